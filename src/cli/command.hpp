@@ -1,0 +1,119 @@
+// The command tree: constant descriptors for commands and flags, defined at compile time in
+// each command's file. One table drives parsing, help, `help`, `schema` and completion.
+//
+//   constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number"};
+//   constexpr const cli::Flag* kFlags[] = {&kPage};
+//   extern const cli::Command getCmd{.use = "get", .short_help = "...", .long_help = "...",
+//                                    .flags = kFlags, .run = runGet};
+//
+// A run function reads its flags through Ctx with the descriptor as the key
+// (ctx.integer(kPage), ctx.changed(kPage)); reading an undeclared flag is a programming error
+// and aborts.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.hpp"
+
+namespace qz::cli {
+
+enum class FlagKind : uint8_t {
+  String,       // "string"
+  Bool,         // "bool"
+  Int,          // "int"
+  Int64,        // "int64"
+  Float64,      // "float64"
+  StringSlice,  // "stringSlice": repeated flags and comma-separated values
+  IntSlice,     // "intSlice"
+  Float64Slice, // "float64Slice"
+  StringArray,  // "stringArray": repeated flags, each value taken whole (JSON objects)
+};
+std::string_view typeName(FlagKind k);
+
+struct Flag {
+  std::string_view name;              // long name without dashes
+  FlagKind kind = FlagKind::String;
+  std::string_view usage;
+  std::string_view def = {};          // default as text; empty means the zero value
+  bool required = false;
+  char shorthand = 0;
+  bool hidden = false;
+};
+
+class Ctx;
+using RunFn = Status (*)(Ctx&);
+
+struct Command {
+  std::string_view use;
+  std::string_view short_help;
+  std::string_view long_help;
+  std::span<const Flag* const> flags;
+  RunFn run = nullptr;
+  std::span<const Command* const> children;
+  bool hidden = false;
+};
+
+// The four global flags of the root, accepted anywhere on the line.
+extern const Flag kHuman;
+extern const Flag kToken;
+extern const Flag kAdvertiserID;
+extern const Flag kBaseURL;
+
+// The parsed flags of the command that runs.
+class Ctx {
+ public:
+  struct Slot {
+    const Flag* flag = nullptr;
+    bool changed = false;
+    std::string text;                 // String
+    bool boolean = false;             // Bool
+    int64_t integer = 0;              // Int, Int64
+    double number = 0;                // Float64
+    std::vector<std::string> list;    // StringSlice, StringArray
+    std::vector<int64_t> ints;        // IntSlice
+    std::vector<double> numbers;      // Float64Slice
+  };
+
+  Ctx(const Command& cmd, std::string path) : cmd_(&cmd), path_(std::move(path)) {}
+
+  const Command& command() const { return *cmd_; }
+  // "qzcli ad get"
+  const std::string& path() const { return path_; }
+
+  const std::string& str(const Flag& f) const;
+  bool boolean(const Flag& f) const;
+  int64_t integer(const Flag& f) const;
+  double number(const Flag& f) const;
+  const std::vector<std::string>& list(const Flag& f) const;
+  const std::vector<int64_t>& ints(const Flag& f) const;
+  const std::vector<double>& numbers(const Flag& f) const;
+  // Whether the flag was given on the command line.
+  bool changed(const Flag& f) const;
+
+  // A global text flag as the settings resolution sees it: empty when the command declares a
+  // local flag of the same name (the local flag wins for that command).
+  std::string global(const Flag& f) const;
+
+  // Parser access.
+  std::vector<Slot>& slots() { return slots_; }
+  const std::vector<Slot>& slots() const { return slots_; }
+  Slot* find(std::string_view name);
+  const Slot& slot(const Flag& f) const;
+
+ private:
+  const Command* cmd_;
+  std::string path_;
+  std::vector<Slot> slots_;
+};
+
+// The root command (children: the sixty groups; `help` and `completion` are generated).
+const Command& Root();
+
+// Runs one command line (argv without the program name). Returns the exit status.
+int Execute(std::span<const std::string_view> args);
+
+}  // namespace qz::cli

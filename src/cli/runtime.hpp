@@ -1,0 +1,53 @@
+// What every API command's run function starts with: settings, a client, the guards, request
+// ids and dry runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/command.hpp"
+#include "core/client.hpp"
+#include "core/config.hpp"
+#include "core/error.hpp"
+
+namespace qz::cli {
+
+struct Session {
+  core::Client client;
+  config::Resolved settings;
+};
+
+// The global --token / --advertiser-id / --base-url of the running command, then the
+// environment, the credentials file and the default.
+Result<config::Resolved> Resolve(const Ctx& ctx);
+// Fails with the missing-token guidance when no token resolves.
+Result<Session> NewClient(const Ctx& ctx);
+// The token may be empty; for the token-less operations only.
+Result<Session> NewClientNoAuth(const Ctx& ctx);
+// "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run
+// `qzcli auth set --advertiser-id=...`"
+Status RequireAdvertiserID(const config::Resolved& r);
+// NewClient followed by RequireAdvertiserID: the opening of every command on one ad account.
+Result<Session> NewAdvertiserClient(const Ctx& ctx);
+
+// The missing-token guidance text for an advertiser id ("<advertiser_id>" when empty).
+std::string missingTokenGuidance(std::string_view advertiserID);
+
+// Fills an empty request id with the current time in nanoseconds and announces it on
+// stderr; a given id is returned unchanged and nothing is written.
+std::string EnsureRequestID(std::string_view id);
+
+// For the create commands whose --operation-status defaults to DISABLE: returns the value
+// to send and writes the note on stderr when it was defaulted.
+std::string defaultOperationStatus(std::string_view given);
+
+// Dry-run banners.
+inline constexpr std::string_view kDryRunBody = "DRY RUN: not calling Quazel. Body that would be sent:";
+inline constexpr std::string_view kDryRunPlain = "DRY RUN: not calling Quazel";
+inline constexpr std::string_view kDryRunUpload = "DRY RUN: not calling Quazel.";
+inline constexpr std::string_view kDryRunRequest = "DRY RUN: not calling Quazel. Request that would be sent:";
+inline constexpr std::string_view kDryRunFields = "DRY RUN: not calling Quazel. Request fields:";
+// Writes the banner and a newline on stderr, then the JSON re-indented on stdout.
+Status dryRun(std::string_view banner, std::string_view json);
+
+}  // namespace qz::cli

@@ -1,0 +1,10 @@
+#include "cmd/groups.hpp"
+
+namespace qz::cmd::event {
+
+extern const cli::Command Cmd{
+    .use = "event",
+    .short_help = "Quazel Marketing API: event",
+};
+
+}  // namespace qz::cmd::event

@@ -1,0 +1,37 @@
+// JSON request bodies: reading them, laying override flags over them, checking required keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/json.hpp"
+
+namespace qz::body {
+
+// --body / --body-from-file: "-" reads stdin; neither gives "{}". Mutual exclusion errors:
+// "--body=- and --body-from-file are mutually exclusive", "--body and --body-from-file are
+// mutually exclusive"; "read stdin: %w"; "read --body-from-file: %w".
+Result<std::string> readBody(std::string_view body, std::string_view bodyFromFile);
+
+// key -> value; a value that is empty by the emptiness rule leaves the body's key alone.
+using Overrides = std::vector<std::pair<std::string, json::Node>>;
+// Convenience for the usual text override.
+inline std::pair<std::string, json::Node> text(std::string key, std::string_view value) {
+  return {std::move(key), json::Node::fromString(std::string(value))};
+}
+
+// Decodes the body as an object (empty body or null: {}), sets each non-empty override,
+// re-encodes compactly with sorted keys at every level, <>& escaped, numbers unchanged.
+// "body is not a JSON object: %w".
+Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides);
+
+// "body is empty" / "body is not a JSON object: %w" / "missing required fields: [a b]".
+Status validateBodyHasFields(std::string_view body, const std::vector<std::string_view>& required);
+
+// Parses a body that must be an object (null counts as {}): "body is not a JSON object: %w".
+Result<json::Node> parseObject(std::string_view body);
+
+}  // namespace qz::body

@@ -1,0 +1,91 @@
+// The one HTTP client every API call goes through. libcurl is loaded on the first request,
+// so commands that send nothing never pay for it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.hpp"
+
+namespace qz::core {
+
+// A URL query: key -> values. Encoded as an HTML form with keys in byte order.
+using Query = std::map<std::string, std::vector<std::string>>;
+
+// Encodes a query: keys in byte order, key and value percent-escaped with a blank as "+",
+// one key=value pair per value, joined by "&" (Go's url.Values.Encode).
+std::string encodeQuery(const Query& q);
+
+// One file part of a multipart upload. The file at `path` is streamed from disk, never held
+// in memory; `bytes` is used instead when `path` is empty (small in-memory parts).
+struct MultipartFile {
+  std::string field;     // form field name
+  std::string filename;  // file name announced in the part
+  std::string path;      // file to stream
+  std::string bytes;     // or the content itself
+};
+// Text fields of a form, in the order they are written.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+struct RawResponse {
+  std::string body;
+  std::string content_type;
+  long status = 0;
+};
+
+// The answer's `data`, as raw bytes. Empty when the envelope carried no `data`;
+// "null" when it carried JSON null.
+using Data = std::string;
+
+// "QZCLI_TOKEN_MISSING: ..." — the client's own guard for a client made without a token.
+extern const std::string_view kErrMissingToken;
+
+class Client {
+ public:
+  Client() = default;
+  // Removes every trailing "/" of the base URL.
+  Client(std::string baseURL, std::string token);
+
+  const std::string& baseURL() const { return base_; }
+  const std::string& token() const { return token_; }
+
+  // base URL + "/" + path without its leading slashes (+ "?" + query when not empty).
+  std::string url(std::string_view path, const Query& q = {}) const;
+
+  Result<Data> Get(std::string_view path, const Query& q) const;
+  // body: JSON text; validated and sent compacted with <, >, & escaped ("marshal body: %w").
+  Result<Data> Post(std::string_view path, std::string_view body) const;
+  // Extra headers with empty values are skipped; names are sent in canonical form.
+  Result<Data> GetWithHeaders(std::string_view path, const Query& q,
+                              const std::map<std::string, std::string>& headers) const;
+  // No envelope: the body and content type, whatever the status below 500.
+  Result<RawResponse> GetRaw(std::string_view path, const Query& q) const;
+  // Multipart POST. The transfer has no overall time-out: it fails when no byte has moved
+  // for 30 seconds, so large files can upload on ordinary links.
+  Result<Data> PostMultipart(std::string_view path, const FormFields& fields,
+                             const std::vector<MultipartFile>& files) const;
+  // Token-less forms: no Access-Token header even when the client holds a token.
+  Result<Data> GetNoAuth(std::string_view path, const Query& q) const;
+  Result<Data> PostNoAuth(std::string_view path, std::string_view body) const;
+
+ private:
+  Result<Data> doImpl(std::string_view method, std::string_view path, const Query& q,
+                      std::string_view body, bool withToken) const;
+  std::string base_;
+  std::string token_;
+};
+
+// Envelope handling shared by every operation: status >= 500 -> "http %d from quazel: %s";
+// otherwise decode {code,message,request_id,data}; non-zero code -> API error.
+Result<Data> handleEnvelope(long status, std::string_view body);
+
+// Cuts a text to n bytes followed by "..." when it is longer (error bodies).
+std::string cutBody(std::string_view body, size_t n);
+
+// Replaces the values of secret query parameters in a URL with their mask (used for
+// transport errors that carry the URL).
+std::string maskURLSecrets(std::string_view url);
+
+}  // namespace qz::core

@@ -1,0 +1,83 @@
+// Go's fmt verbs, for the human layouts and messages, which are written in Go's notation:
+//   %s %d %v %t %q %g %f %x %%, with the flags '-', '+', '0', width and precision
+//   (e.g. "%-30s", "%.2f", "%5d"). Width counts code points, as in Go.
+// %v of a generic JSON value prints Go's map[k:v] form with sorted keys, texts bare,
+// numbers as %g, null as <nil>, lists as [a b].
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/io.hpp"
+#include "core/json.hpp"
+
+namespace qz::gofmt {
+
+class Arg {
+ public:
+  enum class T : uint8_t { Str, Int, Uint, Float, Bool, Node, Strs, Ints, Floats };
+  Arg(std::string_view s) : t_(T::Str), s_(s) {}
+  Arg(const std::string& s) : t_(T::Str), s_(s) {}
+  Arg(const char* s) : t_(T::Str), s_(s) {}
+  Arg(bool b) : t_(T::Bool), b_(b) {}
+  Arg(int v) : t_(T::Int), i_(v) {}
+  Arg(long v) : t_(T::Int), i_(v) {}
+  Arg(long long v) : t_(T::Int), i_(v) {}
+  Arg(unsigned v) : t_(T::Uint), u_(v) {}
+  Arg(unsigned long v) : t_(T::Uint), u_(v) {}
+  Arg(unsigned long long v) : t_(T::Uint), u_(v) {}
+  Arg(double v) : t_(T::Float), f_(v) {}
+  Arg(const json::Node& n) : t_(T::Node), n_(&n) {}
+  Arg(const json::Any& a) : t_(T::Node), n_(&a.node) {}
+  Arg(const std::vector<std::string>& v) : t_(T::Strs), strs_(&v) {}
+  Arg(const std::vector<int64_t>& v) : t_(T::Ints), ints_(&v) {}
+  Arg(const std::vector<double>& v) : t_(T::Floats), floats_(&v) {}
+
+  T type() const { return t_; }
+  std::string_view str() const { return s_; }
+  int64_t i() const { return i_; }
+  uint64_t u() const { return u_; }
+  double f() const { return f_; }
+  bool b() const { return b_; }
+  const json::Node& node() const { return *n_; }
+  const std::vector<std::string>& strs() const { return *strs_; }
+  const std::vector<int64_t>& ints() const { return *ints_; }
+  const std::vector<double>& floats() const { return *floats_; }
+
+ private:
+  T t_;
+  std::string_view s_;
+  int64_t i_ = 0;
+  uint64_t u_ = 0;
+  double f_ = 0;
+  bool b_ = false;
+  const json::Node* n_ = nullptr;
+  const std::vector<std::string>* strs_ = nullptr;
+  const std::vector<int64_t>* ints_ = nullptr;
+  const std::vector<double>* floats_ = nullptr;
+};
+
+std::string vsprintf(std::string_view format, std::initializer_list<Arg> args);
+
+template <class... A>
+std::string sprintf(std::string_view format, const A&... args) {
+  return vsprintf(format, {Arg(args)...});
+}
+// Formatted writes to standard output / standard error.
+template <class... A>
+void outf(std::string_view format, const A&... args) { io::out(vsprintf(format, {Arg(args)...})); }
+template <class... A>
+void errf(std::string_view format, const A&... args) { io::err(vsprintf(format, {Arg(args)...})); }
+
+// The single-verb helpers, each with Go's exact meaning.
+std::string g(double v);                  // %g: shortest round-trip, exponent form as Go
+std::string q(std::string_view s);        // %q: Go-quoted text
+std::string t(bool b);                    // %t
+std::string v(const json::Node& n);       // %v of a generic JSON value
+std::string padRight(std::string_view s, size_t width);  // %-Ns: pads to width code points
+std::string padLeft(std::string_view s, size_t width);   // %Ns
+
+}  // namespace qz::gofmt

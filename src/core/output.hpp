@@ -1,0 +1,31 @@
+// Output modes and the printing routines every command shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/error.hpp"
+#include "core/json.hpp"
+
+namespace qz::output {
+
+void SetHuman(bool on);
+bool IsHuman();
+
+// Re-indents raw JSON bytes with two spaces, adds "\n", writes it in one write. Invalid or
+// empty input: the indenter's error, nothing written.
+Status PrintRawJSON(std::string_view raw);
+// A value the program builds: two-space indent, <, > and & left as they are.
+Status PrintJSON(const json::Node& value);
+template <class T>
+Status PrintJSON(const T& record) { return PrintJSON(json::toNode(record)); }
+
+// At most n bytes: else the first n-1 bytes and "…".
+std::string Truncate(std::string_view s, size_t n);
+
+}  // namespace qz::output
+
+namespace qz::output {
+// "page %d/%d (total=%d, page_size=%d)" on stderr.
+void PagingLine(int64_t page, int64_t totalPage, int64_t totalNumber, int64_t pageSize);
+}  // namespace qz::output

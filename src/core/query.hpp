@@ -1,0 +1,42 @@
+// Building URL queries the platform's way: scalars as text, lists and objects as JSON text,
+// optional values only when given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/client.hpp"
+#include "core/json.hpp"
+
+namespace qz::core {
+
+class QueryBuilder {
+ public:
+  // Always set, even when empty.
+  QueryBuilder& set(std::string_view key, std::string_view value);
+  // Only when not empty.
+  QueryBuilder& text(std::string_view key, std::string_view value);
+  // Only when above 0.
+  QueryBuilder& positive(std::string_view key, int64_t value);
+  // Decimal text, always (optional numbers whose zero has meaning: call only when given).
+  QueryBuilder& integer(std::string_view key, int64_t value);
+  QueryBuilder& number(std::string_view key, double value);  // Go's strconv 'f', -1 form
+  QueryBuilder& boolean(std::string_view key, bool value);   // "true" / "false"
+  // JSON array text (["a","b"]), only when the list has items.
+  QueryBuilder& list(std::string_view key, const std::vector<std::string>& values);
+  QueryBuilder& list(std::string_view key, const std::vector<int64_t>& values);
+  // Compact JSON text of a value (records: their keys in field order), always.
+  QueryBuilder& json(std::string_view key, const json::Node& value);
+  template <class T>
+  QueryBuilder& record(std::string_view key, const T& value) { return json(key, json::toNode(value)); }
+
+  const Query& query() const { return q_; }
+  Query take() { return std::move(q_); }
+
+ private:
+  Query q_;
+};
+
+}  // namespace qz::core

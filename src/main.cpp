@@ -1,0 +1,9 @@
+#include <string_view>
+#include <vector>
+
+#include "cli/command.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  return qz::cli::Execute(args);
+}

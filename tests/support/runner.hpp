@@ -1,0 +1,66 @@
+// Runs qzcli in-process: the same entry as main, with argv, environment and stdin injected
+// and both output streams captured.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "support/fake_quazel.hpp"
+
+namespace qz::test {
+
+struct RunResult {
+  int status = 0;
+  std::string out, err;
+};
+
+struct RunOptions {
+  std::map<std::string, std::string> env;  // the whole environment the program sees
+  std::string stdin_text;
+};
+
+// Runs one command line (without the program name).
+RunResult run(const std::vector<std::string>& args, const RunOptions& opts = {});
+
+// A temporary folder removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name, const std::string& content) const;  // writes, returns path
+ private:
+  std::filesystem::path path_;
+};
+
+// A test environment for API commands: a fake platform, a temporary XDG_CONFIG_HOME (HOME
+// points into the temporary folder too), and in the environment QUAZEL_ACCESS_TOKEN =
+// kTestToken, QUAZEL_ADVERTISER_ID = kTestAdvertiser, QUAZEL_BASE_URL = the fake's base URL.
+inline constexpr const char* kTestToken = "test-token-0001";
+inline constexpr const char* kTestAdvertiser = "1234567890";
+class ApiEnv {
+ public:
+  ApiEnv();
+  FakeQuazel& server() { return *server_; }
+  TempDir& dir() { return dir_; }
+  std::map<std::string, std::string>& env() { return env_; }
+  // Runs with this environment (extra variables override).
+  RunResult run(const std::vector<std::string>& args, const std::string& stdinText = "",
+                const std::map<std::string, std::string>& extraEnv = {});
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<FakeQuazel> server_;
+  std::map<std::string, std::string> env_;
+};
+
+// Runs the built qzcli binary as a child process (for exit statuses, stream separation,
+// file modes). The environment is exactly `env`.
+RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                    const std::string& stdinText = "");
+
+}  // namespace qz::test
