@@ -116,4 +116,15 @@ const Command& Root();
 // Runs one command line (argv without the program name). Returns the exit status.
 int Execute(std::span<const std::string_view> args);
 
+// The -h/--help flag every command has (shorthand h unless the command declares its own).
+extern const Flag kHelp;
+
+// Matches a command line against the tree below `root` and parses the flags of the command
+// reached: the command's own flags, -h/--help and the four global flags, accepted anywhere on
+// the line. Words that name no command and are not flags are appended to `leftover` when
+// given. Errors carry the flag library's texts ("unknown flag: --foo", "unknown command ...").
+// Execute is this, then help, the pre-run step, the required-flag check and the run function.
+Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args,
+                      std::vector<std::string>* leftover = nullptr);
+
 }  // namespace qz::cli

@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command.hpp"
+#include "core/body.hpp"
 #include "core/client.hpp"
 #include "core/config.hpp"
 #include "core/error.hpp"
@@ -49,5 +51,16 @@ inline constexpr std::string_view kDryRunRequest = "DRY RUN: not calling Quazel.
 inline constexpr std::string_view kDryRunFields = "DRY RUN: not calling Quazel. Request fields:";
 // Writes the banner and a newline on stderr, then the JSON re-indented on stdout.
 Status dryRun(std::string_view banner, std::string_view json);
+
+// The flags most JSON-body commands share (commands whose usage texts differ declare their own).
+extern const Flag kBody;          // --body: "JSON body inline, or \"-\" to read from stdin"
+extern const Flag kBodyFromFile;  // --body-from-file: "Path to JSON body file"
+extern const Flag kDryRun;        // --dry-run: "Print merged body and exit; do not call API"
+
+// readBody with the command's kBody / kBodyFromFile.
+Result<std::string> readBody(const Ctx& ctx);
+// MergeBodyOverrides, then validateBodyHasFields with the endpoint's required keys.
+Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,
+                                  const std::vector<std::string_view>& required);
 
 }  // namespace qz::cli

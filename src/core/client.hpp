@@ -2,6 +2,7 @@
 // so commands that send nothing never pay for it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ struct RawResponse {
 // "null" when it carried JSON null.
 using Data = std::string;
 
+// Time limits of a request. The program always uses the defaults; tests shorten them.
+struct Timeouts {
+  long total_ms = 30000;    // whole request, every operation except multipart uploads
+  long connect_ms = 30000;  // connection set-up of multipart uploads
+  long stall_s = 30;        // multipart uploads fail when no byte has moved for this long
+};
+
 // "QZCLI_TOKEN_MISSING: ..." — the client's own guard for a client made without a token.
 extern const std::string_view kErrMissingToken;
 
@@ -50,6 +58,8 @@ class Client {
 
   const std::string& baseURL() const { return base_; }
   const std::string& token() const { return token_; }
+  const Timeouts& timeouts() const { return timeouts_; }
+  void setTimeouts(const Timeouts& t) { timeouts_ = t; }
 
   // base URL + "/" + path without its leading slashes (+ "?" + query when not empty).
   std::string url(std::string_view path, const Query& q = {}) const;
@@ -75,7 +85,20 @@ class Client {
                       std::string_view body, bool withToken) const;
   std::string base_;
   std::string token_;
+  Timeouts timeouts_;
 };
+
+// The platform's response wrapper {code, message, request_id, data}.
+struct Envelope {
+  int64_t code = 0;
+  std::string message;
+  std::string request_id;
+  Data data;  // the exact bytes of `data`; empty when absent, "null" when null
+};
+// Decodes an envelope the way Go's encoding/json decodes it into a struct: keys match
+// without regard to case, null leaves a field as it is, a wrong type fails with Go's text
+// ("json: cannot unmarshal string into Go struct field envelope.code of type int").
+Result<Envelope> decodeEnvelope(std::string_view body);
 
 // Envelope handling shared by every operation: status >= 500 -> "http %d from quazel: %s";
 // otherwise decode {code,message,request_id,data}; non-zero code -> API error.

@@ -1,5 +1,5 @@
 // Go's fmt verbs, for the human layouts and messages, which are written in Go's notation:
-//   %s %d %v %t %q %g %f %x %%, with the flags '-', '+', '0', width and precision
+//   %s %d %v %t %q %g %f %e %x %X %c %%, with the flags '-', '+', '0', ' ', width and precision
 //   (e.g. "%-30s", "%.2f", "%5d"). Width counts code points, as in Go.
 // %v of a generic JSON value prints Go's map[k:v] form with sorted keys, texts bare,
 // numbers as %g, null as <nil>, lists as [a b].
@@ -79,5 +79,27 @@ std::string t(bool b);                    // %t
 std::string v(const json::Node& n);       // %v of a generic JSON value
 std::string padRight(std::string_view s, size_t width);  // %-Ns: pads to width code points
 std::string padLeft(std::string_view s, size_t width);   // %Ns
+
+// ---- the pieces of Go's strconv and unicode/utf8 the formatters stand on ----------------
+
+// strconv.FormatFloat(v, fmt, prec, 64): fmt 'e', 'E', 'f', 'g' or 'G'; prec < 0 gives the
+// shortest text that reads back as v.
+std::string formatFloat(double v, char fmt, int prec);
+// strconv.Quote / strconv.QuoteToASCII.
+std::string quote(std::string_view s, bool asciiOnly = false);
+// strconv.IsPrint: letters, marks, numbers, punctuation, symbols and the ASCII space.
+bool isPrint(char32_t r);
+
+// utf8.DecodeRuneInString: an invalid or truncated sequence gives U+FFFD of size 1; an
+// empty text gives U+FFFD of size 0.
+struct Rune {
+  char32_t r;
+  size_t size;
+};
+Rune decodeRune(std::string_view s);
+// utf8.AppendRune: invalid code points (surrogates, beyond U+10FFFF) as U+FFFD.
+void appendRune(std::string& out, char32_t r);
+// utf8.RuneCountInString: each invalid byte counts as one.
+size_t runeCount(std::string_view s);
 
 }  // namespace qz::gofmt

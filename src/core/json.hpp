@@ -85,7 +85,8 @@ std::string encode(const Node& n, Style style = {});
 // everything else is kept byte for byte. Fails on invalid JSON.
 Result<std::string> compact(std::string_view text, bool htmlEscape);
 // Go's json.Indent with prefix "" and indent "  ": only white space between tokens changes;
-// empty arrays/objects stay "[]" / "{}". Fails on invalid JSON (empty input included).
+// empty arrays/objects stay "[]" / "{}"; leading white space is dropped and white space after
+// the value kept. Fails on invalid JSON (empty input included).
 Result<std::string> indent(std::string_view text);
 
 // ---------------------------------------------------------------------------------------
@@ -179,6 +180,7 @@ template <class X> struct IsMap : std::false_type {};
 template <class X> struct IsMap<std::map<std::string, X>> : std::true_type {};
 
 template <class X> Status decodeValue(DecodeCtx& c, const Node& n, X& out);
+template <class X> std::string goTypeName();
 template <class X> Node toNode(const X& v);
 template <class X> bool isEmptyField(const X& v);
 
@@ -187,6 +189,9 @@ Status decodeRecord(DecodeCtx& c, const Node& n, R& out) {
   if (n.kind == Kind::Null) return {};
   if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, recordName(&out)));
   const auto fields = qz_json_fields(static_cast<const R*>(nullptr));
+  // Like Go, a field's error names the innermost record with the whole field path.
+  const std::string_view outer = c.record;
+  c.record = recordName(&out);
   for (const auto& [key, value] : n.members) {
     bool done = false;
     Status st;
@@ -205,8 +210,12 @@ Status decodeRecord(DecodeCtx& c, const Node& n, R& out) {
          ...);
       }, fields);
     }
-    if (!st) return st;
+    if (!st) {
+      c.record = outer;
+      return st;
+    }
   }
+  c.record = outer;
   return {};
 }
 
@@ -225,15 +234,14 @@ Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
   } else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) {
     if (n.kind == Kind::Null) return {};
     int64_t v = 0;
-    constexpr std::string_view name = sizeof(X) == 8 ? "int64" : sizeof(X) == 4 ? "int32" : "int";
-    auto st = decodeInt(c, n, v, name, std::numeric_limits<X>::min(), std::numeric_limits<X>::max());
+    auto st = decodeInt(c, n, v, goTypeName<X>(), std::numeric_limits<X>::min(), std::numeric_limits<X>::max());
     if (!st) return st;
     out = static_cast<X>(v);
     return {};
   } else if constexpr (std::is_integral_v<X> && std::is_unsigned_v<X>) {
     if (n.kind == Kind::Null) return {};
     uint64_t v = 0;
-    auto st = decodeUint(c, n, v, sizeof(X) == 8 ? "uint64" : "uint32", std::numeric_limits<X>::max());
+    auto st = decodeUint(c, n, v, goTypeName<X>(), std::numeric_limits<X>::max());
     if (!st) return st;
     out = static_cast<X>(v);
     return {};
@@ -254,14 +262,14 @@ Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
   } else if constexpr (std::is_same_v<X, FlexID>) {
     if (n.kind == Kind::Null) return {};
     if (n.kind == Kind::String || n.kind == Kind::Number) { out.value = n.text; return {}; }
-    return std::unexpected(typeError(c, n, "string"));
+    return std::unexpected(typeError(c, n, "FlexID"));
   } else if constexpr (IsOptional<X>::value) {
     if (n.kind == Kind::Null) { out.reset(); return {}; }
     if (!out) out.emplace();
     return detail::decodeValue(c, n, *out);
   } else if constexpr (IsVector<X>::value) {
     if (n.kind == Kind::Null) { out.clear(); return {}; }
-    if (n.kind != Kind::Array) return std::unexpected(typeError(c, n, "slice"));
+    if (n.kind != Kind::Array) return std::unexpected(typeError(c, n, goTypeName<X>()));
     out.clear();
     out.resize(n.items.size());
     for (size_t i = 0; i < n.items.size(); ++i) {
@@ -271,16 +279,37 @@ Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
     return {};
   } else if constexpr (IsMap<X>::value) {
     if (n.kind == Kind::Null) { out.clear(); return {}; }
-    if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, "map"));
+    if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, goTypeName<X>()));
     for (const auto& [k, v] : n.members) {
-      auto st = detail::decodeValue(c, v, out[k]);
+      typename X::mapped_type elem{};  // each element decodes from zero, as in Go
+      auto st = detail::decodeValue(c, v, elem);
       if (!st) return st;
+      out[k] = std::move(elem);
     }
     return {};
   } else {
     static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
     return detail::decodeRecord(c, n, out);
   }
+}
+
+// The Go spelling of a field type, for decode errors ("int64", "[]string", "AdInfo").
+template <class X>
+std::string goTypeName() {
+  if constexpr (std::is_same_v<X, std::string>) return "string";
+  else if constexpr (std::is_same_v<X, bool>) return "bool";
+  else if constexpr (std::is_same_v<X, int>) return "int";
+  else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) return "int" + std::to_string(sizeof(X) * 8);
+  else if constexpr (std::is_integral_v<X>) return "uint" + std::to_string(sizeof(X) * 8);
+  else if constexpr (std::is_same_v<X, float>) return "float32";
+  else if constexpr (std::is_floating_point_v<X>) return "float64";
+  else if constexpr (std::is_same_v<X, Raw>) return "json.RawMessage";
+  else if constexpr (std::is_same_v<X, FlexID>) return "FlexID";
+  else if constexpr (std::is_same_v<X, Any>) return "interface {}";
+  else if constexpr (IsOptional<X>::value) return goTypeName<typename X::value_type>();
+  else if constexpr (IsVector<X>::value) return "[]" + goTypeName<typename X::value_type>();
+  else if constexpr (IsMap<X>::value) return "map[string]" + goTypeName<typename X::mapped_type>();
+  else return std::string(recordName(static_cast<const X*>(nullptr)));
 }
 
 template <class X>

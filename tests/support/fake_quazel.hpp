@@ -21,7 +21,7 @@ struct Request {
   std::string raw_query;                             // as sent
   std::multimap<std::string, std::string> query;     // decoded
   std::multimap<std::string, std::string> headers;   // names as sent
-  std::string body;
+  std::string body;                                  // empty for multipart forms (see parts)
   std::vector<Part> parts;                           // multipart form parts, in order
 
   std::string header(const std::string& name) const;  // case-insensitive, "" when absent

@@ -3,7 +3,7 @@
 namespace qz::cmd::ad {
 
 namespace {
-constexpr const cli::Command* kChildren[] = {&getCmd, &reviewInfoCmd};
+constexpr const cli::Command* kChildren[] = {&acoCmd, &getCmd, &reviewInfoCmd};
 }  // namespace
 
 extern const cli::Command Cmd{

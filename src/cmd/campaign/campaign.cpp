@@ -2,11 +2,18 @@
 
 namespace qz::cmd::campaign {
 
-// The subtrees of the group (copyCmd, nvoCmd, ordalaCmd) attach here, one line each, in a
-// kChildren array handed to `.children`.
+namespace {
+// One subtree per line.
+constexpr const cli::Command* kChildren[] = {
+    &copyCmd,
+    &nvoCmd,
+};
+}  // namespace
+
 extern const cli::Command Cmd{
     .use = "campaign",
     .short_help = "Quazel Marketing API: campaign",
+    .children = kChildren,
 };
 
 }  // namespace qz::cmd::campaign

@@ -1,0 +1,42 @@
+// Campaign labels (GET /campaign_label/get/).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/api.hpp"
+
+namespace qz::api::campaign_label {
+
+extern const std::vector<std::string_view> labelTypes;  // GENERAL, MARKETING_EVENT
+
+struct CampaignLabel {
+  std::string campaign_label_id, campaign_label_name, campaign_label_type, campaign_label_color, create_time;
+};
+QZ_JSON(CampaignLabel, campaign_label_id, campaign_label_name, campaign_label_type, campaign_label_color, create_time)
+
+struct PageInfo {
+  int64_t page = 0;
+  int64_t page_size = 0;
+  int64_t total_number = 0;
+  int64_t total_page = 0;
+};
+QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+
+struct ListResponse {
+  std::vector<CampaignLabel> list;
+  PageInfo page_info;  // zero when the answer has none
+};
+QZ_JSON(ListResponse, list, page_info)
+
+Result<core::Query> BuildListQuery(std::string_view advertiserID, const std::vector<std::string>& labelIDs,
+                                   const std::vector<std::string>& labelNames,
+                                   const std::vector<std::string>& labelTypes, int64_t page, int64_t pageSize);
+Result<core::Answer<ListResponse>> List(const core::Client& c, std::string_view advertiserID,
+                                        const std::vector<std::string>& labelIDs,
+                                        const std::vector<std::string>& labelNames,
+                                        const std::vector<std::string>& labelTypes, int64_t page, int64_t pageSize);
+
+}  // namespace qz::api::campaign_label

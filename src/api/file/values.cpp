@@ -1,0 +1,26 @@
+#include <array>
+#include <string_view>
+
+#include "api/file/file.hpp"
+
+namespace qz::api::file {
+
+namespace {
+constexpr std::array<std::string_view, 3> kImageUploadTypes{"UPLOAD_BY_FILE", "UPLOAD_BY_URL", "UPLOAD_BY_FILE_ID"};
+constexpr std::array<std::string_view, 4> kValidUploadTypes{"UPLOAD_BY_FILE", "UPLOAD_BY_URL", "UPLOAD_BY_FILE_ID",
+                                                            "UPLOAD_BY_VIDEO_ID"};
+constexpr std::array<std::string_view, 2> kNameCheckFileTypes{"VIDEO", "IMAGE"};
+
+template <size_t N>
+bool contains(const std::array<std::string_view, N>& set, std::string_view v) {
+  for (auto m : set)
+    if (m == v) return true;
+  return false;
+}
+}  // namespace
+
+bool isImageUploadType(std::string_view t) { return contains(kImageUploadTypes, t); }
+bool isVideoUploadType(std::string_view t) { return contains(kValidUploadTypes, t); }
+bool isNameCheckFileType(std::string_view t) { return contains(kNameCheckFileTypes, t); }
+
+}  // namespace qz::api::file

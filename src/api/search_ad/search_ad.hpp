@@ -1,0 +1,117 @@
+// Search-ad negative keywords (/search_ad/negative_keyword/...).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/api.hpp"
+#include "core/download.hpp"
+
+namespace qz::api::search_ad {
+
+inline constexpr std::string_view kNegativeKeywordDownloadPath = "/search_ad/negative_keyword/download/";
+
+struct NegativeKeywordCreate {
+  std::string name;
+  std::string match_type;
+};
+inline constexpr auto qz_json_fields(const NegativeKeywordCreate*) {
+  using T = NegativeKeywordCreate;
+  return std::make_tuple(json::field("name", &T::name), json::field("match_type", &T::match_type, json::kOmitEmpty));
+}
+
+struct NegativeKeywordAddRequest {
+  std::string advertiser_id;
+  std::string object_type;
+  std::vector<std::string> object_ids;
+  std::optional<bool> replace;
+  std::vector<NegativeKeywordCreate> keywords;
+
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const NegativeKeywordAddRequest*) {
+  using T = NegativeKeywordAddRequest;
+  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("object_type", &T::object_type),
+                         json::field("object_ids", &T::object_ids),
+                         json::field("replace", &T::replace, json::kOmitEmpty),
+                         json::field("keywords", &T::keywords));
+}
+
+struct NegativeKeywordDeleteRequest {
+  std::string advertiser_id;
+  std::string object_type;
+  std::string object_id;
+  std::vector<std::string> keyword_ids;
+
+  Status Validate() const;
+};
+QZ_JSON(NegativeKeywordDeleteRequest, advertiser_id, object_type, object_id, keyword_ids)
+
+struct NegativeKeywordUpdateBody {
+  std::string name;
+  std::string match_type;
+};
+inline constexpr auto qz_json_fields(const NegativeKeywordUpdateBody*) {
+  using T = NegativeKeywordUpdateBody;
+  return std::make_tuple(json::field("name", &T::name), json::field("match_type", &T::match_type, json::kOmitEmpty));
+}
+
+struct NegativeKeywordUpdateRequest {
+  std::string advertiser_id;
+  std::string object_type;
+  std::string object_id;
+  std::string old_keyword_id;
+  NegativeKeywordUpdateBody keyword;
+
+  Status Validate() const;
+};
+QZ_JSON(NegativeKeywordUpdateRequest, advertiser_id, object_type, object_id, old_keyword_id, keyword)
+
+struct NegativeKeyword {
+  std::string keyword_id, name, match_type;
+};
+QZ_JSON(NegativeKeyword, keyword_id, name, match_type)
+
+struct NegativeKeywordPageInfo {
+  int64_t page = 0;
+  int64_t page_size = 0;
+  int64_t total_number = 0;
+  int64_t total_page = 0;
+};
+QZ_JSON(NegativeKeywordPageInfo, page, page_size, total_number, total_page)
+
+struct NegativeKeywordGetResponse {
+  std::vector<NegativeKeyword> keywords;
+  std::optional<NegativeKeywordPageInfo> page_info;
+};
+QZ_JSON(NegativeKeywordGetResponse, keywords, page_info)
+
+struct NegativeKeywordUpdateResponse {
+  std::string new_keyword_id;
+};
+QZ_JSON(NegativeKeywordUpdateResponse, new_keyword_id)
+
+Result<core::Query> BuildNegativeKeywordGetQuery(std::string_view advertiserID, std::string_view objectType,
+                                                 std::string_view objectID, int64_t page, int64_t pageSize);
+Result<core::Answer<NegativeKeywordGetResponse>> GetNegativeKeywords(const core::Client& c,
+                                                                     std::string_view advertiserID,
+                                                                     std::string_view objectType,
+                                                                     std::string_view objectID, int64_t page,
+                                                                     int64_t pageSize);
+// Add and delete answers carry no typed result: the raw `data`.
+Result<core::Data> AddNegativeKeywords(const core::Client& c, const NegativeKeywordAddRequest& req);
+Result<core::Answer<NegativeKeywordUpdateResponse>> UpdateNegativeKeyword(const core::Client& c,
+                                                                          const NegativeKeywordUpdateRequest& req);
+Result<core::Data> DeleteNegativeKeywords(const core::Client& c, const NegativeKeywordDeleteRequest& req);
+
+Result<core::Query> BuildNegativeKeywordDownloadQuery(std::string_view advertiserID, std::string_view objectType,
+                                                      std::string_view objectID);
+// The spreadsheet, or the platform's error; a code-0 JSON answer is refused.
+Result<download::Downloaded> DownloadNegativeKeywords(const core::Client& c, std::string_view advertiserID,
+                                                      std::string_view objectType, std::string_view objectID);
+
+}  // namespace qz::api::search_ad

@@ -1,0 +1,38 @@
+// Zupas: the mini games and short drama series registered under an advertiser.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/api.hpp"
+
+namespace qz::api::zupas {
+
+struct Zupas {
+  std::string zupas_id, zupas_name, zupas_icon_url, zupas_status, zupas_type;
+  std::vector<std::string> region_codes;
+};
+QZ_JSON(Zupas, zupas_id, zupas_name, zupas_icon_url, zupas_status, zupas_type, region_codes)
+
+struct PageInfo {
+  int64_t page = 0;
+  int64_t page_size = 0;
+  int64_t total_number = 0;
+  int64_t total_page = 0;
+};
+QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+
+struct ListResponse {
+  std::vector<Zupas> list;
+  std::optional<PageInfo> page_info;
+};
+QZ_JSON(ListResponse, list, page_info)
+
+Result<core::Query> BuildListQuery(std::string_view advertiserID, int64_t page, int64_t pageSize);
+Result<core::Answer<ListResponse>> List(const core::Client& c, std::string_view advertiserID, int64_t page,
+                                        int64_t pageSize);
+
+}  // namespace qz::api::zupas

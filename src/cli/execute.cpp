@@ -1,0 +1,272 @@
+// Runs one command line: finds the command, parses its flags, answers -h/--help and groups
+// with their help, runs the pre-run step, checks required flags and runs the command. The
+// generated `help` and `completion` commands live here, beside the static tree.
+#include <algorithm>
+#include <array>
+
+#include "cli/command.hpp"
+#include "cli/tree.hpp"
+#include "cmd/groups.hpp"
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cli {
+
+namespace {
+
+// Words left over on the line of the command that runs (read by `help`).
+std::vector<std::string> g_args;
+
+// Go's %#q of a list of words: [`a` `b`], each back-quoted when it can be.
+std::string topicList(const std::vector<std::string>& words) {
+  std::string out = "[";
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i) out += " ";
+    const std::string& w = words[i];
+    bool plain = std::none_of(w.begin(), w.end(), [](char ch) {
+      auto u = static_cast<unsigned char>(ch);
+      return (u < ' ' && u != '\t') || u == '`' || u == 0x7f;
+    });
+    out += plain ? "`" + w + "`" : gofmt::q(w);
+  }
+  return out + "]";
+}
+
+Status runHelp(Ctx&) {
+  std::vector<std::string_view> words(g_args.begin(), g_args.end());
+  auto found = tree::find(Root(), words);
+  if (!found) {
+    io::err("Unknown help topic " + topicList(g_args) + "\n");
+    io::err(tree::usage(Root(), tree::name(Root())));
+    return {};
+  }
+  io::out(tree::help(*found->cmd, found->path));
+  return {};
+}
+
+constexpr Flag kNoDescriptions{.name = "no-descriptions", .kind = FlagKind::Bool, .usage = "disable completion descriptions"};
+constexpr const Flag* kCompletionFlags[] = {&kNoDescriptions};
+
+Status runBash(Ctx&) { io::out(tree::kBashCompletion); return {}; }
+Status runZsh(Ctx&) { io::out(tree::kZshCompletion); return {}; }
+Status runFish(Ctx&) { io::out(tree::kFishCompletion); return {}; }
+Status runPowershell(Ctx&) { io::out(tree::kPowershellCompletion); return {}; }
+
+constexpr Command kBashCmd{
+    .use = "bash",
+    .short_help = "Generate the autocompletion script for bash",
+    .long_help = R"(Generate the autocompletion script for the bash shell.
+
+This script depends on the 'bash-completion' package.
+If it is not installed already, you can install it via your OS's package manager.
+
+To load completions in your current shell session:
+
+	source <(qzcli completion bash)
+
+To load completions for every new session, execute once:
+
+#### Linux:
+
+	qzcli completion bash > /etc/bash_completion.d/qzcli
+
+#### macOS:
+
+	qzcli completion bash > $(brew --prefix)/etc/bash_completion.d/qzcli
+
+You will need to start a new shell for this setup to take effect.
+)",
+    .flags = kCompletionFlags,
+    .run = runBash,
+};
+
+constexpr Command kZshCmd{
+    .use = "zsh",
+    .short_help = "Generate the autocompletion script for zsh",
+    .long_help = R"(Generate the autocompletion script for the zsh shell.
+
+If shell completion is not already enabled in your environment you will need
+to enable it.  You can execute the following once:
+
+	echo "autoload -U compinit; compinit" >> ~/.zshrc
+
+To load completions in your current shell session:
+
+	source <(qzcli completion zsh)
+
+To load completions for every new session, execute once:
+
+#### Linux:
+
+	qzcli completion zsh > "${fpath[1]}/_qzcli"
+
+#### macOS:
+
+	qzcli completion zsh > $(brew --prefix)/share/zsh/site-functions/_qzcli
+
+You will need to start a new shell for this setup to take effect.
+)",
+    .flags = kCompletionFlags,
+    .run = runZsh,
+};
+
+constexpr Command kFishCmd{
+    .use = "fish",
+    .short_help = "Generate the autocompletion script for fish",
+    .long_help = R"(Generate the autocompletion script for the fish shell.
+
+To load completions in your current shell session:
+
+	qzcli completion fish | source
+
+To load completions for every new session, execute once:
+
+	qzcli completion fish > ~/.config/fish/completions/qzcli.fish
+
+You will need to start a new shell for this setup to take effect.
+)",
+    .flags = kCompletionFlags,
+    .run = runFish,
+};
+
+constexpr Command kPowershellCmd{
+    .use = "powershell",
+    .short_help = "Generate the autocompletion script for powershell",
+    .long_help = R"(Generate the autocompletion script for powershell.
+
+To load completions in your current shell session:
+
+	qzcli completion powershell | Out-String | Invoke-Expression
+
+To load completions for every new session, add the output of the above command
+to your powershell profile.
+)",
+    .flags = kCompletionFlags,
+    .run = runPowershell,
+};
+
+constexpr const Command* kShells[] = {&kBashCmd, &kZshCmd, &kFishCmd, &kPowershellCmd};
+
+}  // namespace
+
+namespace tree {
+
+extern const Command kHelpCmd{
+    .use = "help [command]",
+    .short_help = "Help about any command",
+    .long_help = "Help provides help for any command in the application.\n"
+                 "Simply type qzcli help [path to command] for full details.",
+    .run = runHelp,
+};
+
+extern const Command kCompletionCmd{
+    .use = "completion",
+    .short_help = "Generate the autocompletion script for the specified shell",
+    .long_help = "Generate the autocompletion script for qzcli for the specified shell.\n"
+                 "See each sub-command's help for details on how to use the generated script.\n",
+    .children = kShells,
+};
+
+namespace {
+
+template <size_t N>
+constexpr std::array<const Command*, N + 2> withGenerated(const Command* const (&groups)[N]) {
+  std::array<const Command*, N + 2> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = groups[i];
+  out[N] = &kHelpCmd;
+  out[N + 1] = &kCompletionCmd;
+  return out;
+}
+
+constexpr auto kRootChildren = withGenerated(cmd::kGroups);
+
+}  // namespace
+
+std::span<const Command* const> children(const Command& c) {
+  if (&c == &Root()) return kRootChildren;
+  return c.children;
+}
+
+bool generated(const Command& c) {
+  if (&c == &kHelpCmd || &c == &kCompletionCmd) return true;
+  return std::find(std::begin(kShells), std::end(kShells), &c) != std::end(kShells);
+}
+
+}  // namespace tree
+
+namespace {
+
+int printError(std::string_view text) {
+  std::string line = "Error: ";
+  line.append(text).append("\n");
+  io::err(line);
+  return 1;
+}
+
+// The end of a run that wrote to standard output: a failed write fails the run.
+int finish() {
+  if (auto e = io::stdoutError()) return printError(e->text());
+  return 0;
+}
+
+// cobra's required-flag check: every flag marked required and not given, in name order.
+Status checkRequired(const Ctx& ctx) {
+  std::vector<std::string_view> missing;
+  for (const auto& s : ctx.slots())
+    if (s.flag->required && !s.changed) missing.push_back(s.flag->name);
+  if (missing.empty()) return {};
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  std::string m = "required flag(s) \"";
+  for (size_t i = 0; i < missing.size(); ++i) {
+    if (i) m += "\", \"";
+    m.append(missing[i]);
+  }
+  m += "\" not set";
+  return fail(std::move(m));
+}
+
+bool helpRequested(const Ctx& ctx) {
+  for (const auto& s : ctx.slots())
+    if (s.flag == &kHelp) return s.boolean;
+  return false;
+}
+
+}  // namespace
+
+int Execute(std::span<const std::string_view> args) {
+  io::resetRun();
+  output::SetHuman(false);
+  g_args.clear();
+
+  if (!args.empty() && (args[0] == "__complete" || args[0] == "__completeNoDesc")) {
+    io::out(tree::complete(args.subspan(1)));
+    return finish();
+  }
+
+  auto found = tree::find(Root(), args);
+  if (!found) {
+    printError(found.error().text());
+    io::err("Run '" + std::string(tree::name(Root())) + " --help' for usage.\n");
+    return 1;
+  }
+  const Command& cmd = *found->cmd;
+  Ctx ctx(cmd, std::move(found->path));
+  tree::initSlots(ctx);
+  std::vector<std::string> leftover;
+  if (auto st = tree::parseFlags(ctx, found->rest, &leftover); !st) return printError(st.error().text());
+
+  if (helpRequested(ctx) || !cmd.run) {
+    io::out(tree::help(cmd, ctx.path()));
+    return finish();
+  }
+
+  output::SetHuman(ctx.boolean(kHuman));
+  if (auto st = checkRequired(ctx); !st) return printError(st.error().text());
+  g_args = std::move(leftover);
+  if (auto st = cmd.run(ctx); !st) return printError(st.error().text());
+  return finish();
+}
+
+}  // namespace qz::cli

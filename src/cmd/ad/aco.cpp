@@ -1,0 +1,43 @@
+#include "cmd/ad/aco.hpp"
+
+#include "api/ad/ad.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/ad/ad.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::ad {
+
+namespace {
+constexpr const cli::Command* kMaterialStatusChildren[] = {&acoMaterialStatusUpdateCmd};
+constexpr const cli::Command* kACOChildren[] = {&acoGetCmd, &acoCreateCmd, &acoUpdateCmd, &acoMaterialStatusCmd};
+}  // namespace
+
+extern const cli::Command acoMaterialStatusCmd{
+    .use = "material-status",
+    .short_help = "Manage Smart Creative material statuses",
+    .children = kMaterialStatusChildren,
+};
+
+extern const cli::Command acoCmd{
+    .use = "aco",
+    .short_help = "Manage Smart Creative ads (ACO)",
+    .children = kACOChildren,
+};
+
+Status runACOWrite(cli::Ctx& ctx, bool create, std::string_view humanNote) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
+                                                {body::text("advertiser_id", s.settings.AdvertiserID),
+                                                 body::text("adgroup_id", ctx.str(kACOAdgroupID))},
+                                                create ? api::ad::acoCreateRequiredFields
+                                                       : api::ad::acoUpdateRequiredFields));
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, create ? api::ad::CreateACO(s.client, merged) : api::ad::UpdateACO(s.client, merged));
+  if (output::IsHuman()) io::errln(humanNote);
+  return output::PrintRawJSON(answer.raw);
+}
+
+}  // namespace qz::cmd::ad

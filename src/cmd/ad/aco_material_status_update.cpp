@@ -1,0 +1,62 @@
+#include "api/ad/ad.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/ad/ad.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::ad {
+
+namespace {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kAdGroupID{.name = "ad-group-id", .usage = "Adgroup ID (the doc uses ad_group_id with underscore)", .required = true};
+constexpr cli::Flag kMaterialIDs{.name = "material-ids", .kind = FlagKind::StringSlice, .usage = "Material IDs to update (typically 1)", .required = true};
+constexpr cli::Flag kMaterialStatus{.name = "material-status", .usage = "ENABLE or DISABLE", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+constexpr const cli::Flag* kFlags[] = {&kAdGroupID, &kMaterialIDs, &kMaterialStatus, &kDryRun};
+
+constexpr std::string_view kLong = R"(Turn one Smart Creative material (title, image or video) on or off.
+The platform accepts one material id per call.
+
+Required:
+  --advertiser-id     Advertiser ID (global flag)
+  --ad-group-id       Ad group ID. This endpoint uses ad_group_id, unlike adgroup_id of the
+                      get, create and update endpoints.
+  --material-ids      Material ID(s) to update
+  --material-status   ENABLE or DISABLE
+
+This is a status-modifying write — there is no operation_status default-DISABLE:
+pass exactly the status you want.
+
+Example:
+  qzcli ad aco material-status update --ad-group-id=123 --material-ids=456 --material-status=DISABLE)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::ad::ACOMaterialStatusUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .ad_group_id = ctx.str(kAdGroupID),
+      .material_ids = ctx.list(kMaterialIDs),
+      .material_status = ctx.str(kMaterialStatus),
+  };
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::ad::UpdateACOMaterialStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::errf("ad_group_id=%s  material_ids=%v  status=%s\n", r.ad_group_id, r.material_ids, r.material_status);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command acoMaterialStatusUpdateCmd{
+    .use = "update",
+    .short_help = "Update Smart Creative material statuses (POST /ad/aco/material_status/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::ad

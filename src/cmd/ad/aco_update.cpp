@@ -1,0 +1,48 @@
+#include "cmd/ad/ad.hpp"
+#include "cmd/ad/aco.hpp"
+
+namespace qz::cmd::ad {
+
+namespace {
+
+constexpr std::string_view kLong = R"(Update Smart Creative (ACO) ad creatives.
+
+Incremental updates: set "patch_update": true in the body.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Flag overrides (priority: flag > body):
+  --advertiser-id   Global flag, always overrides
+  --adgroup-id      Override body's adgroup_id
+
+Use --dry-run to print the merged body and exit without calling the API.
+
+Notes:
+  - The response is a MOCK (an echo of the request): call 'qzcli ad aco get' 2-3 seconds later.
+  - Even with patch_update true, array fields must carry all their existing elements plus
+    the changed ones; missing entries may be reset to defaults or null.
+  - Creatives of Auvana campaigns cannot be updated here, and automatically generated ad
+    names cannot be changed.
+
+Example:
+  qzcli ad aco update --adgroup-id=123 --body='{"patch_update":true,"title_list":[{"title":"New title"}]}')";
+
+Status run(cli::Ctx& ctx) {
+  return runACOWrite(ctx, false,
+                     "ACO update call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
+}
+
+}  // namespace
+
+extern const cli::Command acoUpdateCmd{
+    .use = "update",
+    .short_help = "Update Smart Creative materials (POST /ad/aco/update/)",
+    .long_help = kLong,
+    .flags = kACOWriteFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::ad

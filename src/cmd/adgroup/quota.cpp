@@ -1,0 +1,42 @@
+#include "api/adgroup/adgroup.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/adgroup/adgroup.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::adgroup {
+
+namespace {
+
+constexpr std::string_view kLong = R"(Get the dynamic quota on the number of active auction ad groups of the advertiser.
+
+Notes:
+  - Advertisers with a fixed quota get total=5000 used=0.
+  - Punished advertisers get total=0 used=0.
+  - When used equals total, further ad groups can still be created, but the platform
+    deactivates them within seconds and they cannot be reactivated through
+    /adgroup/status/update/.
+
+Example:
+  qzcli adgroup quota --advertiser-id=123)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroupQuota(s.client, {.AdvertiserID = s.settings.AdvertiserID}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("total=%d used=%d available=%d\n", r.total_adgroup_quota, r.used_adgroup_quota,
+              r.total_adgroup_quota - r.used_adgroup_quota);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command quotaCmd{
+    .use = "quota",
+    .short_help = "Get dynamic quota on active ad groups (GET /adgroup/quota/)",
+    .long_help = kLong,
+    .run = run,
+};
+
+}  // namespace qz::cmd::adgroup

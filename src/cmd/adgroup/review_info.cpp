@@ -1,0 +1,56 @@
+#include "api/adgroup/adgroup.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/adgroup/adgroup.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::adgroup {
+
+namespace {
+
+constexpr cli::Flag kAdgroupIDs{.name = "adgroup-ids", .kind = cli::FlagKind::StringSlice, .usage = "Ad group IDs (max 20)", .required = true};
+constexpr cli::Flag kLang{.name = "lang", .usage = "Language code"};
+constexpr const cli::Flag* kFlags[] = {&kAdgroupIDs, &kLang};
+
+constexpr std::string_view kLong = R"(Get the review status of ad groups: approval, review and appeal status, forbidden
+placements, ages, locations and operating systems, and rejection details.
+Up to 20 ad group IDs per call.
+
+Required:
+  --advertiser-id   Advertiser ID (global flag)
+  --adgroup-ids     Ad group IDs
+
+Optional:
+  --lang            Language of the review reasons and suggestions (e.g. en)
+
+Example:
+  qzcli adgroup review-info --adgroup-ids=111,222 --lang=en)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::adgroup::AdgroupReviewInfoRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .AdgroupIDs = ctx.list(kAdgroupIDs),
+      .Lang = ctx.str(kLang),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroupReviewInfo(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  for (const auto& [id, r] : answer.response.ad_group_review_map) {
+    gofmt::outf("%s  approved=%t  review=%s  appeal=%s  contains_rejected_ads=%t\n", id, r.is_approved,
+                r.review_status, r.appeal_status, r.ContainsRejectedAdsBool());
+  }
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command reviewInfoCmd{
+    .use = "review-info",
+    .short_help = "Get review info of ad groups (GET /adgroup/review_info/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::adgroup

@@ -1,0 +1,58 @@
+#include "api/adgroup/adgroup.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/adgroup/adgroup.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::adgroup {
+
+namespace {
+
+constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .usage = "Ad group ID (overrides body's adgroup_id)"};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kAdgroupID, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Update an existing Reach & Frequency ad group.
+The campaign's objective_type must be RF_REACH.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Flag overrides (priority: flag > body):
+  --advertiser-id   Global flag, always overrides
+  --adgroup-id      Override body's adgroup_id
+
+Use --dry-run to print the merged body and exit without calling the API.
+
+Example:
+  qzcli adgroup rf update --adgroup-id=123 --body='{"adgroup_name":"renamed_rf_adgroup"}')";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
+                                                {body::text("advertiser_id", s.settings.AdvertiserID),
+                                                 body::text("adgroup_id", ctx.str(kAdgroupID))},
+                                                api::adgroup::adgroupRFUpdateRequiredFields));
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, api::adgroup::UpdateAdgroupRF(s.client, merged));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("R&F adgroup updated: %s  %s  promotion=%s  goal=%s  budget=%g\n", r.adgroup_id, r.adgroup_name,
+              r.promotion_type, r.optimization_goal, r.budget);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command rfUpdateCmd{
+    .use = "update",
+    .short_help = "Update an R&F ad group (POST /adgroup/rf/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::adgroup

@@ -1,0 +1,78 @@
+#include "api/advertiser/advertiser.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/advertiser/advertiser.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::advertiser {
+
+namespace {
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID (budget-update mode); overrides body's bc_id"};
+constexpr cli::Flag kRequestID{.name = "request-id", .usage = "Idempotency key (only for INCREMENTAL_UPDATE; allowlist feature)"};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kBcID, &kRequestID, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Update an ad account. The platform keeps two modes apart:
+
+  1. One account's details other than budget, chosen by the advertiser id. Editable fields:
+     advertiser_name, company, contact_name, contact_email, contact_number, promotion_link,
+     license_no, license_image_id, qualification_images, address, tax_map,
+     need_submit_certificate.
+  2. The budgets of several accounts under a Business Center, chosen by bc_id with
+     advertiser_budgets and a budget_update_type of UPDATE (platform default), RESET,
+     INCREMENTAL_UPDATE or ONE_CLICK_SET. Needs the Business Center Finance Manager role.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Flag overrides (priority: flag > body):
+  --advertiser-id   From the global chain (flag, QUAZEL_ADVERTISER_ID or the credentials file)
+  --bc-id           Business Center ID (budget-update mode)
+  --request-id      Idempotency key; only valid for INCREMENTAL_UPDATE (allowlist feature)
+
+Use --dry-run to print the merged body and exit without calling the API.
+
+Examples:
+  qzcli advertiser update --body='{"advertiser_name":"New name"}'
+  qzcli advertiser update --bc-id=7000000000000000000 --body-from-file=budgets.json --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  // The request id is sent only when given: this endpoint accepts it for one mode only.
+  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(raw, {body::text("advertiser_id", s.settings.AdvertiserID),
+                                                            body::text("bc_id", ctx.str(kBcID)),
+                                                            body::text("request_id", ctx.str(kRequestID))}));
+  QZ_TRY(api::advertiser::ValidateUpdateBody(merged));
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, api::advertiser::UpdateAdvertiser(s.client, merged));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& list = answer.response.list;
+  if (list.empty()) {
+    io::errln("update OK (single-account non-budget mode returns empty data)");
+    return {};
+  }
+  for (const auto& it : list) {
+    std::string line = gofmt::sprintf("%s  status=%s", it.advertiser_id, it.status);
+    if (!it.error_msg.empty()) line += "  error=" + it.error_msg;
+    if (it.one_click_set_amount > 0) line += gofmt::sprintf("  one_click_set_amount=%.2f", it.one_click_set_amount);
+    io::outln(line);
+  }
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command updateCmd{
+    .use = "update",
+    .short_help = "Update an ad account (POST /advertiser/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::advertiser

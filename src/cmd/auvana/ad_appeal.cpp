@@ -1,0 +1,59 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+constexpr cli::Flag kAdID{.name = "ad-id", .usage = "Auvana ad ID", .required = true};
+constexpr cli::Flag kAppealReason{.name = "appeal-reason", .usage = "Reason for the appeal"};
+constexpr cli::Flag kAttachment{.name = "attachment", .kind = cli::FlagKind::StringSlice, .usage = "Attachment URL (repeatable; max 100)"};
+constexpr const cli::Flag* kFlags[] = {&kAdID, &kAppealReason, &kAttachment, &kDryRunPrintBody};
+
+constexpr std::string_view kLong = R"(Submit an appeal to request re-evaluation of a rejected Upgraded Auvana Ad.
+
+After submitting, wait and then call /auvana/ad/review_info/ (qzcli auvana ad review-info) to see
+the appeal status and the updated review status.
+
+Required:
+  --ad-id           Auvana ad ID
+
+Optional:
+  --appeal-reason   Free-form reason for the appeal.
+  --attachment      Attachment URL (repeatable; at most 100)
+
+Examples:
+  qzcli auvana ad appeal --ad-id=789
+  qzcli auvana ad appeal --ad-id=789 --appeal-reason="not violating policy" --attachment=https://example.com/proof.png)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::auvana::AdAppealRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .auvana_ad_id = ctx.str(kAdID),
+      .appeal_reason = ctx.str(kAppealReason),
+      .attachment_list = ctx.list(kAttachment),
+  };
+  if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::auvana::AppealAd(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("appeal submitted for ad=%s\n", ctx.str(kAdID));
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command adAppealCmd{
+    .use = "appeal",
+    .short_help = "Appeal rejection of a Auvana ad (POST /auvana/ad/appeal/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

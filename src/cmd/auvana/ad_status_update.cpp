@@ -1,0 +1,56 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+constexpr cli::Flag kAdIDs{.name = "ad-ids", .kind = cli::FlagKind::StringSlice, .usage = "Auvana ad IDs (max 20)", .required = true};
+constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "DISABLE / ENABLE / DELETE", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kAdIDs, &kOperationStatus, &kDryRunPrintBody};
+
+constexpr std::string_view kLong = R"(Update the operation status of one or more Upgraded Auvana Ads.
+
+Required:
+  --ad-ids             Auvana ad IDs, at most 20. Use 'qzcli auvana ad list' to discover.
+  --operation-status   DISABLE (pause) / ENABLE / DELETE.
+
+Deleted ads, or ads in deleted campaigns / ad groups, cannot be modified.
+DELETE is irreversible from the API; act with care.
+
+Examples:
+  qzcli auvana ad status-update --ad-ids=111,222 --operation-status=DISABLE
+  qzcli auvana ad status-update --ad-ids=111 --operation-status=ENABLE
+  qzcli auvana ad status-update --ad-ids=111 --operation-status=DELETE --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::auvana::AdStatusUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .auvana_ad_ids = ctx.list(kAdIDs),
+      .operation_status = ctx.str(kOperationStatus),
+  };
+  if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("status=%s\n", answer.response.status);
+  for (const auto& id : answer.response.auvana_ad_ids) io::outln(id);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command adStatusUpdateCmd{
+    .use = "status-update",
+    .short_help = "Enable / pause / delete Auvana ads (POST /auvana/ad/status/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

@@ -1,0 +1,51 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Adgroup IDs (repeatable; 1-20)", .required = true};
+constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "REQUIRED. DISABLE / ENABLE / DELETE", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kAdgroupID, &kOperationStatus, &kDryRunTyped};
+
+constexpr std::string_view kLong = R"(Enable, pause (DISABLE), or delete a batch of Upgraded Auvana Ad Groups.
+
+REQUIRED: --adgroup-id (repeatable; 1-20), --operation-status (DISABLE / ENABLE / DELETE).
+
+Examples:
+  qzcli auvana adgroup status update --adgroup-id=111 --adgroup-id=222 --operation-status=DISABLE
+  qzcli auvana adgroup status update --adgroup-id=111 --operation-status=ENABLE)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::auvana::AdgroupStatusUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .adgroup_ids = ctx.list(kAdgroupID),
+      .operation_status = ctx.str(kOperationStatus),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroupStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& g : answer.response.adgroup_list) gofmt::outf("OK  %s  status=%s\n", g.adgroup_id, g.status);
+  for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.adgroup_id, e.error_message);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command adgroupStatusUpdateCmd{
+    .use = "update",
+    .short_help = "Enable / pause / delete Auvana adgroups (POST /auvana/adgroup/status/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

@@ -1,0 +1,77 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Source campaign ID (overrides body's campaign_id)"};
+constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "ENABLE / DISABLE for the new campaign (Quazel default: DISABLE)"};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kCampaignID,
+                                       &kRequestID, &kOperationStatus,   &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Create an asynchronous copy task for an upgraded Auvana campaign.
+
+The copy body is deeply nested (adgroup_list[].ad_list[].creative_info objects with image,
+video and music info, ad text and call-to-action lists and the ad configuration), so it is
+given as a full JSON body; the essential flags override the matching keys.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Flag overrides (priority: flag > body):
+  --advertiser-id      Global flag, always overrides
+  --campaign-id        Source campaign to copy
+  --request-id         Idempotency key (64-bit integer string); generated from the current time
+                       in nanoseconds when absent
+  --operation-status   ENABLE / DISABLE for the new campaign (Quazel default: DISABLE)
+
+Use --dry-run to print the merged body and exit without calling the API.
+
+Allowlist-only endpoint; rate limit 1 QPS / 30 QPM.
+
+Examples:
+  # Default copy mode: everything copied as-is
+  qzcli auvana campaign copy-task create --campaign-id=123 --dry-run
+
+  # Custom copy mode
+  qzcli auvana campaign copy-task create --campaign-id=123 --body-from-file=copy.json)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
+  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
+                                                {body::text("advertiser_id", s.settings.AdvertiserID),
+                                                 body::text("request_id", requestID),
+                                                 body::text("campaign_id", ctx.str(kCampaignID)),
+                                                 body::text("operation_status", ctx.str(kOperationStatus))},
+                                                api::auvana::campaignCopyTaskRequiredFields));
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, api::auvana::CreateCampaignCopyTask(s.client, merged));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::errf("copy task created: %s\n", r.task_id);
+  gofmt::outf("task_id=%s\n", r.task_id);
+  for (const auto& e : r.adgroup_error_list) gofmt::errf("ERR adgroup=%s  %s\n", e.adgroup_id, e.error_message);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command campaignCopyTaskCreateCmd{
+    .use = "create",
+    .short_help = "Create an async copy task for a Auvana campaign (POST /auvana/campaign/copy/task/create/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

@@ -1,0 +1,58 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+constexpr cli::Flag kCampaignID{.name = "campaign-id", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Campaign IDs (repeatable; 1-20)", .required = true};
+constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "REQUIRED. DELETE / DISABLE / ENABLE", .required = true};
+constexpr cli::Flag kPostbackWindowMode{.name = "postback-window-mode", .usage = "POSTBACK_WINDOW_MODE1/2/3 (IOS14_CAMPAIGN + SKAN 4.0 + DISABLE only)"};
+constexpr const cli::Flag* kFlags[] = {&kCampaignID, &kOperationStatus, &kPostbackWindowMode, &kDryRunTyped};
+
+constexpr std::string_view kLong = R"(Enable, pause (DISABLE) or delete a batch of upgraded Auvana campaigns.
+
+Required:
+  --campaign-id        Campaign IDs (repeatable; at most 20)
+  --operation-status   DELETE / DISABLE / ENABLE
+
+Optional:
+  --postback-window-mode   Only for IOS14_CAMPAIGN with SKAN 4.0 enabled and operation status DISABLE
+
+Examples:
+  qzcli auvana campaign status update --campaign-id=111 --campaign-id=222 --operation-status=DISABLE
+  qzcli auvana campaign status update --campaign-id=111 --operation-status=ENABLE)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::auvana::CampaignStatusUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .campaign_ids = ctx.list(kCampaignID),
+      .operation_status = ctx.str(kOperationStatus),
+      .postback_window_mode = ctx.str(kPostbackWindowMode),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateCampaignStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& c : answer.response.campaign_list) gofmt::outf("OK  %s  status=%s\n", c.campaign_id, c.status);
+  for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.campaign_id, e.error_message);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command campaignStatusUpdateCmd{
+    .use = "update",
+    .short_help = "Enable / pause / delete Auvana campaigns (POST /auvana/campaign/status/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

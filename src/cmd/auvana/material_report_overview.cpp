@@ -1,0 +1,100 @@
+#include "api/auvana/auvana.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/auvana/auvana.hpp"
+#include "cmd/auvana/common.hpp"
+#include "cmd/auvana/report_rows.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::auvana {
+
+namespace {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kDimensions{.name = "dimensions", .kind = FlagKind::StringSlice, .usage = "Dimension grouping (required)", .required = true};
+constexpr cli::Flag kMetrics{.name = "metrics", .kind = FlagKind::StringSlice, .usage = "Metrics list (default spend,impressions)"};
+constexpr cli::Flag kFilterCampaignIDs{.name = "filter-campaign-ids", .kind = FlagKind::StringSlice, .usage = "Filter campaign IDs (max 200)"};
+constexpr cli::Flag kFilterAdgroupIDs{.name = "filter-adgroup-ids", .kind = FlagKind::StringSlice, .usage = "Filter adgroup IDs (max 200)"};
+constexpr cli::Flag kFilterAuvanaAdIDs{.name = "filter-auvana-ad-ids", .kind = FlagKind::StringSlice, .usage = "Filter Auvana ad IDs (max 200)"};
+constexpr cli::Flag kFilterMainMaterialTypes{.name = "filter-main-material-types", .kind = FlagKind::StringSlice, .usage = "Filter main creative types"};
+constexpr cli::Flag kFilterMainMaterialIDs{.name = "filter-main-material-ids", .kind = FlagKind::StringSlice, .usage = "Filter main creative IDs"};
+constexpr cli::Flag kFilterAdTextEntityIDs{.name = "filter-ad-text-entity-ids", .kind = FlagKind::StringSlice, .usage = "Filter ad text entity IDs"};
+constexpr cli::Flag kFilterCtaEntityIDs{.name = "filter-call-to-action-entity-ids", .kind = FlagKind::StringSlice, .usage = "Filter CTA entity IDs"};
+constexpr cli::Flag kFilterInteractiveAddOnEntityIDs{.name = "filter-interactive-add-on-entity-ids", .kind = FlagKind::StringSlice, .usage = "Filter interactive add-on entity IDs"};
+constexpr cli::Flag kQueryLifetime{.name = "query-lifetime", .kind = FlagKind::Bool, .usage = "Use lifetime metrics (ignores start/end date)"};
+constexpr cli::Flag kStartDate{.name = "start-date", .usage = "Start date YYYY-MM-DD"};
+constexpr cli::Flag kEndDate{.name = "end-date", .usage = "End date YYYY-MM-DD"};
+constexpr cli::Flag kSortField{.name = "sort-field", .usage = "Sort field (default spend)"};
+constexpr cli::Flag kSortType{.name = "sort-type", .usage = "ASC / DESC (default DESC)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-100 (default 10)"};
+
+constexpr const cli::Flag* kFlags[] = {
+    &kDimensions, &kMetrics, &kFilterCampaignIDs, &kFilterAdgroupIDs, &kFilterAuvanaAdIDs,
+    &kFilterMainMaterialTypes, &kFilterMainMaterialIDs, &kFilterAdTextEntityIDs, &kFilterCtaEntityIDs,
+    &kFilterInteractiveAddOnEntityIDs, &kQueryLifetime, &kStartDate, &kEndDate, &kSortField, &kSortType,
+    &kPage, &kPageSize,
+};
+
+constexpr std::string_view kLong = R"(Run an overview report on the creatives within upgraded Auvana ads.
+Does NOT support breakdown by time range.
+
+Required:
+  --dimensions   Dimension grouping, e.g. campaign_id, main_material_id
+
+Optional:
+  --metrics          Metrics (default spend, impressions)
+  --filter-*         Filters; the platform enforces the combination rules
+  --query-lifetime   Lifetime metrics; ignores the dates
+  --start-date       YYYY-MM-DD; required when not lifetime; at most a 365-day span
+  --end-date         YYYY-MM-DD; required when not lifetime
+  --sort-field       Sort field (default spend)
+  --sort-type        ASC / DESC (default DESC)
+  --page             Page number (default 1)
+  --page-size        Page size 1-100 (default 10)
+
+Example:
+  qzcli auvana material material-report overview --dimensions=auvana_ad_id,main_material_id \
+    --metrics=spend --filter-auvana-ad-ids=A,B --start-date=2026-05-01 --end-date=2026-05-31)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::auvana::MaterialReportFiltering filter{
+      .campaign_ids = ctx.list(kFilterCampaignIDs),
+      .adgroup_ids = ctx.list(kFilterAdgroupIDs),
+      .auvana_ad_ids = ctx.list(kFilterAuvanaAdIDs),
+      .main_material_types = ctx.list(kFilterMainMaterialTypes),
+      .main_material_ids = ctx.list(kFilterMainMaterialIDs),
+      .ad_text_entity_ids = ctx.list(kFilterAdTextEntityIDs),
+      .call_to_action_entity_ids = ctx.list(kFilterCtaEntityIDs),
+      .interactive_add_on_entity_ids = ctx.list(kFilterInteractiveAddOnEntityIDs),
+  };
+  api::auvana::MaterialReportOverviewRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .Dimensions = ctx.list(kDimensions),
+      .Metrics = ctx.list(kMetrics),
+      .Filtering = std::move(filter),
+      .QueryLifetime = givenBool(ctx, kQueryLifetime),
+      .StartDate = ctx.str(kStartDate),
+      .EndDate = ctx.str(kEndDate),
+      .SortField = ctx.str(kSortField),
+      .SortType = ctx.str(kSortType),
+      .Page = ctx.integer(kPage),
+      .PageSize = ctx.integer(kPageSize),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::auvana::GetMaterialReportOverview(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  printReportRows(answer.response.list, answer.response.page_info);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command materialReportOverviewCmd{
+    .use = "overview",
+    .short_help = "Run Auvana Creative Overview Report (GET /auvana/material_report/overview/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::auvana

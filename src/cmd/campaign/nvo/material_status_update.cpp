@@ -1,0 +1,66 @@
+#include "api/campaign/nvo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/campaign/nvo/nvo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::campaign {
+
+namespace {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Auvana campaign ID (required)", .required = true};
+constexpr cli::Flag kAdMaterialID{.name = "ad-material-id", .kind = FlagKind::StringSlice, .usage = "Ad material ID(s); repeat or comma-separate. Max 20 (required)", .required = true};
+constexpr cli::Flag kMaterialStatus{.name = "material-status", .usage = "ENABLE or DISABLE (required)", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; do not call API"};
+constexpr const cli::Flag* kFlags[] = {&kCampaignID, &kAdMaterialID, &kMaterialStatus, &kDryRun};
+
+constexpr std::string_view kLong = R"(Disable or enable one or more creatives (video, carousel or platform post) in a
+Legacy Auvana Campaign.
+
+The ad material ID is not the ID returned by a creative upload: it is the one the campaign read
+returns for the creative inside this campaign.
+
+Required:
+  --campaign-id       Auvana campaign ID
+  --ad-material-id    Ad material ID(s); repeat or comma-separate. Max 20 (1 for carousels)
+  --material-status   ENABLE or DISABLE
+
+Example:
+  qzcli campaign nvo material-status update --campaign-id=123 --ad-material-id=M1,M2 --material-status=DISABLE
+
+)" QZ_NVO_DEPRECATION;
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::campaign::NvoMaterialStatusUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .campaign_id = ctx.str(kCampaignID),
+      .ad_material_ids = ctx.list(kAdMaterialID),
+      .material_status = ctx.str(kMaterialStatus),
+  };
+  if (ctx.boolean(kDryRun)) {
+    io::errln(cli::kDryRunBody);
+    return output::PrintJSON(req);
+  }
+
+  QZ_TRY_ASSIGN(auto answer, api::campaign::UpdateNvoMaterialStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("campaign=%s  status=%s  materials=%d\n", r.campaign_id, r.material_status, r.ad_material_ids.size());
+  for (const auto& id : r.ad_material_ids) io::outln(id);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command nvoMaterialStatusUpdateCmd{
+    .use = "update",
+    .short_help = "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::campaign

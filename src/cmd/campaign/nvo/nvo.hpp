@@ -1,0 +1,21 @@
+// The Legacy Auvana (Novaro) subtree of the `campaign` group: `campaign nvo ...`.
+#pragma once
+
+#include "cmd/campaign/campaign.hpp"
+
+namespace qz::cmd::campaign {
+
+extern const cli::Command nvoQuotaCmd;                 // campaign nvo quota (with its get leaf)
+extern const cli::Command nvoCreateCmd;                // campaign nvo create
+extern const cli::Command nvoUpdateCmd;                // campaign nvo update
+extern const cli::Command nvoMaterialStatusCmd;        // campaign nvo material-status
+extern const cli::Command nvoMaterialStatusUpdateCmd;  // campaign nvo material-status update
+extern const cli::Command nvoReportCmd;                // campaign nvo report
+extern const cli::Command nvoReportGetCmd;             // campaign nvo report get
+
+// The closing line of every help text of the subtree.
+#define QZ_NVO_DEPRECATION                                                                       \
+  "Deprecated: Legacy Auvana Campaign endpoints are retired after 2026-03-31 (extension to\n"   \
+  "2026-06-30 for allow-listed accounts). Use the upgraded Auvana API instead: qzcli auvana ..."
+
+}  // namespace qz::cmd::campaign

@@ -1,0 +1,51 @@
+#include "api/campaign/nvo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/campaign/nvo/nvo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::campaign {
+
+namespace {
+
+constexpr std::string_view kLong = R"(Get the dynamic quota on active Legacy Auvana Campaigns for an ad account:
+the total quota, the used quota and, when some quota is used, the IDs of the active campaigns.
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, env QUAZEL_ADVERTISER_ID or credentials file)
+
+Example:
+  qzcli campaign nvo quota get --advertiser-id=123
+
+)" QZ_NVO_DEPRECATION;
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::campaign::GetNvoQuota(s.client, s.settings.AdvertiserID));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& q = answer.response;
+  gofmt::outf("quota: used=%d total=%d\n", q.used_quota, q.total_quota);
+  for (const auto& id : q.CampaignIDs()) io::outln(id);
+  if (q.total_quota > 0 && q.used_quota >= q.total_quota)
+    io::errln("quota exhausted; pause an active Auvana Campaign with /campaign/status/update/ to free quota");
+  return {};
+}
+
+constexpr cli::Command kGet{
+    .use = "get",
+    .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
+    .long_help = kLong,
+    .run = run,
+};
+constexpr const cli::Command* kChildren[] = {&kGet};
+
+}  // namespace
+
+extern const cli::Command nvoQuotaCmd{
+    .use = "quota",
+    .short_help = "Legacy Auvana Campaign quota",
+    .children = kChildren,
+};
+
+}  // namespace qz::cmd::campaign

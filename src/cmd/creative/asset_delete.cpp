@@ -1,0 +1,61 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kVideoID{.name = "video-id", .kind = FlagKind::StringSlice, .usage = "Video ID to delete (repeatable, max 50)"};
+constexpr cli::Flag kImageID{.name = "image-id", .kind = FlagKind::StringSlice, .usage = "Image ID to delete (repeatable, max 50)"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
+constexpr const cli::Flag* kFlags[] = {&kVideoID, &kImageID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Delete video and/or image assets of the advertiser.
+At least one of --video-id or --image-id must be passed (max 50 each).
+
+Optional:
+  --video-id   Video ID to delete (repeatable)
+  --image-id   Image ID to delete (repeatable)
+  --dry-run    Print the body and exit without calling the API
+
+Example:
+  qzcli creative asset delete --video-id=v1 --video-id=v2 --image-id=i1)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::AssetDeleteRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .video_ids = ctx.list(kVideoID),
+      .image_ids = ctx.list(kImageID),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::DeleteAsset(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& resp = answer.response;
+  if (resp.failed_video_ids.empty() && resp.failed_image_ids.empty()) {
+    io::errln("all assets deleted successfully");
+    return {};
+  }
+  if (!resp.failed_video_ids.empty()) gofmt::outf("failed_video_ids: %v\n", resp.failed_video_ids);
+  if (!resp.failed_image_ids.empty()) gofmt::outf("failed_image_ids: %v\n", resp.failed_image_ids);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command assetDeleteCmd{
+    .use = "delete",
+    .short_help = "Delete creative assets (POST /creative/asset/delete/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

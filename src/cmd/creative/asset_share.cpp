@@ -1,0 +1,67 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kAssetType{.name = "asset-type", .usage = "Asset type: VIDEO (default) / IMAGE / MUSIC"};
+constexpr cli::Flag kMaterialID{.name = "material-id", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Asset ID to share (repeatable, max 20)", .required = true};
+constexpr cli::Flag kSharedAdvertiserID{.name = "shared-advertiser-id", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Target advertiser ID (repeatable, max 10)", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
+constexpr const cli::Flag* kFlags[] = {&kAssetType, &kMaterialID, &kSharedAdvertiserID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Share existing creative assets (videos, images, music) of the advertiser with other
+advertiser accounts.
+Both source and target accounts must be Admin or Operator, and you must own the assets.
+
+Required:
+  --material-id            Asset ID to share (repeatable, max 20)
+  --shared-advertiser-id   Target advertiser ID (repeatable, max 10)
+
+Optional:
+  --asset-type             VIDEO (platform default) / IMAGE / MUSIC
+  --dry-run                Print the body and exit without calling the API
+
+Example:
+  qzcli creative asset share --asset-type=IMAGE --material-id=111 --shared-advertiser-id=222)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::AssetShareRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .asset_type = ctx.str(kAssetType),
+      .material_ids = ctx.list(kMaterialID),
+      .shared_advertiser_ids = ctx.list(kSharedAdvertiserID),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::ShareAsset(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& failed = answer.response.failed_infos;
+  if (failed.empty()) {
+    io::errln("all assets shared successfully");
+    return {};
+  }
+  gofmt::errf("%d advertiser(s) had failures (likely duplicate names)\n", failed.size());
+  for (const auto& [advertiser, ids] : failed) gofmt::outf("advertiser=%s  failed_material_ids=%v\n", advertiser, ids);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command assetShareCmd{
+    .use = "share",
+    .short_help = "Share creative assets to other advertisers (POST /creative/asset/share/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

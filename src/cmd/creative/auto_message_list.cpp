@@ -1,0 +1,79 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kType{.name = "auto-message-type", .usage = "Auto-message type (only WELCOME_MESSAGE today)", .def = "WELCOME_MESSAGE"};
+constexpr cli::Flag kID{.name = "auto-message-id", .usage = "Filter to a single message by id (skips page_info)"};
+constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (≥1, default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size (1-100, default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kType, &kID, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the auto-reply messages of the advertiser's message library, e.g. to find the
+auto_message_id values that Quazel DM Ads take.
+
+Required:
+  --auto-message-type   Only WELCOME_MESSAGE (default)
+
+Optional:
+  --auto-message-id     Look up a single message (the answer then has no page_info)
+  --page                Page number, from 1 (default 1)
+  --page-size           Page size 1-100 (default 10)
+
+Note: the platform's documentation names the returned list both 'list' and
+'auto_message_list'; this command accepts both.
+
+Example:
+  qzcli creative auto-message list --page-size=50)";
+
+constexpr size_t kContentWidth = 50;
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::ListAutoMessageRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .AutoMessageType = ctx.str(kType),
+      .AutoMessageID = ctx.str(kID),
+      .Page = ctx.integer(kPage),
+      .PageSize = ctx.integer(kPageSize),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::creative::ListAutoMessages(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& resp = answer.response;
+  const auto& items = resp.Items();
+  for (const auto& it : items) {
+    static const api::creative::WelcomeMessage kNone{};
+    const auto& wm = it.welcome_message ? *it.welcome_message : kNone;
+    gofmt::outf("id=%-20s  audit=%-9s  qa=%d  %s  (created %s)\n", it.auto_message_id, it.audit_status,
+                wm.suggested_questions.size(), wm.title, it.create_time);
+    if (!wm.content.empty()) {
+      std::string content = wm.content;
+      if (content.size() > kContentWidth) content = content.substr(0, kContentWidth) + "…";
+      gofmt::outf("    content: %s\n", content);
+    }
+  }
+  if (const auto& p = resp.page_info)
+    gofmt::errf("page %d/%d  total %d  shown %d\n", p->page, p->total_page, p->total_number, items.size());
+  else
+    gofmt::errf("shown %d (no page_info — single-id lookup)\n", items.size());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command autoMessageListCmd{
+    .use = "list",
+    .short_help = "List welcome messages in the advertiser's library (GET /creative/auto_message/get/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

@@ -1,0 +1,71 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kImageID{.name = "image-id", .usage = "Source image ID (required)", .required = true};
+constexpr cli::Flag kEditMethod{.name = "edit-method", .usage = "Edit method: fix_size / only_gauss_pad / gauss_padding_reserve_score (default fix_size)"};
+constexpr cli::Flag kWidth{.name = "width", .kind = FlagKind::Int, .usage = "Output width (required)", .required = true};
+constexpr cli::Flag kHeight{.name = "height", .kind = FlagKind::Int, .usage = "Output height (required)", .required = true};
+constexpr cli::Flag kImageName{.name = "image-name", .usage = "Output image name (auto-generated if absent)"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+constexpr const cli::Flag* kFlags[] = {&kImageID, &kEditMethod, &kWidth, &kHeight, &kImageName, &kDryRun};
+
+constexpr std::string_view kLong = R"(Crop an image already in the asset library, or pad it with Gaussian blur. The edited
+image is uploaded back to the library and a NEW image_id is returned.
+
+Required:
+  --image-id      Source image ID
+  --width         Output width
+  --height        Output height
+
+Optional:
+  --edit-method   fix_size                      fixed-size crop, no padding (default)
+                  only_gauss_pad                Gaussian-blur padding only, no crop
+                  gauss_padding_reserve_score   subject-aware Gaussian padding
+  --image-name    Output image name (generated when absent)
+  --dry-run       Print the body and exit without calling the API
+
+Recommended source resolution: ≥ 1200x628.
+
+Example:
+  qzcli creative image edit --image-id=ad-site-i18n-sg/202501015d0d --width=620 --height=788)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::ImageEditRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .image_id = ctx.str(kImageID),
+      .edit_method = ctx.str(kEditMethod),
+      .width = ctx.integer(kWidth),
+      .height = ctx.integer(kHeight),
+      .image_name = ctx.str(kImageName),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::EditImage(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::errf("edited image: %s (%dx%d, %s, %d bytes)\n", r.image_id, r.width, r.height, r.format, r.size);
+  io::outln(r.image_url);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command imageEditCmd{
+    .use = "edit",
+    .short_help = "Crop / pad an existing image (POST /creative/image/edit/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

@@ -1,0 +1,66 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Create a creative portfolio (an interactive add-on of an ad).
+
+The body has 50+ fields with deep nesting (a portfolio_content array whose entries may hold
+sticker_param, badge_position, slide_dimension and showcase_products), so it is given whole
+as JSON. The global advertiser id is merged into it.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+  --dry-run               Print the merged body and exit without calling the API
+
+Supported creative_portfolio_type values:
+  CTA, CARD, WEB_INFO_CARD, DOWNLOAD_CARD, INVENTORY_CARD, PRODUCT_CARD, PRODUCT_TILE,
+  STICKER, PREMIUM_BADGE, GESTURE, SUPER_LIKE
+Default: CTA.
+
+Example (display card):
+  cat > card.json <<'JSON'
+  {
+    "creative_portfolio_type": "CARD",
+    "portfolio_content": [{"card_type": "IMAGE", "image_id": "ad-site-i18n-sg/202501015d0d"}]
+  }
+  JSON
+  qzcli creative portfolio create --body-from-file=card.json --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw, {body::text("advertiser_id", s.settings.AdvertiserID)},
+                                                api::creative::portfolioCreateRequiredFields));
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::CreatePortfolio(s.client, merged));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& id = answer.response.creative_portfolio_id;
+  gofmt::errf("creative_portfolio created: %s\n", id);
+  io::outln(id);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command portfolioCreateCmd{
+    .use = "create",
+    .short_help = "Create a creative portfolio (POST /creative/portfolio/create/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

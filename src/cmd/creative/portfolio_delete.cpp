@@ -1,0 +1,52 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+constexpr cli::Flag kIDs{.name = "creative-portfolio-ids", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Portfolio IDs to delete (comma-separated, max 100)", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+constexpr const cli::Flag* kFlags[] = {&kIDs, &kDryRun};
+
+constexpr std::string_view kLong = R"(Delete creative portfolios in bulk.
+
+Required:
+  --advertiser-id            Advertiser ID (global flag)
+  --creative-portfolio-ids   Portfolio IDs to delete (max 100)
+
+Product card, product tile and CTA portfolios cannot be deleted.
+If ANY ID is invalid (does not exist or already deleted), the entire batch fails.
+
+Example:
+  qzcli creative portfolio delete --creative-portfolio-ids=111,222 --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::PortfolioDeleteRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .creative_portfolio_ids = ctx.list(kIDs),
+  };
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::DeletePortfolios(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::errf("deleted %d portfolio(s)\n", req.creative_portfolio_ids.size());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command portfolioDeleteCmd{
+    .use = "delete",
+    .short_help = "Bulk delete creative portfolios (POST /creative/portfolio/delete/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

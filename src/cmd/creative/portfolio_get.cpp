@@ -1,0 +1,55 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+constexpr cli::Flag kPortfolioID{.name = "creative-portfolio-id", .usage = "Creative portfolio ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kPortfolioID};
+
+constexpr std::string_view kLong = R"(Get one creative portfolio by ID.
+
+Required:
+  --advertiser-id           Advertiser ID (global flag)
+  --creative-portfolio-id   Portfolio ID (from 'creative portfolio create' or 'creative portfolio list')
+
+The response shape varies by portfolio type; JSON output passes it through unchanged.
+
+Example:
+  qzcli creative portfolio get --creative-portfolio-id=7000000000000000001)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::PortfolioGetRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .CreativePortfolioID = ctx.str(kPortfolioID),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::creative::GetPortfolio(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& resp = answer.response;
+  gofmt::outf("id=%s  type=%s  contents=%d\n", resp.creative_portfolio_id, resp.creative_portfolio_type,
+              resp.portfolio_content.size());
+  for (size_t i = 0; i < resp.portfolio_content.size(); ++i) {
+    const auto& c = resp.portfolio_content[i];
+    gofmt::outf("  [%d] card_type=%s gesture_type=%s image_id=%s title=%s\n", i, c.card_type, c.gesture_type,
+                c.image_id, c.title);
+  }
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command portfolioGetCmd{
+    .use = "get",
+    .short_help = "Get a creative portfolio by ID (GET /creative/portfolio/get/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

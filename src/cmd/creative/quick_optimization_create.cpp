@@ -1,0 +1,70 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};
+constexpr cli::Flag kLogo{.name = "logo", .usage = "Logo image ID"};
+constexpr cli::Flag kTitle{.name = "title", .usage = "Title shown in optimized video (2-20 chars)"};
+constexpr cli::Flag kDescription{.name = "description", .usage = "Description shown in optimized video"};
+constexpr cli::Flag kCallbackURL{.name = "callback-url", .usage = "Callback URL"};
+constexpr cli::Flag kCallbackExtra{.name = "callback-extra", .usage = "Callback extra info as JSON object"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
+constexpr const cli::Flag* kFlags[] = {&kVideoID,     &kLogo,          &kTitle,  &kDescription,
+                                       &kCallbackURL, &kCallbackExtra, &kDryRun};
+
+constexpr std::string_view kLong = R"(Create a Quick Optimization task (mainly horizontal→vertical transformation).
+Returns task_id; execution time ~1/2 of video duration.
+Check the task with 'qzcli creative status get'.
+
+Required:
+  --video-id         Source video ID
+
+Optional:
+  --logo             Logo image ID
+  --title            Title shown in the optimized video (2-20 chars)
+  --description      Description shown in the optimized video
+  --callback-url     Callback URL
+  --callback-extra   Callback extra info as a JSON object, e.g. '{"k":"v"}'
+  --dry-run          Print the body and exit without calling the API
+
+Example:
+  qzcli creative quick-optimization create --video-id=v10033g50000abc --title="Summer sale")";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::QuickOptimizationCreateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .video_id = ctx.str(kVideoID),
+      .logo = ctx.str(kLogo),
+      .title = ctx.str(kTitle),
+      .description = ctx.str(kDescription),
+  };
+  QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::CreateQuickOptimization(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("quick optimization task created");
+  gofmt::outf("task_id=%s\n", answer.response.TaskID());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command quickOptimizationCreateCmd{
+    .use = "create",
+    .short_help = "Create a Quick Optimization task (POST /creative/quick_optimization/create/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

@@ -1,0 +1,65 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kDryRun};
+
+constexpr std::string_view kLong = R"(Create a Smart Video task: the platform composes a video from the advertiser's videos,
+images and texts. The body has nested arrays (videos, images, texts, frame), so it is given
+whole as JSON; only the advertiser id is injected from the command line's settings.
+The answer carries a task_id; check it with 'qzcli creative status get'.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+REQUIRED fields in body (client-side check):
+  layout, style
+And at least one of videos[] or images[] (server-side check).
+
+  --dry-run               Print the merged body and exit without calling the API
+
+Example:
+  cat > smart.json <<'JSON'
+  {
+    "style": "DYNAMIC",
+    "layout": "VERTICAL",
+    "videos": [{"video_id": "v10033g50000abc", "tag": "PRODUCT_DETAIL"}],
+    "images": [{"image_id": "ad-site-i18n-sg/202501015d0d"}]
+  }
+  JSON
+  qzcli creative smart-video create --body-from-file=smart.json --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
+  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw, {body::text("advertiser_id", s.settings.AdvertiserID)},
+                                                api::creative::smartVideoRequiredFields));
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::CreateSmartVideo(s.client, merged));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("smart_video task created");
+  gofmt::outf("task_id=%s\n", answer.response.TaskID());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command smartVideoCreateCmd{
+    .use = "create",
+    .short_help = "Create a Smart Video task (POST /creative/smart_video/create/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

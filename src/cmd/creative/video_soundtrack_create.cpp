@@ -1,0 +1,73 @@
+#include "api/creative/creative.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/creative/creative.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::creative {
+
+namespace {
+
+using cli::FlagKind;
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};
+constexpr cli::Flag kMusicID{.name = "music-id", .kind = FlagKind::StringSlice, .usage = "Custom music ID (repeatable, max 9)"};
+constexpr cli::Flag kVideoVolume{.name = "video-volume", .kind = FlagKind::Float64, .usage = "Video volume [0,1]", .def = "0.5"};
+constexpr cli::Flag kMusicVolume{.name = "music-volume", .kind = FlagKind::Float64, .usage = "Music volume [0,1]", .def = "0.5"};
+constexpr cli::Flag kNamePrefix{.name = "name-prefix", .usage = "Generated video name prefix (1-90 chars)"};
+constexpr cli::Flag kCallbackURL{.name = "callback-url", .usage = "Callback URL"};
+constexpr cli::Flag kCallbackExtra{.name = "callback-extra", .usage = "Callback extra info as JSON object"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
+constexpr const cli::Flag* kFlags[] = {&kVideoID,   &kMusicID,     &kVideoVolume,   &kMusicVolume,
+                                       &kNamePrefix, &kCallbackURL, &kCallbackExtra, &kDryRun};
+
+constexpr std::string_view kLong = R"(Create a Smart Video Soundtrack task: the platform puts music under a video.
+Returns a task_id to check later with 'qzcli creative status get'; the task takes roughly
+half the video's duration.
+
+Required:
+  --video-id         Source video ID
+
+Optional:
+  --music-id         Custom music ID (repeatable, max 9). If absent, system picks.
+  --video-volume     Video volume 0.0-1.0 (default 0.5)
+  --music-volume     Music volume 0.0-1.0 (default 0.5)
+  --name-prefix      Generated video name prefix (1-90 chars)
+  --callback-url     Callback URL
+  --callback-extra   Callback extra info as a JSON object, e.g. '{"k":"v"}'
+  --dry-run          Print the body and exit without calling the API
+
+Example:
+  qzcli creative video-soundtrack create --video-id=v10033g50000abc --music-volume=0.8)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::creative::VideoSoundtrackCreateRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .video_id = ctx.str(kVideoID),
+      .music_ids = ctx.list(kMusicID),
+      .name_prefix = ctx.str(kNamePrefix),
+  };
+  if (ctx.changed(kVideoVolume)) req.video_volume = ctx.number(kVideoVolume);
+  if (ctx.changed(kMusicVolume)) req.music_volume = ctx.number(kMusicVolume);
+  QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+
+  QZ_TRY_ASSIGN(auto answer, api::creative::CreateVideoSoundtrack(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("soundtrack task created");
+  gofmt::outf("task_id=%s\n", answer.response.TaskID());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command videoSoundtrackCreateCmd{
+    .use = "create",
+    .short_help = "Create a Smart Video Soundtrack task (POST /creative/video_soundtrack/create/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::creative

@@ -1,0 +1,51 @@
+#include "api/dynamic_scene/dynamic_scene.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/dynamic_scene/dynamic_scene.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::dynamic_scene {
+
+namespace {
+
+constexpr cli::Flag kTaskID{.name = "task-id", .usage = "Task ID returned by `dynamic-scene task create`"};
+constexpr const cli::Flag* kFlags[] = {&kTaskID};
+
+constexpr std::string_view kLong = R"(Poll the status of a dynamic-scene task: PROCESSING / FAIL / SUCCESS.
+Once the status is SUCCESS the answer holds up to 8 generated videos; their video ids
+serve for ad creation and their preview URLs are valid for 24 hours.
+
+Optional:
+  --task-id   Task ID returned by 'qzcli dynamic-scene task create'
+
+Example:
+  qzcli dynamic-scene task get --task-id=7200000000000000001
+
+This API is deprecated and beta-allowlist gated.)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::GetTask(s.client, s.settings.AdvertiserID, ctx.str(kTaskID)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& r = answer.response;
+  gofmt::outf("status=%s  material_package_id=%s  available_quota=%d\n", r.status, r.material_package_id,
+              r.available_quota);
+  if (!r.error_msg.empty()) gofmt::errf("error_msg: %s\n", r.error_msg);
+  for (const auto& v : r.videos)
+    gofmt::outf("  video_id=%s  music=%s  %.2fs  %dx%d  preview=%s\n", v.video_id, v.music_name, v.duration, v.width,
+                v.height, v.PreviewURL());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command taskGetCmd{
+    .use = "get",
+    .short_help = "Get the result of a dynamic-scene async task (GET /dynamic_scene/task/get/, deprecated)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::dynamic_scene

@@ -1,0 +1,43 @@
+#include "api/file/file.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/file/file.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::file {
+
+namespace {
+
+constexpr cli::Flag kUploadID{.name = "upload-id", .usage = "Upload task ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kUploadID};
+
+constexpr std::string_view kLong = R"(Finish a chunked upload task after all chunks have been transferred.
+
+The response holds a file_id, valid for 24 hours, that brings the file into the
+library through the UPLOAD_BY_FILE_ID mode of 'qzcli file image upload',
+'qzcli file video upload', 'qzcli file music upload' or 'qzcli playable upload'.
+
+Example:
+  qzcli file finish upload --upload-id=<ID>)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::file::FinishUploadRequest req{.advertiser_id = s.settings.AdvertiserID, .upload_id = ctx.str(kUploadID)};
+  QZ_TRY_ASSIGN(auto answer, api::file::FinishUpload(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("file_id=%s  file_name=%s  size=%dB  created=%s\n", r.file_id, r.file_name, r.size, r.create_time);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command finishUploadCmd{
+    .use = "upload",
+    .short_help = "Finalize a chunked file upload task (POST /file/finish/upload/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::file

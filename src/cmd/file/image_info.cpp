@@ -1,0 +1,51 @@
+#include "api/file/file.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/file/file.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::file {
+
+namespace {
+
+constexpr cli::Flag kImageIDs{.name = "image-ids", .kind = cli::FlagKind::StringSlice, .usage = "Comma-separated image IDs (1-100, required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kImageIDs};
+
+constexpr std::string_view kLong = R"(Look up image metadata by image_ids (1-100).
+
+Returned fields include image_url (valid for 1 hour), is_carousel_usable, the
+dimensions and the format.
+
+Thumbnail image ids returned by /ad/get/ are not supported: those thumbnails are not
+in the Asset Library. Use 'qzcli file image search' to list the library.
+
+When the number of images returned equals the number requested, all ids were valid.
+
+Example:
+  qzcli file image info --image-ids=ad-site-i18n-sg/abc,ad-site-i18n-sg/def)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const auto& ids = ctx.list(kImageIDs);
+  QZ_TRY_ASSIGN(auto answer, api::file::GetImageInfo(s.client, s.settings.AdvertiserID, ids));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& list = answer.response.list;
+  for (const auto& im : list)
+    gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height, im.format,
+                im.is_carousel_usable, output::Truncate(im.file_name, 40));
+  if (list.size() < ids.size())
+    gofmt::outf("(returned %d / requested %d — some IDs invalid or not in Asset Library)\n", list.size(), ids.size());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command imageInfoCmd{
+    .use = "info",
+    .short_help = "Get info about images by IDs (GET /file/image/ad/info/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::file

@@ -1,0 +1,46 @@
+#include "api/file/file.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/file/file.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::file {
+
+namespace {
+
+constexpr cli::Flag kFileName{.name = "file-name", .usage = "New file name (1-100 chars, required)", .required = true};
+constexpr cli::Flag kImageID{.name = "image-id", .usage = "Image ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kFileName, &kImageID};
+
+constexpr std::string_view kLong = R"(Rename an image of the advertiser's ad material library.
+
+If another image of the advertiser already uses the name, Quazel appends a
+millisecond timestamp to it.
+
+Length limit: 1-100 chars.
+Response is empty {}; code=0 means success.
+
+Example:
+  qzcli file image update --image-id=ad-site-i18n-sg/abc --file-name=spring-cover)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::file::ImageUpdateRequest req{
+      .advertiser_id = s.settings.AdvertiserID, .file_name = ctx.str(kFileName), .image_id = ctx.str(kImageID)};
+  QZ_TRY_ASSIGN(auto raw, api::file::UpdateImage(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  gofmt::errf("ok  image_id=%s  file_name=%s\n", req.image_id, req.file_name);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command imageUpdateCmd{
+    .use = "update",
+    .short_help = "Update the file_name of an image (POST /file/image/ad/update/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::file

@@ -1,0 +1,75 @@
+#include "api/file/file.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/file/file.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::file {
+
+namespace {
+
+constexpr cli::Flag kUploadType{.name = "upload-type", .usage = "FILE (default) / URL"};
+constexpr cli::Flag kContentType{.name = "content-type", .usage = "Required: image / music / video / playable", .required = true};
+constexpr cli::Flag kFile{.name = "file", .usage = "Local file path (FILE mode)"};
+constexpr cli::Flag kSignature{.name = "signature", .usage = "MD5 of file (FILE mode; auto-computed when empty)"};
+constexpr cli::Flag kURL{.name = "url", .usage = "Public file URL (URL mode)"};
+constexpr cli::Flag kName{.name = "name", .usage = "File name (max 100 chars)"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print what would be uploaded and exit, without calling the API"};
+constexpr const cli::Flag* kFlags[] = {&kUploadType, &kContentType, &kFile, &kSignature, &kURL, &kName, &kDryRun};
+
+constexpr std::string_view kLong = R"(Upload an image, video, music or playable file to Quazel's temporary file
+repository. The response holds a file_id, valid for 24 hours, for the per-asset
+uploads, e.g. 'qzcli file image upload --upload-type=UPLOAD_BY_FILE_ID --file-id=...'.
+
+Two modes (--upload-type):
+  FILE (default)  a local file sent as multipart (--file); the MD5 signature
+                  (--signature) is computed when empty
+  URL             a public file URL (--url), sent as JSON
+
+--content-type is required: image, music, video or playable.
+
+Limits (only the name's is checked locally):
+  at most 100 MB; Carousel music MP3 only and at most 10 MB;
+  a name of at most 100 characters.
+
+Examples:
+  qzcli file temporarily upload --content-type=video --file=./ad.mp4
+  qzcli file temporarily upload --upload-type=URL --content-type=image --url=https://example.com/a.png)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  if (ctx.boolean(kDryRun)) {
+    io::errln(cli::kDryRunUpload);
+    gofmt::outf("would upload upload_type=%s content_type=%s file=%s url=%s name=%s signature=%s\n",
+                ctx.str(kUploadType), ctx.str(kContentType), ctx.str(kFile), ctx.str(kURL), ctx.str(kName),
+                ctx.str(kSignature));
+    return {};
+  }
+  api::file::TemporarilyUploadRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .UploadType = ctx.str(kUploadType),
+      .ContentType = ctx.str(kContentType),
+      .FilePath = ctx.str(kFile),
+      .Signature = ctx.str(kSignature),
+      .URL = ctx.str(kURL),
+      .Name = ctx.str(kName),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::file::TemporarilyUpload(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("file_id=%s  size=%dB  created=%s\n", r.file_id, r.file_size, r.create_time);
+  if (!r.signature.empty()) gofmt::outf("signature=%s\n", r.signature);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command temporarilyUploadCmd{
+    .use = "upload",
+    .short_help = "Upload a file to Quazel's file repository (POST /file/temporarily/upload/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::file

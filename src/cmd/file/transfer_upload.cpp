@@ -1,0 +1,56 @@
+#include "api/file/file.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/file/file.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::file {
+
+namespace {
+
+constexpr cli::Flag kUploadID{.name = "upload-id", .usage = "Upload task ID from /file/start/upload/ (required)", .required = true};
+constexpr cli::Flag kSignature{.name = "signature", .usage = "MD5 of this chunk (auto-computed when empty)"};
+constexpr cli::Flag kStartOffset{.name = "start-offset", .kind = cli::FlagKind::Int64, .usage = "Starting byte offset of this chunk (required)"};
+constexpr cli::Flag kFile{.name = "file", .usage = "Path to the chunk file (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kUploadID, &kSignature, &kStartOffset, &kFile};
+
+constexpr std::string_view kLong = R"(Upload one chunk of a chunked upload task begun with 'qzcli file start upload'.
+
+The whole chunk file is sent; --start-offset is the chunk's first byte in the whole
+file. The response gives the range of the next chunk; when its start_offset equals
+its end_offset, the last chunk has been received and 'qzcli file finish upload' can
+follow.
+
+--signature is the MD5 of this chunk, not of the whole file; it is computed when empty.
+
+Example:
+  qzcli file transfer upload --upload-id=<ID> --start-offset=0 --file=./part-000)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::file::TransferUploadRequest req{
+      .AdvertiserID = s.settings.AdvertiserID,
+      .UploadID = ctx.str(kUploadID),
+      .Signature = ctx.str(kSignature),
+      .StartOffset = ctx.integer(kStartOffset),
+      .FilePath = ctx.str(kFile),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::file::TransferUpload(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("start_offset=%d  end_offset=%d\n", r.start_offset, r.end_offset);
+  if (r.start_offset == r.end_offset) io::errln("(LAST CHUNK — call 'qzcli file finish upload')");
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command transferUploadCmd{
+    .use = "upload",
+    .short_help = "Upload a file chunk (POST /file/transfer/upload/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::file

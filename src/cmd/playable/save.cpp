@@ -1,0 +1,47 @@
+#include "api/playable/playable.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/playable/playable.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::playable {
+
+namespace {
+
+constexpr cli::Flag kPlayableID{.name = "playable-id", .usage = "Playable creative ID (required)", .required = true};
+constexpr cli::Flag kPlayableName{.name = "playable-name", .usage = "Playable creative name (required)", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+constexpr const cli::Flag* kFlags[] = {&kPlayableID, &kPlayableName, &kDryRun};
+
+constexpr std::string_view kLong = R"(Save (name) an uploaded playable creative. Only saved creatives can be deleted
+or used in real ads. The playable_id comes from 'qzcli playable upload'.
+
+Example:
+  qzcli playable save --playable-id=<PLAYABLE_ID> --playable-name="Puzzle demo")";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::playable::SaveRequest req{.advertiser_id = s.settings.AdvertiserID,
+                                 .playable_id = ctx.str(kPlayableID),
+                                 .playable_name = ctx.str(kPlayableName)};
+  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  QZ_TRY_ASSIGN(auto answer, api::playable::Save(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("%s  %s  status=%s  orientation=%s\n", r.playable_id, r.playable_name, r.status,
+              r.playable_orientation);
+  if (!r.playable_url.empty()) gofmt::outf("  url=%s\n", r.playable_url);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command saveCmd{
+    .use = "save",
+    .short_help = "Save (name) an uploaded playable creative (POST /playable/save/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::playable

@@ -1,0 +1,48 @@
+#include "api/playable/playable.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/playable/playable.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::playable {
+
+namespace {
+
+constexpr cli::Flag kPlayableID{.name = "playable-id", .usage = "Playable creative ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kPlayableID};
+
+constexpr std::string_view kLong = R"(Check the validation and audit status of an uploaded playable creative.
+
+Statuses:
+  VALIDATING        being validated
+  VALIDATE_SUCCESS  validation passed, awaiting audit
+  VALIDATE_FAIL     validation failed (see fail_message)
+  AUDIT_SUCCESS     audit passed: ready to save and use in ads
+  AUDIT_FAIL        audit failed (see fail_message)
+
+Example:
+  qzcli playable validate --playable-id=<PLAYABLE_ID>)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::playable::ValidateRequest req{.AdvertiserID = s.settings.AdvertiserID, .PlayableID = ctx.str(kPlayableID)};
+  QZ_TRY_ASSIGN(auto answer, api::playable::Validate(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("%s  status=%s  orientation=%s\n", r.playable_id, r.status, r.playable_orientation);
+  if (!r.playable_url.empty()) gofmt::outf("  url=%s\n", r.playable_url);
+  if (!r.fail_message.empty()) gofmt::outf("  fail_message=%s\n", r.fail_message);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command validateCmd{
+    .use = "validate",
+    .short_help = "Check the validation/audit status of a playable creative (GET /playable/validate/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::playable

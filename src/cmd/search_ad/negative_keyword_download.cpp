@@ -1,0 +1,60 @@
+#include "api/search_ad/search_ad.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/search_ad/search_ad.hpp"
+#include "core/download.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::search_ad {
+
+namespace {
+
+constexpr cli::Flag kOut{.name = "out", .usage = "Output path; '-' = stdout (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kObjectType, &kObjectID, &kOut};
+
+// What a saved download reports in JSON mode.
+struct Saved {
+  int64_t bytes = 0;
+  std::string content_type;
+  std::string path;
+};
+QZ_JSON(Saved, bytes, content_type, path)
+
+constexpr std::string_view kLong = R"(Download the negative keyword list of one campaign or ad group as an .xlsx spreadsheet
+with the columns keyword, keyword_name and match_type.
+
+Required:
+  --object-type   CAMPAIGN or ADGROUP
+  --object-id     Campaign ID or ad group ID
+  --out           Output path; '-' writes the file's bytes to stdout
+
+An API error answer arrives as a JSON envelope and is reported as the API error.
+
+Example:
+  qzcli search-ad negative-keyword download --object-type=CAMPAIGN --object-id=123 --out=negative.xlsx)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
+                                                                 ctx.str(kObjectType), ctx.str(kObjectID)));
+  const std::string& out = ctx.str(kOut);
+  if (out == "-") return download::writeRequiredOut(out, r);  // the bytes alone, in either mode
+  if (auto st = download::writeFileAtomic(out, r.file, 0644); !st) return failWrap("write " + out, st.error());
+  if (!output::IsHuman())
+    return output::PrintJSON(Saved{static_cast<int64_t>(r.file.size()), r.content_type, out});
+  gofmt::errf("saved negative keywords for %s %s -> %s (%d bytes)\n", ctx.str(kObjectType), ctx.str(kObjectID), out,
+              r.file.size());
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command negativeKeywordDownloadCmd{
+    .use = "download",
+    .short_help = "Download negative keywords as xlsx (GET /search_ad/negative_keyword/download/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::search_ad

@@ -1,0 +1,58 @@
+#include "api/search_ad/search_ad.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/search_ad/search_ad.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::search_ad {
+
+namespace {
+
+constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kObjectType, &kObjectID, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the negative keywords of one campaign or ad group.
+Returns up to 1000 keywords plus page_info pagination.
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, QUAZEL_ADVERTISER_ID or the credentials file)
+  --object-type     CAMPAIGN or ADGROUP
+  --object-id       Campaign ID or ad group ID
+
+Paging:
+  --page            Default 1
+  --page-size       1-50, default 10
+
+Example:
+  qzcli search-ad negative-keyword get --object-type=CAMPAIGN --object-id=123)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer,
+                api::search_ad::GetNegativeKeywords(s.client, s.settings.AdvertiserID, ctx.str(kObjectType),
+                                                    ctx.str(kObjectID), ctx.integer(kPage), ctx.integer(kPageSize)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& resp = answer.response;
+  if (resp.keywords.empty()) {
+    io::errln("no negative keywords");
+    return {};
+  }
+  for (const auto& k : resp.keywords)
+    gofmt::outf("%s  %-30s  %s\n", k.keyword_id, output::Truncate(k.name, 30), k.match_type);
+  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command negativeKeywordGetCmd{
+    .use = "get",
+    .short_help = "List negative keywords (GET /search_ad/negative_keyword/get/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::search_ad

@@ -1,0 +1,48 @@
+#include "api/video/video.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/video/video.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::video {
+
+namespace {
+
+constexpr cli::Flag kTaskID{.name = "task-id", .usage = "fix_task_id from video fix-task create or file video upload (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kTaskID};
+
+constexpr std::string_view kLong = R"(Poll a Smart Fix task by its fix_task_id.
+
+The task id comes from 'qzcli video fix-task create' or from the video upload endpoint
+/file/video/ad/upload/ (with flaw detection). The advertiser id must be the one the
+task was created under, otherwise Quazel answers with an error.
+
+Status values: PROCESSING | FAILED | SUCCESS
+  FAILED sets error_msg; SUCCESS fills videos with up to 3 fixed video previews, each
+  video_url valid for 7 days.
+
+Example:
+  qzcli video fix-task get --task-id=<FIX_TASK_ID>)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::video::GetFixTask(s.client, ctx.str(kTaskID), s.settings.AdvertiserID));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::errf("status=%s\n", r.status);
+  if (!r.error_msg.empty()) gofmt::errf("error_msg=%s\n", r.error_msg);
+  for (const auto& v : r.videos) gofmt::outf("%s  %s\n", v.video_id, v.video_url);
+  return {};
+}
+
+}  // namespace
+
+extern const cli::Command fixTaskGetCmd{
+    .use = "get",
+    .short_help = "Get the result of a Smart Fix task (GET /video/fix/task/get/)",
+    .long_help = kLong,
+    .flags = kFlags,
+    .run = run,
+};
+
+}  // namespace qz::cmd::video

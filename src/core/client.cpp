@@ -1,0 +1,722 @@
+#include "core/client.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "core/curl_loader.hpp"
+#include "core/fsutil.hpp"
+#include "core/json.hpp"
+
+namespace qz::core {
+
+const std::string_view kErrMissingToken =
+    "QZCLI_TOKEN_MISSING: Quazel access token not configured. qzcli does NOT obtain tokens itself — get one "
+    "via `orvcli project account-token --customer-project-id=<ID> --account-id=<advertiser_id>`, then pass "
+    "--token or run `qzcli auth set --token=<TOKEN>`.";
+
+namespace {
+
+// ---- query text ------------------------------------------------------------------------
+
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+
+bool unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.' || c == '~';
+}
+
+// Go's url.QueryEscape.
+void queryEscape(std::string& out, std::string_view s) {
+  for (unsigned char c : s) {
+    if (unreserved(c)) {
+      out.push_back(static_cast<char>(c));
+    } else if (c == ' ') {
+      out.push_back('+');
+    } else {
+      out.push_back('%');
+      out.push_back(kUpperHex[c >> 4]);
+      out.push_back(kUpperHex[c & 15]);
+    }
+  }
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Go's url.QueryUnescape, lenient: a bad escape is kept as it is.
+std::string queryUnescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      out.push_back(' ');
+    } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
+
+// The mask of `auth show`.
+std::string maskSecret(std::string_view s) {
+  if (s.empty()) return "<unset>";
+  if (s.size() <= 8) return "***";
+  std::string m(s.substr(0, 4));
+  m.append("…").append(s.substr(s.size() - 4));
+  return m;
+}
+
+bool isSecretKey(std::string_view k) {
+  return k == "secret" || k == "app_secret" || k == "client_secret" || k == "access_token" || k == "auth_code" ||
+         k == "code" || k == "refresh_token";
+}
+
+// ---- URLs ---------------------------------------------------------------------------------
+
+struct Target {
+  std::string host;  // without brackets
+  std::string port;  // explicit or the scheme's default
+  bool loopback = false;
+};
+
+// "Get" / "Post", the operation word of Go's url.Error.
+std::string opName(std::string_view method) {
+  std::string op(method.substr(0, 1));
+  for (char c : method.substr(1)) op.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  return op;
+}
+
+std::string urlError(std::string_view method, std::string_view url, std::string_view reason) {
+  std::string m = opName(method);
+  m.append(" \"").append(maskURLSecrets(url)).append("\": ").append(reason);
+  return m;
+}
+
+// An OS error number as Go words it: the C library's text with a lower-case start.
+std::string errnoText(int e) {
+  std::string s = std::strerror(e);
+  if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+  return s;
+}
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The checks Go makes before a request leaves (url.Parse, then the client's scheme and host
+// tests), with Go's messages; curl reports whatever else is wrong with the address.
+Result<Target> checkURL(std::string_view method, std::string_view url) {
+  auto parseErr = [&](std::string_view why) {
+    return fail(std::string("parse \"").append(maskURLSecrets(url)).append("\": ").append(why));
+  };
+  for (unsigned char c : url)
+    if (c < 0x20 || c == 0x7f) return parseErr("net/url: invalid control character in URL");
+
+  std::string scheme;
+  size_t rest = 0;
+  for (size_t i = 0; i < url.size(); ++i) {
+    char c = url[i];
+    if (isLetter(c)) continue;
+    if ((isDigit(c) || c == '+' || c == '-' || c == '.') && i > 0) continue;
+    if (c == ':') {
+      if (i == 0) return parseErr("missing protocol scheme");
+      scheme.assign(url.substr(0, i));
+      rest = i + 1;
+    }
+    break;
+  }
+  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  std::string_view after = url.substr(rest);
+
+  Target t;
+  bool hasAuthority = after.starts_with("//");
+  std::string_view hostport;
+  if (hasAuthority) {
+    std::string_view authority = after.substr(2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    hostport = authority;
+    std::string_view host = hostport, port;
+    if (hostport.starts_with('[')) {
+      size_t close = hostport.find(']');
+      if (close == std::string_view::npos) return parseErr("missing ']' in host");
+      host = hostport.substr(1, close - 1);
+      std::string_view tail = hostport.substr(close + 1);
+      if (!tail.empty()) {
+        if (tail[0] != ':') return parseErr("invalid port \"" + std::string(tail) + "\" after host");
+        port = tail.substr(1);
+      }
+    } else if (size_t colon = hostport.rfind(':'); colon != std::string_view::npos) {
+      host = hostport.substr(0, colon);
+      port = hostport.substr(colon + 1);
+    }
+    for (char c : port)
+      if (!isDigit(c)) return parseErr("invalid port \":" + std::string(port) + "\" after host");
+    for (unsigned char c : host) {
+      if (c >= 0x80 || isLetter(static_cast<char>(c)) || isDigit(static_cast<char>(c))) continue;
+      if (std::string_view("-._~!$&'()*+,;=:[]<>\"%").find(static_cast<char>(c)) != std::string_view::npos) continue;
+      return parseErr("invalid character \"" + std::string(1, static_cast<char>(c)) + "\" in host name");
+    }
+    t.host.assign(host);
+    t.port.assign(port);
+  }
+
+  if (scheme != "http" && scheme != "https")
+    return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
+  if (t.host.empty()) return fail(urlError(method, url, "http: no Host in request URL"));
+  if (t.port.empty()) t.port = scheme == "https" ? "443" : "80";
+  t.loopback = t.host == "localhost" || t.host == "::1" || t.host.starts_with("127.");
+  return t;
+}
+
+// ---- headers ------------------------------------------------------------------------------
+
+bool tokenChar(unsigned char c) {
+  if (c >= 0x80 || c <= ' ' || c == 0x7f) return false;
+  return std::string_view("\"(),/:;<=>?@[\\]{}").find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+bool validValue(std::string_view v) {
+  for (unsigned char c : v)
+    if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
+  return true;
+}
+
+// Go's textproto.CanonicalMIMEHeaderKey: a name with a byte that is not a token byte is
+// left as it is.
+std::string canonicalHeader(std::string_view name) {
+  for (unsigned char c : name)
+    if (!tokenChar(c)) return std::string(name);
+  std::string out(name);
+  bool upper = true;
+  for (char& c : out) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    upper = c == '-';
+  }
+  return out;
+}
+
+struct Header {
+  std::string name, value;
+};
+
+// ---- one transfer -------------------------------------------------------------------------
+
+struct Transfer {
+  std::string_view method;  // "GET" or "POST"
+  std::string url;
+  std::vector<Header> headers;
+  std::optional<std::string> body;                   // JSON body of a POST
+  const FormFields* fields = nullptr;                // multipart text fields
+  const std::vector<MultipartFile>* files = nullptr;  // multipart file parts
+};
+
+struct HttpReply {
+  long status = 0;
+  std::string body;
+  std::string content_type;
+};
+
+size_t appendBody(char* data, size_t size, size_t n, void* out) {
+  static_cast<std::string*>(out)->append(data, size * n);
+  return size * n;
+}
+
+// A file part streamed from an open descriptor.
+struct FileSource {
+  int fd = -1;
+  std::string path;
+  std::string field;
+  int read_errno = 0;
+  ~FileSource() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+size_t readFilePart(char* buf, size_t size, size_t n, void* arg) {
+  auto* src = static_cast<FileSource*>(arg);
+  for (;;) {
+    ssize_t r = ::read(src->fd, buf, size * n);
+    if (r >= 0) return static_cast<size_t>(r);
+    if (errno == EINTR) continue;
+    src->read_errno = errno;
+    return CURL_READFUNC_ABORT;
+  }
+}
+
+int seekFilePart(void* arg, curl_off_t offset, int origin) {
+  auto* src = static_cast<FileSource*>(arg);
+  return ::lseek(src->fd, static_cast<off_t>(offset), origin) < 0 ? CURL_SEEKFUNC_FAIL : CURL_SEEKFUNC_OK;
+}
+
+// Ends an upload when no byte has moved either way for `limit`. (curl's own low-speed check
+// averages over several seconds, so it fires late and unevenly.)
+struct StallWatch {
+  std::chrono::seconds limit;
+  curl_off_t moved = -1;
+  std::chrono::steady_clock::time_point since;
+  bool stalled = false;
+};
+
+int watchStall(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+  auto* w = static_cast<StallWatch*>(arg);
+  const auto now = std::chrono::steady_clock::now();
+  if (dlnow + ulnow != w->moved) {
+    w->moved = dlnow + ulnow;
+    w->since = now;
+    return 0;
+  }
+  if (now - w->since < w->limit) return 0;
+  w->stalled = true;
+  return 1;
+}
+
+struct EasyDeleter {
+  const curl::Api* api;
+  void operator()(CURL* h) const { api->easy_cleanup(h); }
+};
+struct SlistDeleter {
+  const curl::Api* api;
+  void operator()(curl_slist* l) const { api->slist_free_all(l); }
+};
+struct MimeDeleter {
+  const curl::Api* api;
+  void operator()(curl_mime* m) const { api->mime_free(m); }
+};
+
+// Opens the upload files before anything is sent, so a missing file fails early with the
+// opening error.
+Result<std::vector<std::unique_ptr<FileSource>>> openFileParts(const std::vector<MultipartFile>& files) {
+  std::vector<std::unique_ptr<FileSource>> out;
+  for (const auto& f : files) {
+    if (f.path.empty()) {
+      out.push_back(nullptr);
+      continue;
+    }
+    auto src = std::make_unique<FileSource>();
+    src->path = f.path;
+    src->field = f.field;
+    src->fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (src->fd < 0) return fail(fsutil::pathError("open", f.path, errno));
+    struct stat st{};
+    if (::fstat(src->fd, &st) == 0 && S_ISDIR(st.st_mode))
+      return failWrap("copy file " + f.field, fsutil::pathError("read", f.path, EISDIR));
+    out.push_back(std::move(src));
+  }
+  return out;
+}
+
+Status buildForm(const curl::Api& api, curl_mime* form, const FormFields& fields,
+                 const std::vector<MultipartFile>& files, std::vector<std::unique_ptr<FileSource>>& sources) {
+  auto curlErr = [&](CURLcode rc) { return Error(api.easy_strerror(rc)); };
+  for (const auto& [name, value] : fields) {
+    curl_mimepart* part = api.mime_addpart(form);
+    if (!part) return failWrap("write field " + name, Error("out of memory"));
+    if (CURLcode rc = api.mime_name(part, name.c_str()); rc != CURLE_OK)
+      return failWrap("write field " + name, curlErr(rc));
+    if (CURLcode rc = api.mime_data(part, value.data(), value.size()); rc != CURLE_OK)
+      return failWrap("write field " + name, curlErr(rc));
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const MultipartFile& f = files[i];
+    const std::string prefix = "create form file " + f.field;
+    curl_mimepart* part = api.mime_addpart(form);
+    if (!part) return failWrap(prefix, Error("out of memory"));
+    CURLcode rc = api.mime_name(part, f.field.c_str());
+    if (rc == CURLE_OK) rc = api.mime_filename(part, f.filename.c_str());
+    if (rc == CURLE_OK) rc = api.mime_type(part, "application/octet-stream");
+    if (rc != CURLE_OK) return failWrap(prefix, curlErr(rc));
+    if (FileSource* src = sources[i].get()) {
+      struct stat st{};
+      curl_off_t size = -1;
+      if (::fstat(src->fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<curl_off_t>(st.st_size);
+      rc = api.mime_data_cb(part, size, readFilePart, seekFilePart, nullptr, src);
+    } else {
+      rc = api.mime_data(part, f.bytes.data(), f.bytes.size());
+    }
+    if (rc != CURLE_OK) return failWrap("copy file " + f.field, curlErr(rc));
+  }
+  return {};
+}
+
+std::string hostPort(const std::string& host, const std::string& port) {
+  return host.find(':') != std::string::npos ? "[" + host + "]:" + port : host + ":" + port;
+}
+
+// A failed transfer in Go's words where they are short and clear, else curl's own.
+Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* errbuf, const Transfer& t,
+                     const Target& target, const Timeouts& to, bool upload, bool stalled) {
+  long status = 0;
+  api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  long osErrno = 0;
+  api.easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
+  const std::string detail = errbuf[0] ? std::string(errbuf) : std::string(api.easy_strerror(rc));
+  const bool readingBody = status > 0;
+  auto withURL = [&](std::string_view reason) { return Error(urlError(t.method, t.url, reason)); };
+
+  if (stalled) return withURL("transfer stalled: no data moved for " + std::to_string(to.stall_s) + " seconds");
+  switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT:
+      if (upload) return withURL("dial tcp " + hostPort(target.host, target.port) + ": i/o timeout");
+      if (readingBody) return Error("context deadline exceeded (Client.Timeout or context cancellation while reading body)");
+      return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return withURL("dial tcp: lookup " + target.host + ": no such host");
+    case CURLE_COULDNT_CONNECT: {
+      if (osErrno == 0) return withURL(detail);
+      char* ip = nullptr;
+      api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
+      long port = 0;
+      api.easy_getinfo(h, CURLINFO_PRIMARY_PORT, &port);
+      std::string addr = ip && *ip ? hostPort(ip, port > 0 ? std::to_string(port) : target.port)
+                                   : hostPort(target.host, target.port);
+      return withURL("dial tcp " + addr + ": connect: " + errnoText(static_cast<int>(osErrno)));
+    }
+    case CURLE_GOT_NOTHING:
+      return withURL("EOF");
+    case CURLE_PARTIAL_FILE:
+      return Error("unexpected EOF");
+    case CURLE_RECV_ERROR:
+      if (osErrno != 0) {
+        std::string reason = "read: " + errnoText(static_cast<int>(osErrno));
+        return readingBody ? Error(reason) : withURL(reason);
+      }
+      return readingBody ? Error(detail) : withURL(detail);
+    case CURLE_SEND_ERROR:
+      if (osErrno != 0) return withURL("write: " + errnoText(static_cast<int>(osErrno)));
+      return withURL(detail);
+    default:
+      return withURL(detail);
+  }
+}
+
+Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
+  // Go rejects bad header names and values before anything is sent.
+  for (const auto& hd : t.headers) {
+    bool nameOK = !hd.name.empty();
+    for (unsigned char c : hd.name) nameOK = nameOK && tokenChar(c);
+    if (!nameOK) return fail(urlError(t.method, t.url, "net/http: invalid header field name \"" + hd.name + "\""));
+    if (!validValue(hd.value))
+      return fail(urlError(t.method, t.url, "net/http: invalid header field value for \"" + hd.name + "\""));
+  }
+  QZ_TRY_ASSIGN(const Target target, checkURL(t.method, t.url));
+  const bool upload = t.fields != nullptr;
+  std::vector<std::unique_ptr<FileSource>> sources;
+  if (upload) {
+    QZ_TRY_ASSIGN(sources, openFileParts(*t.files));
+  }
+
+  QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
+  std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
+  if (!h) return fail(urlError(t.method, t.url, "curl_easy_init failed"));
+  CURL* e = h.get();
+
+  char errbuf[CURL_ERROR_SIZE] = {0};
+  HttpReply reply;
+  api->easy_setopt(e, CURLOPT_URL, t.url.c_str());
+  api->easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
+  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
+  api->easy_setopt(e, CURLOPT_WRITEDATA, &reply.body);
+  // Proxies come from the environment (curl's default), except for loopback addresses,
+  // which are never proxied.
+  if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
+
+  std::unique_ptr<curl_slist, SlistDeleter> headers(nullptr, SlistDeleter{api});
+  auto addHeader = [&](const std::string& line) {
+    curl_slist* l = api->slist_append(headers.get(), line.c_str());
+    if (l) {
+      (void)headers.release();
+      headers.reset(l);
+    }
+  };
+  for (const auto& hd : t.headers) addHeader(hd.name + ": " + hd.value);
+  addHeader("Accept:");  // curl's default "Accept: */*" is not ours to send
+  addHeader("Expect:");  // no 100-continue round trip
+
+  std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
+  StallWatch stall{std::chrono::seconds(to.stall_s)};
+  if (upload) {
+    form.reset(api->mime_init(e));
+    if (!form) return fail(urlError(t.method, t.url, "curl_mime_init failed"));
+    QZ_TRY(buildForm(*api, form.get(), *t.fields, *t.files, sources));
+    api->easy_setopt(e, CURLOPT_MIMEPOST, form.get());
+    // An upload may take long; it fails only when it stops moving.
+    api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to.connect_ms);
+    api->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, watchStall);
+    api->easy_setopt(e, CURLOPT_XFERINFODATA, &stall);
+  } else {
+    api->easy_setopt(e, CURLOPT_TIMEOUT_MS, to.total_ms);
+    if (t.body) {
+      api->easy_setopt(e, CURLOPT_POST, 1L);
+      api->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
+      api->easy_setopt(e, CURLOPT_POSTFIELDS, t.body->data());
+    } else {
+      api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+  }
+  api->easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+
+  CURLcode rc = api->easy_perform(e);
+  if (rc != CURLE_OK) {
+    for (const auto& src : sources) {
+      if (src && src->read_errno != 0)
+        return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));
+    }
+    return fail(transportError(*api, e, rc, errbuf, t, target, to, upload, stall.stalled));
+  }
+  api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
+  char* ct = nullptr;
+  api->easy_getinfo(e, CURLINFO_CONTENT_TYPE, &ct);
+  if (ct) reply.content_type = ct;
+  return reply;
+}
+
+std::string serverError(long status, std::string_view body) {
+  return "http " + std::to_string(status) + " from quazel: " + cutBody(body, 500);
+}
+
+// ---- envelope decoding --------------------------------------------------------------------
+
+std::string_view kindName(const json::Node& n) {
+  switch (n.kind) {
+    case json::Kind::String: return "string";
+    case json::Kind::Number: return "number";
+    case json::Kind::Bool: return "bool";
+    case json::Kind::Array: return "array";
+    case json::Kind::Object: return "object";
+    default: return "null";
+  }
+}
+
+std::string typeError(std::string_view value, std::string_view field, std::string_view goType) {
+  std::string m = "json: cannot unmarshal ";
+  m.append(value).append(" into Go struct field envelope.").append(field).append(" of type ").append(goType);
+  return m;
+}
+
+// Go's strconv.ParseInt(literal, 10, 64) on a JSON number literal.
+std::optional<int64_t> parseInt64(std::string_view lit) {
+  bool neg = lit.starts_with('-');
+  std::string_view digits = neg ? lit.substr(1) : lit;
+  if (digits.empty()) return std::nullopt;
+  uint64_t v = 0;
+  const uint64_t limit = neg ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+  for (char c : digits) {
+    if (!isDigit(c)) return std::nullopt;
+    uint64_t d = static_cast<uint64_t>(c - '0');
+    if (v > (limit - d) / 10) return std::nullopt;
+    v = v * 10 + d;
+  }
+  return neg ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+// ---- public helpers -------------------------------------------------------------------------
+
+std::string encodeQuery(const Query& q) {
+  std::string out;
+  for (const auto& [key, values] : q) {
+    for (const auto& v : values) {
+      if (!out.empty()) out.push_back('&');
+      queryEscape(out, key);
+      out.push_back('=');
+      queryEscape(out, v);
+    }
+  }
+  return out;
+}
+
+std::string cutBody(std::string_view body, size_t n) {
+  if (body.size() <= n) return std::string(body);
+  std::string s(body.substr(0, n));
+  s.append("...");
+  return s;
+}
+
+std::string maskURLSecrets(std::string_view url) {
+  size_t qpos = url.find('?');
+  if (qpos == std::string_view::npos) return std::string(url);
+  size_t hash = url.find('#', qpos);
+  std::string_view query = url.substr(qpos + 1, hash == std::string_view::npos ? std::string_view::npos : hash - qpos - 1);
+  std::string out(url.substr(0, qpos + 1));
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t amp = query.find('&', start);
+    std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+    size_t eq = pair.find('=');
+    if (eq != std::string_view::npos && isSecretKey(queryUnescape(pair.substr(0, eq)))) {
+      out.append(pair.substr(0, eq + 1)).append(maskSecret(queryUnescape(pair.substr(eq + 1))));
+    } else {
+      out.append(pair);
+    }
+    if (amp == std::string_view::npos) break;
+    out.push_back('&');
+    start = amp + 1;
+  }
+  if (hash != std::string_view::npos) out.append(url.substr(hash));
+  return out;
+}
+
+Result<Envelope> decodeEnvelope(std::string_view body) {
+  auto parsed = json::parse(body);
+  if (!parsed) return std::unexpected(std::move(parsed).error());
+  const json::Node& root = *parsed;
+  Envelope env;
+  if (root.isNull()) return env;
+  if (!root.isObject())
+    return fail("json: cannot unmarshal " + std::string(kindName(root)) + " into Go value of type client.envelope");
+
+  static constexpr std::string_view kFields[] = {"code", "message", "request_id", "data"};
+  std::optional<std::string> firstError;  // Go decodes on and reports the first type error
+  for (const auto& [key, value] : root.members) {
+    int field = -1;
+    for (int i = 0; i < 4 && field < 0; ++i)
+      if (key == kFields[i]) field = i;
+    for (int i = 0; i < 4 && field < 0; ++i)
+      if (json::detail::keyMatches(key, kFields[i])) field = i;
+    if (field < 0) continue;
+    if (field == 3) {
+      env.data.assign(body.substr(value.begin, value.end - value.begin));
+      continue;
+    }
+    if (value.isNull()) continue;
+    std::optional<std::string> err;
+    if (field == 0) {
+      if (value.kind != json::Kind::Number) {
+        err = typeError(kindName(value), "code", "int");
+      } else if (auto v = parseInt64(value.text)) {
+        env.code = *v;
+      } else {
+        err = typeError("number " + value.text, "code", "int");
+      }
+    } else if (value.kind != json::Kind::String) {
+      err = typeError(kindName(value), kFields[field], "string");
+    } else {
+      (field == 1 ? env.message : env.request_id) = value.text;
+    }
+    if (err && !firstError) firstError = std::move(err);
+  }
+  if (firstError) return fail(*firstError);
+  return env;
+}
+
+Result<Data> handleEnvelope(long status, std::string_view body) {
+  if (status >= 500) return fail(serverError(status, body));
+  auto env = decodeEnvelope(body);
+  if (!env) {
+    return fail("decode response (status=" + std::to_string(status) + "): " + env.error().text() +
+                " body=" + cutBody(body, 500));
+  }
+  if (env->code != 0) return fail(Error::fromApi(ApiError{env->code, env->message, env->request_id}));
+  return std::move(env->data);
+}
+
+// ---- Client -----------------------------------------------------------------------------------
+
+Client::Client(std::string baseURL, std::string token) : base_(std::move(baseURL)), token_(std::move(token)) {
+  while (!base_.empty() && base_.back() == '/') base_.pop_back();
+}
+
+std::string Client::url(std::string_view path, const Query& q) const {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  std::string u = base_;
+  u.push_back('/');
+  u.append(path);
+  if (!q.empty()) {
+    u.push_back('?');
+    u.append(encodeQuery(q));
+  }
+  return u;
+}
+
+Result<Data> Client::doImpl(std::string_view method, std::string_view path, const Query& q, std::string_view body,
+                            bool withToken) const {
+  if (withToken && token_.empty()) return fail(std::string(kErrMissingToken));
+  Transfer t;
+  t.method = method;
+  if (method == "POST") {
+    // The body is JSON text: sent compacted, with <, > and & escaped, after it proved valid.
+    auto compacted = json::compact(body.empty() ? std::string_view("null") : body, true);
+    if (!compacted)
+      return failWrap("marshal body",
+                      wrap("json: error calling MarshalJSON for type json.RawMessage", compacted.error()));
+    t.body = std::move(*compacted);
+  }
+  t.url = url(path, q);
+  if (withToken) t.headers.push_back({"Access-Token", token_});
+  if (t.body) t.headers.push_back({"Content-Type", "application/json"});
+  QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
+  return handleEnvelope(r.status, r.body);
+}
+
+Result<Data> Client::Get(std::string_view path, const Query& q) const { return doImpl("GET", path, q, {}, true); }
+
+Result<Data> Client::Post(std::string_view path, std::string_view body) const {
+  return doImpl("POST", path, {}, body, true);
+}
+
+Result<Data> Client::GetNoAuth(std::string_view path, const Query& q) const {
+  return doImpl("GET", path, q, {}, false);
+}
+
+Result<Data> Client::PostNoAuth(std::string_view path, std::string_view body) const {
+  return doImpl("POST", path, {}, body, false);
+}
+
+Result<Data> Client::GetWithHeaders(std::string_view path, const Query& q,
+                                    const std::map<std::string, std::string>& headers) const {
+  if (token_.empty()) return fail(std::string(kErrMissingToken));
+  Transfer t;
+  t.method = "GET";
+  t.url = url(path, q);
+  t.headers.push_back({"Access-Token", token_});
+  for (const auto& [name, value] : headers)
+    if (!value.empty()) t.headers.push_back({canonicalHeader(name), value});
+  QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
+  return handleEnvelope(r.status, r.body);
+}
+
+Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q) const {
+  if (token_.empty()) return fail(std::string(kErrMissingToken));
+  Transfer t;
+  t.method = "GET";
+  t.url = url(path, q);
+  t.headers.push_back({"Access-Token", token_});
+  QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
+  if (r.status >= 500) return fail(serverError(r.status, r.body));
+  return RawResponse{std::move(r.body), std::move(r.content_type), r.status};
+}
+
+Result<Data> Client::PostMultipart(std::string_view path, const FormFields& fields,
+                                   const std::vector<MultipartFile>& files) const {
+  if (token_.empty()) return fail(std::string(kErrMissingToken));
+  Transfer t;
+  t.method = "POST";
+  t.url = url(path);
+  t.headers.push_back({"Access-Token", token_});
+  t.fields = &fields;
+  t.files = &files;
+  QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
+  return handleEnvelope(r.status, r.body);
+}
+
+}  // namespace qz::core

@@ -1,0 +1,67 @@
+#include "core/curl_loader.hpp"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+namespace qz::core::curl {
+
+namespace {
+
+Api g_api{};
+std::string g_error;  // empty after a successful load
+
+template <class F>
+bool resolve(void* lib, const char* name, F& out) {
+  void* sym = ::dlsym(lib, name);
+  if (!sym) return false;
+  out = reinterpret_cast<F>(sym);
+  return true;
+}
+
+void loadOnce() {
+  void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) {
+    const char* e = ::dlerror();
+    g_error = std::string("load libcurl: ") + (e ? e : "unknown error");
+    return;
+  }
+  CURLcode (*global_init)(long) = nullptr;
+  const bool ok = resolve(lib, "curl_global_init", global_init) &&
+                  resolve(lib, "curl_easy_init", g_api.easy_init) &&
+                  resolve(lib, "curl_easy_setopt", g_api.easy_setopt) &&
+                  resolve(lib, "curl_easy_perform", g_api.easy_perform) &&
+                  resolve(lib, "curl_easy_getinfo", g_api.easy_getinfo) &&
+                  resolve(lib, "curl_easy_cleanup", g_api.easy_cleanup) &&
+                  resolve(lib, "curl_easy_strerror", g_api.easy_strerror) &&
+                  resolve(lib, "curl_slist_append", g_api.slist_append) &&
+                  resolve(lib, "curl_slist_free_all", g_api.slist_free_all) &&
+                  resolve(lib, "curl_mime_init", g_api.mime_init) &&
+                  resolve(lib, "curl_mime_addpart", g_api.mime_addpart) &&
+                  resolve(lib, "curl_mime_name", g_api.mime_name) &&
+                  resolve(lib, "curl_mime_filename", g_api.mime_filename) &&
+                  resolve(lib, "curl_mime_type", g_api.mime_type) &&
+                  resolve(lib, "curl_mime_data", g_api.mime_data) &&
+                  resolve(lib, "curl_mime_data_cb", g_api.mime_data_cb) &&
+                  resolve(lib, "curl_mime_free", g_api.mime_free);
+  if (!ok) {
+    const char* e = ::dlerror();
+    g_error = std::string("load libcurl: ") + (e ? e : "missing symbol");
+    return;
+  }
+  if (CURLcode rc = global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
+    g_error = "load libcurl: curl_global_init failed (" + std::to_string(static_cast<int>(rc)) + ")";
+  }
+}
+
+}  // namespace
+
+Result<const Api*> load() {
+  static std::once_flag once;
+  std::call_once(once, loadOnce);
+  if (!g_error.empty()) return fail(g_error);
+  return &g_api;
+}
+
+}  // namespace qz::core::curl

@@ -1,0 +1,755 @@
+#include "core/json.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "core/gofmt.hpp"
+
+namespace qz::json {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+constexpr int kMaxDepth = 10000;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The character of a syntax error in Go's words: the byte as a Latin-1 rune, quoted.
+std::string quoteChar(unsigned char c) {
+  if (c == '\'') return R"('\'')";
+  if (c == '"') return R"('"')";
+  std::string rune;
+  gofmt::appendRune(rune, c);
+  const std::string s = gofmt::quote(rune);
+  return "'" + s.substr(1, s.size() - 2) + "'";
+}
+
+// A strict reader of one JSON value. With build off it only validates. Errors follow the
+// scanner of Go's encoding/json, including the texts for input that ends inside a token
+// (reported as if a blank followed).
+class Parser {
+ public:
+  Parser(std::string_view s, bool build) : s_(s), build_(build) {}
+
+  Status run(Node* out) {
+    skipSpace();
+    if (!value(out)) return std::unexpected(std::move(err_));
+    skipSpace();
+    if (i_ < s_.size()) {
+      fail("after top-level value");
+      return std::unexpected(std::move(err_));
+    }
+    return {};
+  }
+
+ private:
+  std::string_view s_;
+  size_t i_ = 0;
+  bool build_;
+  int depth_ = 0;
+  Error err_;
+
+  bool eof() const { return i_ >= s_.size(); }
+  void skipSpace() {
+    while (i_ < s_.size() && isSpace(s_[i_])) ++i_;
+  }
+  // An unexpected character at i_ (a blank when the input ended inside a token).
+  bool fail(std::string_view context) {
+    const unsigned char c = eof() ? ' ' : static_cast<unsigned char>(s_[i_]);
+    err_ = Error("invalid character " + quoteChar(c) + " " + std::string(context));
+    return false;
+  }
+  bool failEnd() {
+    err_ = Error("unexpected end of JSON input");
+    return false;
+  }
+
+  bool value(Node* out) {
+    if (eof()) return failEnd();
+    const size_t begin = i_;
+    bool ok;
+    switch (s_[i_]) {
+      case '{': ok = object(out); break;
+      case '[': ok = array(out); break;
+      case '"':
+        if (out) out->kind = Kind::String;
+        ok = string(out ? &out->text : nullptr);
+        break;
+      case 't': ok = literal("true", out); break;
+      case 'f': ok = literal("false", out); break;
+      case 'n': ok = literal("null", out); break;
+      default:
+        if (s_[i_] == '-' || isDigit(s_[i_])) {
+          ok = number();
+          if (ok && out) {
+            out->kind = Kind::Number;
+            out->text.assign(s_.substr(begin, i_ - begin));
+          }
+        } else {
+          return fail("looking for beginning of value");
+        }
+    }
+    if (ok && out) {
+      out->begin = begin;
+      out->end = i_;
+    }
+    return ok;
+  }
+
+  bool enter() {
+    if (++depth_ > kMaxDepth) return fail("exceeded max depth");
+    ++i_;
+    return true;
+  }
+
+  bool object(Node* out) {
+    if (out) out->kind = Kind::Object;
+    if (!enter()) return false;
+    skipSpace();
+    if (eof()) return failEnd();
+    if (s_[i_] == '}') {
+      ++i_;
+      --depth_;
+      return true;
+    }
+    for (;;) {
+      if (eof()) return failEnd();
+      if (s_[i_] != '"') return fail("looking for beginning of object key string");
+      std::string key;
+      if (!string(out ? &key : nullptr)) return false;
+      skipSpace();
+      if (eof()) return failEnd();
+      if (s_[i_] != ':') return fail("after object key");
+      ++i_;
+      skipSpace();
+      Node* slot = nullptr;
+      if (out) {
+        out->members.emplace_back(std::move(key), Node{});
+        slot = &out->members.back().second;
+      }
+      if (!value(slot)) return false;
+      skipSpace();
+      if (eof()) return failEnd();
+      if (s_[i_] == ',') {
+        ++i_;
+        skipSpace();
+        continue;
+      }
+      if (s_[i_] == '}') {
+        ++i_;
+        --depth_;
+        return true;
+      }
+      return fail("after object key:value pair");
+    }
+  }
+
+  bool array(Node* out) {
+    if (out) out->kind = Kind::Array;
+    if (!enter()) return false;
+    skipSpace();
+    if (eof()) return failEnd();
+    if (s_[i_] == ']') {
+      ++i_;
+      --depth_;
+      return true;
+    }
+    for (;;) {
+      Node* slot = nullptr;
+      if (out) slot = &out->items.emplace_back();
+      if (!value(slot)) return false;
+      skipSpace();
+      if (eof()) return failEnd();
+      if (s_[i_] == ',') {
+        ++i_;
+        skipSpace();
+        continue;
+      }
+      if (s_[i_] == ']') {
+        ++i_;
+        --depth_;
+        return true;
+      }
+      return fail("after array element");
+    }
+  }
+
+  bool literal(std::string_view word, Node* out) {
+    for (size_t k = 1; k < word.size(); ++k) {
+      ++i_;
+      if (eof() || s_[i_] != word[k]) {
+        std::string ctx = "in literal ";
+        ctx.append(word).append(" (expecting '").append(1, word[k]).append("')");
+        return fail(ctx);
+      }
+    }
+    ++i_;
+    if (out) {
+      if (word == "null") {
+        out->kind = Kind::Null;
+      } else {
+        out->kind = Kind::Bool;
+        out->boolean = word == "true";
+      }
+    }
+    return true;
+  }
+
+  bool number() {
+    if (s_[i_] == '-') {
+      ++i_;
+      if (eof() || !isDigit(s_[i_])) return fail("in numeric literal");
+    }
+    if (s_[i_] == '0') {
+      ++i_;
+    } else {
+      while (!eof() && isDigit(s_[i_])) ++i_;
+    }
+    if (!eof() && s_[i_] == '.') {
+      ++i_;
+      if (eof() || !isDigit(s_[i_])) return fail("after decimal point in numeric literal");
+      while (!eof() && isDigit(s_[i_])) ++i_;
+    }
+    if (!eof() && (s_[i_] == 'e' || s_[i_] == 'E')) {
+      ++i_;
+      if (!eof() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+      if (eof() || !isDigit(s_[i_])) return fail("in exponent of numeric literal");
+      while (!eof() && isDigit(s_[i_])) ++i_;
+    }
+    return true;
+  }
+
+  // A string token at i_; its decoded text into *out when asked.
+  bool string(std::string* out) {
+    ++i_;
+    const size_t start = i_;
+    bool plain = true;  // no escapes and nothing but ASCII
+    for (;;) {
+      if (eof()) return failEnd();
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c == '"') break;
+      if (c == '\\') {
+        plain = false;
+        ++i_;
+        if (eof()) return fail("in string escape code");
+        switch (s_[i_]) {
+          case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+            ++i_;
+            break;
+          case 'u':
+            ++i_;
+            for (int k = 0; k < 4; ++k, ++i_)
+              if (eof() || hexValue(s_[i_]) < 0) return fail("in \\u hexadecimal character escape");
+            break;
+          default:
+            return fail("in string escape code");
+        }
+        continue;
+      }
+      if (c < 0x20) return fail("in string literal");
+      if (c >= 0x80) plain = false;
+      ++i_;
+    }
+    const std::string_view body = s_.substr(start, i_ - start);
+    ++i_;
+    if (out) {
+      if (plain) out->assign(body);
+      else unquote(body, *out);
+    }
+    return true;
+  }
+
+  static int hex4(std::string_view s) {
+    int r = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const int h = k < s.size() ? hexValue(s[k]) : -1;
+      if (h < 0) return -1;
+      r = r * 16 + h;
+    }
+    return r;
+  }
+
+  // Decodes a validated string body the way Go does: bad surrogates and invalid UTF-8 become
+  // U+FFFD.
+  static void unquote(std::string_view s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c == '\\') {
+        const char e = s[i + 1];
+        i += 2;
+        switch (e) {
+          case 'b': out.push_back('\b'); break;
+          case 'f': out.push_back('\f'); break;
+          case 'n': out.push_back('\n'); break;
+          case 'r': out.push_back('\r'); break;
+          case 't': out.push_back('\t'); break;
+          case 'u': {
+            char32_t r = static_cast<char32_t>(hex4(s.substr(i)));
+            i += 4;
+            if (r >= 0xD800 && r < 0xE000) {
+              char32_t decoded = 0xFFFD;
+              if (r < 0xDC00 && i + 6 <= s.size() && s[i] == '\\' && s[i + 1] == 'u') {
+                const int r2 = hex4(s.substr(i + 2));
+                if (r2 >= 0xDC00 && r2 < 0xE000) decoded = 0x10000 + ((r - 0xD800) << 10) + (r2 - 0xDC00);
+              }
+              if (decoded != 0xFFFD) i += 6;
+              r = decoded;
+            }
+            gofmt::appendRune(out, r);
+            break;
+          }
+          default: out.push_back(e); break;  // " \ /
+        }
+        continue;
+      }
+      if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        ++i;
+        continue;
+      }
+      const gofmt::Rune r = gofmt::decodeRune(s.substr(i));
+      if (r.size == 1) gofmt::appendRune(out, 0xFFFD);
+      else out.append(s.substr(i, r.size));
+      i += r.size;
+    }
+  }
+};
+
+Status validate(std::string_view text) { return Parser(text, false).run(nullptr); }
+
+// ---- writers over validated text ----------------------------------------------------------
+
+void appendNewline(std::string& out, std::string_view unit, int depth) {
+  out.push_back('\n');
+  for (int k = 0; k < depth; ++k) out.append(unit);
+}
+
+// The end of the string token starting at s[i] (one past its closing quote).
+size_t stringEnd(std::string_view s, size_t i) {
+  for (++i; i < s.size(); ++i) {
+    if (s[i] == '\\') ++i;
+    else if (s[i] == '"') return i + 1;
+  }
+  return s.size();
+}
+
+// Go's json.Indent over valid JSON: only white space between tokens changes, and empty
+// arrays and objects stay "[]" and "{}". Leading white space is dropped; white space after
+// the value is kept as it is.
+std::string reindent(std::string_view s, std::string_view unit) {
+  size_t valueEnd = s.size();
+  while (valueEnd > 0 && isSpace(s[valueEnd - 1])) --valueEnd;
+  const std::string_view trailing = s.substr(valueEnd);
+  s = s.substr(0, valueEnd);
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  bool needIndent = false;
+  int depth = 0;
+  for (size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (isSpace(c)) {
+      ++i;
+      continue;
+    }
+    if (needIndent && c != '}' && c != ']') {
+      needIndent = false;
+      ++depth;
+      appendNewline(out, unit, depth);
+    }
+    switch (c) {
+      case '{':
+      case '[':
+        needIndent = true;  // delayed so that empty ones stay {} and []
+        out.push_back(c);
+        ++i;
+        break;
+      case ',':
+        out.push_back(c);
+        appendNewline(out, unit, depth);
+        ++i;
+        break;
+      case ':':
+        out += ": ";
+        ++i;
+        break;
+      case '}':
+      case ']':
+        if (needIndent) {
+          needIndent = false;
+        } else {
+          --depth;
+          appendNewline(out, unit, depth);
+        }
+        out.push_back(c);
+        ++i;
+        break;
+      case '"': {
+        const size_t e = stringEnd(s, i);
+        out.append(s.substr(i, e - i));
+        i = e;
+        break;
+      }
+      default: {
+        size_t e = i;
+        while (e < s.size() && !isSpace(s[e]) && s[e] != ',' && s[e] != ']' && s[e] != '}' && s[e] != ':') ++e;
+        out.append(s.substr(i, e - i));
+        i = e;
+      }
+    }
+  }
+  out.append(trailing);
+  return out;
+}
+
+// Go's json.Compact over valid JSON, with HTMLEscape's rules when asked (<, >, & and
+// U+2028/U+2029 as \u escapes).
+std::string recompact(std::string_view s, bool htmlEscape) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (isSpace(c)) continue;
+    if (c != '"') {
+      out.push_back(c);
+      continue;
+    }
+    const size_t e = stringEnd(s, i);
+    for (size_t k = i; k < e; ++k) {
+      const auto b = static_cast<unsigned char>(s[k]);
+      if (htmlEscape && (b == '<' || b == '>' || b == '&')) {
+        out += "\\u00";
+        out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0xF]);
+      } else if (htmlEscape && b == 0xE2 && k + 2 < e && static_cast<unsigned char>(s[k + 1]) == 0x80 &&
+                 (static_cast<unsigned char>(s[k + 2]) & ~1u) == 0xA8) {
+        out += "\\u202";
+        out.push_back(kHex[static_cast<unsigned char>(s[k + 2]) & 0xF]);
+        k += 2;
+      } else {
+        out.push_back(static_cast<char>(b));
+      }
+    }
+    i = e - 1;
+  }
+  return out;
+}
+
+// ---- the encoder --------------------------------------------------------------------------
+
+void encodeString(std::string& out, std::string_view s, bool html) {
+  out.push_back('"');
+  size_t start = 0;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      const bool safe = b >= 0x20 && b != '"' && b != '\\' && !(html && (b == '<' || b == '>' || b == '&'));
+      if (safe) {
+        ++i;
+        continue;
+      }
+      out.append(s.substr(start, i - start));
+      switch (b) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          out += "\\u00";
+          out.push_back(kHex[b >> 4]);
+          out.push_back(kHex[b & 0xF]);
+      }
+      start = ++i;
+      continue;
+    }
+    const gofmt::Rune r = gofmt::decodeRune(s.substr(i));
+    if (r.size == 1) {
+      out.append(s.substr(start, i - start));
+      out += "\\ufffd";
+      start = ++i;
+      continue;
+    }
+    if (r.r == 0x2028 || r.r == 0x2029) {
+      out.append(s.substr(start, i - start));
+      out += r.r == 0x2028 ? "\\u2028" : "\\u2029";
+      i += r.size;
+      start = i;
+      continue;
+    }
+    i += r.size;
+  }
+  out.append(s.substr(start));
+  out.push_back('"');
+}
+
+void encodeNode(std::string& out, const Node& n, bool html) {
+  switch (n.kind) {
+    case Kind::Null: out += "null"; return;
+    case Kind::Bool: out += n.boolean ? "true" : "false"; return;
+    case Kind::Number: out += n.text.empty() ? "0" : n.text; return;
+    case Kind::String: encodeString(out, n.text, html); return;
+    case Kind::Array:
+      out.push_back('[');
+      for (size_t k = 0; k < n.items.size(); ++k) {
+        if (k > 0) out.push_back(',');
+        encodeNode(out, n.items[k], html);
+      }
+      out.push_back(']');
+      return;
+    case Kind::Object:
+      out.push_back('{');
+      for (size_t k = 0; k < n.members.size(); ++k) {
+        if (k > 0) out.push_back(',');
+        encodeString(out, n.members[k].first, html);
+        out.push_back(':');
+        encodeNode(out, n.members[k].second, html);
+      }
+      out.push_back('}');
+      return;
+    case Kind::Raw:
+      // Raw text that is not JSON cannot be written; it stands as null.
+      if (validate(n.text)) out += recompact(n.text, html);
+      else out += "null";
+      return;
+  }
+}
+
+}  // namespace
+
+// ---- Node -------------------------------------------------------------------------------------
+
+Node Node::fromDouble(double v) {
+  if (!std::isfinite(v)) return Node::null();
+  const double a = std::fabs(v);
+  char fmt = 'f';
+  if (a != 0 && (a < 1e-6 || a >= 1e21)) fmt = 'e';
+  std::string s = gofmt::formatFloat(v, fmt, -1);
+  if (fmt == 'e') {
+    // e-07 becomes e-7, as the platform's encoder writes it
+    const size_t n = s.size();
+    if (n >= 4 && s[n - 4] == 'e' && s[n - 3] == '-' && s[n - 2] == '0') {
+      s[n - 2] = s[n - 1];
+      s.pop_back();
+    }
+  }
+  return fromNumber(std::move(s));
+}
+
+Node Node::stringList(const std::vector<std::string>& v) {
+  Node a = array();
+  a.items.reserve(v.size());
+  for (const auto& s : v) a.items.push_back(fromString(s));
+  return a;
+}
+
+const Node* Node::find(std::string_view key) const {
+  for (auto it = members.rbegin(); it != members.rend(); ++it)
+    if (it->first == key) return &it->second;
+  return nullptr;
+}
+
+Node* Node::find(std::string_view key) {
+  return const_cast<Node*>(static_cast<const Node*>(this)->find(key));
+}
+
+Node& Node::set(std::string key, Node value) {
+  auto first = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+  if (first == members.end()) {
+    members.emplace_back(std::move(key), std::move(value));
+    return members.back().second;
+  }
+  const size_t pos = static_cast<size_t>(first - members.begin());
+  members.erase(std::remove_if(first + 1, members.end(), [&](const auto& m) { return m.first == key; }),
+                members.end());
+  members[pos].second = std::move(value);
+  return members[pos].second;
+}
+
+bool Node::isEmptyValue() const {
+  switch (kind) {
+    case Kind::Null: return true;
+    case Kind::Bool:
+    case Kind::Number: return false;
+    case Kind::String: return text.empty();
+    case Kind::Array: return items.empty();
+    case Kind::Object: return members.empty();
+    case Kind::Raw: {
+      if (!validate(text)) return text.empty();
+      const std::string c = recompact(text, false);
+      return c == "null" || c == "\"\"" || c == "[]" || c == "{}";
+    }
+  }
+  return false;
+}
+
+bool isEmptyMember(const Node& object, std::string_view key) {
+  const Node* v = object.find(key);
+  return v == nullptr || v->isEmptyValue();
+}
+
+Result<Node> parse(std::string_view text) {
+  Node n;
+  auto st = Parser(text, true).run(&n);
+  if (!st) return std::unexpected(std::move(st).error());
+  return n;
+}
+
+void normalizeDeep(Node& n) {
+  if (n.kind == Kind::Array) {
+    for (auto& e : n.items) normalizeDeep(e);
+    return;
+  }
+  if (n.kind != Kind::Object) return;
+  // Keep the last of each key, then order by bytes.
+  std::map<std::string, Node> byKey;
+  for (auto& [k, v] : n.members) byKey[k] = std::move(v);
+  n.members.clear();
+  n.members.reserve(byKey.size());
+  for (auto& [k, v] : byKey) {
+    normalizeDeep(v);
+    n.members.emplace_back(k, std::move(v));
+  }
+}
+
+std::string encode(const Node& n, Style style) {
+  std::string out;
+  encodeNode(out, n, style.html_escape);
+  if (style.indent <= 0) return out;
+  return reindent(out, std::string(static_cast<size_t>(style.indent), ' '));
+}
+
+Result<std::string> compact(std::string_view text, bool htmlEscape) {
+  QZ_TRY(validate(text));
+  return recompact(text, htmlEscape);
+}
+
+Result<std::string> indent(std::string_view text) {
+  QZ_TRY(validate(text));
+  return reindent(text, "  ");
+}
+
+// ---- decoding helpers of the record machinery ----------------------------------------------------
+
+namespace detail {
+
+namespace {
+
+Error typeErrorValue(const DecodeCtx& c, std::string_view value, std::string_view goType) {
+  std::string m = "json: cannot unmarshal ";
+  m.append(value);
+  if (c.path.empty()) {
+    m.append(" into Go value of type ").append(goType);
+  } else {
+    m.append(" into Go struct field ").append(c.record);
+    for (const auto& p : c.path) m.append(".").append(p);
+    m.append(" of type ").append(goType);
+  }
+  return Error(std::move(m));
+}
+
+// Go's foldName for one rune: ASCII upper case, the two non-ASCII runes that fold to
+// ASCII letters, and the simple case pairs of Latin-1, Greek and Cyrillic.
+char32_t foldRune(char32_t r) {
+  if (r >= 'a' && r <= 'z') return r - 'a' + 'A';
+  if (r < 0x80) return r;
+  if (r == 0x212A) return 'K';  // Kelvin sign
+  if (r == 0x017F) return 'S';  // long s
+  if (r >= 0xE0 && r <= 0xFE && r != 0xF7) return r - 0x20;
+  if (r >= 0x3B1 && r <= 0x3C9 && r != 0x3C2) return r - 0x20;
+  if (r >= 0x430 && r <= 0x44F) return r - 0x20;
+  if (r >= 0x450 && r <= 0x45F) return r - 0x50;
+  return r;
+}
+
+std::string foldName(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  while (!s.empty()) {
+    const gofmt::Rune r = gofmt::decodeRune(s);
+    gofmt::appendRune(out, foldRune(r.r));
+    s.remove_prefix(r.size);
+  }
+  return out;
+}
+
+}  // namespace
+
+Error typeError(const DecodeCtx& c, const Node& n, std::string_view goType) {
+  return typeErrorValue(c, kindName(n.kind), goType);
+}
+
+std::string_view kindName(Kind k) {
+  switch (k) {
+    case Kind::Null: return "null";
+    case Kind::Bool: return "bool";
+    case Kind::Number: return "number";
+    case Kind::String: return "string";
+    case Kind::Array: return "array";
+    case Kind::Object: return "object";
+    case Kind::Raw: return "raw";
+  }
+  return "value";
+}
+
+bool keyMatches(std::string_view jsonKey, std::string_view fieldKey) {
+  if (jsonKey == fieldKey) return true;
+  bool ascii = true;
+  for (char ch : jsonKey) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  for (char ch : fieldKey) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  if (ascii) {
+    if (jsonKey.size() != fieldKey.size()) return false;
+    for (size_t k = 0; k < jsonKey.size(); ++k)
+      if (foldRune(static_cast<unsigned char>(jsonKey[k])) != foldRune(static_cast<unsigned char>(fieldKey[k])))
+        return false;
+    return true;
+  }
+  return foldName(jsonKey) == foldName(fieldKey);
+}
+
+Status decodeInt(const DecodeCtx& c, const Node& n, int64_t& out, std::string_view goType, int64_t min,
+                 int64_t max) {
+  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, goType));
+  int64_t v = 0;
+  const char* b = n.text.data();
+  const char* e = b + n.text.size();
+  auto [p, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || p != e || v < min || v > max)
+    return std::unexpected(typeErrorValue(c, "number " + n.text, goType));
+  out = v;
+  return {};
+}
+
+Status decodeUint(const DecodeCtx& c, const Node& n, uint64_t& out, std::string_view goType, uint64_t max) {
+  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, goType));
+  uint64_t v = 0;
+  const char* b = n.text.data();
+  const char* e = b + n.text.size();
+  auto [p, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || p != e || v > max) return std::unexpected(typeErrorValue(c, "number " + n.text, goType));
+  out = v;
+  return {};
+}
+
+Status decodeDouble(const DecodeCtx& c, const Node& n, double& out) {
+  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, "float64"));
+  const double v = std::strtod(n.text.c_str(), nullptr);
+  if (std::isinf(v)) return std::unexpected(typeErrorValue(c, "number " + n.text, "float64"));
+  out = v;
+  return {};
+}
+
+}  // namespace detail
+
+}  // namespace qz::json

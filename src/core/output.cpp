@@ -1,0 +1,42 @@
+#include "core/output.hpp"
+
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+
+namespace qz::output {
+
+namespace {
+bool humanMode = false;
+}  // namespace
+
+void SetHuman(bool on) { humanMode = on; }
+bool IsHuman() { return humanMode; }
+
+Status PrintRawJSON(std::string_view raw) {
+  QZ_TRY_ASSIGN(std::string text, json::indent(raw));
+  text.push_back('\n');
+  io::out(text);
+  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
+  return {};
+}
+
+Status PrintJSON(const json::Node& value) {
+  std::string text = json::encode(value, json::Style{false, 2});
+  text.push_back('\n');
+  io::out(text);
+  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
+  return {};
+}
+
+std::string Truncate(std::string_view s, size_t n) {
+  if (s.size() <= n) return std::string(s);
+  std::string out(s.substr(0, n == 0 ? 0 : n - 1));
+  out += "…";
+  return out;
+}
+
+void PagingLine(int64_t page, int64_t totalPage, int64_t totalNumber, int64_t pageSize) {
+  gofmt::errf("page %d/%d (total=%d, page_size=%d)\n", page, totalPage, totalNumber, pageSize);
+}
+
+}  // namespace qz::output

@@ -1,0 +1,65 @@
+#include "core/upload.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "core/download.hpp"
+
+namespace qz::core {
+
+namespace {
+
+// The operating system's text for an errno value, in the lower-case form of Go's messages.
+std::string osErrorText(int e) {
+  std::string s = std::strerror(e);
+  if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+  return s;
+}
+
+// Holds the file open for the duration of the upload.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string uploadFileName(std::string_view path) {
+  const auto cut = path.find_last_of("/\\");
+  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
+                             std::string_view fileField, const std::string& localPath,
+                             const std::optional<UploadSignature>& sign) {
+  if (sign) {
+    std::string signature = sign->given;
+    if (signature.empty()) {
+      auto digest = download::fileMD5(localPath);
+      if (!digest) return failWrap("compute MD5 of " + localPath, digest.error());
+      signature = std::move(*digest);
+    }
+    fields.emplace_back(sign->field, std::move(signature));
+  }
+  const int fd = ::open(localPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail("open " + localPath + ": " + osErrorText(errno));
+  OpenFile held(fd);
+  const std::vector<MultipartFile> files{
+      MultipartFile{std::string(fileField), uploadFileName(localPath), localPath, {}}};
+  return c.PostMultipart(endpoint, fields, files);
+}
+
+}  // namespace qz::core

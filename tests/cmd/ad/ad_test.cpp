@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+const char* kTwoAds = R"({"list":[
+  {"ad_id":"111","ad_name":"abcdefghijabcdefghijabcdefghij","campaign_id":"c1","adgroup_id":"g1",
+   "operation_status":"ENABLE","secondary_status":"AD_STATUS_DELIVERY_OK","campaign_automation_type":"MANUAL","extra":{"z":1,"a":2}},
+  {"ad_id":"222","ad_name":"abcdefghijabcdefghijabcdefghijK","campaign_id":"c2","adgroup_id":"g2",
+   "operation_status":"DISABLE","secondary_status":"X","campaign_automation_type":"AUVANA"}],
+ "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})";
+
+TEST(AdGet, JsonModePrintsDataUnchangedAndSendsOnlyGivenKeys) {
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":"1","n":12345678901234567890123}],"page_info":{}})"));
+  auto r = env.run({"ad", "get"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"list\": [\n    {\n      \"ad_id\": \"1\",\n      \"n\": 12345678901234567890123\n    }\n  ],\n  \"page_info\": {}\n}\n");
+  EXPECT_EQ(r.err, "");
+  auto req = env.server().only();
+  EXPECT_EQ(req.method, "GET");
+  EXPECT_EQ(req.path, "/ad/get/");
+  EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser);
+  EXPECT_EQ(req.header("Access-Token"), kTestToken);
+}
+
+TEST(AdGet, QueryFromFlags) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> want;  // key -> value ("" = absent)
+  };
+  const std::vector<Case> cases = {
+      {{"--primary-status", "STATUS_DELETE"}, {{"filtering", R"({"primary_status":"STATUS_DELETE"})"}}},
+      {{"--primary-status="}, {{"filtering", ""}}},
+      {{"--campaign-ids=1,2", "--campaign-ids", "3", "--destination", "APP"},
+       {{"filtering", R"({"campaign_ids":["1","2","3"],"destination":"APP"})"}}},
+      {{"--fields", "ad_id,ad_name", "--exclude-field-types-in-response", "NULL_FIELD"},
+       {{"fields", R"(["ad_id","ad_name"])"}, {"exclude_field_types_in_response", R"(["NULL_FIELD"])"}}},
+      {{"--page", "0", "--page-size", "1000"}, {{"page", ""}, {"page_size", "1000"}}},
+      {{"--page=2", "--page-size=5"}, {{"page", "2"}, {"page_size", "5"}}},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/ad/get/", Reply::ok(R"({"list":[]})"));
+    std::vector<std::string> args = {"ad", "get"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = env.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto req = env.server().only();
+    for (const auto& [k, v] : c.want) {
+      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
+      else EXPECT_EQ(req.q(k), v) << k;
+    }
+  }
+}
+
+TEST(AdGet, LocalChecksSendNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--page", "-1"}, "Error: page must be ≥1, got -1\n"},
+      {{"--page-size", "1001"}, "Error: page_size must be 1-1000, got 1001\n"},
+      {{"--page-size=-5"}, "Error: page_size must be 1-1000, got -5\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    std::vector<std::string> args = {"ad", "get"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = env.run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(AdGet, HumanLayoutCutsNamesAndPrintsPaging) {
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::ok(kTwoAds));
+  auto r = env.run({"ad", "get", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "111  abcdefghijabcdefghijabcdefghij  campaign=c1  adgroup=g1  status=ENABLE/AD_STATUS_DELIVERY_OK  type=MANUAL\n"
+            "222  abcdefghijabcdefghijabcdefghi…  campaign=c2  adgroup=g2  status=DISABLE/X  type=AUVANA\n");
+  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
+}
+
+TEST(AdGet, HumanEmptyListAndNoPaging) {
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::ok(R"({"list":[],"page_info":{"page":1}})"));
+  auto r = env.run({"--human", "ad", "get"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "no ads found\n");
+
+  env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":"9","ad_name":"x"}]})"));
+  r = env.run({"ad", "get", "--human"});
+  EXPECT_EQ(r.out, "9  x                               campaign=  adgroup=  status=/  type=\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
+  for (bool human : {false, true}) {
+    ApiEnv env;
+    env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":123}]})"));
+    std::vector<std::string> args = {"ad", "get"};
+    if (human) args.push_back("--human");
+    auto r = env.run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal number into Go struct field", 0), 0u) << r.err;
+  }
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
+  auto r = env.run({"ad", "get"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+}
+
+TEST(AdGet, GuardsComeFirst) {
+  ApiEnv env;
+  auto r = env.run({"ad", "get", "--page=-1"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
+            "--advertiser-id=...`\n");
+  r = env.run({"ad", "get"}, "", {{"QUAZEL_ACCESS_TOKEN", ""}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("Error: QZCLI_TOKEN_MISSING: Quazel access token not configured.\n", 0), 0u);
+  EXPECT_NE(r.err.find("--account-id=1234567890\n"), std::string::npos);
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(AdGet, PlatformErrorPassesThrough) {
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::apiError(40001, "Invalid \"advertiser\"", "req-9"));
+  auto r = env.run({"ad", "get"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40001 message=\"Invalid \\\"advertiser\\\"\" request_id=req-9\n");
+}
+
+TEST(AdReviewInfo, SendsIdsAndPrintsHumanLayout) {
+  ApiEnv env;
+  env.server().on("/ad/review_info/", Reply::ok(R"({"ad_review_map":{"111":{
+      "ad_id":"111","is_approved":false,"review_status":"unavailable",
+      "forbidden_placements":["A","B"],"forbidden_locations":["L"],"last_audit_time":"2024-01-01",
+      "reject_info":[{"suggestion":"fix it","reasons":["r1","r2"]},{"suggestion":"again"}]}}})"));
+  auto r = env.run({"ad", "review-info", "--ad-ids", "111,222", "--lang", "en", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto req = env.server().only();
+  EXPECT_EQ(req.q("ad_ids"), R"(["111","222"])");
+  EXPECT_EQ(req.q("lang"), "en");
+  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
+  EXPECT_EQ(r.out,
+            "111  approved=false  status=unavailable  forbidden_placements=2  forbidden_locations=1  reject_info=2\n"
+            "  reject[0]: fix it (reasons=2)\n"
+            "  reject[1]: again (reasons=0)\n");
+}
+
+TEST(AdReviewInfo, ChecksAndEmptyAnswer) {
+  ApiEnv env;
+  auto r = env.run({"ad", "review-info"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: required flag(s) \"ad-ids\" not set\n");
+  r = env.run({"ad", "review-info", "--ad-ids="});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: ad_ids is required (1-100)\n");
+  EXPECT_TRUE(env.server().requests().empty());
+
+  env.server().on("/ad/review_info/", Reply::ok(R"({"ad_review_map":{}})"));
+  r = env.run({"ad", "review-info", "--ad-ids=1", "--human"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "no review info returned\n");
+  EXPECT_FALSE(env.server().only().hasQuery("lang"));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The list-query utilities every Auvana read builds its query with.
+#include <gtest/gtest.h>
+
+#include "api/auvana/auvana.hpp"
+
+using namespace qz;
+using namespace qz::api::auvana;
+
+namespace {
+
+core::Query paged(const std::vector<std::string>& fields, int64_t page, int64_t size) {
+  core::QueryBuilder q;
+  EXPECT_TRUE(applyListPagination(q, fields, page, size).has_value());
+  return q.take();
+}
+
+template <class F>
+core::Query filtered(const std::optional<F>& f) {
+  core::QueryBuilder q;
+  EXPECT_TRUE(applyFilteringJSON(q, f).has_value());
+  return q.take();
+}
+
+}  // namespace
+
+TEST(AuvanaListQuery, PaginationSetsOnlyPositiveNumbersAndNonEmptyFields) {
+  EXPECT_TRUE(paged({}, 0, 0).empty());
+  EXPECT_TRUE(paged({}, -3, -1).empty());
+  const core::Query q = paged({"a", "b"}, 2, 50);
+  EXPECT_EQ(q, (core::Query{{"fields", {R"(["a","b"])"}}, {"page", {"2"}}, {"page_size", {"50"}}}));
+}
+
+TEST(AuvanaListQuery, FilteringIsLeftOutWhenAbsentOrEmpty) {
+  EXPECT_TRUE(filtered(std::optional<ListFiltering>{}).empty());
+  EXPECT_TRUE(filtered(std::optional<ListFiltering>{ListFiltering{}}).empty());
+  EXPECT_TRUE(filtered(std::optional<MaterialReportBreakdownFiltering>{MaterialReportBreakdownFiltering{}}).empty());
+}
+
+TEST(AuvanaListQuery, FilteringIsCompactJSONInRecordOrder) {
+  struct Case {
+    core::Query got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {filtered(std::optional<ListFiltering>{ListFiltering{.campaign_ids = {"1", "2"}, .primary_status = "STATUS_ALL"}}),
+       R"({"campaign_ids":["1","2"],"primary_status":"STATUS_ALL"})"},
+      // <, > and & inside values are escaped.
+      {filtered(std::optional<ListFiltering>{ListFiltering{.campaign_name = "a&b<c>"}}),
+       R"({"campaign_name":"a\u0026b\u003cc\u003e"})"},
+      // Keys come in the record's order, not the order they were set.
+      {filtered(std::optional<AdgroupListFiltering>{[] {
+         AdgroupListFiltering f;
+         f.optimization_goal = "VALUE";
+         f.promotion_type = "MINI_GAME";
+         f.adgroup_ids = {"G"};
+         return f;
+       }()}),
+       R"({"adgroup_ids":["G"],"promotion_type":"MINI_GAME","optimization_goal":"VALUE"})"},
+      {filtered(std::optional<AdListFiltering>{AdListFiltering{.auvana_ad_ids = {"A", "B"}, .modified_after = "2026-05-01 00:00:00"}}),
+       R"({"auvana_ad_ids":["A","B"],"modified_after":"2026-05-01 00:00:00"})"},
+      // The overview names its keys in the plural, the breakdown in the singular (still lists).
+      {filtered(std::optional<MaterialReportFiltering>{MaterialReportFiltering{.main_material_ids = {"M1"}, .interactive_add_on_entity_ids = {"I"}}}),
+       R"({"main_material_ids":["M1"],"interactive_add_on_entity_ids":["I"]})"},
+      {filtered(std::optional<MaterialReportBreakdownFiltering>{MaterialReportBreakdownFiltering{
+           .main_material_id = {"M1"}, .ad_text_entity_id = {"T"}, .call_to_action_entity_id = {"C"}}}),
+       R"({"main_material_id":["M1"],"ad_text_entity_id":["T"],"call_to_action_entity_id":["C"]})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, (core::Query{{"filtering", {c.want}}}));
+}

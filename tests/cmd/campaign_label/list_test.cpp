@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+std::vector<std::string> listArgs(const std::vector<std::string>& extra) {
+  std::vector<std::string> a = {"campaign-label", "list"};
+  a.insert(a.end(), extra.begin(), extra.end());
+  return a;
+}
+
+std::string ids(int n, const std::string& prefix) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + prefix + std::to_string(i);
+  return s;
+}
+
+TEST(CampaignLabelList, QueryFromFlags) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
+  };
+  const std::vector<Case> cases = {
+      {{}, {{"advertiser_id", kTestAdvertiser}, {"campaign_label_ids", ""}, {"page", ""}, {"page_size", ""}}},
+      {{"--label-ids=1,2", "--label-names=Sale", "--label-types=GENERAL,MARKETING_EVENT", "--page=3", "--page-size=1000"},
+       {{"campaign_label_ids", R"(["1","2"])"},
+        {"campaign_label_names", R"(["Sale"])"},
+        {"campaign_label_types", R"(["GENERAL","MARKETING_EVENT"])"},
+        {"page", "3"},
+        {"page_size", "1000"}}},
+      {{"--label-ids", ids(50, "L"), "--label-names", ids(10, "n"), "--page-size=0"}, {{"page_size", ""}}},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[]})"));
+    auto r = env.run(listArgs(c.flags));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, "GET");
+    EXPECT_EQ(req.path, "/campaign_label/get/");
+    for (const auto& [k, v] : c.want) {
+      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
+      else EXPECT_EQ(req.q(k), v) << k;
+    }
+  }
+}
+
+TEST(CampaignLabelList, LocalChecksInOrder) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::map<std::string, std::string> env;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--label-ids", ids(51, "L")},
+       {{"QUAZEL_ADVERTISER_ID", ""}},
+       "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`\n"},
+      {{"--label-ids", ids(51, "L"), "--label-names", ids(11, "n")}, {}, "Error: campaign_label_ids max is 50, got 51\n"},
+      {{"--label-names", ids(11, "n"), "--label-types=X"}, {}, "Error: campaign_label_names max is 10, got 11\n"},
+      {{"--label-types=GENERAL,general", "--page=-1"}, {},
+       "Error: campaign_label_types[1] \"general\" invalid; want GENERAL or MARKETING_EVENT\n"},
+      {{"--page=-1", "--page-size=-1"}, {}, "Error: page must be ≥1, got -1\n"},
+      {{"--page-size=1001"}, {}, "Error: page_size must be 1-1000, got 1001\n"},
+      {{"--page-size=-1"}, {}, "Error: page_size must be 1-1000, got -1\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(listArgs(c.flags), "", c.env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(CampaignLabelList, HumanLayoutAlwaysEndsWithTheCounts) {
+  ApiEnv env;
+  env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[
+    {"campaign_label_id":"7300000000000000001","campaign_label_name":"A label name that is far longer than any column width",
+     "campaign_label_type":"MARKETING_EVENT","campaign_label_color":"RED","create_time":"2025-01-01 00:00:00"},
+    {"campaign_label_id":"2","campaign_label_name":"x"}],
+    "page_info":{"page":1,"page_size":10,"total_number":12,"total_page":2}})"));
+  auto r = env.run(listArgs({"--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "id=7300000000000000001   type=MARKETING_EVENT  color=RED              "
+            "A label name that is far longer than any column width  (created 2025-01-01 00:00:00)\n"
+            "id=2                     type=                 color=                 x  (created )\n");
+  EXPECT_EQ(r.err, "page 1/2  total 12  shown 2\n");
+
+  env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[]})"));
+  r = env.run(listArgs({"--human"}));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "page 0/0  total 0  shown 0\n");
+}
+
+TEST(CampaignLabelList, PlatformError) {
+  ApiEnv env;
+  env.server().on("/campaign_label/get/", Reply::apiError(40002, "bad label type"));
+  auto r = env.run(listArgs({}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"bad label type\" request_id=rid-1\n");
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+std::vector<std::string> nk(const std::string& cmd, const std::vector<std::string>& extra) {
+  std::vector<std::string> a = {"search-ad", "negative-keyword", cmd};
+  a.insert(a.end(), extra.begin(), extra.end());
+  return a;
+}
+
+const std::string kBanner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
+const std::vector<std::string> kObject = {"--object-type=CAMPAIGN", "--object-id=C1"};
+
+std::vector<std::string> withObject(std::vector<std::string> extra) {
+  extra.insert(extra.begin(), kObject.begin(), kObject.end());
+  return extra;
+}
+
+// ---- get ----------------------------------------------------------------------------------------
+
+TEST(NegativeKeywordGet, QueryAndJsonOutput) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[],"page_info":{"page":1}})"));
+  auto r = env.run(nk("get", withObject({"--page=-1", "--page-size=20"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"keywords\": [],\n  \"page_info\": {\n    \"page\": 1\n  }\n}\n");
+  auto req = env.server().only();
+  EXPECT_EQ(req.method, "GET");
+  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
+  EXPECT_EQ(req.q("object_type"), "CAMPAIGN");
+  EXPECT_EQ(req.q("object_id"), "C1");
+  EXPECT_FALSE(req.hasQuery("page"));
+  EXPECT_EQ(req.q("page_size"), "20");
+}
+
+TEST(NegativeKeywordGet, HumanLayout) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[
+    {"keyword_id":"K1","name":"free","match_type":"BROAD_WORD"},
+    {"keyword_id":"K2","name":"abcdefghijabcdefghijabcdefghijK","match_type":"PHRASE_WORD"}],
+    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
+  auto r = env.run(nk("get", withObject({"--human"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "K1  free                            BROAD_WORD\n"
+            "K2  abcdefghijabcdefghijabcdefghi…  PHRASE_WORD\n");
+  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
+
+  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[],"page_info":{"page":1}})"));
+  r = env.run(nk("get", withObject({"--human"})));
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "no negative keywords\n");
+}
+
+TEST(NegativeKeywordGet, LocalAndPlatformErrors) {
+  ApiEnv env;
+  auto r = env.run(nk("get", {"--object-type=", "--object-id=C1"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: object_type is required\n");
+  r = env.run(nk("get", {"--object-type=CAMPAIGN"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("object-id"), std::string::npos) << r.err;
+  EXPECT_TRUE(env.server().requests().empty());
+
+  env.server().on("/search_ad/negative_keyword/get/", Reply::apiError(40002, "object not found"));
+  r = env.run(nk("get", kObject));
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"object not found\" request_id=rid-1\n");
+}
+
+// ---- add ------------------------------------------------------------------------------------------
+
+TEST(NegativeKeywordAdd, RecordFromFlags) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {{"--object-id=C1,C2", "--name=a,b,c"},
+       R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1","C2"],"keywords":[{"name":"a"},{"name":"b"},{"name":"c"}]})"},
+      {{"--object-id=C1", "--name=a", "--name=b", "--match-type=PRECISE_WORD,BROAD_WORD", "--replace=false"},
+       R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1"],"replace":false,"keywords":[{"name":"a","match_type":"PRECISE_WORD"},{"name":"b","match_type":"BROAD_WORD"}]})"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/search_ad/negative_keyword/add/", Reply::ok(R"({"ok":true})"));
+    std::vector<std::string> flags = {"--object-type=CAMPAIGN"};
+    flags.insert(flags.end(), c.flags.begin(), c.flags.end());
+    auto r = env.run(nk("add", flags));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"ok\": true\n}\n");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, "POST");
+    EXPECT_EQ(req.path, "/search_ad/negative_keyword/add/");
+    EXPECT_EQ(req.body, c.body);
+  }
+}
+
+TEST(NegativeKeywordAdd, PairingAndEmptyNames) {
+  ApiEnv env;
+  auto r = env.run(nk("add", withObject({"--name=a,b,c", "--match-type=PRECISE_WORD,BROAD_WORD"})));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: --match-type must be empty or equal in length to --name (got 2 vs 3)\n");
+
+  r = env.run(nk("add", withObject({"--name=a,", "--dry-run"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBanner);
+  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
+                   "    \"C1\"\n  ],\n  \"keywords\": [\n    {\n      \"name\": \"a\"\n    },\n    {\n"
+                   "      \"name\": \"\"\n    }\n  ]\n}\n");
+
+  r = env.run(nk("add", withObject({"--name=a,"})));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: keywords[1].name is required\n");
+
+  r = env.run(nk("add", {"--object-type=CAMPAIGN", "--object-id=", "--name=a"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: object_ids is required (non-empty)\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(NegativeKeywordAdd, DryRunLeavesHtmlCharactersAlone) {
+  ApiEnv env;
+  auto r = env.run(nk("add", withObject({"--name=a&b", "--replace", "--dry-run"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"name\": \"a&b\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"replace\": true"), std::string::npos) << r.out;
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(NegativeKeywordAdd, HumanConfirmationAndPlatformError) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/add/", Reply::ok("{}"));
+  auto r = env.run(nk("add", {"--human", "--object-type=ADGROUP", "--object-id=G1,G2", "--name=x,y"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "added 2 negative keyword(s) for ADGROUP [G1 G2]\n");
+
+  env.server().on("/search_ad/negative_keyword/add/", Reply::apiError(40002, "placement off"));
+  r = env.run(nk("add", withObject({"--name=x"})));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"placement off\" request_id=rid-1\n");
+}
+
+// ---- update ---------------------------------------------------------------------------------------
+
+TEST(NegativeKeywordUpdate, BothModes) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/update/", Reply::ok(R"({"new_keyword_id":"K1"})"));
+  auto r = env.run(nk("update", withObject({"--old-keyword-id=K1", "--name=free"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"new_keyword_id\": \"K1\"\n}\n");
+  EXPECT_EQ(env.server().only().body,
+            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free"}})");
+
+  r = env.run(nk("update", withObject({"--old-keyword-id=K1", "--name=free", "--match-type=PRECISE_WORD", "--human"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "new_keyword_id=K1 (old=K1)\n");
+  EXPECT_EQ(env.server().requests().back().body,
+            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free","match_type":"PRECISE_WORD"}})");
+}
+
+TEST(NegativeKeywordUpdate, DryRunUncheckedAndChecksWhenSending) {
+  ApiEnv env;
+  auto r = env.run(nk("update", withObject({"--old-keyword-id=", "--name=n", "--dry-run"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBanner);
+  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
+                   "  \"old_keyword_id\": \"\",\n  \"keyword\": {\n    \"name\": \"n\"\n  }\n}\n");
+  r = env.run(nk("update", withObject({"--old-keyword-id=", "--name=n"})));
+  EXPECT_EQ(r.err, "Error: old_keyword_id is required\n");
+  r = env.run(nk("update", withObject({"--old-keyword-id=K", "--name="})));
+  EXPECT_EQ(r.err, "Error: keyword.name is required\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+// ---- delete ---------------------------------------------------------------------------------------
+
+TEST(NegativeKeywordDelete, BothModesAndChecks) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/delete/", Reply::ok("{}"));
+  auto r = env.run(nk("delete", withObject({"--keyword-id=K1,K2"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{}\n");
+  EXPECT_EQ(env.server().only().body,
+            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K1","K2"]})");
+
+  r = env.run(nk("delete", withObject({"--keyword-id=K1,K2", "--human"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "deleted 2 keyword(s) from CAMPAIGN C1\n");
+
+  r = env.run(nk("delete", withObject({"--keyword-id=", "--dry-run"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBanner);
+  EXPECT_NE(r.out.find("\"keyword_ids\": []"), std::string::npos) << r.out;
+
+  r = env.run(nk("delete", withObject({"--keyword-id="})));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: keyword_ids is required (non-empty)\n");
+  EXPECT_EQ(env.server().requests().size(), 2u);
+
+  env.server().on("/search_ad/negative_keyword/delete/", Reply::apiError(40002, "keyword_id not exist"));
+  r = env.run(nk("delete", withObject({"--keyword-id=K9"})));
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"keyword_id not exist\" request_id=rid-1\n");
+}
+
+// ---- download -------------------------------------------------------------------------------------
+
+const std::string kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
+std::string readFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(NegativeKeywordDownload, WritesFileAndReportsIt) {
+  ApiEnv env;
+  env.server().on("/search_ad/negative_keyword/download/", Reply::raw(200, kXlsxType, std::string("PK\x03\x04xl", 6)));
+  const std::string out = (env.dir().path() / "nk.xlsx").string();
+  auto r = env.run(nk("download", withObject({"--out", out})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"bytes\": 6,\n  \"content_type\": \"" + kXlsxType + "\",\n  \"path\": \"" + out + "\"\n}\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(readFile(out), std::string("PK\x03\x04xl", 6));
+  struct stat st{};
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  auto req = env.server().only();
+  EXPECT_EQ(req.method, "GET");
+  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
+  EXPECT_EQ(req.q("object_type"), "CAMPAIGN");
+  EXPECT_EQ(req.q("object_id"), "C1");
+
+  r = env.run(nk("download", withObject({"--out", out, "--human"})));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "saved negative keywords for CAMPAIGN C1 -> " + out + " (6 bytes)\n");
+}
+
+TEST(NegativeKeywordDownload, DashWritesOnlyTheBytesInEitherMode) {
+  for (const bool human : {false, true}) {
+    ApiEnv env;
+    env.server().on("/search_ad/negative_keyword/download/", Reply::raw(200, kXlsxType, "XLSXDATA"));
+    std::vector<std::string> a = nk("download", withObject({"--out=-"}));
+    if (human) a.push_back("--human");
+    auto r = env.run(a);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "XLSXDATA");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(NegativeKeywordDownload, JsonAnswersAreErrorsAndWriteNoFile) {
+  struct Case {
+    Reply reply;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {Reply::ok(R"({"x":1})"),
+       "Error: unexpected JSON success envelope from /search_ad/negative_keyword/download/\n"},
+      {Reply::apiError(40002, "no keywords"), "Error: quazel api error: code=40002 message=\"no keywords\" request_id=rid-1\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/search_ad/negative_keyword/download/", c.reply);
+    const std::string out = (env.dir().path() / "nk.xlsx").string();
+    auto r = env.run(nk("download", withObject({"--out", out})));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(std::ifstream(out).good());
+  }
+  ApiEnv env;
+  auto r = env.run(nk("download", {"--object-type=CAMPAIGN", "--object-id=", "--out=-"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: object_id is required\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+}  // namespace

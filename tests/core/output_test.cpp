@@ -1,0 +1,104 @@
+#include "core/output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/io.hpp"
+
+namespace json = qz::json;
+namespace output = qz::output;
+
+namespace {
+
+// Captures both streams for the length of a test.
+class Output : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qz::io::install(&cap_);
+    qz::io::resetRun();
+  }
+  void TearDown() override {
+    qz::io::install(nullptr);
+    output::SetHuman(false);
+  }
+  qz::io::Capture cap_;
+};
+
+TEST_F(Output, PrintRawJSONReindentsWithoutReencoding) {
+  struct Case {
+    std::string raw, printed;
+  };
+  const std::vector<Case> cases = {
+      {R"({"b":1,"a":[]})", "{\n  \"b\": 1,\n  \"a\": []\n}\n"},
+      {R"({"id":1234567890123456789})", "{\n  \"id\": 1234567890123456789\n}\n"},
+      {"null", "null\n"},
+      {R"( {"s":"\u003c\/b\u003e","e":{ },"n":1.50})", "{\n  \"s\": \"\\u003c\\/b\\u003e\",\n  \"e\": {},\n  \"n\": 1.50\n}\n"},
+  };
+  for (const auto& c : cases) {
+    cap_.out.clear();
+    auto st = output::PrintRawJSON(c.raw);
+    ASSERT_TRUE(st) << c.raw << ": " << st.error().text();
+    EXPECT_EQ(cap_.out, c.printed) << c.raw;
+  }
+}
+
+TEST_F(Output, PrintRawJSONOfInvalidInputWritesNothing) {
+  struct Case {
+    std::string raw, error;
+  };
+  const std::vector<Case> cases = {
+      {"", "unexpected end of JSON input"},
+      {"{\"a\":", "unexpected end of JSON input"},
+      {"{x}", "invalid character 'x' looking for beginning of object key string"},
+  };
+  for (const auto& c : cases) {
+    auto st = output::PrintRawJSON(c.raw);
+    ASSERT_FALSE(st) << c.raw;
+    EXPECT_EQ(st.error().text(), c.error);
+  }
+  EXPECT_EQ(cap_.out, "");
+  EXPECT_EQ(cap_.err, "");
+}
+
+TEST_F(Output, PrintJSONIndentsAndLeavesHTMLAlone) {
+  ASSERT_TRUE(output::PrintJSON(json::Node::fromString("<b>x & y</b>")));
+  EXPECT_EQ(cap_.out, "\"<b>x & y</b>\"\n");
+  cap_.out.clear();
+  json::Node o = json::Node::object();
+  o.set("path", json::Node::fromString("/tmp/a&b"));
+  o.set("bytes", json::Node::fromInt(12));
+  o.set("list", json::Node::array());
+  ASSERT_TRUE(output::PrintJSON(o));
+  EXPECT_EQ(cap_.out, "{\n  \"path\": \"/tmp/a&b\",\n  \"bytes\": 12,\n  \"list\": []\n}\n");
+}
+
+TEST_F(Output, HumanModeAndPagingLine) {
+  EXPECT_FALSE(output::IsHuman());
+  output::SetHuman(true);
+  EXPECT_TRUE(output::IsHuman());
+  output::PagingLine(1, 3, 25, 10);
+  EXPECT_EQ(cap_.err, "page 1/3 (total=25, page_size=10)\n");
+  EXPECT_EQ(cap_.out, "");
+}
+
+TEST(OutputTruncate, CutsBytes) {
+  struct Case {
+    std::string in;
+    size_t n;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"abcdef", 5, "abcd…"},
+      {"abcde", 5, "abcde"},
+      {"", 3, ""},
+      {"ab", 1, "…"},
+      {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 4, "\xe6\x97\xa5…"},
+      {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 5, "\xe6\x97\xa5\xe6…"},
+      {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 9, "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(output::Truncate(c.in, c.n), c.out) << c.in << " " << c.n;
+}
+
+}  // namespace
