@@ -438,18 +438,6 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   // which are never proxied.
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
 
-  std::unique_ptr<curl_slist, SlistDeleter> headers(nullptr, SlistDeleter{api});
-  auto addHeader = [&](const std::string& line) {
-    curl_slist* l = api->slist_append(headers.get(), line.c_str());
-    if (l) {
-      (void)headers.release();
-      headers.reset(l);
-    }
-  };
-  for (const auto& hd : t.headers) addHeader(hd.name + ": " + hd.value);
-  addHeader("Accept:");  // curl's default "Accept: */*" is not ours to send
-  addHeader("Expect:");  // no 100-continue round trip
-
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
   StallWatch stall{std::chrono::seconds(to.stall_s)};
   if (upload) {
@@ -472,7 +460,15 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
       api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
   }
-  api->easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+  curl_slist* list = nullptr;
+  auto addHeader = [&](const std::string& line) {
+    if (curl_slist* l = api->slist_append(list, line.c_str())) list = l;
+  };
+  for (const auto& hd : t.headers) addHeader(hd.name + ": " + hd.value);
+  addHeader("Accept:");  // curl's default "Accept: */*" is not ours to send
+  addHeader("Expect:");  // no 100-continue round trip
+  std::unique_ptr<curl_slist, SlistDeleter> headers(list, SlistDeleter{api});
+  api->easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
   CURLcode rc = api->easy_perform(e);
   if (rc != CURLE_OK) {

@@ -15,8 +15,6 @@ constexpr cli::Flag kFields{.name = "fields", .kind = FlagKind::StringSlice, .us
 constexpr cli::Flag kKeyword{.name = "keyword", .usage = "Search by advertiser name or ID (substring)"};
 constexpr cli::Flag kAdvertiserStatus{.name = "advertiser-status", .kind = FlagKind::StringSlice, .usage = "Filter by SHOW_ACCOUNT_STATUS_* (comma-separated)"};
 constexpr cli::Flag kPaymentPortfolioID{.name = "payment-portfolio-id", .usage = "Financial portfolio ID (whitelist feature)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (default 1)"};
-constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
 constexpr const cli::Flag* kFlags[] = {&kBcID, &kFields, &kKeyword, &kAdvertiserStatus, &kPaymentPortfolioID,
                                        &kPage, &kPageSize};
 

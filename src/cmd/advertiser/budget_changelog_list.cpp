@@ -8,13 +8,9 @@ namespace qz::cmd::advertiser {
 
 namespace {
 
-using cli::FlagKind;
-
 constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID (required)", .required = true};
 constexpr cli::Flag kStartDate{.name = "start-date", .usage = "UTC start date YYYY-MM-DD (paired with --end-date)"};
 constexpr cli::Flag kEndDate{.name = "end-date", .usage = "UTC end date YYYY-MM-DD (paired with --start-date)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (default 1)"};
-constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
 constexpr const cli::Flag* kFlags[] = {&kBcID, &kStartDate, &kEndDate, &kPage, &kPageSize};
 
 constexpr std::string_view kLong = R"(List the audit log of an ad account's budget definitions: who changed the budget, and how.

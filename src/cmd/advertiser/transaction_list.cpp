@@ -17,8 +17,6 @@ constexpr cli::Flag kSummaryByAccount{.name = "summary-by-account", .kind = Flag
 constexpr cli::Flag kKeyword{.name = "keyword", .usage = "Substring search on advertiser name or ID"};
 constexpr cli::Flag kStartDate{.name = "start-date", .usage = "UTC start date YYYY-MM-DD (paired with --end-date)"};
 constexpr cli::Flag kEndDate{.name = "end-date", .usage = "UTC end date YYYY-MM-DD (paired with --start-date)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (default 1)"};
-constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
 constexpr const cli::Flag* kFlags[] = {&kBcID,     &kTransferType, &kFundsType, &kSummaryByAccount, &kKeyword,
                                        &kStartDate, &kEndDate,     &kPage,      &kPageSize};
 

@@ -2,7 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
-#include "cmd/auvana/report_rows.hpp"
+#include "cmd/auvana/material_report.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::auvana {
@@ -10,13 +10,8 @@ namespace qz::cmd::auvana {
 namespace {
 
 using cli::FlagKind;
+using namespace report;  // the flags both reports share
 
-constexpr cli::Flag kDimensions{.name = "dimensions", .kind = FlagKind::StringSlice, .usage = "Dimension grouping (required)", .required = true};
-constexpr cli::Flag kMetrics{.name = "metrics", .kind = FlagKind::StringSlice, .usage = "Metrics list (default spend,impressions)"};
-constexpr cli::Flag kFilterCampaignIDs{.name = "filter-campaign-ids", .kind = FlagKind::StringSlice, .usage = "Filter campaign IDs (max 200)"};
-constexpr cli::Flag kFilterAdgroupIDs{.name = "filter-adgroup-ids", .kind = FlagKind::StringSlice, .usage = "Filter adgroup IDs (max 200)"};
-constexpr cli::Flag kFilterAuvanaAdIDs{.name = "filter-auvana-ad-ids", .kind = FlagKind::StringSlice, .usage = "Filter Auvana ad IDs (max 200)"};
-constexpr cli::Flag kFilterMainMaterialTypes{.name = "filter-main-material-types", .kind = FlagKind::StringSlice, .usage = "Filter main creative types"};
 constexpr cli::Flag kFilterMainMaterialIDs{.name = "filter-main-material-ids", .kind = FlagKind::StringSlice, .usage = "Filter main creative IDs"};
 constexpr cli::Flag kFilterAdTextEntityIDs{.name = "filter-ad-text-entity-ids", .kind = FlagKind::StringSlice, .usage = "Filter ad text entity IDs"};
 constexpr cli::Flag kFilterCtaEntityIDs{.name = "filter-call-to-action-entity-ids", .kind = FlagKind::StringSlice, .usage = "Filter CTA entity IDs"};
@@ -24,9 +19,6 @@ constexpr cli::Flag kFilterInteractiveAddOnEntityIDs{.name = "filter-interactive
 constexpr cli::Flag kQueryLifetime{.name = "query-lifetime", .kind = FlagKind::Bool, .usage = "Use lifetime metrics (ignores start/end date)"};
 constexpr cli::Flag kStartDate{.name = "start-date", .usage = "Start date YYYY-MM-DD"};
 constexpr cli::Flag kEndDate{.name = "end-date", .usage = "End date YYYY-MM-DD"};
-constexpr cli::Flag kSortField{.name = "sort-field", .usage = "Sort field (default spend)"};
-constexpr cli::Flag kSortType{.name = "sort-type", .usage = "ASC / DESC (default DESC)"};
-constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-100 (default 10)"};
 
 constexpr const cli::Flag* kFlags[] = {
     &kDimensions, &kMetrics, &kFilterCampaignIDs, &kFilterAdgroupIDs, &kFilterAuvanaAdIDs,
@@ -83,7 +75,7 @@ Status run(cli::Ctx& ctx) {
   };
   QZ_TRY_ASSIGN(auto answer, api::auvana::GetMaterialReportOverview(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  printReportRows(answer.response.list, answer.response.page_info);
+  report::printRows(answer.response.list, answer.response.page_info);
   return {};
 }
 

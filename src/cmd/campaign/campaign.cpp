@@ -6,6 +6,7 @@ namespace {
 // One subtree per line.
 constexpr const cli::Command* kChildren[] = {
     &copyCmd,
+    &ordalaCmd,
     &nvoCmd,
 };
 }  // namespace

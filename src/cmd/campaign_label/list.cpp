@@ -20,8 +20,8 @@ constexpr const cli::Flag* kFlags[] = {&kLabelIDs, &kLabelNames, &kLabelTypes, &
 constexpr std::string_view kLong = R"(List the advertiser's campaign labels (e.g. "Summer Sale 2025", "Brand Launch").
 
 Filters:
-  --label-ids     Up to 50 label IDs, each a 19-digit number. This filter is only honored
-                  in the sync basic report API.
+  --label-ids     Up to 50 label IDs, each a 19-digit number; the filter
+                  is only honored in the sync basic report API
   --label-names   Up to 10 names, matched loosely
   --label-types   GENERAL / MARKETING_EVENT (several allowed)
 

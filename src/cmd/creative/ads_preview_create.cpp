@@ -9,8 +9,7 @@ namespace qz::cmd::creative {
 namespace {
 
 constexpr cli::Flag kPreviewType{.name = "preview-type", .usage = "Override body's preview_type (ADS_CREATION/AD/CARD/PAGE/SINGLE_VIDEO/SINGLE_IMAGE)"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kPreviewType, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kPreviewType, &kDryRunMerged};
 
 constexpr std::string_view kLong = R"(Create a preview link for an ad or creative. The body's shape depends on preview_type:
   ADS_CREATION   Preview an ad that is still to be created (50+ optional, deeply nested fields)
@@ -44,7 +43,7 @@ Status run(cli::Ctx& ctx) {
                                                 {body::text("advertiser_id", s.settings.AdvertiserID),
                                                  body::text("preview_type", ctx.str(kPreviewType))},
                                                 api::creative::adsPreviewRequiredFields));
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+  if (ctx.boolean(kDryRunMerged)) return cli::dryRun(cli::kDryRunBody, merged);
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateAdsPreview(s.client, merged));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

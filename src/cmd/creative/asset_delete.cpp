@@ -11,8 +11,7 @@ namespace {
 using cli::FlagKind;
 constexpr cli::Flag kVideoID{.name = "video-id", .kind = FlagKind::StringSlice, .usage = "Video ID to delete (repeatable, max 50)"};
 constexpr cli::Flag kImageID{.name = "image-id", .kind = FlagKind::StringSlice, .usage = "Image ID to delete (repeatable, max 50)"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&kVideoID, &kImageID, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kVideoID, &kImageID, &kDryRunNoCall};
 
 constexpr std::string_view kLong = R"(Delete video and/or image assets of the advertiser.
 At least one of --video-id or --image-id must be passed (max 50 each).
@@ -33,7 +32,7 @@ Status run(cli::Ctx& ctx) {
       .image_ids = ctx.list(kImageID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::DeleteAsset(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

@@ -12,8 +12,7 @@ using cli::FlagKind;
 constexpr cli::Flag kAssetType{.name = "asset-type", .usage = "Asset type: VIDEO (default) / IMAGE / MUSIC"};
 constexpr cli::Flag kMaterialID{.name = "material-id", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Asset ID to share (repeatable, max 20)", .required = true};
 constexpr cli::Flag kSharedAdvertiserID{.name = "shared-advertiser-id", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Target advertiser ID (repeatable, max 10)", .required = true};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&kAssetType, &kMaterialID, &kSharedAdvertiserID, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kAssetType, &kMaterialID, &kSharedAdvertiserID, &kDryRunNoCall};
 
 constexpr std::string_view kLong = R"(Share existing creative assets (videos, images, music) of the advertiser with other
 advertiser accounts.
@@ -39,7 +38,7 @@ Status run(cli::Ctx& ctx) {
       .shared_advertiser_ids = ctx.list(kSharedAdvertiserID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::ShareAsset(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

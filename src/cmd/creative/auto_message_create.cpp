@@ -14,8 +14,7 @@ constexpr cli::Flag kContent{.name = "content", .usage = "REQUIRED. Greeting bod
 constexpr cli::Flag kQuestion{.name = "question", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Suggested question (max 70 chars). Pass 1-3 times alongside --answer", .required = true};
 constexpr cli::Flag kAnswer{.name = "answer", .kind = FlagKind::StringSlice, .usage = "REQUIRED. Canned answer (max 500 chars). Same count + order as --question", .required = true};
 constexpr cli::Flag kType{.name = "auto-message-type", .usage = "Auto-message type (only WELCOME_MESSAGE today)", .def = "WELCOME_MESSAGE"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
-constexpr const cli::Flag* kFlags[] = {&kTitle, &kContent, &kQuestion, &kAnswer, &kType, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kTitle, &kContent, &kQuestion, &kAnswer, &kType, &kDryRunTyped};
 
 constexpr std::string_view kLong = R"(Create a welcome message saved to the advertiser's message library. Quazel DM Ads
 use it to greet users when they tap an ad.
@@ -58,7 +57,7 @@ Status run(cli::Ctx& ctx) {
       .welcome_message = std::move(msg),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateAutoMessage(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

@@ -11,9 +11,8 @@ namespace {
 using cli::FlagKind;
 constexpr cli::Flag kType{.name = "auto-message-type", .usage = "Auto-message type (only WELCOME_MESSAGE today)", .def = "WELCOME_MESSAGE"};
 constexpr cli::Flag kID{.name = "auto-message-id", .usage = "Filter to a single message by id (skips page_info)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (≥1, default 1)"};
 constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size (1-100, default 10)"};
-constexpr const cli::Flag* kFlags[] = {&kType, &kID, &kPage, &kPageSize};
+constexpr const cli::Flag* kFlags[] = {&kType, &kID, &kPageFrom1, &kPageSize};
 
 constexpr std::string_view kLong = R"(List the auto-reply messages of the advertiser's message library, e.g. to find the
 auto_message_id values that Quazel DM Ads take.
@@ -40,7 +39,7 @@ Status run(cli::Ctx& ctx) {
       .AdvertiserID = s.settings.AdvertiserID,
       .AutoMessageType = ctx.str(kType),
       .AutoMessageID = ctx.str(kID),
-      .Page = ctx.integer(kPage),
+      .Page = ctx.integer(kPageFrom1),
       .PageSize = ctx.integer(kPageSize),
   };
   QZ_TRY_ASSIGN(auto answer, api::creative::ListAutoMessages(s.client, req));

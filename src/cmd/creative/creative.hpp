@@ -41,6 +41,16 @@ extern const cli::Command statusGetCmd;
 extern const cli::Command reportGetCmd;
 extern const cli::Command smartVideoCreateCmd;
 
+// Flags several commands of the group declare alike.
+inline constexpr cli::Flag kDryRunNoCall{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print body and exit; no API call"};
+inline constexpr cli::Flag kDryRunMerged{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};
+inline constexpr cli::Flag kDryRunTyped{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+inline constexpr cli::Flag kPageFrom1{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (≥1, default 1)"};
+// The task commands' source video and callback.
+inline constexpr cli::Flag kSourceVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};
+inline constexpr cli::Flag kCallbackURL{.name = "callback-url", .usage = "Callback URL"};
+inline constexpr cli::Flag kCallbackExtra{.name = "callback-extra", .usage = "Callback extra info as JSON object"};
+
 // "a,b,c": ids joined by commas, for the human layouts.
 inline std::string joinComma(const std::vector<std::string>& items) {
   std::string out;

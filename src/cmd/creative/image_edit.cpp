@@ -14,8 +14,7 @@ constexpr cli::Flag kEditMethod{.name = "edit-method", .usage = "Edit method: fi
 constexpr cli::Flag kWidth{.name = "width", .kind = FlagKind::Int, .usage = "Output width (required)", .required = true};
 constexpr cli::Flag kHeight{.name = "height", .kind = FlagKind::Int, .usage = "Output height (required)", .required = true};
 constexpr cli::Flag kImageName{.name = "image-name", .usage = "Output image name (auto-generated if absent)"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
-constexpr const cli::Flag* kFlags[] = {&kImageID, &kEditMethod, &kWidth, &kHeight, &kImageName, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kImageID, &kEditMethod, &kWidth, &kHeight, &kImageName, &kDryRunTyped};
 
 constexpr std::string_view kLong = R"(Crop an image already in the asset library, or pad it with Gaussian blur. The edited
 image is uploaded back to the library and a NEW image_id is returned.
@@ -48,7 +47,7 @@ Status run(cli::Ctx& ctx) {
       .image_name = ctx.str(kImageName),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::EditImage(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

@@ -9,8 +9,7 @@ namespace qz::cmd::creative {
 namespace {
 
 constexpr cli::Flag kIDs{.name = "creative-portfolio-ids", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Portfolio IDs to delete (comma-separated, max 100)", .required = true};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
-constexpr const cli::Flag* kFlags[] = {&kIDs, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kIDs, &kDryRunTyped};
 
 constexpr std::string_view kLong = R"(Delete creative portfolios in bulk.
 
@@ -31,7 +30,7 @@ Status run(cli::Ctx& ctx) {
       .creative_portfolio_ids = ctx.list(kIDs),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::DeletePortfolios(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

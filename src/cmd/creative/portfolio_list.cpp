@@ -11,9 +11,8 @@ namespace {
 using cli::FlagKind;
 constexpr cli::Flag kTypes{.name = "creative-portfolio-types", .kind = FlagKind::StringSlice, .usage = "Filter by portfolio types (comma-separated)"};
 constexpr cli::Flag kIDs{.name = "creative-portfolio-ids", .kind = FlagKind::StringSlice, .usage = "Filter by portfolio IDs (comma-separated, max 100)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (≥1, default 1)"};
 constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size (1-100, default 20)"};
-constexpr const cli::Flag* kFlags[] = {&kTypes, &kIDs, &kPage, &kPageSize};
+constexpr const cli::Flag* kFlags[] = {&kTypes, &kIDs, &kPageFrom1, &kPageSize};
 
 constexpr std::string_view kLong = R"(List the creative portfolios of the current advertiser.
 Without a filter, all types except CTA portfolios are returned.
@@ -35,7 +34,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   api::creative::PortfolioListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
-      .Page = ctx.integer(kPage),
+      .Page = ctx.integer(kPageFrom1),
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.list(kTypes).empty() || !ctx.list(kIDs).empty())

@@ -9,15 +9,11 @@ namespace qz::cmd::creative {
 namespace {
 
 using cli::FlagKind;
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};
 constexpr cli::Flag kLogo{.name = "logo", .usage = "Logo image ID"};
 constexpr cli::Flag kTitle{.name = "title", .usage = "Title shown in optimized video (2-20 chars)"};
 constexpr cli::Flag kDescription{.name = "description", .usage = "Description shown in optimized video"};
-constexpr cli::Flag kCallbackURL{.name = "callback-url", .usage = "Callback URL"};
-constexpr cli::Flag kCallbackExtra{.name = "callback-extra", .usage = "Callback extra info as JSON object"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&kVideoID,     &kLogo,          &kTitle,  &kDescription,
-                                       &kCallbackURL, &kCallbackExtra, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kSourceVideoID, &kLogo, &kTitle, &kDescription,
+                                       &kCallbackURL, &kCallbackExtra, &kDryRunNoCall};
 
 constexpr std::string_view kLong = R"(Create a Quick Optimization task (mainly horizontal→vertical transformation).
 Returns task_id; execution time ~1/2 of video duration.
@@ -41,14 +37,14 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   api::creative::QuickOptimizationCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
-      .video_id = ctx.str(kVideoID),
+      .video_id = ctx.str(kSourceVideoID),
       .logo = ctx.str(kLogo),
       .title = ctx.str(kTitle),
       .description = ctx.str(kDescription),
   };
   QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateQuickOptimization(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

@@ -42,7 +42,6 @@ constexpr cli::Flag kVideoMaterialSources{.name = "filter-video-material-sources
 constexpr cli::Flag kIdentities{.name = "filter-identities", .kind = kList, .usage = "Filtering (Video Insights): FLARIX_ADS / NON_FLARIX_ADS"};
 constexpr cli::Flag kSortField{.name = "sort-field", .usage = "Field to sort by"};
 constexpr cli::Flag kSortType{.name = "sort-type", .usage = "ASC / DESC (default DESC)"};
-constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (≥1, default 1)"};
 constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size (1-1000, default 10)"};
 
 constexpr const cli::Flag* kFlags[] = {
@@ -51,7 +50,7 @@ constexpr const cli::Flag* kFlags[] = {
     &kCampaignName, &kCampaignID, &kCountryCode, &kPlacement, &kPageID, &kPageStatus, &kPageBizType,
     &kPageTemplateType, &kAppProfileCountry, &kAppProfileExternalAppID, &kCustomizedPageExternalAction,
     &kQuazelItemIDs, &kCreativeFormats, &kVideoMaterialSources, &kIdentities, &kSortField, &kSortType,
-    &kPage, &kPageSize,
+    &kPageFrom1, &kPageSize,
 };
 
 // The flags folded into the `filtering` object.
@@ -120,7 +119,7 @@ Status run(cli::Ctx& ctx) {
       .MetricsFields = ctx.list(kMetricsFields),
       .SortField = ctx.str(kSortField),
       .SortType = ctx.str(kSortType),
-      .Page = ctx.integer(kPage),
+      .Page = ctx.integer(kPageFrom1),
       .PageSize = ctx.integer(kPageSize),
       .MaterialType = ctx.str(kMaterialType),
       .InfoFields = ctx.list(kInfoFields),

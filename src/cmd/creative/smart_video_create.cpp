@@ -8,8 +8,7 @@ namespace qz::cmd::creative {
 
 namespace {
 
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kDryRunMerged};
 
 constexpr std::string_view kLong = R"(Create a Smart Video task: the platform composes a video from the advertiser's videos,
 images and texts. The body has nested arrays (videos, images, texts, frame), so it is given
@@ -43,7 +42,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
   QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw, {body::text("advertiser_id", s.settings.AdvertiserID)},
                                                 api::creative::smartVideoRequiredFields));
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+  if (ctx.boolean(kDryRunMerged)) return cli::dryRun(cli::kDryRunBody, merged);
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateSmartVideo(s.client, merged));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

@@ -9,16 +9,12 @@ namespace qz::cmd::creative {
 namespace {
 
 using cli::FlagKind;
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};
 constexpr cli::Flag kMusicID{.name = "music-id", .kind = FlagKind::StringSlice, .usage = "Custom music ID (repeatable, max 9)"};
 constexpr cli::Flag kVideoVolume{.name = "video-volume", .kind = FlagKind::Float64, .usage = "Video volume [0,1]", .def = "0.5"};
 constexpr cli::Flag kMusicVolume{.name = "music-volume", .kind = FlagKind::Float64, .usage = "Music volume [0,1]", .def = "0.5"};
 constexpr cli::Flag kNamePrefix{.name = "name-prefix", .usage = "Generated video name prefix (1-90 chars)"};
-constexpr cli::Flag kCallbackURL{.name = "callback-url", .usage = "Callback URL"};
-constexpr cli::Flag kCallbackExtra{.name = "callback-extra", .usage = "Callback extra info as JSON object"};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print body and exit; no API call"};
-constexpr const cli::Flag* kFlags[] = {&kVideoID,   &kMusicID,     &kVideoVolume,   &kMusicVolume,
-                                       &kNamePrefix, &kCallbackURL, &kCallbackExtra, &kDryRun};
+constexpr const cli::Flag* kFlags[] = {&kSourceVideoID, &kMusicID, &kVideoVolume, &kMusicVolume,
+                                       &kNamePrefix, &kCallbackURL, &kCallbackExtra, &kDryRunNoCall};
 
 constexpr std::string_view kLong = R"(Create a Smart Video Soundtrack task: the platform puts music under a video.
 Returns a task_id to check later with 'qzcli creative status get'; the task takes roughly
@@ -43,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   api::creative::VideoSoundtrackCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
-      .video_id = ctx.str(kVideoID),
+      .video_id = ctx.str(kSourceVideoID),
       .music_ids = ctx.list(kMusicID),
       .name_prefix = ctx.str(kNamePrefix),
   };
@@ -51,7 +47,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.changed(kMusicVolume)) req.music_volume = ctx.number(kMusicVolume);
   QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateVideoSoundtrack(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

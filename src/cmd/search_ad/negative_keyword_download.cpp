@@ -38,7 +38,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
                                                                  ctx.str(kObjectType), ctx.str(kObjectID)));
   const std::string& out = ctx.str(kOut);
-  if (out == "-") return download::writeRequiredOut(out, r);  // the bytes alone, in either mode
+  if (out == "-") {  // the bytes alone, in either mode
+    if (auto st = download::writeRequiredOut(out, r); !st) return failWrap("write stdout", st.error());
+    return {};
+  }
   if (auto st = download::writeFileAtomic(out, r.file, 0644); !st) return failWrap("write " + out, st.error());
   if (!output::IsHuman())
     return output::PrintJSON(Saved{static_cast<int64_t>(r.file.size()), r.content_type, out});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "api/auvana/auvana.hpp"
+#include "support/runner.hpp"
 
 using namespace qz;
 using namespace qz::api::auvana;
@@ -66,4 +67,43 @@ TEST(AuvanaListQuery, FilteringIsCompactJSONInRecordOrder) {
        R"({"main_material_id":["M1"],"ad_text_entity_id":["T"],"call_to_action_entity_id":["C"]})"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, (core::Query{{"filtering", {c.want}}}));
+}
+
+// Group nodes have no run function: alone, or with a word that names no child, they print their
+// help (listing each child with its short help) and succeed.
+TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::pair<std::string, std::string>> children;  // use word, short help
+  };
+  const Case cases[] = {
+      {{}, {{"auvana", "Quazel Auvana campaigns"},
+            {"zupas", "Quazel Zupas (small games / short drama series) registered under the advertiser"}}},
+      {{"auvana"}, {{"campaign", "Manage Auvana campaigns"}, {"adgroup", "Manage Auvana adgroups"},
+                    {"ad", "Manage Auvana ads"}, {"material", "Auvana ad creative (material) operations"}}},
+      {{"auvana", "campaign"}, {{"status", "Manage Auvana campaign operation statuses"},
+                                {"copy-task", "Manage Auvana campaign asynchronous copy tasks"}}},
+      {{"auvana", "adgroup"}, {{"budget", "Manage Auvana adgroup budgets"},
+                               {"status", "Manage Auvana adgroup operation statuses"}}},
+      {{"auvana", "material"}, {{"material-report", "Auvana creative reporting (overview / breakdown)"}}},
+      {{"campaign"}, {{"nvo", "Legacy Auvana Campaign operations (deprecated post-2026-03-31)"}}},
+      {{"campaign", "nvo"}, {{"quota", "Legacy Auvana Campaign quota"},
+                             {"material-status", "Manage creative status in Legacy Auvana Campaigns"},
+                             {"report", "Legacy Auvana creative-level report"}}},
+  };
+  for (const auto& c : cases) {
+    auto r = qz::test::run(c.words);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const auto& [use, short_help] : c.children) {
+      const size_t at = r.out.find("\n  " + use + " ");
+      ASSERT_NE(at, std::string::npos) << use << "\n" << r.out;
+      const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+      EXPECT_TRUE(line.ends_with(" " + short_help)) << line;
+    }
+    if (c.words.empty()) continue;
+    auto other = c.words;
+    other.push_back("nosuchword");
+    EXPECT_EQ(qz::test::run(other).out, r.out);
+  }
 }

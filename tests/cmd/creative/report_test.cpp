@@ -90,14 +90,14 @@ TEST(CreativeReportGet, HumanPrintsGenericObjectsInGoMapForm) {
   ApiEnv env;
   env.server().on("/creative/report/get/", Reply::ok(R"({"list":[
       {"info":{"name":"x","material_id":"v1","tags":["a","b"],"meta":{"z":null,"a":true}},
-       "metrics":{"spend":1500.5,"impressions":1000000,"ctr":0.00001,"clicks":20}},
+       "metrics":{"spend":1500.5,"impressions":1000000,"ctr":0.00001,"clicks":20,"views":12345678,"cpm":-0.0001}},
       {"info":{}}],
     "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
   auto r = env.run(reportArgs({"--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "[0] info=map[material_id:v1 meta:map[a:true z:<nil>] name:x tags:[a b]]\n"
-            "    metrics=map[clicks:20 ctr:1e-05 impressions:1e+06 spend:1500.5]\n"
+            "    metrics=map[clicks:20 cpm:-0.0001 ctr:1e-05 impressions:1e+06 spend:1500.5 views:1.2345678e+07]\n"
             "[1] info=map[]\n"
             "    metrics=map[]\n");
   EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");

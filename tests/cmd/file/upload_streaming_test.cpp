@@ -175,7 +175,7 @@ TEST(UploadStreaming, LargeUploadIsNotHeldInMemory) {
   EXPECT_GT(server.contentLength(), kSize);  // the length is announced, the form is not buffered
   EXPECT_EQ(server.bodyBytes(), static_cast<uint64_t>(server.contentLength()));
   const long peakKB = usage.ru_maxrss;
-  EXPECT_LT(peakKB, 1L) << "peak RSS " << peakKB << " KB for a " << (kSize >> 20) << " MB upload";
+  EXPECT_LT(peakKB, 64L * 1024) << "peak RSS " << peakKB << " KB for a " << (kSize >> 20) << " MB upload";
 }
 
 }  // namespace
