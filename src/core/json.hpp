@@ -184,44 +184,79 @@ template <class X> std::string goTypeName();
 template <class X> Node toNode(const X& v);
 template <class X> bool isEmptyField(const X& v);
 
+// A record's fields, type-erased, so that the loops over them are compiled once (json.cpp)
+// and each field costs only three small functions.
+struct FieldEntry {
+  std::string_view key;
+  bool omitempty;
+  Status (*decode)(DecodeCtx&, const Node&, void* record);
+  bool (*empty)(const void* record);
+  Node (*encode)(const void* record);
+};
+Status decodeObject(DecodeCtx& c, const Node& n, void* record, std::string_view name,
+                    const FieldEntry* fields, size_t count);
+Node encodeObject(const void* record, const FieldEntry* fields, size_t count);
+
+// The out-of-line decoders and encoders of the common leaf types.
+Status decodeLeaf(DecodeCtx& c, const Node& n, std::string& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, bool& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, int64_t& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, int& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, double& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, Raw& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, Any& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, FlexID& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, std::vector<std::string>& out);
+Node leafNode(const std::string& v);
+Node leafNode(bool v);
+Node leafNode(int64_t v);
+Node leafNode(int v);
+Node leafNode(double v);
+Node leafNode(const Raw& v);
+Node leafNode(const Any& v);
+Node leafNode(const FlexID& v);
+Node leafNode(const std::vector<std::string>& v);
+
+template <class R, size_t I>
+Status decodeFieldAt(DecodeCtx& c, const Node& n, void* record) {
+  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
+  return detail::decodeValue(c, n, static_cast<R*>(record)->*(f.ptr));
+}
+template <class R, size_t I>
+bool emptyFieldAt(const void* record) {
+  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
+  return detail::isEmptyField(static_cast<const R*>(record)->*(f.ptr));
+}
+template <class R, size_t I>
+Node encodeFieldAt(const void* record) {
+  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
+  return detail::toNode(static_cast<const R*>(record)->*(f.ptr));
+}
+
+template <class R, size_t... I>
+const FieldEntry* fieldTable(std::index_sequence<I...>) {
+  static constexpr auto fields = qz_json_fields(static_cast<const R*>(nullptr));
+  static constexpr FieldEntry table[] = {
+      FieldEntry{std::get<I>(fields).key, std::get<I>(fields).omitempty, &decodeFieldAt<R, I>, &emptyFieldAt<R, I>,
+                 &encodeFieldAt<R, I>}...};
+  return table;
+}
+template <class R>
+constexpr size_t fieldCount() {
+  return std::tuple_size_v<decltype(qz_json_fields(static_cast<const R*>(nullptr)))>;
+}
+
 template <class R>
 Status decodeRecord(DecodeCtx& c, const Node& n, R& out) {
-  if (n.kind == Kind::Null) return {};
-  if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, recordName(&out)));
-  const auto fields = qz_json_fields(static_cast<const R*>(nullptr));
-  // Like Go, a field's error names the innermost record with the whole field path.
-  const std::string_view outer = c.record;
-  c.record = recordName(&out);
-  for (const auto& [key, value] : n.members) {
-    bool done = false;
-    Status st;
-    // exact match first
-    std::apply([&](const auto&... f) {
-      ((!done && f.key == key ? (done = true, c.path.push_back(f.key),
-                                 st = detail::decodeValue(c, value, out.*(f.ptr)), c.path.pop_back(), 0)
-                              : 0),
-       ...);
-    }, fields);
-    if (!done) {
-      std::apply([&](const auto&... f) {
-        ((!done && keyMatches(key, f.key) ? (done = true, c.path.push_back(f.key),
-                                             st = detail::decodeValue(c, value, out.*(f.ptr)), c.path.pop_back(), 0)
-                                          : 0),
-         ...);
-      }, fields);
-    }
-    if (!st) {
-      c.record = outer;
-      return st;
-    }
-  }
-  c.record = outer;
-  return {};
+  constexpr size_t count = fieldCount<R>();
+  return decodeObject(c, n, &out, recordName(&out), fieldTable<R>(std::make_index_sequence<count>{}), count);
 }
 
 template <class X>
 Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
-  if constexpr (std::is_same_v<X, std::string>) {
+  if constexpr (requires { detail::decodeLeaf(c, n, out); }) {
+    return detail::decodeLeaf(c, n, out);
+  } else if constexpr (std::is_same_v<X, std::string>) {
     if (n.kind == Kind::Null) return {};
     if (n.kind != Kind::String) return std::unexpected(typeError(c, n, "string"));
     out = n.text;
@@ -325,19 +360,14 @@ bool isEmptyField(const X& v) {
 
 template <class R>
 Node recordToNode(const R& r) {
-  Node obj = Node::object();
-  const auto fields = qz_json_fields(static_cast<const R*>(nullptr));
-  std::apply([&](const auto&... f) {
-    ((f.omitempty && isEmptyField(r.*(f.ptr)) ? void()
-                                               : void(obj.members.emplace_back(std::string(f.key), detail::toNode(r.*(f.ptr))))),
-     ...);
-  }, fields);
-  return obj;
+  constexpr size_t count = fieldCount<R>();
+  return encodeObject(&r, fieldTable<R>(std::make_index_sequence<count>{}), count);
 }
 
 template <class X>
 Node toNode(const X& v) {
-  if constexpr (std::is_same_v<X, std::string>) return Node::fromString(v);
+  if constexpr (requires { detail::leafNode(v); }) return detail::leafNode(v);
+  else if constexpr (std::is_same_v<X, std::string>) return Node::fromString(v);
   else if constexpr (std::is_same_v<X, bool>) return Node::fromBool(v);
   else if constexpr (std::is_integral_v<X>) return Node::fromNumber(std::to_string(v));
   else if constexpr (std::is_floating_point_v<X>) return Node::fromDouble(static_cast<double>(v));
@@ -405,10 +435,14 @@ std::string marshalIndent(const T& v) { return encode(toNode(v), Style{true, 2})
 #define QZ_JSON_FE_AGAIN() QZ_JSON_FE_HELPER
 #define QZ_JSON_FIELD_(T, O, m) , ::qz::json::field(#m, &T::m, O)
 
+// The field list is a template so that it is only worked out in the files that encode or
+// decode the record, not in every file that includes its header.
 #define QZ_JSON_IMPL(T, O, ...)                                                        \
   [[maybe_unused]] inline constexpr std::string_view qz_json_name(const T*) { return #T; } \
-  [[maybe_unused]] inline constexpr auto qz_json_fields(const T*) {                    \
-    return ::qz_json_tuple_tail(std::make_tuple(0 QZ_JSON_FOR_EACH(QZ_JSON_FIELD_, T, O, __VA_ARGS__))); \
+  template <class QzJsonT>                                                             \
+    requires std::is_same_v<QzJsonT, T>                                                \
+  constexpr auto qz_json_fields(const QzJsonT*) {                                      \
+    return ::qz_json_tuple_tail(std::make_tuple(0 QZ_JSON_FOR_EACH(QZ_JSON_FIELD_, QzJsonT, O, __VA_ARGS__))); \
   }
 #define QZ_JSON(T, ...) QZ_JSON_IMPL(T, false, __VA_ARGS__)
 #define QZ_JSON_OMITEMPTY(T, ...) QZ_JSON_IMPL(T, true, __VA_ARGS__)
