@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/config.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
 #include "core/json.hpp"
@@ -69,15 +70,6 @@ std::string queryUnescape(std::string_view s) {
     }
   }
   return out;
-}
-
-// The mask of `auth show`.
-std::string maskSecret(std::string_view s) {
-  if (s.empty()) return "<unset>";
-  if (s.size() <= 8) return "***";
-  std::string m(s.substr(0, 4));
-  m.append("…").append(s.substr(s.size() - 4));
-  return m;
 }
 
 bool isSecretKey(std::string_view k) {
@@ -560,7 +552,7 @@ std::string maskURLSecrets(std::string_view url) {
     std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
     size_t eq = pair.find('=');
     if (eq != std::string_view::npos && isSecretKey(queryUnescape(pair.substr(0, eq)))) {
-      out.append(pair.substr(0, eq + 1)).append(maskSecret(queryUnescape(pair.substr(eq + 1))));
+      out.append(pair.substr(0, eq + 1)).append(config::mask(queryUnescape(pair.substr(eq + 1))));
     } else {
       out.append(pair);
     }

@@ -149,11 +149,14 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes, mode_t m
   return {};
 }
 
-Status writeRequiredOut(const std::string& out, const Downloaded& r) {
-  if (out == "-") return writeStdout(r.file);
-  QZ_TRY(writeFileAtomic(out, r.file, 0644));
+Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine) {
+  if (out == "-") {
+    if (auto st = writeStdout(r.file); !st) return failWrap("write stdout", st.error());
+    return {};
+  }
+  if (auto st = writeFileAtomic(out, r.file, 0644); !st) return failWrap("write " + out, st.error());
   if (output::IsHuman()) {
-    gofmt::errf("wrote %d bytes to %s\n", static_cast<long long>(r.file.size()), out);
+    io::errln(humanLine);
     return {};
   }
   json::Node summary = json::Node::object();

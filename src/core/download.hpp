@@ -41,10 +41,10 @@ Result<Downloaded> Parse(std::string_view body, std::string_view contentType, st
 Status writeFileAtomic(const std::string& path, std::string_view bytes, mode_t mode);
 
 // The two download conventions:
-// required --out: "-" writes the bytes to stdout; else the file (0644) and a JSON object
-// {"bytes","content_type","path"} on stdout (human: a line on stderr, `humanLine` with %s
-// path, %d bytes, in Go notation: "wrote %d bytes to %s").
-Status writeRequiredOut(const std::string& out, const Downloaded& r);
+// required --out: "-" writes the bytes alone to stdout ("write stdout: %w"); else the file
+// (0644, "write PATH: %w") and a JSON object {"bytes","content_type","path"} on stdout, or
+// in human mode `humanLine` and a newline on stderr.
+Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine);
 // optional --out: empty writes the bytes to stdout; else the file (0644) and
 // "wrote %d bytes to %s" on stderr.
 Status writeOptionalOut(const std::string& out, std::string_view bytes);

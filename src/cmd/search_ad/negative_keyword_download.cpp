@@ -3,7 +3,6 @@
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/download.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -11,14 +10,6 @@ namespace {
 
 constexpr cli::Flag kOut{.name = "out", .usage = "Output path; '-' = stdout (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kObjectType, &kObjectID, &kOut};
-
-// What a saved download reports in JSON mode.
-struct Saved {
-  int64_t bytes = 0;
-  std::string content_type;
-  std::string path;
-};
-QZ_JSON(Saved, bytes, content_type, path)
 
 constexpr std::string_view kLong = R"(Download the negative keyword list of one campaign or ad group as an .xlsx spreadsheet
 with the columns keyword, keyword_name and match_type.
@@ -38,16 +29,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
                                                                  ctx.str(kObjectType), ctx.str(kObjectID)));
   const std::string& out = ctx.str(kOut);
-  if (out == "-") {  // the bytes alone, in either mode
-    if (auto st = download::writeRequiredOut(out, r); !st) return failWrap("write stdout", st.error());
-    return {};
-  }
-  if (auto st = download::writeFileAtomic(out, r.file, 0644); !st) return failWrap("write " + out, st.error());
-  if (!output::IsHuman())
-    return output::PrintJSON(Saved{static_cast<int64_t>(r.file.size()), r.content_type, out});
-  gofmt::errf("saved negative keywords for %s %s -> %s (%d bytes)\n", ctx.str(kObjectType), ctx.str(kObjectID), out,
-              r.file.size());
-  return {};
+  return download::writeRequiredOut(
+      out, r,
+      gofmt::sprintf("saved negative keywords for %s %s -> %s (%d bytes)", ctx.str(kObjectType), ctx.str(kObjectID),
+                     out, r.file.size()));
 }
 
 }  // namespace
