@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <openssl/evp.h>
-
 #include <cerrno>
 #include <memory>
 
@@ -14,36 +12,12 @@
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
+#include "core/md5.hpp"
 #include "core/output.hpp"
 
 namespace qz::download {
 
 namespace {
-
-struct MdCtxDeleter {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxDeleter>;
-
-std::string hexDigest(EVP_MD_CTX* ctx) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_DigestFinal_ex(ctx, md, &len);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(len * 2);
-  for (unsigned int i = 0; i < len; ++i) {
-    out.push_back(kHex[md[i] >> 4]);
-    out.push_back(kHex[md[i] & 15]);
-  }
-  return out;
-}
-
-MdCtx newMD5() {
-  MdCtx ctx(EVP_MD_CTX_new());
-  if (ctx) EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr);
-  return ctx;
-}
 
 Error prefixed(std::string_view prefix, Error e) { return prefix.empty() ? e : wrap(prefix, e); }
 
@@ -75,15 +49,16 @@ Status writeStdout(std::string_view bytes) {
 }  // namespace
 
 std::string md5Hex(std::string_view bytes) {
-  MdCtx ctx = newMD5();
-  EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size());
-  return hexDigest(ctx.get());
+  auto digest = md5::Digest::start();
+  if (!digest) return {};
+  digest->update(bytes);
+  return digest->hex();
 }
 
 Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix, std::string_view readPrefix) {
   Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (f.fd < 0) return fail(prefixed(openPrefix, fsutil::pathError("open", path, errno)));
-  MdCtx ctx = newMD5();
+  QZ_TRY_ASSIGN(auto digest, md5::Digest::start());
   char buf[64 * 1024];
   for (;;) {
     ssize_t n = ::read(f.fd, buf, sizeof buf);
@@ -92,9 +67,9 @@ Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix
       return fail(prefixed(readPrefix, fsutil::pathError("read", path, errno)));
     }
     if (n == 0) break;
-    EVP_DigestUpdate(ctx.get(), buf, static_cast<size_t>(n));
+    digest.update(std::string_view(buf, static_cast<size_t>(n)));
   }
-  return hexDigest(ctx.get());
+  return digest.hex();
 }
 
 Result<Downloaded> Parse(std::string_view body, std::string_view contentType, std::string_view endpointPath,

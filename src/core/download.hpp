@@ -14,6 +14,7 @@ namespace qz::download {
 // (openPrefix "open file" gives "open file: %w").
 Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix = {},
                             std::string_view readPrefix = {});
+// MD5 of bytes as 32 lower-case hex digits (empty when libcrypto cannot be loaded).
 std::string md5Hex(std::string_view bytes);
 
 // What to do with a code-0 JSON envelope on a download endpoint.

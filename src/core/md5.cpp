@@ -1,0 +1,76 @@
+#include "core/md5.hpp"
+
+#include <dlfcn.h>
+
+#include <type_traits>
+
+namespace qz::md5 {
+
+namespace {
+
+// The few libcrypto functions a digest needs, resolved with dlsym.
+struct Api {
+  void* (*ctx_new)();
+  void (*ctx_free)(void*);
+  const void* (*md5)();
+  int (*init)(void*, const void*, void*);
+  int (*update)(void*, const void*, size_t);
+  int (*final)(void*, unsigned char*, unsigned int*);
+};
+
+Result<const Api*> load() {
+  static const Result<const Api*> loaded = []() -> Result<const Api*> {
+    void* h = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (!h) return fail(std::string("load libcrypto: ") + ::dlerror());
+    static Api api;
+    bool ok = true;
+    auto sym = [&](auto& fn, const char* name) {
+      void* p = ::dlsym(h, name);
+      if (!p) ok = false;
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
+    };
+    sym(api.ctx_new, "EVP_MD_CTX_new");
+    sym(api.ctx_free, "EVP_MD_CTX_free");
+    sym(api.md5, "EVP_md5");
+    sym(api.init, "EVP_DigestInit_ex");
+    sym(api.update, "EVP_DigestUpdate");
+    sym(api.final, "EVP_DigestFinal_ex");
+    if (!ok) return fail("load libcrypto: missing MD5 functions");
+    return &api;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
+Result<Digest> Digest::start() {
+  QZ_TRY_ASSIGN(const Api* api, load());
+  void* ctx = api->ctx_new();
+  if (!ctx || api->init(ctx, api->md5(), nullptr) != 1) {
+    if (ctx) api->ctx_free(ctx);
+    return fail("md5: cannot start a digest");
+  }
+  return Digest(ctx);
+}
+
+Digest::~Digest() {
+  if (ctx_) (*load())->ctx_free(ctx_);
+}
+
+void Digest::update(std::string_view bytes) { (*load())->update(ctx_, bytes.data(), bytes.size()); }
+
+std::string Digest::hex() {
+  unsigned char md[64];
+  unsigned int len = 0;
+  (*load())->final(ctx_, md, &len);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out.push_back(kHex[md[i] >> 4]);
+    out.push_back(kHex[md[i] & 15]);
+  }
+  return out;
+}
+
+}  // namespace qz::md5

@@ -1,0 +1,29 @@
+// MD5 digests through OpenSSL's libcrypto, loaded on first use: linking it would cost every
+// start of the program ~2.5 ms, and only uploads need a digest.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/error.hpp"
+
+namespace qz::md5 {
+
+class Digest {
+ public:
+  // A fresh MD5 computation; "load libcrypto: ..." when the library cannot be loaded.
+  static Result<Digest> start();
+  Digest(Digest&& o) noexcept : ctx_(o.ctx_) { o.ctx_ = nullptr; }
+  Digest& operator=(Digest&&) = delete;
+  ~Digest();
+
+  void update(std::string_view bytes);
+  // The digest as 32 lower-case hexadecimal digits; ends the computation.
+  std::string hex();
+
+ private:
+  explicit Digest(void* ctx) : ctx_(ctx) {}
+  void* ctx_;
+};
+
+}  // namespace qz::md5
