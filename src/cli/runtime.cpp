@@ -95,7 +95,7 @@ Status dryRun(std::string_view banner, std::string_view json) {
 Result<std::string> readBody(const Ctx& ctx) { return body::readBody(ctx.str(kBody), ctx.str(kBodyFromFile)); }
 
 Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,
-                                  const std::vector<std::string_view>& required) {
+                                  std::span<const std::string_view> required) {
   QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(rawBody, overrides));
   QZ_TRY(body::validateBodyHasFields(merged, required));
   return merged;

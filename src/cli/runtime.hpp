@@ -2,6 +2,7 @@
 // ids and dry runs.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,6 @@ extern const Flag kDryRun;        // --dry-run: "Print merged body and exit; do 
 Result<std::string> readBody(const Ctx& ctx);
 // MergeBodyOverrides, then validateBodyHasFields with the endpoint's required keys.
 Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,
-                                  const std::vector<std::string_view>& required);
+                                  std::span<const std::string_view> required);
 
 }  // namespace qz::cli

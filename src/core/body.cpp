@@ -46,7 +46,7 @@ Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& o
   return json::encode(obj);
 }
 
-Status validateBodyHasFields(std::string_view body, const std::vector<std::string_view>& required) {
+Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required) {
   if (body.empty()) return fail("body is empty");
   QZ_TRY_ASSIGN(json::Node obj, parseObject(body));
   std::vector<std::string> missing;

@@ -1,6 +1,8 @@
 // JSON request bodies: reading them, laying override flags over them, checking required keys.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +31,10 @@ inline std::pair<std::string, json::Node> text(std::string key, std::string_view
 Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides);
 
 // "body is empty" / "body is not a JSON object: %w" / "missing required fields: [a b]".
-Status validateBodyHasFields(std::string_view body, const std::vector<std::string_view>& required);
+Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required);
+inline Status validateBodyHasFields(std::string_view body, std::initializer_list<std::string_view> required) {
+  return validateBodyHasFields(body, std::span(required.begin(), required.size()));
+}
 
 // Parses a body that must be an object (null counts as {}): "body is not a JSON object: %w".
 Result<json::Node> parseObject(std::string_view body);

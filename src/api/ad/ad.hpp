@@ -240,9 +240,9 @@ struct ACOMaterialStatusUpdateResponse {
 };
 QZ_JSON(ACOMaterialStatusUpdateResponse, ad_group_id, material_ids, material_status)
 
-inline const std::vector<std::string_view> acoCreateRequiredFields = {"advertiser_id", "adgroup_id",
+inline constexpr std::string_view acoCreateRequiredFields[] = {"advertiser_id", "adgroup_id",
                                                                      "media_info_list"};
-inline const std::vector<std::string_view> acoUpdateRequiredFields = {"advertiser_id", "adgroup_id"};
+inline constexpr std::string_view acoUpdateRequiredFields[] = {"advertiser_id", "adgroup_id"};
 
 Result<core::Query> BuildACOGetQuery(const ACOGetRequest& req);
 Result<core::Answer<ACOGetResponse>> GetACO(const core::Client& c, const ACOGetRequest& req);

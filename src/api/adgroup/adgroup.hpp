@@ -155,12 +155,12 @@ Result<core::Answer<AdgroupAppealResponse>> AppealAdgroup(const core::Client& c,
 
 // ---- adgroup rf ---------------------------------------------------------------------------
 
-inline const std::vector<std::string_view> adgroupRFCreateRequiredFields = {
+inline constexpr std::string_view adgroupRFCreateRequiredFields[] = {
     "advertiser_id",     "request_id",      "campaign_id",     "adgroup_name",        "promotion_type",
     "location_ids",      "rf_purchased_type", "budget",        "purchased_impression", "purchased_reach",
     "schedule_start_time", "schedule_end_time", "frequency",   "frequency_schedule",  "optimization_goal",
 };
-inline const std::vector<std::string_view> adgroupRFUpdateRequiredFields = {"advertiser_id", "adgroup_id"};
+inline constexpr std::string_view adgroupRFUpdateRequiredFields[] = {"advertiser_id", "adgroup_id"};
 
 struct AdgroupRFSummary {
   std::string advertiser_id, campaign_id, adgroup_id, adgroup_name, promotion_type, optimization_goal,

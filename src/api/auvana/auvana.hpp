@@ -226,7 +226,7 @@ Result<core::Answer<CampaignStatusUpdateResponse>> UpdateCampaignStatus(const co
 
 // ---- campaign copy tasks ----------------------------------------------------------------
 
-inline const std::vector<std::string_view> campaignCopyTaskRequiredFields = {"advertiser_id", "request_id",
+inline constexpr std::string_view campaignCopyTaskRequiredFields[] = {"advertiser_id", "request_id",
                                                                             "campaign_id"};
 
 struct CopyTaskAdgroupError {
@@ -387,10 +387,10 @@ Result<core::Answer<MaterialReportBreakdownResponse>> GetMaterialReportBreakdown
 
 // ---- ad groups --------------------------------------------------------------------------
 
-inline const std::vector<std::string_view> adgroupRequiredFields = {
+inline constexpr std::string_view adgroupRequiredFields[] = {
     "advertiser_id", "request_id",  "campaign_id",   "adgroup_name",        "promotion_type", "optimization_goal",
     "bid_type",      "billing_event", "schedule_type", "schedule_start_time", "targeting_spec"};
-inline const std::vector<std::string_view> adgroupUpdateRequiredFields = {"advertiser_id", "adgroup_id"};
+inline constexpr std::string_view adgroupUpdateRequiredFields[] = {"advertiser_id", "adgroup_id"};
 
 struct AdgroupStatusUpdateRequest {
   std::string advertiser_id;
@@ -512,8 +512,8 @@ Result<core::Answer<AdgroupBudgetUpdateResponse>> UpdateAdgroupBudget(const core
 
 // ---- ads: writes ------------------------------------------------------------------------
 
-inline const std::vector<std::string_view> adRequiredFields = {"advertiser_id", "adgroup_id", "creative_list"};
-inline const std::vector<std::string_view> adUpdateRequiredFields = {"advertiser_id", "auvana_ad_id"};
+inline constexpr std::string_view adRequiredFields[] = {"advertiser_id", "adgroup_id", "creative_list"};
+inline constexpr std::string_view adUpdateRequiredFields[] = {"advertiser_id", "auvana_ad_id"};
 
 struct AdStatusUpdateRequest {
   std::string advertiser_id;

@@ -14,7 +14,7 @@ namespace qz::api::campaign {
 
 // ---- campaign copy task create ----------------------------------------------------------
 
-inline const std::vector<std::string_view> copyTaskCreateRequiredFields = {"advertiser_id", "campaign_id",
+inline constexpr std::string_view copyTaskCreateRequiredFields[] = {"advertiser_id", "campaign_id",
                                                                           "request_id"};
 
 struct CopyTaskCreateAdgroupError {

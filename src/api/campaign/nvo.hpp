@@ -13,10 +13,10 @@
 
 namespace qz::api::campaign {
 
-inline const std::vector<std::string_view> nvoCreateRequiredFields = {
+inline constexpr std::string_view nvoCreateRequiredFields[] = {
     "advertiser_id", "objective_type", "campaign_name", "promotion_type", "optimization_goal", "billing_event",
     "location_ids",  "media_info_list", "budget",       "schedule_type",  "schedule_start_time"};
-inline const std::vector<std::string_view> nvoUpdateRequiredFields = {"advertiser_id", "campaign_id"};
+inline constexpr std::string_view nvoUpdateRequiredFields[] = {"advertiser_id", "campaign_id"};
 
 struct NvoCampaignSummary {
   std::string advertiser_id, campaign_id, campaign_name, operation_status, campaign_secondary_status;

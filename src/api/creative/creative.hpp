@@ -124,8 +124,8 @@ Result<core::Answer<ReportGetResponse>> GetReport(const core::Client& c, const R
 
 // ---- ads-preview create / portfolio create (free JSON bodies) ----------------------------
 
-inline const std::vector<std::string_view> adsPreviewRequiredFields{"advertiser_id", "preview_type"};
-inline const std::vector<std::string_view> portfolioCreateRequiredFields{"advertiser_id", "portfolio_content"};
+inline constexpr std::string_view adsPreviewRequiredFields[] = {"advertiser_id", "preview_type"};
+inline constexpr std::string_view portfolioCreateRequiredFields[] = {"advertiser_id", "portfolio_content"};
 
 struct AdsPreviewTip {
   std::string placement;
@@ -444,7 +444,7 @@ struct SmartTextGenerateResponse {
 };
 QZ_JSON(SmartTextGenerateResponse, generate_id, industry_id, language, texts)
 
-inline const std::vector<std::string_view> smartVideoRequiredFields{"advertiser_id", "layout", "style"};
+inline constexpr std::string_view smartVideoRequiredFields[] = {"advertiser_id", "layout", "style"};
 
 struct VideoCallbackInfo {
   std::string callback_url;

@@ -31,8 +31,8 @@ Status runACOWrite(cli::Ctx& ctx, bool create, std::string_view humanNote) {
   QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
                                                 {body::text("advertiser_id", s.settings.AdvertiserID),
                                                  body::text("adgroup_id", ctx.str(kACOAdgroupID))},
-                                                create ? api::ad::acoCreateRequiredFields
-                                                       : api::ad::acoUpdateRequiredFields));
+                                                create ? std::span<const std::string_view>(api::ad::acoCreateRequiredFields)
+                                                       : std::span<const std::string_view>(api::ad::acoUpdateRequiredFields)));
   if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
 
   QZ_TRY_ASSIGN(auto answer, create ? api::ad::CreateACO(s.client, merged) : api::ad::UpdateACO(s.client, merged));
