@@ -98,13 +98,6 @@ std::string urlError(std::string_view method, std::string_view url, std::string_
   return m;
 }
 
-// An OS error number as Go words it: the C library's text with a lower-case start.
-std::string errnoText(int e) {
-  std::string s = std::strerror(e);
-  if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
-  return s;
-}
-
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -376,7 +369,7 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
       api.easy_getinfo(h, CURLINFO_PRIMARY_PORT, &port);
       std::string addr = ip && *ip ? hostPort(ip, port > 0 ? std::to_string(port) : target.port)
                                    : hostPort(target.host, target.port);
-      return withURL("dial tcp " + addr + ": connect: " + errnoText(static_cast<int>(osErrno)));
+      return withURL("dial tcp " + addr + ": connect: " + fsutil::errnoText(static_cast<int>(osErrno)));
     }
     case CURLE_GOT_NOTHING:
       return withURL("EOF");
@@ -384,12 +377,12 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
       return Error("unexpected EOF");
     case CURLE_RECV_ERROR:
       if (osErrno != 0) {
-        std::string reason = "read: " + errnoText(static_cast<int>(osErrno));
+        std::string reason = "read: " + fsutil::errnoText(static_cast<int>(osErrno));
         return readingBody ? Error(reason) : withURL(reason);
       }
       return readingBody ? Error(detail) : withURL(detail);
     case CURLE_SEND_ERROR:
-      if (osErrno != 0) return withURL("write: " + errnoText(static_cast<int>(osErrno)));
+      if (osErrno != 0) return withURL("write: " + fsutil::errnoText(static_cast<int>(osErrno)));
       return withURL(detail);
     default:
       return withURL(detail);

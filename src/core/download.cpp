@@ -28,18 +28,6 @@ struct Fd {
   }
 };
 
-bool writeAll(int fd, std::string_view s) {
-  while (!s.empty()) {
-    ssize_t n = ::write(fd, s.data(), s.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    s.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 Status writeStdout(std::string_view bytes) {
   io::out(bytes);
   if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
@@ -112,7 +100,7 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes, mode_t m
       err = errno;
     }
   };
-  check(writeAll(fd, bytes), "write");
+  check(fsutil::writeAll(fd, bytes), "write");
   check(op || ::fchmod(fd, mode) == 0, "chmod");
   check(op || ::fsync(fd) == 0, "sync");
   check(::close(fd) == 0, "close");

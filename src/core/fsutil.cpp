@@ -8,13 +8,29 @@
 
 namespace qz::fsutil {
 
-Error pathError(std::string_view op, std::string_view path, int errnum) {
+std::string errnoText(int errnum) {
   std::string reason = std::strerror(errnum);
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && !(reason.size() > 1 && reason[1] >= 'A' && reason[1] <= 'Z'))
     reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
+
+Error pathError(std::string_view op, std::string_view path, int errnum) {
   std::string m;
-  m.append(op).append(" ").append(path).append(": ").append(reason);
+  m.append(op).append(" ").append(path).append(": ").append(errnoText(errnum));
   return Error(std::move(m));
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
 }
 
 Result<std::string> readFile(const std::string& path) {

@@ -9,8 +9,14 @@
 
 namespace qz::fsutil {
 
-// "<op> <path>: <reason>", the reason as the C library states it with a lower-case start.
+// An OS error number in the platform's words: the C library's text with a lower-case start
+// ("connection refused", "no such file or directory").
+std::string errnoText(int errnum);
+// "<op> <path>: <reason>" with errnoText as the reason.
 Error pathError(std::string_view op, std::string_view path, int errnum);
+// Writes all bytes to a file descriptor, retrying short and interrupted writes; errno tells
+// why it failed.
+bool writeAll(int fd, std::string_view bytes);
 // The whole file.
 Result<std::string> readFile(const std::string& path);
 // Creates a folder and its missing parents with the given mode.

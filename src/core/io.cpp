@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <unistd.h>
 
 #include <utility>
+
+#include "core/fsutil.hpp"
 
 namespace qz::io {
 
@@ -13,19 +14,6 @@ namespace {
 
 Capture* g_capture = nullptr;
 std::optional<Error> g_stdoutError;
-
-// Writes all bytes to a file descriptor, retrying short writes.
-bool writeAll(int fd, std::string_view s) {
-  while (!s.empty()) {
-    ssize_t n = ::write(fd, s.data(), s.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    s.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -35,7 +23,7 @@ void out(std::string_view s) {
     return;
   }
   if (g_stdoutError) return;
-  if (!writeAll(STDOUT_FILENO, s)) g_stdoutError = Error(std::string("write /dev/stdout: ") + std::strerror(errno));
+  if (!fsutil::writeAll(STDOUT_FILENO, s)) g_stdoutError = Error(std::string("write /dev/stdout: ") + fsutil::errnoText(errno));
 }
 
 void err(std::string_view s) {
@@ -43,7 +31,7 @@ void err(std::string_view s) {
     g_capture->err.append(s);
     return;
   }
-  writeAll(STDERR_FILENO, s);
+  fsutil::writeAll(STDERR_FILENO, s);
 }
 
 std::optional<Error> stdoutError() { return g_stdoutError; }
@@ -56,7 +44,7 @@ Result<std::string> readStdin() {
     ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(std::string("read /dev/stdin: ") + std::strerror(errno));
+      return fail(std::string("read /dev/stdin: ") + fsutil::errnoText(errno));
     }
     if (n == 0) break;
     data.append(buf, static_cast<size_t>(n));
