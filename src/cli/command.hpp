@@ -128,3 +128,32 @@ Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> arg
                       std::vector<std::string>* leftover = nullptr);
 
 }  // namespace qz::cli
+
+// ---- group nodes ------------------------------------------------------------------------
+// A group node, its children declared and listed in one place: adding a command to a group
+// is its own file plus one more name here.
+//
+//   QZ_GROUP(acoCmd, "aco", "Manage Smart Creative materials", acoGetCmd, acoCreateCmd);
+#define QZ_CLI_PARENS ()
+#define QZ_CLI_EXPAND(...) QZ_CLI_EXPAND3(QZ_CLI_EXPAND3(QZ_CLI_EXPAND3(QZ_CLI_EXPAND3(__VA_ARGS__))))
+#define QZ_CLI_EXPAND3(...) QZ_CLI_EXPAND2(QZ_CLI_EXPAND2(QZ_CLI_EXPAND2(QZ_CLI_EXPAND2(__VA_ARGS__))))
+#define QZ_CLI_EXPAND2(...) QZ_CLI_EXPAND1(QZ_CLI_EXPAND1(QZ_CLI_EXPAND1(QZ_CLI_EXPAND1(__VA_ARGS__))))
+#define QZ_CLI_EXPAND1(...) __VA_ARGS__
+#define QZ_CLI_FOR_EACH(macro, ...) __VA_OPT__(QZ_CLI_EXPAND(QZ_CLI_FE_HELPER(macro, __VA_ARGS__)))
+#define QZ_CLI_FE_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(QZ_CLI_FE_AGAIN QZ_CLI_PARENS(macro, __VA_ARGS__))
+#define QZ_CLI_FE_AGAIN() QZ_CLI_FE_HELPER
+#define QZ_CLI_DECL_(c) extern const ::qz::cli::Command c;
+#define QZ_CLI_ADDR_(c) &c,
+
+// Declares the commands and a constant list of them named `list`.
+#define QZ_CHILDREN(list, ...)                 \
+  QZ_CLI_FOR_EACH(QZ_CLI_DECL_, __VA_ARGS__)   \
+  constexpr const ::qz::cli::Command* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}
+
+#define QZ_GROUP(var, use_, short_, ...)                                              \
+  QZ_CLI_FOR_EACH(QZ_CLI_DECL_, __VA_ARGS__)                                          \
+  namespace QZ_CONCAT(var, _children) {                                               \
+  constexpr const ::qz::cli::Command* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}; \
+  }                                                                                   \
+  extern const ::qz::cli::Command var{                                                \
+      .use = use_, .short_help = short_, .children = QZ_CONCAT(var, _children)::list}

@@ -4,14 +4,14 @@
 
 namespace qz::api::auvana {
 
-namespace {
+namespace adgroup_budget_update {
 
 Status encodable(double v) {
   if (std::isfinite(v)) return {};
   return fail("json: unsupported value: " + std::string(std::isnan(v) ? "NaN" : v > 0 ? "+Inf" : "-Inf"));
 }
 
-}  // namespace
+}  // namespace adgroup_budget_update
 
 Status AdgroupBudgetUpdateRequest::Validate() const {
   if (advertiser_id.empty()) return fail("advertiser_id is required");
@@ -21,8 +21,8 @@ Status AdgroupBudgetUpdateRequest::Validate() const {
 }
 
 Result<std::string> AdgroupBudgetUpdateRequest::Marshal() const {
-  for (const auto& b : budget) QZ_TRY(encodable(b.budget));
-  for (const auto& b : scheduled_budget) QZ_TRY(encodable(b.scheduled_budget));
+  for (const auto& b : budget) QZ_TRY(adgroup_budget_update::encodable(b.budget));
+  for (const auto& b : scheduled_budget) QZ_TRY(adgroup_budget_update::encodable(b.scheduled_budget));
   return json::marshal(*this);
 }
 

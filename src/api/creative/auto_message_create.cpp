@@ -5,15 +5,15 @@
 
 namespace qz::api::creative {
 
-namespace {
+namespace auto_message_create {
 bool knownAutoMessageType(std::string_view t) {
   return std::ranges::find(autoMessageTypes, t) != autoMessageTypes.end();
 }
-}  // namespace
+}  // namespace auto_message_create
 
 Status checkAutoMessageType(std::string_view t) {
   if (t.empty()) return fail("auto_message_type is required (only WELCOME_MESSAGE supported)");
-  if (!knownAutoMessageType(t))
+  if (!auto_message_create::knownAutoMessageType(t))
     return fail(gofmt::sprintf("auto_message_type %q invalid; only WELCOME_MESSAGE supported", t));
   return {};
 }

@@ -4,9 +4,9 @@
 
 namespace qz::api::file {
 
-namespace {
+namespace image_upload {
 constexpr std::string_view kPath = "/file/image/ad/upload/";
-}
+}  // namespace image_upload
 
 Status ImageUploadRequest::Validate() const {
   if (AdvertiserID.empty()) return fail("advertiser_id is required");
@@ -29,7 +29,7 @@ Result<core::Answer<ImageUploadResponse>> UploadImage(const core::Client& c, con
     core::FormFields fields{{"upload_type", "UPLOAD_BY_FILE"}, {"advertiser_id", req.AdvertiserID}};
     if (!req.FileName.empty()) fields.emplace_back("file_name", req.FileName);
     return core::decodeAnswer<ImageUploadResponse>(core::uploadLocalFile(
-        c, kPath, std::move(fields), "image_file", req.ImageFilePath,
+        c, image_upload::kPath, std::move(fields), "image_file", req.ImageFilePath,
         core::UploadSignature{"image_signature", req.ImageSignature}));
   }
   json::Node body = json::Node::object();
@@ -39,7 +39,7 @@ Result<core::Answer<ImageUploadResponse>> UploadImage(const core::Client& c, con
   else body.set("file_id", json::Node::fromString(req.FileID));
   if (!req.FileName.empty()) body.set("file_name", json::Node::fromString(req.FileName));
   json::normalizeDeep(body);
-  return core::decodeAnswer<ImageUploadResponse>(c.Post(kPath, json::encode(body)));
+  return core::decodeAnswer<ImageUploadResponse>(c.Post(image_upload::kPath, json::encode(body)));
 }
 
 }  // namespace qz::api::file

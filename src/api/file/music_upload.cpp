@@ -4,7 +4,7 @@
 
 namespace qz::api::file {
 
-namespace {
+namespace music_upload {
 
 constexpr std::string_view kPath = "/file/music/upload/";
 
@@ -29,7 +29,7 @@ core::FormFields buildMultipartFields(const UploadMusicRequest& r) {
   return fields;
 }
 
-}  // namespace
+}  // namespace music_upload
 
 Status UploadMusicRequest::Validate() const {
   if (AdvertiserID.empty()) return fail("advertiser_id is required");
@@ -49,9 +49,9 @@ Status UploadMusicRequest::Validate() const {
 Result<core::Answer<UploadMusicResponse>> UploadMusic(const core::Client& c, const UploadMusicRequest& req) {
   QZ_TRY(req.Validate());
   if (!req.MaterialAction.empty() || req.UploadType == "UPLOAD_BY_FILE_ID")
-    return core::decodeAnswer<UploadMusicResponse>(c.Post(kPath, buildJSONBody(req)));
+    return core::decodeAnswer<UploadMusicResponse>(c.Post(music_upload::kPath, music_upload::buildJSONBody(req)));
   return core::decodeAnswer<UploadMusicResponse>(
-      core::uploadLocalFile(c, kPath, buildMultipartFields(req), "music_file", req.MusicFilePath,
+      core::uploadLocalFile(c, music_upload::kPath, music_upload::buildMultipartFields(req), "music_file", req.MusicFilePath,
                             core::UploadSignature{"music_signature", req.MusicSignature}));
 }
 

@@ -4,15 +4,15 @@
 
 namespace qz::api::file {
 
-namespace {
+namespace temporarily_upload {
 constexpr std::string_view kPath = "/file/temporarily/upload/";
 std::string uploadType(const TemporarilyUploadRequest& r) { return r.UploadType.empty() ? "FILE" : r.UploadType; }
-}  // namespace
+}  // namespace temporarily_upload
 
 Status TemporarilyUploadRequest::Validate() const {
   if (AdvertiserID.empty()) return fail("advertiser_id is required");
   if (ContentType.empty()) return fail("content_type is required (image / music / video / playable)");
-  const std::string type = uploadType(*this);
+  const std::string type = temporarily_upload::uploadType(*this);
   if (type != "FILE" && type != "URL") return fail(gofmt::sprintf("unsupported upload_type %q", type));
   if (type == "URL" && URL.empty()) return fail("url is required when upload_type=URL");
   if (type == "FILE" && FilePath.empty()) return fail("file path is required when upload_type=FILE");
@@ -23,12 +23,12 @@ Status TemporarilyUploadRequest::Validate() const {
 Result<core::Answer<TemporarilyUploadResponse>> TemporarilyUpload(const core::Client& c,
                                                                   const TemporarilyUploadRequest& req) {
   QZ_TRY(req.Validate());
-  if (uploadType(req) == "FILE") {
+  if (temporarily_upload::uploadType(req) == "FILE") {
     core::FormFields fields{
         {"upload_type", "FILE"}, {"advertiser_id", req.AdvertiserID}, {"content_type", req.ContentType}};
     if (!req.Name.empty()) fields.emplace_back("name", req.Name);
     return core::decodeAnswer<TemporarilyUploadResponse>(core::uploadLocalFile(
-        c, kPath, std::move(fields), "file", req.FilePath, core::UploadSignature{"signature", req.Signature}));
+        c, temporarily_upload::kPath, std::move(fields), "file", req.FilePath, core::UploadSignature{"signature", req.Signature}));
   }
   json::Node body = json::Node::object();
   body.set("advertiser_id", json::Node::fromString(req.AdvertiserID));
@@ -37,7 +37,7 @@ Result<core::Answer<TemporarilyUploadResponse>> TemporarilyUpload(const core::Cl
   body.set("url", json::Node::fromString(req.URL));
   if (!req.Name.empty()) body.set("name", json::Node::fromString(req.Name));
   json::normalizeDeep(body);
-  return core::decodeAnswer<TemporarilyUploadResponse>(c.Post(kPath, json::encode(body)));
+  return core::decodeAnswer<TemporarilyUploadResponse>(c.Post(temporarily_upload::kPath, json::encode(body)));
 }
 
 }  // namespace qz::api::file

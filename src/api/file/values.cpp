@@ -5,7 +5,7 @@
 
 namespace qz::api::file {
 
-namespace {
+namespace values {
 constexpr std::array<std::string_view, 3> kImageUploadTypes{"UPLOAD_BY_FILE", "UPLOAD_BY_URL", "UPLOAD_BY_FILE_ID"};
 constexpr std::array<std::string_view, 4> kValidUploadTypes{"UPLOAD_BY_FILE", "UPLOAD_BY_URL", "UPLOAD_BY_FILE_ID",
                                                             "UPLOAD_BY_VIDEO_ID"};
@@ -17,10 +17,10 @@ bool contains(const std::array<std::string_view, N>& set, std::string_view v) {
     if (m == v) return true;
   return false;
 }
-}  // namespace
+}  // namespace values
 
-bool isImageUploadType(std::string_view t) { return contains(kImageUploadTypes, t); }
-bool isVideoUploadType(std::string_view t) { return contains(kValidUploadTypes, t); }
-bool isNameCheckFileType(std::string_view t) { return contains(kNameCheckFileTypes, t); }
+bool isImageUploadType(std::string_view t) { return values::contains(values::kImageUploadTypes, t); }
+bool isVideoUploadType(std::string_view t) { return values::contains(values::kValidUploadTypes, t); }
+bool isNameCheckFileType(std::string_view t) { return values::contains(values::kNameCheckFileTypes, t); }
 
 }  // namespace qz::api::file

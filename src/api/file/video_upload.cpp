@@ -4,7 +4,7 @@
 
 namespace qz::api::file {
 
-namespace {
+namespace video_upload {
 
 constexpr std::string_view kPath = "/file/video/ad/upload/";
 
@@ -40,11 +40,11 @@ std::string buildJSONBody(const UploadVideoRequest& r) {
   return json::encode(body);
 }
 
-}  // namespace
+}  // namespace video_upload
 
 Status UploadVideoRequest::Validate() const {
   if (AdvertiserID.empty()) return fail("advertiser_id is required");
-  const std::string type = uploadType(*this);
+  const std::string type = video_upload::uploadType(*this);
   if (!isVideoUploadType(type))
     return fail(gofmt::sprintf(
         "upload_type %q invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID / UPLOAD_BY_VIDEO_ID", type));
@@ -62,10 +62,10 @@ Status UploadVideoRequest::Validate() const {
 Result<core::Answer<UploadVideoResponse>> UploadVideo(const core::Client& c, const UploadVideoRequest& req) {
   QZ_TRY(req.Validate());
   Result<core::Data> call =
-      uploadType(req) == "UPLOAD_BY_FILE"
-          ? core::uploadLocalFile(c, kPath, buildMultipartFields(req), "video_file", req.VideoFilePath,
+      video_upload::uploadType(req) == "UPLOAD_BY_FILE"
+          ? core::uploadLocalFile(c, video_upload::kPath, video_upload::buildMultipartFields(req), "video_file", req.VideoFilePath,
                                   core::UploadSignature{"video_signature", req.VideoSignature})
-          : c.Post(kPath, buildJSONBody(req));
+          : c.Post(video_upload::kPath, video_upload::buildJSONBody(req));
   QZ_TRY_ASSIGN(auto list, core::decodeAnswer<std::vector<UploadVideoResponse>>(std::move(call), "decode data array"));
   core::Answer<UploadVideoResponse> out;
   out.raw = std::move(list.raw);

@@ -8,22 +8,8 @@
 
 namespace qz::cmd::ad {
 
-namespace {
-constexpr const cli::Command* kMaterialStatusChildren[] = {&acoMaterialStatusUpdateCmd};
-constexpr const cli::Command* kACOChildren[] = {&acoGetCmd, &acoCreateCmd, &acoUpdateCmd, &acoMaterialStatusCmd};
-}  // namespace
-
-extern const cli::Command acoMaterialStatusCmd{
-    .use = "material-status",
-    .short_help = "Manage Smart Creative material statuses",
-    .children = kMaterialStatusChildren,
-};
-
-extern const cli::Command acoCmd{
-    .use = "aco",
-    .short_help = "Manage Smart Creative ads (ACO)",
-    .children = kACOChildren,
-};
+QZ_GROUP(acoMaterialStatusCmd, "material-status", "Manage Smart Creative material statuses", acoMaterialStatusUpdateCmd);
+QZ_GROUP(acoCmd, "aco", "Manage Smart Creative ads (ACO)", acoGetCmd, acoCreateCmd, acoUpdateCmd, acoMaterialStatusCmd);
 
 Status runACOWrite(cli::Ctx& ctx, bool create, std::string_view humanNote) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));

@@ -3,7 +3,7 @@
 
 namespace qz::cmd::ad {
 
-namespace {
+namespace aco_create {
 
 constexpr std::string_view kLong = R"(Create Smart Creative (ACO) ads.
 
@@ -46,14 +46,14 @@ Status run(cli::Ctx& ctx) {
                      "ACO ad create call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
 }
 
-}  // namespace
+}  // namespace aco_create
 
 extern const cli::Command acoCreateCmd{
     .use = "create",
     .short_help = "Create Smart Creative ads (POST /ad/aco/create/)",
-    .long_help = kLong,
+    .long_help = aco_create::kLong,
     .flags = kACOWriteFlags,
-    .run = run,
+    .run = aco_create::run,
 };
 
 }  // namespace qz::cmd::ad

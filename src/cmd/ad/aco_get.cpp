@@ -6,7 +6,7 @@
 
 namespace qz::cmd::ad {
 
-namespace {
+namespace aco_get {
 
 constexpr cli::Flag kAdgroupIDs{.name = "adgroup-ids", .kind = cli::FlagKind::StringSlice, .usage = "Adgroup IDs (1-100, comma-separated)", .required = true};
 constexpr cli::Flag kExcludeFieldTypes{.name = "exclude-field-types-in-response", .kind = cli::FlagKind::StringSlice, .usage = "e.g. NULL_FIELD"};
@@ -50,14 +50,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace aco_get
 
 extern const cli::Command acoGetCmd{
     .use = "get",
     .short_help = "Get Smart Creative materials (GET /ad/aco/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = aco_get::kLong,
+    .flags = aco_get::kFlags,
+    .run = aco_get::run,
 };
 
 }  // namespace qz::cmd::ad

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::ad {
 
-namespace {
+namespace aco_material_status_update {
 
 using cli::FlagKind;
 
@@ -49,14 +49,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace aco_material_status_update
 
 extern const cli::Command acoMaterialStatusUpdateCmd{
     .use = "update",
     .short_help = "Update Smart Creative material statuses (POST /ad/aco/material_status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = aco_material_status_update::kLong,
+    .flags = aco_material_status_update::kFlags,
+    .run = aco_material_status_update::run,
 };
 
 }  // namespace qz::cmd::ad

@@ -3,7 +3,7 @@
 
 namespace qz::cmd::ad {
 
-namespace {
+namespace aco_update {
 
 constexpr std::string_view kLong = R"(Update Smart Creative (ACO) ad creatives.
 
@@ -35,14 +35,14 @@ Status run(cli::Ctx& ctx) {
                      "ACO update call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
 }
 
-}  // namespace
+}  // namespace aco_update
 
 extern const cli::Command acoUpdateCmd{
     .use = "update",
     .short_help = "Update Smart Creative materials (POST /ad/aco/update/)",
-    .long_help = kLong,
+    .long_help = aco_update::kLong,
     .flags = kACOWriteFlags,
-    .run = run,
+    .run = aco_update::run,
 };
 
 }  // namespace qz::cmd::ad

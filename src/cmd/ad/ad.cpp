@@ -2,14 +2,6 @@
 
 namespace qz::cmd::ad {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&acoCmd, &getCmd, &reviewInfoCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "ad",
-    .short_help = "Quazel Marketing API: ad",
-    .children = kChildren,
-};
+QZ_GROUP(Cmd, "ad", "Quazel Marketing API: ad", acoCmd, getCmd, reviewInfoCmd);
 
 }  // namespace qz::cmd::ad

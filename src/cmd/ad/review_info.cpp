@@ -6,7 +6,7 @@
 
 namespace qz::cmd::ad {
 
-namespace {
+namespace review_info {
 
 constexpr cli::Flag kAdIDs{.name = "ad-ids", .kind = cli::FlagKind::StringSlice, .usage = "Ad IDs (1-100, comma-separated)", .required = true};
 constexpr cli::Flag kLang{.name = "lang", .usage = "Language"};
@@ -54,14 +54,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace review_info
 
 extern const cli::Command reviewInfoCmd{
     .use = "review-info",
     .short_help = "Get review info of ads (GET /ad/review_info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = review_info::kLong,
+    .flags = review_info::kFlags,
+    .run = review_info::run,
 };
 
 }  // namespace qz::cmd::ad

@@ -2,21 +2,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&appealCmd, &getCmd, &quotaCmd, &reviewInfoCmd, &rfCmd};
-constexpr const cli::Command* kRFChildren[] = {&rfCreateCmd, &rfUpdateCmd, &rfEstimatedInfoCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "adgroup",
-    .short_help = "Quazel Marketing API: adgroup",
-    .children = kChildren,
-};
-
-extern const cli::Command rfCmd{
-    .use = "rf",
-    .short_help = "Manage Reach & Frequency ad groups",
-    .children = kRFChildren,
-};
+QZ_GROUP(rfCmd, "rf", "Manage Reach & Frequency ad groups", rfCreateCmd, rfUpdateCmd, rfEstimatedInfoCmd);
+QZ_GROUP(Cmd, "adgroup", "Quazel Marketing API: adgroup", appealCmd, getCmd, quotaCmd, reviewInfoCmd, rfCmd);
 
 }  // namespace qz::cmd::adgroup

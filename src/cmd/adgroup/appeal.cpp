@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace appeal {
 
 using cli::FlagKind;
 
@@ -48,14 +48,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace appeal
 
 extern const cli::Command appealCmd{
     .use = "appeal",
     .short_help = "Appeal a rejected ad group (POST /adgroup/appeal/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = appeal::kLong,
+    .flags = appeal::kFlags,
+    .run = appeal::run,
 };
 
 }  // namespace qz::cmd::adgroup

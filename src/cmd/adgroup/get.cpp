@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace get {
 
 using cli::FlagKind;
 
@@ -115,14 +115,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace get
 
 extern const cli::Command getCmd{
     .use = "get",
     .short_help = "List ad groups (GET /adgroup/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = get::kLong,
+    .flags = get::kFlags,
+    .run = get::run,
 };
 
 }  // namespace qz::cmd::adgroup

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace quota {
 
 constexpr std::string_view kLong = R"(Get the dynamic quota on the number of active auction ad groups of the advertiser.
 
@@ -30,13 +30,13 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace quota
 
 extern const cli::Command quotaCmd{
     .use = "quota",
     .short_help = "Get dynamic quota on active ad groups (GET /adgroup/quota/)",
-    .long_help = kLong,
-    .run = run,
+    .long_help = quota::kLong,
+    .run = quota::run,
 };
 
 }  // namespace qz::cmd::adgroup

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace review_info {
 
 constexpr cli::Flag kAdgroupIDs{.name = "adgroup-ids", .kind = cli::FlagKind::StringSlice, .usage = "Ad group IDs (max 20)", .required = true};
 constexpr cli::Flag kLang{.name = "lang", .usage = "Language code"};
@@ -43,14 +43,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace review_info
 
 extern const cli::Command reviewInfoCmd{
     .use = "review-info",
     .short_help = "Get review info of ad groups (GET /adgroup/review_info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = review_info::kLong,
+    .flags = review_info::kFlags,
+    .run = review_info::run,
 };
 
 }  // namespace qz::cmd::adgroup

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace rf_create {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Campaign ID (overrides body's campaign_id)"};
 constexpr cli::Flag kRequestID{.name = "request-id", .usage = "Idempotency key (generated from the current time in nanoseconds when omitted)"};
@@ -73,14 +73,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace rf_create
 
 extern const cli::Command rfCreateCmd{
     .use = "create",
     .short_help = "Create an R&F ad group (POST /adgroup/rf/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = rf_create::kLong,
+    .flags = rf_create::kFlags,
+    .run = rf_create::run,
 };
 
 }  // namespace qz::cmd::adgroup

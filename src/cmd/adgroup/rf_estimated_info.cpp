@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace rf_estimated_info {
 
 constexpr cli::Flag kAdgroupIDs{.name = "adgroup-ids", .kind = cli::FlagKind::StringSlice, .usage = "R&F ad group IDs", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kAdgroupIDs};
@@ -43,14 +43,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace rf_estimated_info
 
 extern const cli::Command rfEstimatedInfoCmd{
     .use = "estimated-info",
     .short_help = "Get estimated info of R&F ad groups (GET /adgroup/rf/estimated/info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = rf_estimated_info::kLong,
+    .flags = rf_estimated_info::kFlags,
+    .run = rf_estimated_info::run,
 };
 
 }  // namespace qz::cmd::adgroup

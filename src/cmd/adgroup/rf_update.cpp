@@ -6,7 +6,7 @@
 
 namespace qz::cmd::adgroup {
 
-namespace {
+namespace rf_update {
 
 constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .usage = "Ad group ID (overrides body's adgroup_id)"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kAdgroupID, &cli::kDryRun};
@@ -45,14 +45,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace rf_update
 
 extern const cli::Command rfUpdateCmd{
     .use = "update",
     .short_help = "Update an R&F ad group (POST /adgroup/rf/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = rf_update::kLong,
+    .flags = rf_update::kFlags,
+    .run = rf_update::run,
 };
 
 }  // namespace qz::cmd::adgroup

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::advertiser {
 
-namespace {
+namespace balance {
 
 using cli::FlagKind;
 
@@ -75,14 +75,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace balance
 
 extern const cli::Command balanceCmd{
     .use = "balance",
     .short_help = "List advertiser balances under a BC (GET /advertiser/balance/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = balance::kLong,
+    .flags = balance::kFlags,
+    .run = balance::run,
 };
 
 }  // namespace qz::cmd::advertiser

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::advertiser {
 
-namespace {
+namespace budget_changelog_list {
 
 constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID (required)", .required = true};
 constexpr cli::Flag kStartDate{.name = "start-date", .usage = "UTC start date YYYY-MM-DD (paired with --end-date)"};
@@ -58,14 +58,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace budget_changelog_list
 
 extern const cli::Command budgetChangelogListCmd{
     .use = "list",
     .short_help = "List advertiser budget modification audit log (GET /bc/account/budget/changelog/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = budget_changelog_list::kLong,
+    .flags = budget_changelog_list::kFlags,
+    .run = budget_changelog_list::run,
 };
 
 }  // namespace qz::cmd::advertiser

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::advertiser {
 
-namespace {
+namespace info {
 
 using cli::FlagKind;
 
@@ -48,14 +48,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace info
 
 extern const cli::Command infoCmd{
     .use = "info",
     .short_help = "Get ad account details (GET /advertiser/info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = info::kLong,
+    .flags = info::kFlags,
+    .run = info::run,
 };
 
 }  // namespace qz::cmd::advertiser

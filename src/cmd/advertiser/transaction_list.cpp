@@ -6,7 +6,7 @@
 
 namespace qz::cmd::advertiser {
 
-namespace {
+namespace transaction_list {
 
 using cli::FlagKind;
 
@@ -71,14 +71,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace transaction_list
 
 extern const cli::Command transactionListCmd{
     .use = "list",
     .short_help = "Legacy advertiser transaction list (GET /advertiser/transaction/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = transaction_list::kLong,
+    .flags = transaction_list::kFlags,
+    .run = transaction_list::run,
 };
 
 }  // namespace qz::cmd::advertiser

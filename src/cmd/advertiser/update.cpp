@@ -6,7 +6,7 @@
 
 namespace qz::cmd::advertiser {
 
-namespace {
+namespace update {
 
 constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID (budget-update mode); overrides body's bc_id"};
 constexpr cli::Flag kRequestID{.name = "request-id", .usage = "Idempotency key (only for INCREMENTAL_UPDATE; allowlist feature)"};
@@ -65,14 +65,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace update
 
 extern const cli::Command updateCmd{
     .use = "update",
     .short_help = "Update an ad account (POST /advertiser/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = update::kLong,
+    .flags = update::kFlags,
+    .run = update::run,
 };
 
 }  // namespace qz::cmd::advertiser

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_appeal {
 
 constexpr cli::Flag kAdID{.name = "ad-id", .usage = "Auvana ad ID", .required = true};
 constexpr cli::Flag kAppealReason{.name = "appeal-reason", .usage = "Reason for the appeal"};
@@ -46,14 +46,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_appeal
 
 extern const cli::Command adAppealCmd{
     .use = "appeal",
     .short_help = "Appeal rejection of a Auvana ad (POST /auvana/ad/appeal/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_appeal::kLong,
+    .flags = ad_appeal::kFlags,
+    .run = ad_appeal::run,
 };
 
 }  // namespace qz::cmd::auvana

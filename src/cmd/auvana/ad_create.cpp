@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_create {
 
 constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .usage = "Adgroup ID (overrides body's adgroup_id)"};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "ENABLE / DISABLE. Defaults to DISABLE for safety"};
@@ -75,14 +75,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_create
 
 extern const cli::Command adCreateCmd{
     .use = "create",
     .short_help = "Create a Auvana ad (POST /auvana/ad/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_create::kLong,
+    .flags = ad_create::kFlags,
+    .run = ad_create::run,
 };
 
 }  // namespace qz::cmd::auvana

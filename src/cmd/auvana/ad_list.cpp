@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_list {
 
 using cli::FlagKind;
 
@@ -74,14 +74,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_list
 
 extern const cli::Command adListCmd{
     .use = "list",
     .short_help = "List Auvana ads (GET /auvana/ad/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_list::kLong,
+    .flags = ad_list::kFlags,
+    .run = ad_list::run,
 };
 
 }  // namespace qz::cmd::auvana

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_material_status_update {
 
 constexpr cli::Flag kAdID{.name = "ad-id", .usage = "Auvana ad ID", .required = true};
 constexpr cli::Flag kMaterialIDs{.name = "material-ids", .kind = cli::FlagKind::StringSlice, .usage = "ad_material_ids (max 20)", .required = true};
@@ -46,14 +46,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_material_status_update
 
 extern const cli::Command adMaterialStatusUpdateCmd{
     .use = "material-status-update",
     .short_help = "Disable / enable creatives in an ad (POST /auvana/ad/material_status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_material_status_update::kLong,
+    .flags = ad_material_status_update::kFlags,
+    .run = ad_material_status_update::run,
 };
 
 }  // namespace qz::cmd::auvana

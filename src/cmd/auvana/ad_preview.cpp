@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_preview {
 
 constexpr cli::Flag kPreviewType{.name = "preview-type", .usage = "AD / ADS_CREATION"};
 constexpr cli::Flag kAuvanaAdID{.name = "auvana-ad-id", .usage = "Auvana ad ID (preview_type=AD)"};
@@ -57,14 +57,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_preview
 
 extern const cli::Command adPreviewCmd{
     .use = "preview",
     .short_help = "Preview an Upgraded Auvana Ad (POST /auvana/ad/preview/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_preview::kLong,
+    .flags = ad_preview::kFlags,
+    .run = ad_preview::run,
 };
 
 }  // namespace qz::cmd::auvana

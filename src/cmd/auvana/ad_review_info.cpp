@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_review_info {
 
 constexpr cli::Flag kAdIDs{.name = "ad-ids", .kind = cli::FlagKind::StringSlice, .usage = "Auvana ad IDs (max 100)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kAdIDs, &kLang, &kIncludeRejectInfo, &kIncludeViolationFrame};
@@ -48,14 +48,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_review_info
 
 extern const cli::Command adReviewInfoCmd{
     .use = "review-info",
     .short_help = "Get review info of Auvana ads (GET /auvana/ad/review_info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_review_info::kLong,
+    .flags = ad_review_info::kFlags,
+    .run = ad_review_info::run,
 };
 
 }  // namespace qz::cmd::auvana

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_status_update {
 
 constexpr cli::Flag kAdIDs{.name = "ad-ids", .kind = cli::FlagKind::StringSlice, .usage = "Auvana ad IDs (max 20)", .required = true};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "DISABLE / ENABLE / DELETE", .required = true};
@@ -43,14 +43,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_status_update
 
 extern const cli::Command adStatusUpdateCmd{
     .use = "status-update",
     .short_help = "Enable / pause / delete Auvana ads (POST /auvana/ad/status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_status_update::kLong,
+    .flags = ad_status_update::kFlags,
+    .run = ad_status_update::run,
 };
 
 }  // namespace qz::cmd::auvana

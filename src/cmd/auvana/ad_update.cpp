@@ -6,7 +6,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace ad_update {
 
 constexpr cli::Flag kAuvanaAdID{.name = "auvana-ad-id", .usage = "Ad ID (overrides body's auvana_ad_id)"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kAuvanaAdID, &cli::kDryRun};
@@ -53,14 +53,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ad_update
 
 extern const cli::Command adUpdateCmd{
     .use = "update",
     .short_help = "Update a Auvana ad (POST /auvana/ad/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ad_update::kLong,
+    .flags = ad_update::kFlags,
+    .run = ad_update::run,
 };
 
 }  // namespace qz::cmd::auvana

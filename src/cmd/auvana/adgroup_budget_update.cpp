@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace adgroup_budget_update {
 
 using cli::FlagKind;
 
@@ -62,14 +62,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace adgroup_budget_update
 
 extern const cli::Command adgroupBudgetUpdateCmd{
     .use = "update",
     .short_help = "Update Auvana adgroup budgets (POST /auvana/adgroup/budget/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = adgroup_budget_update::kLong,
+    .flags = adgroup_budget_update::kFlags,
+    .run = adgroup_budget_update::run,
 };
 
 }  // namespace qz::cmd::auvana

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace adgroup_create {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Campaign ID (overrides body's campaign_id)"};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "ENABLE / DISABLE. Defaults to DISABLE for safety"};
@@ -79,14 +79,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace adgroup_create
 
 extern const cli::Command adgroupCreateCmd{
     .use = "create",
     .short_help = "Create a Auvana adgroup (POST /auvana/adgroup/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = adgroup_create::kLong,
+    .flags = adgroup_create::kFlags,
+    .run = adgroup_create::run,
 };
 
 }  // namespace qz::cmd::auvana

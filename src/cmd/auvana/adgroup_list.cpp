@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace adgroup_list {
 
 using cli::FlagKind;
 
@@ -68,14 +68,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace adgroup_list
 
 extern const cli::Command adgroupListCmd{
     .use = "list",
     .short_help = "List Auvana adgroups (GET /auvana/adgroup/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = adgroup_list::kLong,
+    .flags = adgroup_list::kFlags,
+    .run = adgroup_list::run,
 };
 
 }  // namespace qz::cmd::auvana

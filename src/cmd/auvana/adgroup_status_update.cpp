@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace adgroup_status_update {
 
 constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Adgroup IDs (repeatable; 1-20)", .required = true};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "REQUIRED. DISABLE / ENABLE / DELETE", .required = true};
@@ -38,14 +38,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace adgroup_status_update
 
 extern const cli::Command adgroupStatusUpdateCmd{
     .use = "update",
     .short_help = "Enable / pause / delete Auvana adgroups (POST /auvana/adgroup/status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = adgroup_status_update::kLong,
+    .flags = adgroup_status_update::kFlags,
+    .run = adgroup_status_update::run,
 };
 
 }  // namespace qz::cmd::auvana

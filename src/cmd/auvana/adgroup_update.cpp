@@ -6,7 +6,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace adgroup_update {
 
 constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .usage = "Adgroup ID (overrides body's adgroup_id)"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kAdgroupID, &cli::kDryRun};
@@ -49,14 +49,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace adgroup_update
 
 extern const cli::Command adgroupUpdateCmd{
     .use = "update",
     .short_help = "Update a Auvana adgroup (POST /auvana/adgroup/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = adgroup_update::kLong,
+    .flags = adgroup_update::kFlags,
+    .run = adgroup_update::run,
 };
 
 }  // namespace qz::cmd::auvana

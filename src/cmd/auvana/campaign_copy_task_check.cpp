@@ -6,7 +6,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_copy_task_check {
 
 constexpr cli::Flag kTaskID{.name = "task-id", .usage = "REQUIRED. Async copy task ID (from 'copy-task create')", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kTaskID};
@@ -46,14 +46,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_copy_task_check
 
 extern const cli::Command campaignCopyTaskCheckCmd{
     .use = "check",
     .short_help = "Get the result of an async campaign copy task (GET /auvana/campaign/copy/task/check/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_copy_task_check::kLong,
+    .flags = campaign_copy_task_check::kFlags,
+    .run = campaign_copy_task_check::run,
 };
 
 }  // namespace qz::cmd::auvana

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_copy_task_create {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Source campaign ID (overrides body's campaign_id)"};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "ENABLE / DISABLE for the new campaign (Quazel default: DISABLE)"};
@@ -64,14 +64,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_copy_task_create
 
 extern const cli::Command campaignCopyTaskCreateCmd{
     .use = "create",
     .short_help = "Create an async copy task for a Auvana campaign (POST /auvana/campaign/copy/task/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_copy_task_create::kLong,
+    .flags = campaign_copy_task_create::kFlags,
+    .run = campaign_copy_task_create::run,
 };
 
 }  // namespace qz::cmd::auvana

@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_create {
 
 using cli::FlagKind;
 
@@ -116,14 +116,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_create
 
 extern const cli::Command createCmd{
     .use = "create",
     .short_help = "Create an upgraded Auvana campaign (POST /auvana/campaign/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_create::kLong,
+    .flags = campaign_create::kFlags,
+    .run = campaign_create::run,
 };
 
 }  // namespace qz::cmd::auvana

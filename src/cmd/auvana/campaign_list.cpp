@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_list {
 
 using cli::FlagKind;
 
@@ -59,14 +59,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_list
 
 extern const cli::Command listCmd{
     .use = "list",
     .short_help = "List upgraded Auvana campaigns (GET /auvana/campaign/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_list::kLong,
+    .flags = campaign_list::kFlags,
+    .run = campaign_list::run,
 };
 
 }  // namespace qz::cmd::auvana

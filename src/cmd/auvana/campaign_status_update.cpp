@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_status_update {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Campaign IDs (repeatable; 1-20)", .required = true};
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "REQUIRED. DELETE / DISABLE / ENABLE", .required = true};
@@ -45,14 +45,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_status_update
 
 extern const cli::Command campaignStatusUpdateCmd{
     .use = "update",
     .short_help = "Enable / pause / delete Auvana campaigns (POST /auvana/campaign/status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_status_update::kLong,
+    .flags = campaign_status_update::kFlags,
+    .run = campaign_status_update::run,
 };
 
 }  // namespace qz::cmd::auvana

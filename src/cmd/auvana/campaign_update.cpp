@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace campaign_update {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "REQUIRED. Campaign ID to update", .required = true};
 constexpr cli::Flag kCampaignName{.name = "campaign-name", .usage = "New campaign name (max 512 chars, no emoji)"};
@@ -56,14 +56,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace campaign_update
 
 extern const cli::Command campaignUpdateCmd{
     .use = "update",
     .short_help = "Update an upgraded Auvana campaign (POST /auvana/campaign/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = campaign_update::kLong,
+    .flags = campaign_update::kFlags,
+    .run = campaign_update::run,
 };
 
 }  // namespace qz::cmd::auvana

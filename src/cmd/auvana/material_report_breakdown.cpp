@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace material_report_breakdown {
 
 using cli::FlagKind;
 using namespace report;  // the flags both reports share
@@ -73,14 +73,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace material_report_breakdown
 
 extern const cli::Command materialReportBreakdownCmd{
     .use = "breakdown",
     .short_help = "Run Auvana Creative Breakdown Report (GET /auvana/material_report/breakdown/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = material_report_breakdown::kLong,
+    .flags = material_report_breakdown::kFlags,
+    .run = material_report_breakdown::run,
 };
 
 }  // namespace qz::cmd::auvana

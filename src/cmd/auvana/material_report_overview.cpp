@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace material_report_overview {
 
 using cli::FlagKind;
 using namespace report;  // the flags both reports share
@@ -79,14 +79,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace material_report_overview
 
 extern const cli::Command materialReportOverviewCmd{
     .use = "overview",
     .short_help = "Run Auvana Creative Overview Report (GET /auvana/material_report/overview/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = material_report_overview::kLong,
+    .flags = material_report_overview::kFlags,
+    .run = material_report_overview::run,
 };
 
 }  // namespace qz::cmd::auvana

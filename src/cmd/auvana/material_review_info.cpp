@@ -7,7 +7,7 @@
 
 namespace qz::cmd::auvana {
 
-namespace {
+namespace material_review_info {
 
 constexpr cli::Flag kMaterialIDs{.name = "material-ids", .kind = cli::FlagKind::StringSlice, .usage = "ad_material_ids (max 100)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kMaterialIDs, &kLang, &kIncludeRejectInfo, &kIncludeViolationFrame};
@@ -39,14 +39,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace material_review_info
 
 extern const cli::Command materialReviewInfoCmd{
     .use = "review-info",
     .short_help = "Get review info of Auvana ad creatives (GET /auvana/material/review_info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = material_review_info::kLong,
+    .flags = material_review_info::kFlags,
+    .run = material_review_info::run,
 };
 
 }  // namespace qz::cmd::auvana

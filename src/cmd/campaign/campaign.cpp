@@ -2,19 +2,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
-// One subtree per line.
-constexpr const cli::Command* kChildren[] = {
-    &copyCmd,
-    &ordalaCmd,
-    &nvoCmd,
-};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "campaign",
-    .short_help = "Quazel Marketing API: campaign",
-    .children = kChildren,
-};
+// One subtree per name.
+QZ_GROUP(Cmd, "campaign", "Quazel Marketing API: campaign", copyCmd, ordalaCmd, nvoCmd);
 
 }  // namespace qz::cmd::campaign

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace copy_task_check {
 
 constexpr cli::Flag kTaskID{.name = "task-id", .usage = "Task ID returned by 'campaign copy task create' (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kTaskID};
@@ -52,14 +52,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace copy_task_check
 
 extern const cli::Command copyTaskCheckCmd{
     .use = "check",
     .short_help = "Check Manual Campaign async copy task result (GET /campaign/copy/task/check/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = copy_task_check::kLong,
+    .flags = copy_task_check::kFlags,
+    .run = copy_task_check::run,
 };
 
 }  // namespace qz::cmd::campaign

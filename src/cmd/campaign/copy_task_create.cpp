@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace copy_task_create {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Campaign ID to copy (overrides body's campaign_id)"};
 constexpr cli::Flag kRequestID{.name = "request-id", .usage = "Idempotency key (generated from the current time in nanoseconds when omitted)"};
@@ -68,14 +68,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace copy_task_create
 
 extern const cli::Command copyTaskCreateCmd{
     .use = "create",
     .short_help = "Create async Manual Campaign copy task (POST /campaign/copy/task/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = copy_task_create::kLong,
+    .flags = copy_task_create::kFlags,
+    .run = copy_task_create::run,
 };
 
 }  // namespace qz::cmd::campaign

@@ -2,14 +2,6 @@
 
 namespace qz::cmd::campaign_label {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&listCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "campaign-label",
-    .short_help = "Campaign labels (tags applied to campaigns for organization)",
-    .children = kChildren,
-};
+QZ_GROUP(Cmd, "campaign-label", "Campaign labels (tags applied to campaigns for organization)", listCmd);
 
 }  // namespace qz::cmd::campaign_label

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign_label {
 
-namespace {
+namespace list {
 
 using cli::FlagKind;
 
@@ -49,14 +49,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace list
 
 extern const cli::Command listCmd{
     .use = "list",
     .short_help = "List campaign labels (GET /campaign_label/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = list::kLong,
+    .flags = list::kFlags,
+    .run = list::run,
 };
 
 }  // namespace qz::cmd::campaign_label

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace ads_preview_create {
 
 constexpr cli::Flag kPreviewType{.name = "preview-type", .usage = "Override body's preview_type (ADS_CREATION/AD/CARD/PAGE/SINGLE_VIDEO/SINGLE_IMAGE)"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kPreviewType, &kDryRunMerged};
@@ -55,14 +55,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace ads_preview_create
 
 extern const cli::Command adsPreviewCreateCmd{
     .use = "create",
     .short_help = "Create an ad / creative preview link (POST /creative/ads_preview/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = ads_preview_create::kLong,
+    .flags = ads_preview_create::kFlags,
+    .run = ads_preview_create::run,
 };
 
 }  // namespace qz::cmd::creative

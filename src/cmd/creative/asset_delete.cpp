@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace asset_delete {
 
 using cli::FlagKind;
 constexpr cli::Flag kVideoID{.name = "video-id", .kind = FlagKind::StringSlice, .usage = "Video ID to delete (repeatable, max 50)"};
@@ -47,14 +47,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace asset_delete
 
 extern const cli::Command assetDeleteCmd{
     .use = "delete",
     .short_help = "Delete creative assets (POST /creative/asset/delete/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = asset_delete::kLong,
+    .flags = asset_delete::kFlags,
+    .run = asset_delete::run,
 };
 
 }  // namespace qz::cmd::creative

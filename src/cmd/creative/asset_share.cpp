@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace asset_share {
 
 using cli::FlagKind;
 constexpr cli::Flag kAssetType{.name = "asset-type", .usage = "Asset type: VIDEO (default) / IMAGE / MUSIC"};
@@ -53,14 +53,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace asset_share
 
 extern const cli::Command assetShareCmd{
     .use = "share",
     .short_help = "Share creative assets to other advertisers (POST /creative/asset/share/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = asset_share::kLong,
+    .flags = asset_share::kFlags,
+    .run = asset_share::run,
 };
 
 }  // namespace qz::cmd::creative

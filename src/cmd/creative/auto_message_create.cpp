@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace auto_message_create {
 
 using cli::FlagKind;
 constexpr cli::Flag kTitle{.name = "title", .usage = "REQUIRED. Library name to identify this message", .required = true};
@@ -67,14 +67,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace auto_message_create
 
 extern const cli::Command autoMessageCreateCmd{
     .use = "create",
     .short_help = "Create a welcome message (POST /creative/auto_message/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = auto_message_create::kLong,
+    .flags = auto_message_create::kFlags,
+    .run = auto_message_create::run,
 };
 
 }  // namespace qz::cmd::creative

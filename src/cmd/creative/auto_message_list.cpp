@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace auto_message_list {
 
 using cli::FlagKind;
 constexpr cli::Flag kType{.name = "auto-message-type", .usage = "Auto-message type (only WELCOME_MESSAGE today)", .def = "WELCOME_MESSAGE"};
@@ -65,14 +65,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace auto_message_list
 
 extern const cli::Command autoMessageListCmd{
     .use = "list",
     .short_help = "List welcome messages in the advertiser's library (GET /creative/auto_message/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = auto_message_list::kLong,
+    .flags = auto_message_list::kFlags,
+    .run = auto_message_list::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace cta_recommend {
 
 using cli::FlagKind;
 constexpr cli::Flag kNewVersion{.name = "new-version", .kind = FlagKind::Bool, .usage = "Use new version (Dynamic CTAs from ad settings)"};
@@ -72,14 +72,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace cta_recommend
 
 extern const cli::Command ctaRecommendCmd{
     .use = "recommend",
     .short_help = "Get recommended CTAs (GET /creative/cta/recommend/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = cta_recommend::kLong,
+    .flags = cta_recommend::kFlags,
+    .run = cta_recommend::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace image_edit {
 
 using cli::FlagKind;
 constexpr cli::Flag kImageID{.name = "image-id", .usage = "Source image ID (required)", .required = true};
@@ -57,14 +57,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace image_edit
 
 extern const cli::Command imageEditCmd{
     .use = "edit",
     .short_help = "Crop / pad an existing image (POST /creative/image/edit/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = image_edit::kLong,
+    .flags = image_edit::kFlags,
+    .run = image_edit::run,
 };
 
 }  // namespace qz::cmd::creative

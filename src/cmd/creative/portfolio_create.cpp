@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace portfolio_create {
 
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &cli::kDryRun};
 
@@ -53,14 +53,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace portfolio_create
 
 extern const cli::Command portfolioCreateCmd{
     .use = "create",
     .short_help = "Create a creative portfolio (POST /creative/portfolio/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = portfolio_create::kLong,
+    .flags = portfolio_create::kFlags,
+    .run = portfolio_create::run,
 };
 
 }  // namespace qz::cmd::creative

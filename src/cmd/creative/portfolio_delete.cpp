@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace portfolio_delete {
 
 constexpr cli::Flag kIDs{.name = "creative-portfolio-ids", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. Portfolio IDs to delete (comma-separated, max 100)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kIDs, &kDryRunTyped};
@@ -38,14 +38,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace portfolio_delete
 
 extern const cli::Command portfolioDeleteCmd{
     .use = "delete",
     .short_help = "Bulk delete creative portfolios (POST /creative/portfolio/delete/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = portfolio_delete::kLong,
+    .flags = portfolio_delete::kFlags,
+    .run = portfolio_delete::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace portfolio_get {
 
 constexpr cli::Flag kPortfolioID{.name = "creative-portfolio-id", .usage = "Creative portfolio ID (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kPortfolioID};
@@ -42,14 +42,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace portfolio_get
 
 extern const cli::Command portfolioGetCmd{
     .use = "get",
     .short_help = "Get a creative portfolio by ID (GET /creative/portfolio/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = portfolio_get::kLong,
+    .flags = portfolio_get::kFlags,
+    .run = portfolio_get::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace portfolio_list {
 
 using cli::FlagKind;
 constexpr cli::Flag kTypes{.name = "creative-portfolio-types", .kind = FlagKind::StringSlice, .usage = "Filter by portfolio types (comma-separated)"};
@@ -50,14 +50,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace portfolio_list
 
 extern const cli::Command portfolioListCmd{
     .use = "list",
     .short_help = "List creative portfolios within an ad account (GET /creative/portfolio/list/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = portfolio_list::kLong,
+    .flags = portfolio_list::kFlags,
+    .run = portfolio_list::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace quick_optimization_create {
 
 using cli::FlagKind;
 constexpr cli::Flag kLogo{.name = "logo", .usage = "Logo image ID"};
@@ -53,14 +53,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace quick_optimization_create
 
 extern const cli::Command quickOptimizationCreateCmd{
     .use = "create",
     .short_help = "Create a Quick Optimization task (POST /creative/quick_optimization/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = quick_optimization_create::kLong,
+    .flags = quick_optimization_create::kFlags,
+    .run = quick_optimization_create::run,
 };
 
 }  // namespace qz::cmd::creative

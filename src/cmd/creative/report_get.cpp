@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace report_get {
 
 using cli::FlagKind;
 constexpr auto kList = FlagKind::StringSlice;
@@ -162,14 +162,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace report_get
 
 extern const cli::Command reportGetCmd{
     .use = "get",
     .short_help = "Run a creative report (basic or Video Insights)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = report_get::kLong,
+    .flags = report_get::kFlags,
+    .run = report_get::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace smart_text_generate {
 
 using cli::FlagKind;
 constexpr cli::Flag kAdgroupID{.name = "adgroup-id", .usage = "REQUIRED. Ad group ID", .required = true};
@@ -54,14 +54,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace smart_text_generate
 
 extern const cli::Command smartTextGenerateCmd{
     .use = "generate",
     .short_help = "Get Smart Text recommendations (POST /creative/smart_text/generate/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = smart_text_generate::kLong,
+    .flags = smart_text_generate::kFlags,
+    .run = smart_text_generate::run,
 };
 
 }  // namespace qz::cmd::creative

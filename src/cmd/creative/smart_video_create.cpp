@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace smart_video_create {
 
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kDryRunMerged};
 
@@ -51,14 +51,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace smart_video_create
 
 extern const cli::Command smartVideoCreateCmd{
     .use = "create",
     .short_help = "Create a Smart Video task (POST /creative/smart_video/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = smart_video_create::kLong,
+    .flags = smart_video_create::kFlags,
+    .run = smart_video_create::run,
 };
 
 }  // namespace qz::cmd::creative

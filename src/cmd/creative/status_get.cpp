@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace status_get {
 
 constexpr cli::Flag kTaskID{.name = "task-id", .usage = "Task ID (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kTaskID};
@@ -36,14 +36,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace status_get
 
 extern const cli::Command statusGetCmd{
     .use = "get",
     .short_help = "Get the status of a creative-tool async task (GET /creative/status/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = status_get::kLong,
+    .flags = status_get::kFlags,
+    .run = status_get::run,
 };
 
 }  // namespace qz::cmd::creative

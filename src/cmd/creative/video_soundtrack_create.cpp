@@ -6,7 +6,7 @@
 
 namespace qz::cmd::creative {
 
-namespace {
+namespace video_soundtrack_create {
 
 using cli::FlagKind;
 constexpr cli::Flag kMusicID{.name = "music-id", .kind = FlagKind::StringSlice, .usage = "Custom music ID (repeatable, max 9)"};
@@ -56,14 +56,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_soundtrack_create
 
 extern const cli::Command videoSoundtrackCreateCmd{
     .use = "create",
     .short_help = "Create a Smart Video Soundtrack task (POST /creative/video_soundtrack/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_soundtrack_create::kLong,
+    .flags = video_soundtrack_create::kFlags,
+    .run = video_soundtrack_create::run,
 };
 
 }  // namespace qz::cmd::creative

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::dynamic_scene {
 
-namespace {
+namespace get {
 
 using cli::FlagKind;
 constexpr cli::Flag kPackageID{.name = "material-package-id", .usage = "Material package ID (required)", .required = true};
@@ -42,14 +42,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace get
 
 extern const cli::Command getCmd{
     .use = "get",
     .short_help = "List videos generated for a material package (GET /dynamic_scene/get/, deprecated)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = get::kLong,
+    .flags = get::kFlags,
+    .run = get::run,
 };
 
 }  // namespace qz::cmd::dynamic_scene

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::dynamic_scene {
 
-namespace {
+namespace material_submit {
 
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &cli::kDryRun};
 
@@ -49,14 +49,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace material_submit
 
 extern const cli::Command materialSubmitCmd{
     .use = "submit",
     .short_help = "Submit dynamic-scene materials (POST /dynamic_scene/material/submit/, deprecated)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = material_submit::kLong,
+    .flags = material_submit::kFlags,
+    .run = material_submit::run,
 };
 
 }  // namespace qz::cmd::dynamic_scene

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::dynamic_scene {
 
-namespace {
+namespace report_get {
 
 using cli::FlagKind;
 constexpr cli::Flag kDataLevel{.name = "data-level", .usage = "Data level (currently only ADGROUP)", .required = true};
@@ -75,14 +75,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace report_get
 
 extern const cli::Command reportGetCmd{
     .use = "get",
     .short_help = "Run a dynamic-scene report (GET /dynamic_scene/report/get/, deprecated)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = report_get::kLong,
+    .flags = report_get::kFlags,
+    .run = report_get::run,
 };
 
 }  // namespace qz::cmd::dynamic_scene

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::dynamic_scene {
 
-namespace {
+namespace task_create {
 
 constexpr cli::Flag kPackageID{.name = "material-package-id", .usage = "Material package ID (required)", .required = true};
 constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
@@ -39,14 +39,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace task_create
 
 extern const cli::Command taskCreateCmd{
     .use = "create",
     .short_help = "Create a dynamic-scene async task (POST /dynamic_scene/task/create/, deprecated)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = task_create::kLong,
+    .flags = task_create::kFlags,
+    .run = task_create::run,
 };
 
 }  // namespace qz::cmd::dynamic_scene

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::dynamic_scene {
 
-namespace {
+namespace task_get {
 
 constexpr cli::Flag kTaskID{.name = "task-id", .usage = "Task ID returned by `dynamic-scene task create`"};
 constexpr const cli::Flag* kFlags[] = {&kTaskID};
@@ -38,14 +38,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace task_get
 
 extern const cli::Command taskGetCmd{
     .use = "get",
     .short_help = "Get the result of a dynamic-scene async task (GET /dynamic_scene/task/get/, deprecated)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = task_get::kLong,
+    .flags = task_get::kFlags,
+    .run = task_get::run,
 };
 
 }  // namespace qz::cmd::dynamic_scene

@@ -2,39 +2,14 @@
 
 namespace qz::cmd::file {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&videoCmd, &imageCmd,       &musicCmd,   &finishCmd,
-                                             &nameCmd,  &startCmd, &temporarilyCmd, &transferCmd};
-constexpr const cli::Command* kVideo[] = {&videoSearchCmd, &videoUploadCmd, &videoInfoCmd, &videoSuggestCoverCmd,
-                                          &videoUpdateCmd};
-constexpr const cli::Command* kImage[] = {&imageSearchCmd, &imageUploadCmd, &imageUpdateCmd, &imageInfoCmd};
-constexpr const cli::Command* kMusic[] = {&musicGetCmd, &musicUploadCmd};
-constexpr const cli::Command* kFinish[] = {&finishUploadCmd};
-constexpr const cli::Command* kName[] = {&nameCheckCmd};
-constexpr const cli::Command* kStart[] = {&startUploadCmd};
-constexpr const cli::Command* kTemporarily[] = {&temporarilyUploadCmd};
-constexpr const cli::Command* kTransfer[] = {&transferUploadCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "file",
-    .short_help = "Quazel ad file library (videos, images, music uploaded to advertiser)",
-    .children = kChildren,
-};
-extern const cli::Command videoCmd{
-    .use = "video", .short_help = "Videos in the advertiser's ad material library", .children = kVideo};
-extern const cli::Command imageCmd{
-    .use = "image", .short_help = "Images in the advertiser's ad material library", .children = kImage};
-extern const cli::Command musicCmd{
-    .use = "music", .short_help = "Music files in the advertiser's ad material library (/file/music/*)",
-    .children = kMusic};
-extern const cli::Command finishCmd{
-    .use = "finish", .short_help = "Finalize a chunked file upload task", .children = kFinish};
-extern const cli::Command nameCmd{.use = "name", .short_help = "Check duplicate file names", .children = kName};
-extern const cli::Command startCmd{.use = "start", .short_help = "Start a chunked file upload", .children = kStart};
-extern const cli::Command temporarilyCmd{
-    .use = "temporarily", .short_help = "Temporary file repository (24-hour storage)", .children = kTemporarily};
-extern const cli::Command transferCmd{
-    .use = "transfer", .short_help = "Upload a single chunk in a chunked upload task", .children = kTransfer};
+QZ_GROUP(Cmd, "file", "Quazel ad file library (videos, images, music uploaded to advertiser)", videoCmd, imageCmd, musicCmd, finishCmd, nameCmd, startCmd, temporarilyCmd, transferCmd);
+QZ_GROUP(videoCmd, "video", "Videos in the advertiser's ad material library", videoSearchCmd, videoUploadCmd, videoInfoCmd, videoSuggestCoverCmd, videoUpdateCmd);
+QZ_GROUP(imageCmd, "image", "Images in the advertiser's ad material library", imageSearchCmd, imageUploadCmd, imageUpdateCmd, imageInfoCmd);
+QZ_GROUP(musicCmd, "music", "Music files in the advertiser's ad material library (/file/music/*)", musicGetCmd, musicUploadCmd);
+QZ_GROUP(finishCmd, "finish", "Finalize a chunked file upload task", finishUploadCmd);
+QZ_GROUP(nameCmd, "name", "Check duplicate file names", nameCheckCmd);
+QZ_GROUP(startCmd, "start", "Start a chunked file upload", startUploadCmd);
+QZ_GROUP(temporarilyCmd, "temporarily", "Temporary file repository (24-hour storage)", temporarilyUploadCmd);
+QZ_GROUP(transferCmd, "transfer", "Upload a single chunk in a chunked upload task", transferUploadCmd);
 
 }  // namespace qz::cmd::file

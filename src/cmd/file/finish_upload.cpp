@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace finish_upload {
 
 constexpr cli::Flag kUploadID{.name = "upload-id", .usage = "Upload task ID (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kUploadID};
@@ -30,14 +30,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace finish_upload
 
 extern const cli::Command finishUploadCmd{
     .use = "upload",
     .short_help = "Finalize a chunked file upload task (POST /file/finish/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = finish_upload::kLong,
+    .flags = finish_upload::kFlags,
+    .run = finish_upload::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace image_info {
 
 constexpr cli::Flag kImageIDs{.name = "image-ids", .kind = cli::FlagKind::StringSlice, .usage = "Comma-separated image IDs (1-100, required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kImageIDs};
@@ -38,14 +38,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace image_info
 
 extern const cli::Command imageInfoCmd{
     .use = "info",
     .short_help = "Get info about images by IDs (GET /file/image/ad/info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = image_info::kLong,
+    .flags = image_info::kFlags,
+    .run = image_info::run,
 };
 
 }  // namespace qz::cmd::file

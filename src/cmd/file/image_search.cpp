@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace image_search {
 
 using cli::FlagKind;
 
@@ -58,14 +58,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace image_search
 
 extern const cli::Command imageSearchCmd{
     .use = "search",
     .short_help = "Search images in the ad material library (GET /file/image/ad/search/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = image_search::kLong,
+    .flags = image_search::kFlags,
+    .run = image_search::run,
 };
 
 }  // namespace qz::cmd::file

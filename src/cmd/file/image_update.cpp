@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace image_update {
 
 constexpr cli::Flag kFileName{.name = "file-name", .usage = "New file name (1-100 chars, required)", .required = true};
 constexpr cli::Flag kImageID{.name = "image-id", .usage = "Image ID (required)", .required = true};
@@ -33,14 +33,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace image_update
 
 extern const cli::Command imageUpdateCmd{
     .use = "update",
     .short_help = "Update the file_name of an image (POST /file/image/ad/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = image_update::kLong,
+    .flags = image_update::kFlags,
+    .run = image_update::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace image_upload {
 
 constexpr cli::Flag kUploadType{.name = "upload-type", .usage = "UPLOAD_BY_FILE (default) / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID"};
 constexpr cli::Flag kFileName{.name = "file-name", .usage = "Image name (1-100 chars, unique per advertiser)"};
@@ -67,14 +67,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace image_upload
 
 extern const cli::Command imageUploadCmd{
     .use = "upload",
     .short_help = "Upload an image to the Asset Library (POST /file/image/ad/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = image_upload::kLong,
+    .flags = image_upload::kFlags,
+    .run = image_upload::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace music_get {
 
 using cli::FlagKind;
 
@@ -102,14 +102,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace music_get
 
 extern const cli::Command musicGetCmd{
     .use = "get",
     .short_help = "List available music for video / Carousel Ads creation (GET /file/music/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = music_get::kLong,
+    .flags = music_get::kFlags,
+    .run = music_get::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace music_upload {
 
 constexpr cli::Flag kMusicScene{.name = "music-scene", .usage = "CREATIVE_ASSET (default) / CAROUSEL_ADS / CATALOG_CAROUSEL"};
 constexpr cli::Flag kUploadType{.name = "upload-type", .usage = "UPLOAD_BY_FILE (default) / UPLOAD_BY_FILE_ID"};
@@ -74,14 +74,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace music_upload
 
 extern const cli::Command musicUploadCmd{
     .use = "upload",
     .short_help = "Upload music or manage Carousel Ads music lists (POST /file/music/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = music_upload::kLong,
+    .flags = music_upload::kFlags,
+    .run = music_upload::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace name_check {
 
 constexpr cli::Flag kFileName{.name = "file-name", .usage = "Single file name to check"};
 constexpr cli::Flag kFileType{.name = "file-type", .usage = "VIDEO (default) / IMAGE"};
@@ -44,14 +44,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace name_check
 
 extern const cli::Command nameCheckCmd{
     .use = "check",
     .short_help = "Check whether file names are duplicates (GET /file/name/check/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = name_check::kLong,
+    .flags = name_check::kFlags,
+    .run = name_check::run,
 };
 
 }  // namespace qz::cmd::file

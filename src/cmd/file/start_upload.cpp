@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace start_upload {
 
 constexpr cli::Flag kSize{.name = "size", .kind = cli::FlagKind::Int64, .usage = "Total file size in bytes (required)", .required = true};
 constexpr cli::Flag kContentType{.name = "content-type", .usage = "Required: image / video / music", .required = true};
@@ -42,14 +42,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace start_upload
 
 extern const cli::Command startUploadCmd{
     .use = "upload",
     .short_help = "Initiate a chunked file upload task (POST /file/start/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = start_upload::kLong,
+    .flags = start_upload::kFlags,
+    .run = start_upload::run,
 };
 
 }  // namespace qz::cmd::file

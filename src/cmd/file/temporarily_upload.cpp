@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace temporarily_upload {
 
 constexpr cli::Flag kUploadType{.name = "upload-type", .usage = "FILE (default) / URL"};
 constexpr cli::Flag kContentType{.name = "content-type", .usage = "Required: image / music / video / playable", .required = true};
@@ -62,14 +62,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace temporarily_upload
 
 extern const cli::Command temporarilyUploadCmd{
     .use = "upload",
     .short_help = "Upload a file to Quazel's file repository (POST /file/temporarily/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = temporarily_upload::kLong,
+    .flags = temporarily_upload::kFlags,
+    .run = temporarily_upload::run,
 };
 
 }  // namespace qz::cmd::file

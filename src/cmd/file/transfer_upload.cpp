@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace transfer_upload {
 
 constexpr cli::Flag kUploadID{.name = "upload-id", .usage = "Upload task ID from /file/start/upload/ (required)", .required = true};
 constexpr cli::Flag kSignature{.name = "signature", .usage = "MD5 of this chunk (auto-computed when empty)"};
@@ -43,14 +43,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace transfer_upload
 
 extern const cli::Command transferUploadCmd{
     .use = "upload",
     .short_help = "Upload a file chunk (POST /file/transfer/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = transfer_upload::kLong,
+    .flags = transfer_upload::kFlags,
+    .run = transfer_upload::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace video_info {
 
 constexpr cli::Flag kVideoIDs{.name = "video-ids", .kind = cli::FlagKind::StringSlice, .usage = "REQUIRED. video_id list (max 60)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kVideoIDs};
@@ -37,14 +37,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_info
 
 extern const cli::Command videoInfoCmd{
     .use = "info",
     .short_help = "Look up ad-library video details by video_id (GET /file/video/ad/info/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_info::kLong,
+    .flags = video_info::kFlags,
+    .run = video_info::run,
 };
 
 }  // namespace qz::cmd::file

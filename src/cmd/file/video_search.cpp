@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace video_search {
 
 using cli::FlagKind;
 
@@ -54,14 +54,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_search
 
 extern const cli::Command videoSearchCmd{
     .use = "search",
     .short_help = "Search videos in the ad material library (GET /file/video/ad/search/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_search::kLong,
+    .flags = video_search::kFlags,
+    .run = video_search::run,
 };
 
 }  // namespace qz::cmd::file

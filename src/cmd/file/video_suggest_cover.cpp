@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace video_suggest_cover {
 
 constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. video_id (use 'qzcli file video search' to discover)", .required = true};
 constexpr cli::Flag kPosterNumber{.name = "poster-number", .kind = cli::FlagKind::Int, .usage = "How many cover candidates to return (1-10, default 10)"};
@@ -35,14 +35,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_suggest_cover
 
 extern const cli::Command videoSuggestCoverCmd{
     .use = "suggest-cover",
     .short_help = "Get suggested cover images for a video (GET /file/video/suggestcover/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_suggest_cover::kLong,
+    .flags = video_suggest_cover::kFlags,
+    .run = video_suggest_cover::run,
 };
 
 }  // namespace qz::cmd::file

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace video_update {
 
 constexpr cli::Flag kVideoID{.name = "video-id", .usage = "REQUIRED. video_id to rename", .required = true};
 constexpr cli::Flag kFileName{.name = "file-name", .usage = "REQUIRED. New name (1-100 chars; collision auto-suffixed by Quazel)", .required = true};
@@ -42,14 +42,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_update
 
 extern const cli::Command videoUpdateCmd{
     .use = "update",
     .short_help = "Rename an ad-library video (POST /file/video/ad/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_update::kLong,
+    .flags = video_update::kFlags,
+    .run = video_update::run,
 };
 
 }  // namespace qz::cmd::file

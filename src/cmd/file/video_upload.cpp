@@ -6,7 +6,7 @@
 
 namespace qz::cmd::file {
 
-namespace {
+namespace video_upload {
 
 using cli::FlagKind;
 
@@ -102,14 +102,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace video_upload
 
 extern const cli::Command videoUploadCmd{
     .use = "upload",
     .short_help = "Upload a video to the ad library (POST /file/video/ad/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = video_upload::kLong,
+    .flags = video_upload::kFlags,
+    .run = video_upload::run,
 };
 
 }  // namespace qz::cmd::file

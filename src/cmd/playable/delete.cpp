@@ -6,7 +6,7 @@
 
 namespace qz::cmd::playable {
 
-namespace {
+namespace delete_ {
 
 constexpr cli::Flag kPlayableID{.name = "playable-id", .usage = "Playable creative ID (required)", .required = true};
 constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
@@ -30,14 +30,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace delete_
 
 extern const cli::Command deleteCmd{
     .use = "delete",
     .short_help = "Delete a playable creative (POST /playable/delete/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = delete_::kLong,
+    .flags = delete_::kFlags,
+    .run = delete_::run,
 };
 
 }  // namespace qz::cmd::playable

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::playable {
 
-namespace {
+namespace get {
 
 using cli::FlagKind;
 
@@ -64,14 +64,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace get
 
 extern const cli::Command getCmd{
     .use = "get",
     .short_help = "List playable creatives (GET /playable/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = get::kLong,
+    .flags = get::kFlags,
+    .run = get::run,
 };
 
 }  // namespace qz::cmd::playable

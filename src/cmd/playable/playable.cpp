@@ -2,14 +2,6 @@
 
 namespace qz::cmd::playable {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&deleteCmd, &getCmd, &saveCmd, &uploadCmd, &validateCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "playable",
-    .short_help = "Quazel Marketing API: playable",
-    .children = kChildren,
-};
+QZ_GROUP(Cmd, "playable", "Quazel Marketing API: playable", deleteCmd, getCmd, saveCmd, uploadCmd, validateCmd);
 
 }  // namespace qz::cmd::playable

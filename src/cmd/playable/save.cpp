@@ -6,7 +6,7 @@
 
 namespace qz::cmd::playable {
 
-namespace {
+namespace save {
 
 constexpr cli::Flag kPlayableID{.name = "playable-id", .usage = "Playable creative ID (required)", .required = true};
 constexpr cli::Flag kPlayableName{.name = "playable-name", .usage = "Playable creative name (required)", .required = true};
@@ -34,14 +34,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace save
 
 extern const cli::Command saveCmd{
     .use = "save",
     .short_help = "Save (name) an uploaded playable creative (POST /playable/save/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = save::kLong,
+    .flags = save::kFlags,
+    .run = save::run,
 };
 
 }  // namespace qz::cmd::playable

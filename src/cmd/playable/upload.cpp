@@ -6,7 +6,7 @@
 
 namespace qz::cmd::playable {
 
-namespace {
+namespace upload {
 
 constexpr cli::Flag kUploadType{.name = "upload-type", .usage = "UPLOAD_BY_FILE (default) / UPLOAD_BY_FILE_ID"};
 constexpr cli::Flag kPlayablePackage{.name = "playable-package", .usage = "Local ZIP path (UPLOAD_BY_FILE)"};
@@ -61,14 +61,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace upload
 
 extern const cli::Command uploadCmd{
     .use = "upload",
     .short_help = "Upload a playable creative (POST /playable/upload/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = upload::kLong,
+    .flags = upload::kFlags,
+    .run = upload::run,
 };
 
 }  // namespace qz::cmd::playable

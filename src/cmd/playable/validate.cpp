@@ -6,7 +6,7 @@
 
 namespace qz::cmd::playable {
 
-namespace {
+namespace validate {
 
 constexpr cli::Flag kPlayableID{.name = "playable-id", .usage = "Playable creative ID (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kPlayableID};
@@ -35,14 +35,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace validate
 
 extern const cli::Command validateCmd{
     .use = "validate",
     .short_help = "Check the validation/audit status of a playable creative (GET /playable/validate/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = validate::kLong,
+    .flags = validate::kFlags,
+    .run = validate::run,
 };
 
 }  // namespace qz::cmd::playable

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
+namespace negative_keyword_add {
 
 using cli::FlagKind;
 
@@ -62,14 +62,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace negative_keyword_add
 
 extern const cli::Command negativeKeywordAddCmd{
     .use = "add",
     .short_help = "Create negative keywords (POST /search_ad/negative_keyword/add/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = negative_keyword_add::kLong,
+    .flags = negative_keyword_add::kFlags,
+    .run = negative_keyword_add::run,
 };
 
 }  // namespace qz::cmd::search_ad

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
+namespace negative_keyword_delete {
 
 constexpr cli::Flag kKeywordIDs{.name = "keyword-id", .kind = cli::FlagKind::StringSlice, .usage = "Keyword IDs (repeatable or comma-separated, required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kObjectType, &kObjectID, &kKeywordIDs, &kDryRun};
@@ -42,14 +42,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace negative_keyword_delete
 
 extern const cli::Command negativeKeywordDeleteCmd{
     .use = "delete",
     .short_help = "Delete negative keywords (POST /search_ad/negative_keyword/delete/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = negative_keyword_delete::kLong,
+    .flags = negative_keyword_delete::kFlags,
+    .run = negative_keyword_delete::run,
 };
 
 }  // namespace qz::cmd::search_ad

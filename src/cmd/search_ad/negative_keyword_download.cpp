@@ -6,7 +6,7 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
+namespace negative_keyword_download {
 
 constexpr cli::Flag kOut{.name = "out", .usage = "Output path; '-' = stdout (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kObjectType, &kObjectID, &kOut};
@@ -35,14 +35,14 @@ Status run(cli::Ctx& ctx) {
                      out, r.file.size()));
 }
 
-}  // namespace
+}  // namespace negative_keyword_download
 
 extern const cli::Command negativeKeywordDownloadCmd{
     .use = "download",
     .short_help = "Download negative keywords as xlsx (GET /search_ad/negative_keyword/download/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = negative_keyword_download::kLong,
+    .flags = negative_keyword_download::kFlags,
+    .run = negative_keyword_download::run,
 };
 
 }  // namespace qz::cmd::search_ad

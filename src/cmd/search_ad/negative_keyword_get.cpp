@@ -6,7 +6,7 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
+namespace negative_keyword_get {
 
 constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
 constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
@@ -45,14 +45,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace negative_keyword_get
 
 extern const cli::Command negativeKeywordGetCmd{
     .use = "get",
     .short_help = "List negative keywords (GET /search_ad/negative_keyword/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = negative_keyword_get::kLong,
+    .flags = negative_keyword_get::kFlags,
+    .run = negative_keyword_get::run,
 };
 
 }  // namespace qz::cmd::search_ad

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
+namespace negative_keyword_update {
 
 constexpr cli::Flag kOldKeywordID{.name = "old-keyword-id", .usage = "Keyword ID to update (required)", .required = true};
 constexpr cli::Flag kName{.name = "name", .usage = "New keyword name (required)", .required = true};
@@ -45,14 +45,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace negative_keyword_update
 
 extern const cli::Command negativeKeywordUpdateCmd{
     .use = "update",
     .short_help = "Update a negative keyword (POST /search_ad/negative_keyword/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = negative_keyword_update::kLong,
+    .flags = negative_keyword_update::kFlags,
+    .run = negative_keyword_update::run,
 };
 
 }  // namespace qz::cmd::search_ad

@@ -2,23 +2,8 @@
 
 namespace qz::cmd::search_ad {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&negativeKeywordCmd};
-constexpr const cli::Command* kNegativeKeywordChildren[] = {&negativeKeywordGetCmd, &negativeKeywordAddCmd,
-                                                            &negativeKeywordUpdateCmd, &negativeKeywordDeleteCmd,
-                                                            &negativeKeywordDownloadCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "search-ad",
-    .short_help = "Quazel Marketing API: search-ad",
-    .children = kChildren,
-};
-
-extern const cli::Command negativeKeywordCmd{
-    .use = "negative-keyword",
-    .short_help = "Manage Search Ads negative keywords",
-    .children = kNegativeKeywordChildren,
-};
+QZ_GROUP(negativeKeywordCmd, "negative-keyword", "Manage Search Ads negative keywords", negativeKeywordGetCmd,
+         negativeKeywordAddCmd, negativeKeywordUpdateCmd, negativeKeywordDeleteCmd, negativeKeywordDownloadCmd);
+QZ_GROUP(Cmd, "search-ad", "Quazel Marketing API: search-ad", negativeKeywordCmd);
 
 }  // namespace qz::cmd::search_ad

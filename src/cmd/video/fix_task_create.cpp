@@ -6,7 +6,7 @@
 
 namespace qz::cmd::video {
 
-namespace {
+namespace fix_task_create {
 
 using cli::FlagKind;
 
@@ -66,14 +66,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace fix_task_create
 
 extern const cli::Command fixTaskCreateCmd{
     .use = "create",
     .short_help = "Create a Smart Fix task to auto-detect and fix video issues (POST /video/fix/task/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = fix_task_create::kLong,
+    .flags = fix_task_create::kFlags,
+    .run = fix_task_create::run,
 };
 
 }  // namespace qz::cmd::video

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::video {
 
-namespace {
+namespace fix_task_get {
 
 constexpr cli::Flag kTaskID{.name = "task-id", .usage = "fix_task_id from video fix-task create or file video upload (required)", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kTaskID};
@@ -35,14 +35,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace fix_task_get
 
 extern const cli::Command fixTaskGetCmd{
     .use = "get",
     .short_help = "Get the result of a Smart Fix task (GET /video/fix/task/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = fix_task_get::kLong,
+    .flags = fix_task_get::kFlags,
+    .run = fix_task_get::run,
 };
 
 }  // namespace qz::cmd::video

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::zupas {
 
-namespace {
+namespace list {
 
 constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
 constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size (1-50, default 10)"};
@@ -46,14 +46,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace list
 
 extern const cli::Command listCmd{
     .use = "list",
     .short_help = "List Quazel Zupas under the advertiser (GET /zupas/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = list::kLong,
+    .flags = list::kFlags,
+    .run = list::run,
 };
 
 }  // namespace qz::cmd::zupas

@@ -3,14 +3,6 @@
 
 namespace qz::cmd::zupas {
 
-namespace {
-constexpr const cli::Command* kChildren[] = {&listCmd};
-}  // namespace
-
-extern const cli::Command Cmd{
-    .use = "zupas",
-    .short_help = "Quazel Zupas (small games / short drama series) registered under the advertiser",
-    .children = kChildren,
-};
+QZ_GROUP(Cmd, "zupas", "Quazel Zupas (small games / short drama series) registered under the advertiser", listCmd);
 
 }  // namespace qz::cmd::zupas

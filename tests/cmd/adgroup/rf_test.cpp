@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
@@ -24,18 +24,12 @@ const std::string kFullBody = R"({"request_id":"from-body","campaign_id":"C1","a
   "schedule_start_time":"2025-01-01 00:00:00","schedule_end_time":"2025-01-06 23:59:59","frequency":2,
   "frequency_schedule":3,"optimization_goal":"REACH"})";
 
-std::string announcedID(const std::string& err) {
-  std::smatch m;
-  static const std::regex re("^auto-generated request_id: ([0-9]{19}) \\(use --request-id=([0-9]{19}) to retry idempotently\\)\n");
-  if (!std::regex_search(err, m, re) || m[1] != m[2]) return "";
-  return m[1];
-}
 
 TEST(AdgroupRFCreate, GeneratedIDReplacesTheBodysOwnInADryRun) {
   ApiEnv env;
   auto r = env.run(args(kCreate, {"--body", kFullBody, "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string id = announcedID(r.err);
+  const std::string id = announcedID(r.err, true);
   ASSERT_FALSE(id.empty()) << r.err;
   EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), "DRY RUN: not calling Quazel. Body that would be sent:\n");
   EXPECT_NE(r.out.find("\"request_id\": \"" + id + "\""), std::string::npos) << r.out;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
@@ -16,16 +16,6 @@ std::vector<std::string> createArgs(std::vector<std::string> extra) {
   return args;
 }
 
-const std::string kDisableNote =
-    "operation_status defaulted to DISABLE for safety (use --operation-status=ENABLE to launch)\n";
-
-// The id announced on stderr, checked against the announcement's exact form.
-std::string announcedID(const std::string& err) {
-  std::smatch m;
-  static const std::regex re("auto-generated request_id: ([0-9]{19}) \\(use --request-id=([0-9]{19}) to retry idempotently\\)\n");
-  if (!std::regex_search(err, m, re) || m[1] != m[2]) return "";
-  return m[1];
-}
 
 TEST(CampaignCopyTaskCreate, BodyValuesAreReplacedByGeneratedIDAndDisable) {
   ApiEnv env;

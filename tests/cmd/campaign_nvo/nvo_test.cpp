@@ -1,6 +1,7 @@
 // campaign nvo create / update / material-status update / report get / quota get.
 #include <gtest/gtest.h>
 
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
@@ -15,8 +16,6 @@ std::vector<std::string> nvo(std::vector<std::string> words, const std::vector<s
   return words;
 }
 
-const std::string kDisableNote =
-    "operation_status defaulted to DISABLE for safety (use --operation-status=ENABLE to launch)\n";
 const std::string kBanner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
 const std::string kGuard =
     "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "

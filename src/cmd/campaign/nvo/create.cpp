@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace create {
 
 constexpr cli::Flag kOperationStatus{.name = "operation-status", .usage = "ENABLE / DISABLE. Defaults to DISABLE for safety"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kOperationStatus, &cli::kDryRun};
@@ -55,14 +55,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace create
 
 extern const cli::Command nvoCreateCmd{
     .use = "create",
     .short_help = "Create a Legacy Auvana Campaign (POST /campaign/nvo/create/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = create::kLong,
+    .flags = create::kFlags,
+    .run = create::run,
 };
 
 }  // namespace qz::cmd::campaign

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace material_status_update {
 
 using cli::FlagKind;
 
@@ -53,14 +53,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace material_status_update
 
 extern const cli::Command nvoMaterialStatusUpdateCmd{
     .use = "update",
     .short_help = "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = material_status_update::kLong,
+    .flags = material_status_update::kFlags,
+    .run = material_status_update::run,
 };
 
 }  // namespace qz::cmd::campaign

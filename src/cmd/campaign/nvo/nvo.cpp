@@ -9,27 +9,8 @@ constexpr const cli::Command* kReportChildren[] = {&nvoReportGetCmd};
 
 }  // namespace
 
-extern const cli::Command nvoMaterialStatusCmd{
-    .use = "material-status",
-    .short_help = "Manage creative status in Legacy Auvana Campaigns",
-    .children = kMaterialStatusChildren,
-};
-
-extern const cli::Command nvoReportCmd{
-    .use = "report",
-    .short_help = "Legacy Auvana creative-level report",
-    .children = kReportChildren,
-};
-
-namespace {
-constexpr const cli::Command* kChildren[] = {&nvoQuotaCmd, &nvoCreateCmd, &nvoUpdateCmd, &nvoMaterialStatusCmd,
-                                             &nvoReportCmd};
-}  // namespace
-
-extern const cli::Command nvoCmd{
-    .use = "nvo",
-    .short_help = "Legacy Auvana Campaign operations (deprecated post-2026-03-31)",
-    .children = kChildren,
-};
+QZ_GROUP(nvoMaterialStatusCmd, "material-status", "Manage creative status in Legacy Auvana Campaigns", nvoMaterialStatusUpdateCmd);
+QZ_GROUP(nvoReportCmd, "report", "Legacy Auvana creative-level report", nvoReportGetCmd);
+QZ_GROUP(nvoCmd, "nvo", "Legacy Auvana Campaign operations (deprecated post-2026-03-31)", nvoQuotaCmd, nvoCreateCmd, nvoUpdateCmd, nvoMaterialStatusCmd, nvoReportCmd);
 
 }  // namespace qz::cmd::campaign

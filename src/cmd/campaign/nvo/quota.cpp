@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace quota {
 
 constexpr std::string_view kLong = R"(Get the dynamic quota on active Legacy Auvana Campaigns for an ad account:
 the total quota, the used quota and, when some quota is used, the IDs of the active campaigns.
@@ -40,12 +40,12 @@ constexpr cli::Command kGet{
 };
 constexpr const cli::Command* kChildren[] = {&kGet};
 
-}  // namespace
+}  // namespace quota
 
 extern const cli::Command nvoQuotaCmd{
     .use = "quota",
     .short_help = "Legacy Auvana Campaign quota",
-    .children = kChildren,
+    .children = quota::kChildren,
 };
 
 }  // namespace qz::cmd::campaign

@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace report_get {
 
 using cli::FlagKind;
 
@@ -76,14 +76,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace report_get
 
 extern const cli::Command nvoReportGetCmd{
     .use = "get",
     .short_help = "Run a Legacy Auvana Campaign creative-level report (GET /campaign/nvo/report/get/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = report_get::kLong,
+    .flags = report_get::kFlags,
+    .run = report_get::run,
 };
 
 }  // namespace qz::cmd::campaign

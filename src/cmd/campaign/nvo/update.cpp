@@ -6,7 +6,7 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
+namespace update {
 
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Campaign ID (overrides body's campaign_id)"};
 constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kCampaignID, &cli::kDryRun};
@@ -45,14 +45,14 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-}  // namespace
+}  // namespace update
 
 extern const cli::Command nvoUpdateCmd{
     .use = "update",
     .short_help = "Update a Legacy Auvana Campaign (POST /campaign/nvo/update/)",
-    .long_help = kLong,
-    .flags = kFlags,
-    .run = run,
+    .long_help = update::kLong,
+    .flags = update::kFlags,
+    .run = update::run,
 };
 
 }  // namespace qz::cmd::campaign

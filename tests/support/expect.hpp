@@ -1,0 +1,21 @@
+// Texts and small parsers that many command tests share.
+#pragma once
+
+#include <string>
+
+namespace qz::test {
+
+inline const std::string kDisableNote =
+    "operation_status defaulted to DISABLE for safety (use --operation-status=ENABLE to launch)\n";
+inline const std::string kBodyBanner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
+inline const std::string kAdvertiserGuard =
+    "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
+    "--advertiser-id=...`\n";
+
+// The request id announced on stderr ("" when the announcement is missing or malformed);
+// with atStart, the announcement must open stderr.
+std::string announcedID(const std::string& err, bool atStart = false);
+// The announcement for a generated id.
+std::string announcement(const std::string& id);
+
+}  // namespace qz::test
