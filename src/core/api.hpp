@@ -8,6 +8,7 @@
 #include "core/client.hpp"
 #include "core/error.hpp"
 #include "core/json.hpp"
+#include "core/page.hpp"
 #include "core/query.hpp"
 
 namespace qz::core {

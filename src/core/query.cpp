@@ -45,4 +45,9 @@ QueryBuilder& QueryBuilder::json(std::string_view key, const json::Node& value) 
   return set(key, json::encode(value));
 }
 
+QueryBuilder& QueryBuilder::filtering(std::string_view key, const json::Node& value) {
+  if (value.members.empty()) return *this;
+  return json(key, value);
+}
+
 }  // namespace qz::core

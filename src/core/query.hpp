@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,16 @@ class QueryBuilder {
   QueryBuilder& json(std::string_view key, const json::Node& value);
   template <class T>
   QueryBuilder& record(std::string_view key, const T& value) { return json(key, json::toNode(value)); }
+  // A filter object: the record's compact JSON with its empty members left out (declare the
+  // record with QZ_JSON_OMITEMPTY); the key is left out when every member is empty or the
+  // filter is absent.
+  QueryBuilder& filtering(std::string_view key, const json::Node& value);
+  template <class T>
+  QueryBuilder& filtering(std::string_view key, const T& value) { return filtering(key, json::toNode(value)); }
+  template <class T>
+  QueryBuilder& filtering(std::string_view key, const std::optional<T>& value) {
+    return value ? filtering(key, json::toNode(*value)) : *this;
+  }
 
   const Query& query() const { return q_; }
   Query take() { return std::move(q_); }

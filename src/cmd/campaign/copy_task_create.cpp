@@ -1,5 +1,5 @@
 #include "api/campaign/campaign.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/campaign/copy.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -41,23 +41,11 @@ Example:
   echo '{"deep_copy_mode":"DEFAULT"}' > copy.json
   qzcli campaign copy task create --campaign-id=123 --body-from-file=copy.json --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
-  const std::string status = cli::defaultOperationStatus(ctx.str(kOperationStatus));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("request_id", requestID),
-                                                 body::text("operation_status", status),
-                                                 body::text("campaign_id", ctx.str(kCampaignID))},
-                                                api::campaign::copyTaskCreateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::campaign::copyTaskCreateRequiredFields,
+                                .requestID = &kRequestID,
+                                .disableByDefault = &kOperationStatus};
 
-  QZ_TRY_ASSIGN(auto answer, api::campaign::CopyTaskCreate(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-
-  const auto& resp = answer.response;
+Status human(const api::campaign::CopyTaskCreateSummary& resp) {
   if (!resp.task_id.empty()) {
     gofmt::errf("copy task created: task_id=%s\n", resp.task_id);
     io::outln(resp.task_id);
@@ -66,6 +54,11 @@ Status run(cli::Ctx& ctx) {
   io::errln("no task_id generated; adgroup_error_list:");
   for (const auto& e : resp.adgroup_error_list) gofmt::outf("  %s  %s\n", e.adgroup_id, e.error_message);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("campaign_id", ctx.str(kCampaignID))}, api::campaign::CopyTaskCreate,
+                      human);
 }
 
 }  // namespace copy_task_create

@@ -1,5 +1,5 @@
 #include "api/creative/creative.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -37,20 +37,14 @@ Example (display card):
   JSON
   qzcli creative portfolio create --body-from-file=card.json --dry-run)";
 
+constexpr cli::BodyRules kRules{.required = api::creative::portfolioCreateRequiredFields};
+
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw, {body::text("advertiser_id", s.settings.AdvertiserID)},
-                                                api::creative::portfolioCreateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
-
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreatePortfolio(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-
-  const auto& id = answer.response.creative_portfolio_id;
-  gofmt::errf("creative_portfolio created: %s\n", id);
-  io::outln(id);
-  return {};
+  return cli::runBody(ctx, kRules, {}, api::creative::CreatePortfolio, [](const auto& r) {
+    gofmt::errf("creative_portfolio created: %s\n", r.creative_portfolio_id);
+    io::outln(r.creative_portfolio_id);
+    return Status{};
+  });
 }
 
 }  // namespace portfolio_create
