@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "cli/command.hpp"
 #include "cli/tree.hpp"
@@ -59,10 +60,9 @@ const std::vector<double>& Ctx::numbers(const Flag& f) const { return slot(f).nu
 bool Ctx::changed(const Flag& f) const { return slot(f).changed; }
 
 std::string Ctx::global(const Flag& f) const {
-  const Slot& s = slot(f);
   for (const Flag* own : cmd_->flags)
-    if (own != &f && own->name == f.name) return {};
-  return s.text;
+    if (own != &f && own->name == f.name) return own->kind == FlagKind::String ? slot(*own).text : std::string();
+  return slot(f).text;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -574,12 +574,11 @@ Status set(Ctx& ctx, const Flag& f, std::string_view value) {
 
 }  // namespace
 
-Result<Found> find(const Command& root, std::span<const std::string_view> args) {
+Found find(const Command& root, std::span<const std::string_view> args) {
   Found out;
   out.cmd = &root;
   out.path = std::string(name(root));
   out.rest.reserve(args.size());
-  bool stopped = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view s = args[i];
     if (s == "--") {
@@ -591,18 +590,24 @@ Result<Found> find(const Command& root, std::span<const std::string_view> args) 
       if (consumesNext(*out.cmd, s) && i + 1 < args.size()) out.rest.push_back(args[++i]);
       continue;
     }
-    if (!stopped && !s.empty() && s != "-") {
+    // `help` takes the words after it as the path of its topic.
+    if (out.cmd != &kHelpCmd && !s.empty() && s != "-") {
       if (const Command* c = child(*out.cmd, s)) {
         out.cmd = c;
         out.path.append(" ").append(name(*c));
         continue;
       }
-      if (out.cmd == &root) return fail(unknownCommand(root, out.path, s));
-      stopped = true;
+      out.unknown = s;
+      return out;
     }
     out.rest.push_back(s);
   }
   return out;
+}
+
+std::optional<std::string_view> strayWord(const Command& c, std::span<const std::string> words) {
+  if (&c == &kHelpCmd || words.empty()) return std::nullopt;
+  return std::string_view(words.front());
 }
 
 Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector<std::string>* leftover) {
@@ -667,11 +672,20 @@ Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector
 
 }  // namespace tree
 
-Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args, std::vector<std::string>* leftover) {
-  QZ_TRY_ASSIGN(auto found, tree::find(root, args));
+Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args, std::vector<std::string>* words,
+                      std::string* unknownIn) {
+  auto unknown = [&](const Command& c, const std::string& path, std::string_view word) {
+    if (unknownIn) *unknownIn = path;
+    return fail(tree::unknownCommand(c, path, word));
+  };
+  auto found = tree::find(root, args);
+  if (found.unknown) return unknown(*found.cmd, found.path, *found.unknown);
   Ctx ctx(*found.cmd, std::move(found.path));
   tree::initSlots(ctx);
-  QZ_TRY(tree::parseFlags(ctx, found.rest, leftover));
+  std::vector<std::string> rest;
+  QZ_TRY(tree::parseFlags(ctx, found.rest, &rest));
+  if (auto stray = tree::strayWord(ctx.command(), rest)) return unknown(ctx.command(), ctx.path(), *stray);
+  if (words) *words = std::move(rest);
   return ctx;
 }
 

@@ -94,8 +94,9 @@ class Ctx {
   // Whether the flag was given on the command line.
   bool changed(const Flag& f) const;
 
-  // A global text flag as the settings resolution sees it: empty when the command declares a
-  // local flag of the same name (the local flag wins for that command).
+  // A global text flag as the settings resolution sees it. A local flag of the same name wins
+  // for its command: a local text flag stands in for the global one, a local flag of any other
+  // kind (a list) reads as empty, so the setting comes from the environment or the file.
   std::string global(const Flag& f) const;
 
   // Parser access.
@@ -121,11 +122,14 @@ extern const Flag kHelp;
 
 // Matches a command line against the tree below `root` and parses the flags of the command
 // reached: the command's own flags, -h/--help and the four global flags, accepted anywhere on
-// the line. Words that name no command and are not flags are appended to `leftover` when
-// given. Errors carry the flag library's texts ("unknown flag: --foo", "unknown command ...").
+// the line. A word that is not a flag or a flag's value must name a child of the command
+// reached, at every level: any other word (also one after "--") fails with
+// "unknown command %q for %q" and the path of that command, which is then stored in
+// `unknownIn` when given. Only `help` takes words (its topic): they go to `words` when given.
+// Other errors carry the flag library's texts ("unknown flag: --foo").
 // Execute is this, then help, the pre-run step, the required-flag check and the run function.
 Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args,
-                      std::vector<std::string>* leftover = nullptr);
+                      std::vector<std::string>* words = nullptr, std::string* unknownIn = nullptr);
 
 }  // namespace qz::cli
 
@@ -150,10 +154,11 @@ Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> arg
   QZ_CLI_FOR_EACH(QZ_CLI_DECL_, __VA_ARGS__)   \
   constexpr const ::qz::cli::Command* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}
 
+// A group whose commands are still to come is written with no names after its short help.
 #define QZ_GROUP(var, use_, short_, ...)                                              \
   QZ_CLI_FOR_EACH(QZ_CLI_DECL_, __VA_ARGS__)                                          \
-  namespace QZ_CONCAT(var, _children) {                                               \
+  __VA_OPT__(namespace QZ_CONCAT(var, _children) {                                    \
   constexpr const ::qz::cli::Command* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}; \
-  }                                                                                   \
+  })                                                                                  \
   extern const ::qz::cli::Command var{                                                \
-      .use = use_, .short_help = short_, .children = QZ_CONCAT(var, _children)::list}
+      .use = use_, .short_help = short_ __VA_OPT__(, .children = QZ_CONCAT(var, _children)::list)}

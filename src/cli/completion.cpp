@@ -1,11 +1,26 @@
 // Shell completion: the scripts of `qzcli completion <shell>` and the hidden `__complete` entry
 // they call. Protocol: `qzcli __complete <words typed so far> <partial word>` prints one
-// candidate per line, then a last line ":<directive>" (4: do not fall back to file names).
+// candidate per line, then a last line ":<directive>": 4 when the shell must not fall back to
+// file names, 0 when it should (the value of a flag, unless the flag has fixed values).
 #include <algorithm>
 
 #include "cli/tree.hpp"
 
 namespace qz::cli::tree {
+
+namespace {
+
+constexpr int kFileNames = 0;
+constexpr int kNoFileNames = 4;
+
+// The fixed values a flag's value can take: a boolean's, when written as --name=value.
+std::span<const std::string_view> fixedValues(const Flag& f) {
+  static constexpr std::string_view kBool[] = {"true", "false"};
+  if (f.kind == FlagKind::Bool) return kBool;
+  return {};
+}
+
+}  // namespace
 
 std::string complete(std::span<const std::string_view> words) {
   std::string_view partial;
@@ -35,40 +50,68 @@ std::string complete(std::span<const std::string_view> words) {
   }
 
   std::vector<std::string> out;
-  if (!wantsValue && !dashes) {
-    if (partial.starts_with("-")) {
-      eachFlag(*cmd, [&](const Flag& f) {
-        std::string candidate = "--" + std::string(f.name);
-        if (!f.hidden && candidate.starts_with(partial)) out.push_back(std::move(candidate));
-      });
-    } else if (!stopped) {
-      for (const Command* c : children(*cmd)) {
-        if (!available(*c) && c != &kHelpCmd) continue;
-        if (name(*c).starts_with(partial)) out.emplace_back(name(*c));
-      }
+  int directive = kNoFileNames;
+  const size_t eq = partial.find('=');
+  if (wantsValue) {
+    directive = kFileNames;
+  } else if (dashes) {
+    // nothing after "--"
+  } else if (partial.starts_with("--") && eq != std::string_view::npos) {
+    // --name=value: the flag's fixed values, or file names
+    const std::string_view head = partial.substr(0, eq + 1);
+    const Flag* f = lookup(*cmd, partial.substr(2, eq - 2));
+    auto values = f ? fixedValues(*f) : std::span<const std::string_view>{};
+    if (values.empty()) directive = kFileNames;
+    for (std::string_view v : values) {
+      std::string candidate = std::string(head) + std::string(v);
+      if (candidate.starts_with(partial)) out.push_back(std::move(candidate));
+    }
+  } else if (partial.starts_with("-")) {
+    eachFlag(*cmd, [&](const Flag& f) {
+      std::string candidate = "--" + std::string(f.name);
+      if (!f.hidden && candidate.starts_with(partial)) out.push_back(std::move(candidate));
+    });
+  } else if (!stopped) {
+    for (const Command* c : children(*cmd)) {
+      if (!available(*c) && c != &kHelpCmd) continue;
+      if (name(*c).starts_with(partial)) out.emplace_back(name(*c));
     }
   }
   std::sort(out.begin(), out.end());
   std::string text;
   for (const auto& line : out) text += line + "\n";
-  text += ":4\n";
+  text += ":" + std::to_string(directive) + "\n";
   return text;
 }
 
-extern const std::string_view kBashCompletion = R"(# bash completion for qzcli                                -*- shell-script -*-
+extern const std::string_view kBashCompletion = R"sh(# bash completion for qzcli                                -*- shell-script -*-
 #
 # Asks qzcli itself for the candidates: `qzcli __complete <words> <current word>` prints one
-# candidate per line and a last line ":<directive>" (4: no file-name completion).
+# candidate per line and a last line ":<directive>" (4: no file-name completion; otherwise
+# bash completes file names when there is no candidate).
 
 _qzcli_complete() {
-    local out line directive=0
+    local out line directive=0 prefix=''
+    local -a typed=()
+    local i word
     COMPREPLY=()
-    out=$("${COMP_WORDS[0]}" __complete "${COMP_WORDS[@]:1:COMP_CWORD}" 2>/dev/null) || return 0
+    # bash splits --name=value at the '='; qzcli reads it as one word.
+    for ((i = 1; i <= COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if (( ${#typed[@]} > 0 )) && [[ ${typed[-1]} == -* && ( $word == '=' || ${typed[-1]} == *= ) ]]; then
+            typed[-1]+=$word
+        else
+            typed+=("$word")
+        fi
+    done
+    # bash replaces only the part after the '='
+    [[ ${typed[-1]} == -*=* ]] && prefix=${typed[-1]%%=*}=
+    out=$("${COMP_WORDS[0]}" __complete "${typed[@]}" 2>/dev/null) || return 0
     while IFS='' read -r line; do
         case "$line" in
             :*) directive=${line#:} ;;
             '') ;;
-            *) COMPREPLY+=("$line") ;;
+            *) COMPREPLY+=("${line#"$prefix"}") ;;
         esac
     done <<< "$out"
     if (( (directive & 4) != 0 && ${#COMPREPLY[@]} == 0 )); then
@@ -78,13 +121,14 @@ _qzcli_complete() {
 }
 
 complete -o default -F _qzcli_complete qzcli
-)";
+)sh";
 
-extern const std::string_view kZshCompletion = R"(#compdef qzcli
+extern const std::string_view kZshCompletion = R"sh(#compdef qzcli
 # zsh completion for qzcli
 #
 # Asks qzcli itself for the candidates: `qzcli __complete <words> <current word>` prints one
-# candidate per line and a last line ":<directive>" (4: no file-name completion).
+# candidate per line and a last line ":<directive>" (4: no file-name completion; otherwise
+# zsh completes file names when there is no candidate).
 
 _qzcli() {
     local -a typed candidates
@@ -103,7 +147,10 @@ _qzcli() {
         return 0
     fi
     if (( (directive & 4) == 0 )); then
+        # the value of --name=value
+        [[ $PREFIX == -*=* ]] && compset -P '*='
         _files
+        return
     fi
     return 1
 }
@@ -113,31 +160,43 @@ if [ "$funcstack[1]" = "_qzcli" ]; then
 else
     compdef _qzcli qzcli
 fi
-)";
+)sh";
 
-extern const std::string_view kFishCompletion = R"(# fish completion for qzcli
+extern const std::string_view kFishCompletion = R"sh(# fish completion for qzcli
 #
 # Asks qzcli itself for the candidates: `qzcli __complete <words> <current word>` prints one
-# candidate per line and a last line ":<directive>".
+# candidate per line and a last line ":<directive>" (4: no file-name completion; otherwise
+# file names are offered when there is no candidate).
 
 function __qzcli_complete
     set -l typed (commandline -opc)
     set -l prog $typed[1]
     set -e typed[1]
     set -l current (commandline -ct)
+    set -l directive 0
+    set -l found 0
     for line in ($prog __complete $typed "$current" 2>/dev/null)
         switch $line
             case ':*'
-                continue
+                set directive (string sub -s 2 -- $line)
             case '*'
+                set found 1
                 echo $line
+        end
+    end
+    if test $found -eq 0; and test (math "bitand($directive, 4)") -eq 0
+        # the value of --name=value
+        set -l prefix (string match -r -- '^-[^=]*=' $current)
+        set -l value (string replace -r -- '^-[^=]*=' '' $current)
+        for path in (__fish_complete_path $value)
+            echo "$prefix$path"
         end
     end
 end
 
 complete -c qzcli -e
 complete -c qzcli -f -a '(__qzcli_complete)'
-)";
+)sh";
 
 extern const std::string_view kPowershellCompletion = R"(# powershell completion for qzcli
 #

@@ -36,12 +36,12 @@ std::string topicList(const std::vector<std::string>& words) {
 Status runHelp(Ctx&) {
   std::vector<std::string_view> words(g_args.begin(), g_args.end());
   auto found = tree::find(Root(), words);
-  if (!found) {
+  if (found.unknown || !found.rest.empty()) {
     io::err("Unknown help topic " + topicList(g_args) + "\n");
     io::err(tree::usage(Root(), tree::name(Root())));
     return {};
   }
-  io::out(tree::help(*found->cmd, found->path));
+  io::out(tree::help(*found.cmd, found.path));
   return {};
 }
 
@@ -245,17 +245,16 @@ int Execute(std::span<const std::string_view> args) {
     return finish();
   }
 
-  auto found = tree::find(Root(), args);
-  if (!found) {
-    printError(found.error().text());
-    io::err("Run '" + std::string(tree::name(Root())) + " --help' for usage.\n");
+  std::vector<std::string> words;
+  std::string unknownIn;
+  auto parsed = parseLine(Root(), args, &words, &unknownIn);
+  if (!parsed) {
+    printError(parsed.error().text());
+    if (!unknownIn.empty()) io::err("Run '" + unknownIn + " --help' for usage.\n");
     return 1;
   }
-  const Command& cmd = *found->cmd;
-  Ctx ctx(cmd, std::move(found->path));
-  tree::initSlots(ctx);
-  std::vector<std::string> leftover;
-  if (auto st = tree::parseFlags(ctx, found->rest, &leftover); !st) return printError(st.error().text());
+  Ctx& ctx = *parsed;
+  const Command& cmd = ctx.command();
 
   if (helpRequested(ctx) || !cmd.run) {
     io::out(tree::help(cmd, ctx.path()));
@@ -264,7 +263,7 @@ int Execute(std::span<const std::string_view> args) {
 
   output::SetHuman(ctx.boolean(kHuman));
   if (auto st = checkRequired(ctx); !st) return printError(st.error().text());
-  g_args = std::move(leftover);
+  g_args = std::move(words);
   if (auto st = cmd.run(ctx); !st) return printError(st.error().text());
   return finish();
 }

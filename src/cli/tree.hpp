@@ -1,6 +1,7 @@
 // Internals of the command-tree runtime shared by parsing, help, completion and `schema`.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,13 +67,18 @@ std::string help(const Command& c, std::string_view path);
 std::string usage(const Command& c, std::string_view path);
 
 // Finds the command a line names: the command, its path and the words that are not command
-// words. Fails with "unknown command ..." for a first word that names no top-level command.
+// words. A word that names no child of the command reached stops the search there and is
+// returned as `unknown` (`help` alone takes the words after it, as its topic).
 struct Found {
   const Command* cmd = nullptr;
   std::string path;
   std::vector<std::string_view> rest;
+  std::optional<std::string_view> unknown;
 };
-Result<Found> find(const Command& root, std::span<const std::string_view> args);
+Found find(const Command& root, std::span<const std::string_view> args);
+// The first of the words left after the flags when the command takes none (every command but
+// `help`): the word an "unknown command" error names.
+std::optional<std::string_view> strayWord(const Command& c, std::span<const std::string> words);
 // Whether a flag word (as found on the line) takes the next word as its value.
 bool consumesNext(const Command& c, std::string_view word);
 // Parses flags into ctx (slots already built) and collects the positional words.

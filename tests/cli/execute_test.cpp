@@ -23,7 +23,7 @@ TEST(CliExecute, UnknownTopLevelCommand) {
   }
 }
 
-TEST(CliExecute, GroupAloneOrWithUnknownWordPrintsItsHelp) {
+TEST(CliExecute, GroupAlonePrintsItsHelp) {
   auto alone = run({"ad"});
   EXPECT_EQ(alone.status, 0);
   EXPECT_EQ(alone.err, "");
@@ -39,13 +39,50 @@ TEST(CliExecute, GroupAloneOrWithUnknownWordPrintsItsHelp) {
   EXPECT_TRUE(alone.out.ends_with("\n\nUse \"qzcli ad [command] --help\" for more information about a command.\n"))
       << alone.out;
 
-  for (std::vector<std::string> line : {std::vector<std::string>{"ad", "nonexistent"}, {"ad", "--help"},
-                                        {"help", "ad"}, {"ad", "nonexistent", "-h", "--human"}}) {
+  for (std::vector<std::string> line : {std::vector<std::string>{"ad", "--help"}, {"help", "ad"}, {"ad", "-h", "--human"}}) {
     auto r = run(line);
     EXPECT_EQ(r.status, 0) << line[1];
     EXPECT_EQ(r.out, alone.out) << line[1];
     EXPECT_EQ(r.err, "") << line[1];
   }
+}
+
+// Below the top level as at it: a word that names no child of the command reached is an error
+// that points to that command's help, also with -h, and nothing is sent.
+TEST(CliExecute, UnknownCommandBelowTheTopLevel) {
+  struct Case {
+    std::vector<std::string> line;
+    std::string err;
+  } cases[] = {
+      {{"ad", "gte"},
+       "Error: unknown command \"gte\" for \"qzcli ad\"\n\nDid you mean this?\n\tget\n\n"
+       "Run 'qzcli ad --help' for usage.\n"},
+      {{"ad", "list", "--page=1"}, "Error: unknown command \"list\" for \"qzcli ad\"\nRun 'qzcli ad --help' for usage.\n"},
+      {{"campaign", "get"},
+       "Error: unknown command \"get\" for \"qzcli campaign\"\nRun 'qzcli campaign --help' for usage.\n"},
+      {{"ad", "nonexistent", "-h", "--human"},
+       "Error: unknown command \"nonexistent\" for \"qzcli ad\"\nRun 'qzcli ad --help' for usage.\n"},
+      // a runnable command takes no words
+      {{"ad", "get", "123"}, "Error: unknown command \"123\" for \"qzcli ad get\"\nRun 'qzcli ad get --help' for usage.\n"},
+      {{"--human", "ad", "get", "--page", "2", "123"},
+       "Error: unknown command \"123\" for \"qzcli ad get\"\nRun 'qzcli ad get --help' for usage.\n"},
+      {{"ad", "get", "--", "123"},
+       "Error: unknown command \"123\" for \"qzcli ad get\"\nRun 'qzcli ad get --help' for usage.\n"},
+      {{"ad", "review-info", "--ad-ids=1", "x", "--help"},
+       "Error: unknown command \"x\" for \"qzcli ad review-info\"\nRun 'qzcli ad review-info --help' for usage.\n"},
+  };
+  ApiEnv env;
+  env.server().on("/ad/get/", Reply::ok(R"({"list":[]})"));
+  for (const auto& c : cases) {
+    auto r = env.run(c.line);
+    EXPECT_EQ(r.status, 1) << c.line[1];
+    EXPECT_EQ(r.out, "") << c.line[1];
+    EXPECT_EQ(r.err, c.err) << c.line[1];
+  }
+  EXPECT_TRUE(env.server().requests().empty());
+  // the same line without the stray word runs
+  EXPECT_EQ(env.run({"ad", "get", "--page", "2"}).status, 0);
+  EXPECT_EQ(env.server().requests().size(), 1u);
 }
 
 TEST(CliExecute, RootHelp) {
@@ -104,10 +141,13 @@ TEST(CliExecute, RunnableCommandHelp) {
 }
 
 TEST(CliExecute, UnknownHelpTopic) {
-  auto r = run({"help", "nosuch"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Unknown help topic [`nosuch`]\nUsage:\n  qzcli [command]\n")) << r.err;
+  for (std::vector<std::string> line : {std::vector<std::string>{"help", "nosuch"}, {"help", "ad", "nosuch"}}) {
+    auto r = run(line);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    std::string topic = line.size() == 2 ? "[`nosuch`]" : "[`ad` `nosuch`]";
+    EXPECT_TRUE(r.err.starts_with("Unknown help topic " + topic + "\nUsage:\n  qzcli [command]\n")) << r.err;
+  }
 }
 
 TEST(CliExecute, ErrorsGoToStderrWithoutUsage) {
@@ -165,7 +205,13 @@ TEST(CliExecute, CompleteEntry) {
   } cases[] = {
       {{"__complete", "ad", "g"}, "get\n:4\n"},
       {{"__complete", "--human", "ad", "review-info", "--l"}, "--lang\n:4\n"},
-      {{"__complete", "ad", "review-info", "--ad-ids", ""}, ":4\n"},
+      // a flag's value: file names, unless the flag has fixed values
+      {{"__complete", "ad", "review-info", "--ad-ids", ""}, ":0\n"},
+      {{"__complete", "ad", "review-info", "--lang=x"}, ":0\n"},
+      {{"__complete", "ad", "get", "--human=", }, "--human=false\n--human=true\n:4\n"},
+      {{"__complete", "ad", "get", "--human=f"}, "--human=false\n:4\n"},
+      {{"__complete", "ad", "get", ""}, ":4\n"},
+      {{"__complete", "ad", "get", "--", ""}, ":4\n"},
       {{"__complete", "sch"}, "schema\n:4\n"},
       {{"__complete", "he"}, "help\n:4\n"},
       {{"__complete", "completion", ""}, "bash\nfish\npowershell\nzsh\n:4\n"},

@@ -34,7 +34,11 @@ Status noop(Ctx&) { return {}; }
 
 constexpr Command kLeaf{.use = "leaf", .short_help = "Leaf", .flags = kLeafFlags, .run = noop};
 constexpr Command kShadow{.use = "shadow", .short_help = "Shadow", .flags = kShadowFlags, .run = noop};
-constexpr const Command* kGroupKids[] = {&kLeaf, &kShadow};
+constexpr Command kSub{.use = "sub", .short_help = "Child of a runnable command", .flags = kLeafFlags, .run = noop};
+constexpr const Command* kRunKids[] = {&kSub};
+constexpr Command kRun{.use = "run", .short_help = "Runnable, with a child", .flags = kLeafFlags, .run = noop,
+                       .children = kRunKids};
+constexpr const Command* kGroupKids[] = {&kLeaf, &kShadow, &kRun};
 constexpr Command kGroup{.use = "grp", .short_help = "Group", .children = kGroupKids};
 constexpr Command kEmpty{.use = "empty", .short_help = "Nothing runnable below"};
 constexpr const Command* kRootKids[] = {&kGroup, &kEmpty};
@@ -49,8 +53,7 @@ std::string listText(const std::vector<std::string>& v) {
 // "<path>: name=value ... args=[...]" with the flags that were given, or "error: <text>".
 std::string parse(const std::vector<std::string>& line) {
   std::vector<std::string_view> args(line.begin(), line.end());
-  std::vector<std::string> leftover;
-  auto ctx = parseLine(kTool, args, &leftover);
+  auto ctx = parseLine(kTool, args);
   if (!ctx) return "error: " + ctx.error().text();
   std::string out = ctx->path() + ":";
   for (const auto& s : ctx->slots()) {
@@ -68,7 +71,6 @@ std::string parse(const std::vector<std::string>& line) {
       case FlagKind::Float64Slice: out += gofmt::sprintf("%v", s.numbers); break;
     }
   }
-  if (!leftover.empty()) out += " args=" + listText(leftover);
   return out;
 }
 
@@ -82,7 +84,8 @@ TEST(CliParser, Table) {
       // forms of a value flag
       {{"grp", "leaf", "--name=x"}, R"(tool grp leaf: name="x")"},
       {{"grp", "leaf", "--name", "x"}, R"(tool grp leaf: name="x")"},
-      {{"grp", "leaf", "--name=", "next"}, R"(tool grp leaf: name="" args=["next"])"},
+      {{"grp", "leaf", "--name="}, R"(tool grp leaf: name="")"},
+      {{"grp", "leaf", "--name=", "next"}, R"(error: unknown command "next" for "tool grp leaf")"},
       {{"grp", "leaf", "--name=a=b"}, R"(tool grp leaf: name="a=b")"},
       {{"grp", "leaf", "-n", "x"}, R"(tool grp leaf: name="x")"},
       {{"grp", "leaf", "-nx"}, R"(tool grp leaf: name="x")"},
@@ -95,7 +98,7 @@ TEST(CliParser, Table) {
       {{"grp", "leaf", "--dry-run=false"}, "tool grp leaf: dry-run=false"},
       {{"grp", "leaf", "--dry-run=T"}, "tool grp leaf: dry-run=true"},
       {{"grp", "leaf", "--dry-run=0"}, "tool grp leaf: dry-run=false"},
-      {{"grp", "leaf", "--dry-run", "false"}, R"(tool grp leaf: dry-run=true args=["false"])"},
+      {{"grp", "leaf", "--dry-run", "false"}, R"(error: unknown command "false" for "tool grp leaf")"},
       {{"grp", "leaf", "-dnx"}, R"(tool grp leaf: name="x" dry-run=true)"},
       {{"grp", "leaf", "--on=false"}, "tool grp leaf: on=false"},
       {{"grp", "leaf", "--dry-run=maybe"},
@@ -141,8 +144,9 @@ TEST(CliParser, Table) {
       {{"grp", "leaf", "--page"}, "error: flag needs an argument: --page"},
       {{"grp", "leaf", "-p"}, "error: flag needs an argument: 'p' in -p"},
       {{"grp", "leaf", "---x"}, "error: bad flag syntax: ---x"},
-      // "--" ends the flags
-      {{"grp", "leaf", "--", "--name=x", "-p"}, R"(tool grp leaf: args=["--name=x" "-p"])"},
+      // "--" ends the flags; no command takes the words after it
+      {{"grp", "leaf", "--"}, "tool grp leaf:"},
+      {{"grp", "leaf", "--", "--name=x", "-p"}, R"(error: unknown command "--name=x" for "tool grp leaf")"},
       // global flags anywhere on the line; help on any command
       {{"--human", "grp", "leaf"}, "tool grp leaf: human=true"},
       {{"grp", "--token", "t", "leaf"}, R"(tool grp leaf: token="t")"},
@@ -152,13 +156,20 @@ TEST(CliParser, Table) {
       {{"--help"}, "tool: help=true"},
       // a local flag wins over the global of the same name
       {{"grp", "shadow", "--advertiser-id=1,2"}, R"(tool grp shadow: advertiser-id=["1" "2"])"},
-      // words that name no subcommand
+      // words that name no subcommand, at every level, before the flags are read
       {{"grp"}, "tool grp:"},
-      {{"grp", "nope", "leaf"}, R"(tool grp: args=["nope" "leaf"])"},
-      {{"grp", "leaf", "extra", "--page=2"}, R"(tool grp leaf: page=2 args=["extra"])"},
       {{"nope"}, R"(error: unknown command "nope" for "tool")"},
       {{"gr"}, "error: unknown command \"gr\" for \"tool\"\n\nDid you mean this?\n\tgrp\n"},
       {{"--page", "grp"}, "error: unknown flag: --page"},
+      {{"grp", "nope", "leaf"}, R"(error: unknown command "nope" for "tool grp")"},
+      {{"grp", "lef", "--bogus"}, "error: unknown command \"lef\" for \"tool grp\"\n\nDid you mean this?\n\tleaf\n"},
+      {{"grp", "leaf", "extra", "--page=2"}, R"(error: unknown command "extra" for "tool grp leaf")"},
+      {{"grp", "leaf", "-"}, R"(error: unknown command "-" for "tool grp leaf")"},
+      {{"grp", "leaf", "--page=x", "extra"}, R"(error: unknown command "extra" for "tool grp leaf")"},
+      // a runnable command with a child runs it, or itself alone; any other word is an error
+      {{"grp", "run"}, "tool grp run:"},
+      {{"grp", "run", "--page=2", "sub"}, "tool grp run sub: page=2"},
+      {{"grp", "run", "sup"}, "error: unknown command \"sup\" for \"tool grp run\"\n\nDid you mean this?\n\tsub\n"},
   };
   for (const auto& c : cases) {
     std::string line;

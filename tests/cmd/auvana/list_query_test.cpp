@@ -69,8 +69,8 @@ TEST(AuvanaListQuery, FilteringIsCompactJSONInRecordOrder) {
   for (const auto& c : cases) EXPECT_EQ(c.got, (core::Query{{"filtering", {c.want}}}));
 }
 
-// Group nodes have no run function: alone, or with a word that names no child, they print their
-// help (listing each child with its short help) and succeed.
+// Group nodes have no run function: alone they print their help (listing each child with its
+// short help) and succeed; a word that names no child is an error.
 TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
   struct Case {
     std::vector<std::string> words;
@@ -104,6 +104,11 @@ TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
     if (c.words.empty()) continue;
     auto other = c.words;
     other.push_back("nosuchword");
-    EXPECT_EQ(qz::test::run(other).out, r.out);
+    std::string path = "qzcli";
+    for (const auto& w : c.words) path += " " + w;
+    auto bad = qz::test::run(other);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "Error: unknown command \"nosuchword\" for \"" + path + "\"\nRun '" + path + " --help' for usage.\n");
   }
 }
