@@ -3,18 +3,36 @@
 namespace qz::cli {
 
 Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides) {
-  QZ_TRY_ASSIGN(auto session, rules.account == BodyAccount::Required ? NewAdvertiserClient(ctx) : NewClient(ctx));
+  QZ_TRY_ASSIGN(auto session, rules.client                              ? rules.client(ctx)
+                               : rules.account == BodyAccount::Required ? NewAdvertiserClient(ctx)
+                                                                        : NewClient(ctx));
   QZ_TRY_ASSIGN(auto raw, body::readBody(ctx.str(*rules.body), ctx.str(*rules.bodyFromFile)));
-  if (rules.account != BodyAccount::None) overrides.push_back(body::text("advertiser_id", session.settings.AdvertiserID));
+  if (!rules.client && rules.account != BodyAccount::None)
+    overrides.push_back(body::text("advertiser_id", session.settings.AdvertiserID));
   if (rules.requestID) overrides.push_back(body::text("request_id", EnsureRequestID(ctx.str(*rules.requestID))));
   if (rules.disableByDefault)
     overrides.push_back(body::text("operation_status", defaultOperationStatus(ctx.str(*rules.disableByDefault))));
-  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(raw, overrides));
+  std::string merged;
+  if (rules.mergeRecord) {
+    QZ_TRY_ASSIGN(merged, rules.mergeRecord(raw, overrides));
+  } else if (rules.merge) {
+    QZ_TRY_ASSIGN(merged, body::MergeBodyOverrides(raw, overrides, rules.skip));
+  } else {
+    merged = std::move(raw);
+  }
+  if (!rules.ensureObjects.empty()) {
+    QZ_TRY_ASSIGN(merged, body::ensureObjectKeys(merged, rules.ensureObjects));
+  }
   if (!rules.required.empty()) QZ_TRY(body::validateBodyHasFields(merged, rules.required));
   if (rules.validate) QZ_TRY(rules.validate(merged));
   PreparedBody out{std::move(session), std::move(merged)};
   if (ctx.boolean(*rules.dryRun)) {
-    QZ_TRY(dryRun(rules.banner, out.body));
+    if (rules.compactDryRun) {
+      io::errln(rules.banner);
+      io::outln(out.body);
+    } else {
+      QZ_TRY(dryRun(rules.banner, out.body));
+    }
     out.dryRunDone = true;
   }
   return out;

@@ -2,6 +2,8 @@
 // call, the runner does the rest in the one order every body command follows:
 //   client (and the advertiser guard) -> read the body -> request id -> operation_status
 //   default -> merge the overrides -> check the body -> dry run or send -> print.
+// (Bodies that are decoded into a typed request use BodyRules::mergeRecord, or take readBody
+// and mergeAndCheck by hand and print their dry run with dryRunRecord.)
 //
 //   constexpr cli::BodyRules kRules{.required = api::x::createRequiredFields, .requestID = &kRequestID};
 //   Status run(cli::Ctx& ctx) {
@@ -13,10 +15,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "cli/runtime.hpp"
 #include "core/api.hpp"
+#include "core/io.hpp"
 #include "core/output.hpp"
 
 namespace qz::cli {
@@ -30,6 +34,13 @@ enum class BodyAccount {
 
 struct BodyRules {
   BodyAccount account = BodyAccount::Required;
+  // A client of the command's own making (the organic account API's token modes) instead of
+  // NewClient; the body then carries no advertiser (`account` is not consulted).
+  Result<Session> (*client)(const Ctx&) = nullptr;
+  // Which override values leave the body's key alone.
+  body::Skip skip = body::Skip::Empty;
+  // Keys added as empty objects after the merge when the body lacks them.
+  std::span<const std::string_view> ensureObjects = {};
   // validateBodyHasFields with these keys, before any dry run.
   std::span<const std::string_view> required = {};
   // The endpoint's own check of the merged body (instead of or besides `required`).
@@ -39,6 +50,14 @@ struct BodyRules {
   // --operation-status of the create commands that default it to DISABLE.
   const Flag* disableByDefault = nullptr;
   std::string_view banner = kDryRunBody;
+  // The dry run writes the merged body as it is (compact, one line) instead of re-indented.
+  bool compactDryRun = false;
+  // For endpoints whose body is decoded into their request record: lays the overrides over
+  // the body instead of MergeBodyOverrides (mergeIntoRecord<Record>).
+  Result<std::string> (*mergeRecord)(std::string_view raw, const body::Overrides& overrides) = nullptr;
+  // false: the body is sent (and shown by the dry run) as given, its key order kept; no
+  // override is merged into it (use with BodyAccount::None).
+  bool merge = true;
   // Commands whose body or dry-run flags have usage texts of their own declare them here.
   const Flag* body = &kBody;
   const Flag* bodyFromFile = &kBodyFromFile;
@@ -55,14 +74,38 @@ struct PreparedBody {
 Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides);
 
 // Call: Result<core::Answer<T>>(const core::Client&, std::string_view body).
-// Human: Status(const T&); JSON mode prints the raw data.
+// Human: Status(const T&), or a note (text) written on stderr before the raw data, for the
+// commands that print the raw data in human mode too; JSON mode prints the raw data.
 template <class Call, class Human>
 Status runBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides, Call&& call, Human&& human) {
   QZ_TRY_ASSIGN(auto prepared, prepareBody(ctx, rules, std::move(overrides)));
   if (prepared.dryRunDone) return {};
   QZ_TRY_ASSIGN(auto answer, call(prepared.session.client, prepared.body));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return human(answer.response);
+  if constexpr (std::is_convertible_v<Human, std::string_view>) {
+    if (output::IsHuman()) io::errln(std::string_view(human));
+    return output::PrintRawJSON(answer.raw);
+  } else {
+    if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+    return human(answer.response);
+  }
+}
+
+// BodyRules::mergeRecord for a body decoded strictly into the endpoint's Record: each
+// non-empty override set over its field, then the record's encoding (its keys in field order,
+// unknown keys dropped). An empty body is the empty record; "body is not a valid JSON
+// object: %w".
+template <class Record>
+Result<std::string> mergeIntoRecord(std::string_view raw, const body::Overrides& overrides) {
+  Record record{};
+  if (!raw.empty()) {
+    if (auto st = json::decodeInto(raw, record); !st) return failWrap("body is not a valid JSON object", st.error());
+  }
+  json::Node node = json::toNode(record);
+  for (const auto& [key, value] : overrides)
+    if (!value.isEmptyValue()) node.set(key, value);
+  Record merged{};
+  if (auto st = json::decodeInto(json::encode(node), merged); !st) return std::unexpected(st.error());
+  return json::tryMarshal(merged);
 }
 
 }  // namespace qz::cli

@@ -92,6 +92,30 @@ Status dryRun(std::string_view banner, std::string_view json) {
   return output::PrintRawJSON(json);
 }
 
+Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyle style) {
+  io::errln(banner);
+  QZ_TRY_ASSIGN(std::string text, json::tryEncode(request, json::Style{style == DryRunStyle::Escaped, 2}));
+  text.push_back('\n');
+  io::out(text);
+  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
+  return {};
+}
+
+std::optional<bool> givenBool(const Ctx& ctx, const Flag& f) {
+  if (!ctx.changed(f)) return std::nullopt;
+  return ctx.boolean(f);
+}
+
+std::optional<int64_t> givenInt(const Ctx& ctx, const Flag& f) {
+  if (!ctx.changed(f)) return std::nullopt;
+  return ctx.integer(f);
+}
+
+std::optional<double> givenNumber(const Ctx& ctx, const Flag& f) {
+  if (!ctx.changed(f)) return std::nullopt;
+  return ctx.number(f);
+}
+
 Result<std::string> readBody(const Ctx& ctx) { return body::readBody(ctx.str(kBody), ctx.str(kBodyFromFile)); }
 
 Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,

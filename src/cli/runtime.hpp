@@ -2,6 +2,8 @@
 // ids and dry runs.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "core/client.hpp"
 #include "core/config.hpp"
 #include "core/error.hpp"
+#include "core/json.hpp"
 
 namespace qz::cli {
 
@@ -50,8 +53,24 @@ inline constexpr std::string_view kDryRunPlain = "DRY RUN: not calling Quazel";
 inline constexpr std::string_view kDryRunUpload = "DRY RUN: not calling Quazel.";
 inline constexpr std::string_view kDryRunRequest = "DRY RUN: not calling Quazel. Request that would be sent:";
 inline constexpr std::string_view kDryRunFields = "DRY RUN: not calling Quazel. Request fields:";
-// Writes the banner and a newline on stderr, then the JSON re-indented on stdout.
+// The dry-run printers: the banner and a newline on stderr, then the request on stdout.
+// A body as JSON text (merged, or as given), re-indented with two spaces, its bytes kept.
 Status dryRun(std::string_view banner, std::string_view json);
+// A typed request record: two-space indented with <, > and & escaped as \u003c, \u003e and
+// \u0026 (Escaped), or as PrintJSON writes it, those characters left alone (Plain). A number
+// JSON cannot hold fails as the encoder does ("json: unsupported value: NaN").
+enum class DryRunStyle { Escaped, Plain };
+Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyle style = DryRunStyle::Escaped);
+template <class T>
+Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style = DryRunStyle::Escaped) {
+  return dryRunNode(banner, json::toNode(request), style);
+}
+
+// A flag's value only when it was given on the command line: optional booleans and numbers
+// are sent only then, whatever their default.
+std::optional<bool> givenBool(const Ctx& ctx, const Flag& f);
+std::optional<int64_t> givenInt(const Ctx& ctx, const Flag& f);
+std::optional<double> givenNumber(const Ctx& ctx, const Flag& f);
 
 // The flags most JSON-body commands share (commands whose usage texts differ declare their own).
 extern const Flag kBody;          // --body: "JSON body inline, or \"-\" to read from stdin"

@@ -20,14 +20,50 @@ struct Answer {
   Data raw;
 };
 
-// Decodes the `data` of a successful call strictly into T; "decode response: %w" (or the
-// given prefix) on failure, also when the answer had no `data`.
+// How an endpoint reads the `data` of a successful answer. Failures read "decode response: %w"
+// (or the caller's prefix).
+enum class DataPolicy {
+  Strict,         // decoded into T; an answer without `data` fails ("unexpected end of JSON input")
+  ObjectOrNull,   // nothing is read: `data` must be an object of any content or null (Go's
+                  // decoding into a record without fields); an answer without it fails
+  WhenPresent,    // decoded only when the answer carries `data`; without it T stays empty
+  IgnoreFailure,  // decoded when present; a failure leaves T empty and is no error
+  Never,          // not decoded at all: T stays empty and the raw `data` is the answer
+};
+
+// "json: cannot unmarshal array into Go value of type <record>" unless `data` is an object
+// or null; empty `data` gives the parser's "unexpected end of JSON input".
+Status checkObjectOrNull(std::string_view data, std::string_view record);
+
 template <class T>
-Result<Answer<T>> decodeAnswer(Result<Data> call, std::string_view prefix = "decode response") {
+Result<Answer<T>> decodeAnswer(Result<Data> call, DataPolicy policy, std::string_view prefix = "decode response") {
   if (!call) return std::unexpected(std::move(call).error());
   Answer<T> a{{}, std::move(*call)};
-  if (auto st = json::decodeInto(a.raw, a.response); !st) return failWrap(prefix, st.error());
+  switch (policy) {
+    case DataPolicy::Never:
+      return a;
+    case DataPolicy::ObjectOrNull:
+      if (auto st = checkObjectOrNull(a.raw, json::recordName(&a.response)); !st) return failWrap(prefix, st.error());
+      return a;
+    case DataPolicy::WhenPresent:
+    case DataPolicy::IgnoreFailure:
+      if (a.raw.empty()) return a;
+      break;
+    case DataPolicy::Strict:
+      break;
+  }
+  if (auto st = json::decodeInto(a.raw, a.response); !st) {
+    if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
+    a.response = T{};
+  }
   return a;
+}
+
+// Strict decoding: "decode response: %w" (or the given prefix) on failure, also when the
+// answer had no `data`.
+template <class T>
+Result<Answer<T>> decodeAnswer(Result<Data> call, std::string_view prefix = "decode response") {
+  return decodeAnswer<T>(std::move(call), DataPolicy::Strict, prefix);
 }
 
 }  // namespace qz::core

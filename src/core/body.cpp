@@ -1,5 +1,7 @@
 #include "core/body.hpp"
 
+#include <algorithm>
+
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
@@ -35,23 +37,50 @@ Result<json::Node> parseObject(std::string_view body) {
   return std::move(*node);
 }
 
-Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides) {
-  json::Node obj = json::Node::object();
-  if (!body.empty()) {
-    QZ_TRY_ASSIGN(obj, parseObject(body));
-  }
-  for (const auto& [key, value] : overrides)
-    if (!value.isEmptyValue()) obj.set(key, value);
-  json::normalizeDeep(obj);  // the last of duplicate keys counts; keys in byte order at every level
+namespace {
+
+bool skipped(const json::Node& value, Skip skip) {
+  if (skip == Skip::Empty) return value.isEmptyValue();
+  return value.isNull() || (value.kind == json::Kind::String && value.text.empty());
+}
+
+Result<json::Node> objectOrEmpty(std::string_view body) {
+  if (body.empty()) return json::Node::object();
+  return parseObject(body);
+}
+
+// The last of duplicate keys counts; keys in byte order at every level.
+std::string encodeSorted(json::Node& obj) {
+  json::normalizeDeep(obj);
   return json::encode(obj);
 }
 
-Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required) {
+}  // namespace
+
+Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides, Skip skip) {
+  QZ_TRY_ASSIGN(json::Node obj, objectOrEmpty(body));
+  for (const auto& [key, value] : overrides)
+    if (!skipped(value, skip)) obj.set(key, value);
+  return encodeSorted(obj);
+}
+
+Result<std::string> ensureObjectKeys(std::string_view body, std::span<const std::string_view> keys) {
+  QZ_TRY_ASSIGN(json::Node obj, objectOrEmpty(body));
+  for (auto key : keys)
+    if (!obj.find(key)) obj.set(std::string(key), json::Node::object());
+  return encodeSorted(obj);
+}
+
+Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required,
+                             std::span<const std::string_view> anyValue) {
   if (body.empty()) return fail("body is empty");
   QZ_TRY_ASSIGN(json::Node obj, parseObject(body));
   std::vector<std::string> missing;
-  for (auto key : required)
-    if (json::isEmptyMember(obj, key)) missing.emplace_back(key);
+  for (auto key : required) {
+    const bool lenient = std::find(anyValue.begin(), anyValue.end(), key) != anyValue.end();
+    const json::Node* v = lenient ? obj.find(key) : nullptr;
+    if (lenient ? (!v || v->isNull()) : json::isEmptyMember(obj, key)) missing.emplace_back(key);
+  }
   if (!missing.empty()) return fail(gofmt::sprintf("missing required fields: %v", missing));
   return {};
 }

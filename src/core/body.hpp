@@ -1,6 +1,7 @@
 // JSON request bodies: reading them, laying override flags over them, checking required keys.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -25,13 +26,25 @@ inline std::pair<std::string, json::Node> text(std::string key, std::string_view
   return {std::move(key), json::Node::fromString(std::string(value))};
 }
 
-// Decodes the body as an object (empty body or null: {}), sets each non-empty override,
-// re-encodes compactly with sorted keys at every level, <>& escaped, numbers unchanged.
-// "body is not a JSON object: %w".
-Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides);
+// Which override values leave the body's key alone.
+enum class Skip : uint8_t {
+  Empty,            // null, "", [] and {} (the emptiness rule)
+  NullOrEmptyText,  // only null and ""; an empty list or object is set
+};
+
+// Decodes the body as an object (empty body or null: {}), sets each override that `skip`
+// does not leave out, re-encodes compactly with sorted keys at every level, <>& escaped,
+// numbers unchanged. "body is not a JSON object: %w".
+Result<std::string> MergeBodyOverrides(std::string_view body, const Overrides& overrides, Skip skip = Skip::Empty);
+
+// Adds each of `keys` that the object lacks, with an empty object as its value (a key that is
+// present stays as it is, null included); re-encoded as MergeBodyOverrides does.
+Result<std::string> ensureObjectKeys(std::string_view body, std::span<const std::string_view> keys);
 
 // "body is empty" / "body is not a JSON object: %w" / "missing required fields: [a b]".
-Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required);
+// The keys also listed in `anyValue` count as present whenever they hold anything but null.
+Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required,
+                             std::span<const std::string_view> anyValue = {});
 inline Status validateBodyHasFields(std::string_view body, std::initializer_list<std::string_view> required) {
   return validateBodyHasFields(body, std::span(required.begin(), required.size()));
 }

@@ -48,19 +48,14 @@ void queryEscape(std::string& out, std::string_view s) {
   }
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Go's url.QueryUnescape, lenient: a bad escape is kept as it is.
-std::string queryUnescape(std::string_view s) {
+// Go's url.QueryUnescape (plusIsSpace) or the unescaping of a URL's user name, lenient: a
+// bad escape is kept as it is.
+std::string unescape(std::string_view s, bool plusIsSpace = true) {
+  using json::hexValue;
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
+    if (s[i] == '+' && plusIsSpace) {
       out.push_back(' ');
     } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
       out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
@@ -92,9 +87,28 @@ std::string opName(std::string_view method) {
   return op;
 }
 
+// A URL as the error texts of Go's HTTP client write it: a password in the user information
+// becomes "***" after the unescaped user name; secret query values are masked as well.
+std::string redactURL(std::string_view url) {
+  const size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos) {
+    const size_t start = scheme + 3;
+    const std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    const size_t at = authority.rfind('@');
+    const size_t colon = at == std::string_view::npos ? at : authority.substr(0, at).find(':');
+    if (colon != std::string_view::npos) {
+      std::string out(url.substr(0, start));
+      out.append(unescape(authority.substr(0, colon), false)).append(":***");
+      out.append(url.substr(start + at));
+      return maskURLSecrets(out);
+    }
+  }
+  return maskURLSecrets(url);
+}
+
 std::string urlError(std::string_view method, std::string_view url, std::string_view reason) {
   std::string m = opName(method);
-  m.append(" \"").append(maskURLSecrets(url)).append("\": ").append(reason);
+  m.append(" \"").append(redactURL(url)).append("\": ").append(reason);
   return m;
 }
 
@@ -105,7 +119,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // tests), with Go's messages; curl reports whatever else is wrong with the address.
 Result<Target> checkURL(std::string_view method, std::string_view url) {
   auto parseErr = [&](std::string_view why) {
-    return fail(std::string("parse \"").append(maskURLSecrets(url)).append("\": ").append(why));
+    return fail(std::string("parse \"").append(redactURL(url)).append("\": ").append(why));
   };
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return parseErr("net/url: invalid control character in URL");
@@ -476,38 +490,15 @@ std::string serverError(long status, std::string_view body) {
 
 // ---- envelope decoding --------------------------------------------------------------------
 
-std::string_view kindName(const json::Node& n) {
-  switch (n.kind) {
-    case json::Kind::String: return "string";
-    case json::Kind::Number: return "number";
-    case json::Kind::Bool: return "bool";
-    case json::Kind::Array: return "array";
-    case json::Kind::Object: return "object";
-    default: return "null";
-  }
-}
-
-std::string typeError(std::string_view value, std::string_view field, std::string_view goType) {
-  std::string m = "json: cannot unmarshal ";
-  m.append(value).append(" into Go struct field envelope.").append(field).append(" of type ").append(goType);
-  return m;
-}
-
-// Go's strconv.ParseInt(literal, 10, 64) on a JSON number literal.
-std::optional<int64_t> parseInt64(std::string_view lit) {
-  bool neg = lit.starts_with('-');
-  std::string_view digits = neg ? lit.substr(1) : lit;
-  if (digits.empty()) return std::nullopt;
-  uint64_t v = 0;
-  const uint64_t limit = neg ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
-  for (char c : digits) {
-    if (!isDigit(c)) return std::nullopt;
-    uint64_t d = static_cast<uint64_t>(c - '0');
-    if (v > (limit - d) / 10) return std::nullopt;
-    v = v * 10 + d;
-  }
-  return neg ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
-}
+// The wrapper as Go declares it (`type envelope struct` of package client), so that decode
+// errors name it as Go does.
+struct envelope {
+  json::Int code;
+  std::string message;
+  std::string request_id;
+  json::Raw data;
+};
+QZ_JSON(envelope, code, message, request_id, data)
 
 }  // namespace
 
@@ -544,8 +535,8 @@ std::string maskURLSecrets(std::string_view url) {
     size_t amp = query.find('&', start);
     std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
     size_t eq = pair.find('=');
-    if (eq != std::string_view::npos && isSecretKey(queryUnescape(pair.substr(0, eq)))) {
-      out.append(pair.substr(0, eq + 1)).append(config::mask(queryUnescape(pair.substr(eq + 1))));
+    if (eq != std::string_view::npos && isSecretKey(unescape(pair.substr(0, eq)))) {
+      out.append(pair.substr(0, eq + 1)).append(config::mask(unescape(pair.substr(eq + 1))));
     } else {
       out.append(pair);
     }
@@ -558,46 +549,18 @@ std::string maskURLSecrets(std::string_view url) {
 }
 
 Result<Envelope> decodeEnvelope(std::string_view body) {
-  auto parsed = json::parse(body);
-  if (!parsed) return std::unexpected(std::move(parsed).error());
-  const json::Node& root = *parsed;
-  Envelope env;
-  if (root.isNull()) return env;
-  if (!root.isObject())
-    return fail("json: cannot unmarshal " + std::string(kindName(root)) + " into Go value of type client.envelope");
-
-  static constexpr std::string_view kFields[] = {"code", "message", "request_id", "data"};
-  std::optional<std::string> firstError;  // Go decodes on and reports the first type error
-  for (const auto& [key, value] : root.members) {
-    int field = -1;
-    for (int i = 0; i < 4 && field < 0; ++i)
-      if (key == kFields[i]) field = i;
-    for (int i = 0; i < 4 && field < 0; ++i)
-      if (json::detail::keyMatches(key, kFields[i])) field = i;
-    if (field < 0) continue;
-    if (field == 3) {
-      env.data.assign(body.substr(value.begin, value.end - value.begin));
-      continue;
-    }
-    if (value.isNull()) continue;
-    std::optional<std::string> err;
-    if (field == 0) {
-      if (value.kind != json::Kind::Number) {
-        err = typeError(kindName(value), "code", "int");
-      } else if (auto v = parseInt64(value.text)) {
-        env.code = *v;
-      } else {
-        err = typeError("number " + value.text, "code", "int");
-      }
-    } else if (value.kind != json::Kind::String) {
-      err = typeError(kindName(value), kFields[field], "string");
-    } else {
-      (field == 1 ? env.message : env.request_id) = value.text;
-    }
-    if (err && !firstError) firstError = std::move(err);
+  QZ_TRY_ASSIGN(const json::Node root, json::parse(body));
+  // A value that is not an object names the type with its package, as Go's decoder does.
+  if (!root.isNull() && !root.isObject()) {
+    return fail("json: cannot unmarshal " + std::string(json::detail::kindName(root.kind)) +
+                " into Go value of type client.envelope");
   }
-  if (firstError) return fail(*firstError);
-  return env;
+  // Go decodes on after a field of the wrong type and reports the first such error; the
+  // first error is all a failed decode shows, so stopping there reads the same.
+  envelope env;
+  json::detail::DecodeCtx ctx{body, "envelope", {}};
+  QZ_TRY(json::detail::decodeValue(ctx, root, env));
+  return Envelope{env.code, std::move(env.message), std::move(env.request_id), std::move(env.data.bytes)};
 }
 
 Result<Data> handleEnvelope(long status, std::string_view body) {

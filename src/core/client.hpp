@@ -2,6 +2,7 @@
 // so commands that send nothing never pay for it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -67,10 +68,19 @@ class Client {
   Result<Data> Get(std::string_view path, const Query& q) const;
   // body: JSON text; validated and sent compacted with <, >, & escaped ("marshal body: %w").
   Result<Data> Post(std::string_view path, std::string_view body) const;
+  // body: an encoding that may have failed (json::tryMarshal); its failure is reported as
+  // "marshal body: %w" and nothing is sent, as when Go's client marshals the body itself.
+  template <class B>
+    requires std::same_as<B, Result<std::string>>
+  Result<Data> Post(std::string_view path, const B& body) const {
+    if (!body) return failWrap("marshal body", body.error());
+    return Post(path, std::string_view(*body));
+  }
   // Extra headers with empty values are skipped; names are sent in canonical form.
   Result<Data> GetWithHeaders(std::string_view path, const Query& q,
                               const std::map<std::string, std::string>& headers) const;
-  // No envelope: the body and content type, whatever the status below 500.
+  // No envelope: the body, content type and status, whatever the status below 500 (a
+  // redirect is not followed; download::Parse decides what a status means for a download).
   Result<RawResponse> GetRaw(std::string_view path, const Query& q) const;
   // Multipart POST. The transfer has no overall time-out: it fails when no byte has moved
   // for 30 seconds, so large files can upload on ordinary links.
@@ -107,8 +117,8 @@ Result<Data> handleEnvelope(long status, std::string_view body);
 // Cuts a text to n bytes followed by "..." when it is longer (error bodies).
 std::string cutBody(std::string_view body, size_t n);
 
-// Replaces the values of secret query parameters in a URL with their mask (used for
-// transport errors that carry the URL).
+// Replaces the values of secret query parameters in a URL with their mask. Error texts that
+// carry a request URL also show a password in it as "***", as Go's HTTP client does.
 std::string maskURLSecrets(std::string_view url);
 
 }  // namespace qz::core

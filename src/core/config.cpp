@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "core/download.hpp"
 #include "core/fsutil.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
@@ -43,7 +42,7 @@ Result<File> Load() {
 Result<std::string> Save(const File& f) {
   QZ_TRY_ASSIGN(auto path, Path());
   QZ_TRY(fsutil::mkdirAll(path.substr(0, path.find_last_of('/')), 0700));
-  QZ_TRY(download::writeFileAtomic(path, json::marshalIndent(f), 0600));
+  QZ_TRY(fsutil::writeFileAtomic(path, json::marshalIndent(f), 0600));
   return path;
 }
 

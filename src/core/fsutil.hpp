@@ -2,6 +2,7 @@
 // directory").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,17 @@ bool writeAll(int fd, std::string_view bytes);
 Result<std::string> readFile(const std::string& path);
 // Creates a folder and its missing parents with the given mode.
 Status mkdirAll(const std::string& path, unsigned mode);
+
+// The one writer of the files the program writes (credentials, downloads, exports). A
+// regular file, or a new one, is replaced atomically: a temporary file with the given mode
+// in the same folder, then rename, so the target is never left partial and an existing
+// file survives a failed write. A symbolic link is followed and the file it leads to
+// replaced, the link kept. An existing target that is not a regular file (a FIFO, a
+// terminal, /dev/null, a link to /proc/self/fd/1) is opened and written directly. Errors
+// name the path as given: "open PATH: is a directory", "write PATH: no space left on device".
+Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode);
+// The same with the content streamed by `fill` into the open file descriptor (a long
+// download); an error of `fill` is returned as it is and leaves the target as it was.
+Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill);
 
 }  // namespace qz::fsutil

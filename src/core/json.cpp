@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "core/gofmt.hpp"
 
@@ -13,16 +14,9 @@ namespace qz::json {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-constexpr int kMaxDepth = 10000;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // The character of a syntax error in Go's words: the byte as a Latin-1 rune, quoted.
 std::string quoteChar(unsigned char c) {
@@ -494,17 +488,39 @@ void encodeString(std::string& out, std::string_view s, bool html) {
   out.push_back('"');
 }
 
-void encodeNode(std::string& out, const Node& n, bool html) {
+// The spellings Node::fromDouble gives the numbers JSON cannot hold (Go's %v of them).
+bool isNonFinite(std::string_view literal) { return literal == "NaN" || literal == "+Inf" || literal == "-Inf"; }
+
+struct Encoder {
+  bool html;
+  std::string out;
+  std::optional<Error> refused;  // the first value that has no JSON form
+
+  void node(const Node& n);
+  std::string text(Style style) && {
+    if (style.indent <= 0) return std::move(out);
+    return reindent(out, std::string(static_cast<size_t>(style.indent), ' '));
+  }
+};
+
+void Encoder::node(const Node& n) {
   switch (n.kind) {
     case Kind::Null: out += "null"; return;
     case Kind::Bool: out += n.boolean ? "true" : "false"; return;
-    case Kind::Number: out += n.text.empty() ? "0" : n.text; return;
+    case Kind::Number:
+      if (isNonFinite(n.text)) {
+        if (!refused) refused = Error("json: unsupported value: " + n.text);
+        out += "null";
+        return;
+      }
+      out += n.text.empty() ? "0" : n.text;
+      return;
     case Kind::String: encodeString(out, n.text, html); return;
     case Kind::Array:
       out.push_back('[');
       for (size_t k = 0; k < n.items.size(); ++k) {
         if (k > 0) out.push_back(',');
-        encodeNode(out, n.items[k], html);
+        node(n.items[k]);
       }
       out.push_back(']');
       return;
@@ -514,7 +530,7 @@ void encodeNode(std::string& out, const Node& n, bool html) {
         if (k > 0) out.push_back(',');
         encodeString(out, n.members[k].first, html);
         out.push_back(':');
-        encodeNode(out, n.members[k].second, html);
+        node(n.members[k].second);
       }
       out.push_back('}');
       return;
@@ -531,7 +547,8 @@ void encodeNode(std::string& out, const Node& n, bool html) {
 // ---- Node -------------------------------------------------------------------------------------
 
 Node Node::fromDouble(double v) {
-  if (!std::isfinite(v)) return Node::null();
+  if (std::isnan(v)) return fromNumber("NaN");
+  if (std::isinf(v)) return fromNumber(v > 0 ? "+Inf" : "-Inf");
   const double a = std::fabs(v);
   char fmt = 'f';
   if (a != 0 && (a < 1e-6 || a >= 1e21)) fmt = 'e';
@@ -623,11 +640,17 @@ void normalizeDeep(Node& n) {
   }
 }
 
+Result<std::string> tryEncode(const Node& n, Style style) {
+  Encoder e{style.html_escape, {}, {}};
+  e.node(n);
+  if (e.refused) return std::unexpected(std::move(*e.refused));
+  return std::move(e).text(style);
+}
+
 std::string encode(const Node& n, Style style) {
-  std::string out;
-  encodeNode(out, n, style.html_escape);
-  if (style.indent <= 0) return out;
-  return reindent(out, std::string(static_cast<size_t>(style.indent), ' '));
+  Encoder e{style.html_escape, {}, {}};
+  e.node(n);
+  return std::move(e).text(style);
 }
 
 Result<std::string> compact(std::string_view text, bool htmlEscape) {

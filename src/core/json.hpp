@@ -42,7 +42,10 @@ struct Node {
   static Node fromString(std::string s) { Node n; n.kind = Kind::String; n.text = std::move(s); return n; }
   static Node fromNumber(std::string literal) { Node n; n.kind = Kind::Number; n.text = std::move(literal); return n; }
   static Node fromInt(int64_t v) { return fromNumber(std::to_string(v)); }
-  static Node fromDouble(double v);  // Go's float64 encoding (strconv 'f' / 'e' rules of encoding/json)
+  // Go's float64 encoding (strconv 'f' / 'e' rules of encoding/json). NaN and the
+  // infinities have no JSON form: they become a number spelled "NaN", "+Inf" or "-Inf",
+  // which the encoder refuses (see tryEncode).
+  static Node fromDouble(double v);
   static Node array() { Node n; n.kind = Kind::Array; return n; }
   static Node object() { Node n; n.kind = Kind::Object; return n; }
   static Node raw(std::string jsonText) { Node n; n.kind = Kind::Raw; n.text = std::move(jsonText); return n; }
@@ -64,9 +67,16 @@ struct Node {
 // Emptiness of a key of an object: absent counts as empty.
 bool isEmptyMember(const Node& object, std::string_view key);
 
+// The deepest nesting of arrays and objects a document may have. Go's decoder allows 10000;
+// here every walk over a document (parse, copy, encode, decode, destruction) recurses once
+// per level, at up to ~300 bytes a level, so 1000 levels stay within a 512 KB stack with
+// room for the rest of the program. No answer or body of the platform comes near it.
+inline constexpr int kMaxDepth = 1000;
+
 // Strict RFC 8259 parse of one value with nothing but white space around it. Error texts
 // follow Go's encoding/json ("unexpected end of JSON input", "invalid character 'x'
-// looking for beginning of value", ...).
+// looking for beginning of value", ...); nesting deeper than kMaxDepth fails with Go's
+// "invalid character '[' exceeded max depth".
 Result<Node> parse(std::string_view text);
 
 // Objects: drop earlier duplicates of a key (last wins), then sort keys by bytes, at every
@@ -79,6 +89,11 @@ struct Style {
 };
 // Encodes with Go's string escaping rules (\" \\ \n \r \t, other controls as \u00XX,
 // U+2028/U+2029 escaped, invalid UTF-8 as \ufffd). Numbers are written as their literal.
+// A number JSON cannot hold (NaN, +Inf, -Inf) fails as Go's encoder fails:
+// "json: unsupported value: NaN".
+Result<std::string> tryEncode(const Node& n, Style style = {});
+// The same for values known to hold no such number (parsed documents, texts, integers);
+// one that slipped in anyway is written null.
 std::string encode(const Node& n, Style style = {});
 
 // Go's json.Compact (optionally followed by HTMLEscape): removes insignificant white space;
@@ -97,6 +112,15 @@ struct Raw {
   std::string bytes;
   bool empty() const { return bytes.empty(); }
   bool operator==(const Raw&) const = default;
+};
+
+// Go's int: a 64-bit integer whose decode errors name the type "int" (int64_t fields are
+// Go's int64, int fields a 32-bit int). Converts to and from int64_t.
+struct Int {
+  int64_t value = 0;
+  constexpr Int() = default;
+  constexpr Int(int64_t v) : value(v) {}
+  constexpr operator int64_t() const { return value; }
 };
 
 // An id that arrives as a number or as numeric text; kept as text.
@@ -125,9 +149,10 @@ struct Any {
 //     return std::make_tuple(qz::json::field("default", &T::default_, qz::json::kOmitEmpty),
 //                            qz::json::field("name", &T::name));
 //   }
-// Field types: std::string, bool, integers, double, std::optional<T> (absent differs from a
-// zero value; nullopt is left out when omitempty, else written null), std::vector<T>,
-// std::map<std::string, T>, nested records, Raw, FlexID, Any.
+// Field types: std::string, bool, integers (Int for Go's 64-bit int), double,
+// std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
+// else written null), std::vector<T>, std::map<std::string, T>, nested records, Raw,
+// FlexID, Any.
 
 inline constexpr bool kOmitEmpty = true;
 
@@ -202,6 +227,7 @@ Status decodeLeaf(DecodeCtx& c, const Node& n, std::string& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, bool& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, int64_t& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, int& out);
+Status decodeLeaf(DecodeCtx& c, const Node& n, Int& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, double& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, Raw& out);
 Status decodeLeaf(DecodeCtx& c, const Node& n, Any& out);
@@ -211,6 +237,7 @@ Node leafNode(const std::string& v);
 Node leafNode(bool v);
 Node leafNode(int64_t v);
 Node leafNode(int v);
+Node leafNode(Int v);
 Node leafNode(double v);
 Node leafNode(const Raw& v);
 Node leafNode(const Any& v);
@@ -252,20 +279,13 @@ Status decodeRecord(DecodeCtx& c, const Node& n, R& out) {
   return decodeObject(c, n, &out, recordName(&out), fieldTable<R>(std::make_index_sequence<count>{}), count);
 }
 
+// Text, bool, int, int64_t, Int, double, Raw, Any, FlexID and []string are the out-of-line
+// leaves; the other integer and floating-point widths, optionals, lists, maps and records
+// are worked out here.
 template <class X>
 Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
   if constexpr (requires { detail::decodeLeaf(c, n, out); }) {
     return detail::decodeLeaf(c, n, out);
-  } else if constexpr (std::is_same_v<X, std::string>) {
-    if (n.kind == Kind::Null) return {};
-    if (n.kind != Kind::String) return std::unexpected(typeError(c, n, "string"));
-    out = n.text;
-    return {};
-  } else if constexpr (std::is_same_v<X, bool>) {
-    if (n.kind == Kind::Null) return {};
-    if (n.kind != Kind::Bool) return std::unexpected(typeError(c, n, "bool"));
-    out = n.boolean;
-    return {};
   } else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) {
     if (n.kind == Kind::Null) return {};
     int64_t v = 0;
@@ -287,17 +307,6 @@ Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
     if (!st) return st;
     out = static_cast<X>(v);
     return {};
-  } else if constexpr (std::is_same_v<X, Raw>) {
-    out.bytes.assign(c.src.substr(n.begin, n.end - n.begin));
-    return {};
-  } else if constexpr (std::is_same_v<X, Any>) {
-    out.node = n;
-    normalizeDeep(out.node);
-    return {};
-  } else if constexpr (std::is_same_v<X, FlexID>) {
-    if (n.kind == Kind::Null) return {};
-    if (n.kind == Kind::String || n.kind == Kind::Number) { out.value = n.text; return {}; }
-    return std::unexpected(typeError(c, n, "FlexID"));
   } else if constexpr (IsOptional<X>::value) {
     if (n.kind == Kind::Null) { out.reset(); return {}; }
     if (!out) out.emplace();
@@ -333,7 +342,7 @@ template <class X>
 std::string goTypeName() {
   if constexpr (std::is_same_v<X, std::string>) return "string";
   else if constexpr (std::is_same_v<X, bool>) return "bool";
-  else if constexpr (std::is_same_v<X, int>) return "int";
+  else if constexpr (std::is_same_v<X, int> || std::is_same_v<X, Int>) return "int";
   else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) return "int" + std::to_string(sizeof(X) * 8);
   else if constexpr (std::is_integral_v<X>) return "uint" + std::to_string(sizeof(X) * 8);
   else if constexpr (std::is_same_v<X, float>) return "float32";
@@ -351,7 +360,7 @@ template <class X>
 bool isEmptyField(const X& v) {
   if constexpr (std::is_same_v<X, std::string>) return v.empty();
   else if constexpr (std::is_same_v<X, bool>) return !v;
-  else if constexpr (std::is_arithmetic_v<X>) return v == 0;
+  else if constexpr (std::is_arithmetic_v<X> || std::is_same_v<X, Int>) return v == 0;
   else if constexpr (std::is_same_v<X, Raw> || std::is_same_v<X, FlexID> || std::is_same_v<X, Any>) return v.empty();
   else if constexpr (IsOptional<X>::value) return !v.has_value();
   else if constexpr (IsVector<X>::value || IsMap<X>::value) return v.empty();
@@ -364,16 +373,13 @@ Node recordToNode(const R& r) {
   return encodeObject(&r, fieldTable<R>(std::make_index_sequence<count>{}), count);
 }
 
+// The leaves as in decodeValue; integer and floating-point types no leaf takes exactly
+// (unsigned, long long, long double) are worked out here.
 template <class X>
 Node toNode(const X& v) {
   if constexpr (requires { detail::leafNode(v); }) return detail::leafNode(v);
-  else if constexpr (std::is_same_v<X, std::string>) return Node::fromString(v);
-  else if constexpr (std::is_same_v<X, bool>) return Node::fromBool(v);
   else if constexpr (std::is_integral_v<X>) return Node::fromNumber(std::to_string(v));
   else if constexpr (std::is_floating_point_v<X>) return Node::fromDouble(static_cast<double>(v));
-  else if constexpr (std::is_same_v<X, Raw>) return v.bytes.empty() ? Node::null() : Node::raw(v.bytes);
-  else if constexpr (std::is_same_v<X, FlexID>) return Node::fromString(v.value);
-  else if constexpr (std::is_same_v<X, Any>) return v.node;
   else if constexpr (IsOptional<X>::value) return v ? detail::toNode(*v) : Node::null();
   else if constexpr (IsVector<X>::value) {
     Node a = Node::array();
@@ -413,12 +419,29 @@ Result<T> decode(std::string_view text) {
 template <class T>
 Node toNode(const T& v) { return detail::toNode(v); }
 
-// Compact, HTML-escaped: the form of request bodies and query values.
+// Compact, HTML-escaped: the form of request bodies and query values. Fails with
+// "json: unsupported value: NaN" (+Inf, -Inf) for a number JSON cannot hold, as Go's
+// json.Marshal does; Client::Post takes the result as it is and wraps that failure as
+// "marshal body: %w".
 template <class T>
-std::string marshal(const T& v) { return encode(toNode(v), Style{}); }
+Result<std::string> tryMarshal(const T& v) { return tryEncode(toNode(v), Style{}); }
 // Two-space indented, HTML-escaped: the form of typed requests printed by dry runs.
 template <class T>
+Result<std::string> tryMarshalIndent(const T& v) { return tryEncode(toNode(v), Style{true, 2}); }
+// Unchecked forms, for values that hold no floating-point number (a non-finite one that
+// slipped in anyway is written null).
+template <class T>
+std::string marshal(const T& v) { return encode(toNode(v), Style{}); }
+template <class T>
 std::string marshalIndent(const T& v) { return encode(toNode(v), Style{true, 2}); }
+
+// The value of a hexadecimal digit (either case), or -1.
+constexpr int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
 }  // namespace qz::json
 

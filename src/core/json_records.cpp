@@ -68,6 +68,11 @@ Status decodeLeaf(DecodeCtx& c, const Node& n, int& out) {
   return {};
 }
 
+Status decodeLeaf(DecodeCtx& c, const Node& n, Int& out) {
+  if (n.kind == Kind::Null) return {};
+  return decodeInt(c, n, out.value, "int", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+}
+
 Status decodeLeaf(DecodeCtx& c, const Node& n, double& out) {
   if (n.kind == Kind::Null) return {};
   return decodeDouble(c, n, out);
@@ -112,6 +117,7 @@ Node leafNode(const std::string& v) { return Node::fromString(v); }
 Node leafNode(bool v) { return Node::fromBool(v); }
 Node leafNode(int64_t v) { return Node::fromNumber(std::to_string(v)); }
 Node leafNode(int v) { return Node::fromNumber(std::to_string(v)); }
+Node leafNode(Int v) { return Node::fromInt(v.value); }
 Node leafNode(double v) { return Node::fromDouble(v); }
 Node leafNode(const Raw& v) { return v.bytes.empty() ? Node::null() : Node::raw(v.bytes); }
 Node leafNode(const Any& v) { return v.node; }

@@ -1,8 +1,13 @@
 #include "core/md5.hpp"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <type_traits>
+
+#include "core/fsutil.hpp"
 
 namespace qz::md5 {
 
@@ -71,6 +76,35 @@ std::string Digest::hex() {
     out.push_back(kHex[md[i] & 15]);
   }
   return out;
+}
+
+std::string md5Hex(std::string_view bytes) {
+  auto digest = Digest::start();
+  if (!digest) return {};
+  digest->update(bytes);
+  return digest->hex();
+}
+
+Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix, std::string_view readPrefix) {
+  auto failed = [](std::string_view prefix, Error e) { return fail(prefix.empty() ? std::move(e) : wrap(prefix, e)); };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed(openPrefix, fsutil::pathError("open", path, errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  QZ_TRY_ASSIGN(auto digest, Digest::start());
+  char buf[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failed(readPrefix, fsutil::pathError("read", path, errno));
+    }
+    if (n == 0) break;
+    digest.update(std::string_view(buf, static_cast<size_t>(n)));
+  }
+  return digest.hex();
 }
 
 }  // namespace qz::md5

@@ -1,6 +1,5 @@
 #include "core/output.hpp"
 
-#include "core/gofmt.hpp"
 #include "core/io.hpp"
 
 namespace qz::output {
@@ -33,10 +32,6 @@ std::string Truncate(std::string_view s, size_t n) {
   std::string out(s.substr(0, n == 0 ? 0 : n - 1));
   out += "…";
   return out;
-}
-
-void PagingLine(int64_t page, int64_t totalPage, int64_t totalNumber, int64_t pageSize) {
-  gofmt::errf("page %d/%d (total=%d, page_size=%d)\n", page, totalPage, totalNumber, pageSize);
 }
 
 }  // namespace qz::output

@@ -24,8 +24,3 @@ Status PrintJSON(const T& record) { return PrintJSON(json::toNode(record)); }
 std::string Truncate(std::string_view s, size_t n);
 
 }  // namespace qz::output
-
-namespace qz::output {
-// "page %d/%d (total=%d, page_size=%d)" on stderr.
-void PagingLine(int64_t page, int64_t totalPage, int64_t totalNumber, int64_t pageSize);
-}  // namespace qz::output

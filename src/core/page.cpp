@@ -20,6 +20,9 @@ void PrintPaging(const core::PageInfo& p, Paging form, Stream to, size_t shown) 
     case Paging::SpacedShown:
       line = gofmt::sprintf("page %d/%d  total %d  shown %d\n", p.page, p.total_page, p.total_number, shown);
       break;
+    case Paging::Info:
+      line = gofmt::sprintf("page_info: %d/%d (total=%d)\n", p.page, p.total_page, p.total_number);
+      break;
   }
   if (to == Stream::Out) io::out(line);
   else io::err(line);

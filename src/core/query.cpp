@@ -27,6 +27,11 @@ QueryBuilder& QueryBuilder::number(std::string_view key, double value) {
   return set(key, gofmt::formatFloat(value, 'f', -1));
 }
 
+QueryBuilder& QueryBuilder::positiveNumber(std::string_view key, double value) {
+  if (value > 0) number(key, value);
+  return *this;
+}
+
 QueryBuilder& QueryBuilder::boolean(std::string_view key, bool value) { return set(key, value ? "true" : "false"); }
 
 QueryBuilder& QueryBuilder::list(std::string_view key, const std::vector<std::string>& values) {

@@ -23,7 +23,11 @@ class QueryBuilder {
   QueryBuilder& positive(std::string_view key, int64_t value);
   // Decimal text, always (optional numbers whose zero has meaning: call only when given).
   QueryBuilder& integer(std::string_view key, int64_t value);
-  QueryBuilder& number(std::string_view key, double value);  // Go's strconv 'f', -1 form
+  // The shortest decimal that reads back as the same number, never in exponent form
+  // (1500, 1500.5, 0.1): Go's strconv 'f', -1 form. Always (call only when given).
+  QueryBuilder& number(std::string_view key, double value);
+  // The same, only when above 0.
+  QueryBuilder& positiveNumber(std::string_view key, double value);
   QueryBuilder& boolean(std::string_view key, bool value);   // "true" / "false"
   // JSON array text (["a","b"]), only when the list has items.
   QueryBuilder& list(std::string_view key, const std::vector<std::string>& values);

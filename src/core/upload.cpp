@@ -1,25 +1,17 @@
 #include "core/upload.hpp"
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include "core/download.hpp"
+#include "core/fsutil.hpp"
+#include "core/md5.hpp"
 
 namespace qz::core {
 
 namespace {
-
-// The operating system's text for an errno value, in the lower-case form of Go's messages.
-std::string osErrorText(int e) {
-  std::string s = std::strerror(e);
-  if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
-  return s;
-}
 
 // Holds the file open for the duration of the upload.
 class OpenFile {
@@ -44,18 +36,18 @@ std::string uploadFileName(std::string_view path) {
 
 Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
                              std::string_view fileField, const std::string& localPath,
-                             const std::optional<UploadSignature>& sign) {
+                             const std::optional<UploadSignature>& sign, std::string_view openName) {
   if (sign) {
     std::string signature = sign->given;
     if (signature.empty()) {
-      auto digest = download::fileMD5(localPath);
+      auto digest = md5::fileMD5(localPath);
       if (!digest) return failWrap("compute MD5 of " + localPath, digest.error());
       signature = std::move(*digest);
     }
     fields.emplace_back(sign->field, std::move(signature));
   }
   const int fd = ::open(localPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail("open " + localPath + ": " + osErrorText(errno));
+  if (fd < 0) return fail(fsutil::pathError("open", openName.empty() ? std::string_view(localPath) : openName, errno));
   OpenFile held(fd);
   const std::vector<MultipartFile> files{
       MultipartFile{std::string(fileField), uploadFileName(localPath), localPath, {}}};

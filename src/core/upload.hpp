@@ -24,9 +24,10 @@ std::string uploadFileName(std::string_view path);
 
 // Sends `fields` and the file at `localPath` as the part `fileField` to `endpoint`.
 // With a signature: "compute MD5 of %s: %w" when the digest fails; then the file must open
-// for reading ("open %s: %w"). Both fail before anything is sent.
+// for reading ("open %s: %w", naming `openName` when given, else the path). Both fail before
+// anything is sent.
 Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
                              std::string_view fileField, const std::string& localPath,
-                             const std::optional<UploadSignature>& sign);
+                             const std::optional<UploadSignature>& sign, std::string_view openName = {});
 
 }  // namespace qz::core

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/json.hpp"
 #include "support/fake_quazel.hpp"
 #include "support/runner.hpp"
 
@@ -143,6 +145,15 @@ TEST_F(ClientTest, PostRejectsInvalidJsonBeforeSending) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(ClientTest, PostOfABodyThatCouldNotBeEncodedSendsNothing) {
+  auto r = client.Post("/x/", json::tryEncode(json::Node::fromDouble(std::nan(""))));
+  EXPECT_EQ(errorOf(r), "marshal body: json: unsupported value: NaN");
+  EXPECT_TRUE(server.requests().empty());
+  server.on("/x/", Reply::ok("{}"));
+  ASSERT_TRUE(client.Post("/x/", json::tryEncode(json::Node::fromDouble(0.5))));
+  EXPECT_EQ(server.only().body, "0.5");
+}
+
 TEST_F(ClientTest, TokenlessOperationsNeverSendTheToken) {
   server.on("/oauth2/token/", Reply::ok("{}"));
   ASSERT_TRUE(client.GetNoAuth("/oauth2/token/", {{"a", {"1"}}}));
@@ -211,6 +222,14 @@ TEST_F(ClientTest, AnswerHandling) {
       {"data null", Reply::raw(200, "application/json", R"({"code":0,"data":null})"), "null", true},
       {"keys match without case", Reply::raw(200, "application/json", R"({"Code":3,"MESSAGE":"m"})"),
        R"(quazel api error: code=3 message="m")", false},
+      {"code beyond 32 bits", Reply::raw(200, "application/json", R"({"code":3000000000,"message":"m"})"),
+       R"(quazel api error: code=3000000000 message="m")", false},
+      {"not an object", Reply::raw(200, "application/json", "[1]"),
+       "decode response (status=200): json: cannot unmarshal array into Go value of type client.envelope body=[1]",
+       false},
+      {"first wrong type in the document counts", Reply::raw(200, "application/json", R"({"request_id":7,"code":"x"})"),
+       R"(decode response (status=200): json: cannot unmarshal number into Go struct field envelope.request_id of type string body={"request_id":7,"code":"x"})",
+       false},
   };
   for (const auto& c : cases) {
     server.on("/t/", c.reply);
@@ -267,6 +286,27 @@ TEST(ClientTransport, UnusableBaseURLs) {
       {"http://h:x", R"(parse "http://h:x/ad/get/": invalid port ":x" after host)"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(Client(c.base, kToken).Get("/ad/get/", {})), c.want) << c.base;
+}
+
+// A password in the base URL is written as "***" wherever an error shows the URL.
+TEST(ClientTransport, PasswordsInTheURLAreRedacted) {
+  const std::string hostport = "127.0.0.1:" + std::to_string(closedPort());
+  auto refused = Client("http://user:secret@" + hostport + "/open_api/v1.3", kToken).Get("/ad/get/", {});
+  EXPECT_EQ(errorOf(refused), "Get \"http://user:***@" + hostport + "/open_api/v1.3/ad/get/\": dial tcp " + hostport +
+                                  ": connect: connection refused");
+  struct Case {
+    std::string base, want;
+  };
+  const Case cases[] = {
+      {"http://user:secret@h:x", R"(parse "http://user:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"http://us%40er:p%3Aw@h:x", R"(parse "http://us@er:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"http://user:@h:x", R"(parse "http://user:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"http://a:b@c@h:x", R"(parse "http://a:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"http://user@h:x", R"(parse "http://user@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"ftp://u:pw@h", R"(Get "ftp://u:***@h/a/?access_token=abcd…ijkl": unsupported protocol scheme "ftp")"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(errorOf(Client(c.base, kToken).Get("/a/", {{"access_token", {"abcdefghijkl"}}})), c.want) << c.base;
 }
 
 TEST_F(ClientTest, SlowAnswerHitsTheOverallTimeout) {

@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "core/io.hpp"
 #include "core/output.hpp"
@@ -31,10 +35,6 @@ unsigned modeOf(const fs::path& p) {
   return st.st_mode & 07777;
 }
 
-size_t entries(const fs::path& dir) {
-  return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-}
-
 // Captures both output streams for the life of the object.
 struct Captured {
   io::Capture cap;
@@ -53,6 +53,7 @@ TEST(DownloadParse, TellsFilesFromEnvelopes) {
   const std::string garbage = "<" + std::string(400, 'x');
   struct Case {
     const char* name;
+    long status;
     std::string contentType, body;
     OnJSONSuccess onSuccess;
     std::string wantError;  // empty: success
@@ -60,26 +61,32 @@ TEST(DownloadParse, TellsFilesFromEnvelopes) {
     std::string wantData;
   };
   const Case cases[] = {
-      {"csv", "text/csv", "a,b\n1,2\n", OnJSONSuccess::Refuse, "", true, ""},
-      {"pdf", "application/pdf", "%PDF-1.7", OnJSONSuccess::Refuse, "", true, ""},
-      {"html", "text/html; charset=utf-8", "<html>", OnJSONSuccess::Refuse, "", true, ""},
-      {"no content type", "", "bytes", OnJSONSuccess::Refuse, "", true, ""},
-      {"upper-case json is a file", "Application/JSON", R"({"code":1})", OnJSONSuccess::Refuse, "", true, ""},
-      {"json with charset: api error", "application/json; charset=utf-8",
+      {"csv", 200, "text/csv", "a,b\n1,2\n", OnJSONSuccess::Refuse, "", true, ""},
+      {"pdf", 200, "application/pdf", "%PDF-1.7", OnJSONSuccess::Refuse, "", true, ""},
+      {"html", 200, "text/html; charset=utf-8", "<html>", OnJSONSuccess::Refuse, "", true, ""},
+      {"no content type", 200, "", "bytes", OnJSONSuccess::Refuse, "", true, ""},
+      {"partial content is a file", 206, "application/octet-stream", "PK", OnJSONSuccess::Refuse, "", true, ""},
+      {"upper-case json is a file", 200, "Application/JSON", R"({"code":1})", OnJSONSuccess::Refuse, "", true, ""},
+      {"redirect without a body", 302, "", "", OnJSONSuccess::Refuse, "download: http 302: ", false, ""},
+      {"not-found page", 404, "text/html", "<h1>gone</h1>", OnJSONSuccess::Accept, "download: http 404: <h1>gone</h1>",
+       false, ""},
+      {"long error page is cut at 300 bytes", 403, "text/plain", garbage, OnJSONSuccess::Refuse,
+       "download: http 403: " + garbage.substr(0, 300) + "...", false, ""},
+      {"json with charset: api error", 200, "application/json; charset=utf-8",
        R"({"code":40002,"message":"no \"file\"","request_id":"r1"})", OnJSONSuccess::Refuse,
        R"(quazel api error: code=40002 message="no \"file\"" request_id=r1)", false, ""},
-      {"api error without request id", "application/json", R"({"code":5,"message":"m"})", OnJSONSuccess::Accept,
-       R"(quazel api error: code=5 message="m")", false, ""},
-      {"undecodable json is cut at 300 bytes", "application/json", garbage, OnJSONSuccess::Accept,
+      {"json api error with a 4xx status", 404, "application/json", R"({"code":5,"message":"m"})",
+       OnJSONSuccess::Accept, R"(quazel api error: code=5 message="m")", false, ""},
+      {"undecodable json is cut at 300 bytes", 200, "application/json", garbage, OnJSONSuccess::Accept,
        "decode JSON envelope: invalid character '<' looking for beginning of value body=" + garbage.substr(0, 300) + "...",
        false, ""},
-      {"code 0 refused", "application/json", R"({"code":0,"message":"OK","data":{}})", OnJSONSuccess::Refuse,
+      {"code 0 refused", 200, "application/json", R"({"code":0,"message":"OK","data":{}})", OnJSONSuccess::Refuse,
        "unexpected JSON success envelope from /bc/invoice/download/", false, ""},
-      {"code 0 accepted", "application/json", R"({"code":0,"data":{"url": "https://x"}})", OnJSONSuccess::Accept, "",
-       false, R"({"url": "https://x"})"},
+      {"code 0 accepted", 200, "application/json", R"({"code":0,"data":{"url": "https://x"}})", OnJSONSuccess::Accept,
+       "", false, R"({"url": "https://x"})"},
   };
   for (const auto& c : cases) {
-    auto r = Parse(c.body, c.contentType, "/bc/invoice/download/", c.onSuccess);
+    auto r = Parse(core::RawResponse{c.body, c.contentType, c.status}, "/bc/invoice/download/", c.onSuccess);
     if (!c.wantError.empty()) {
       EXPECT_EQ(r ? "<success>" : r.error().text(), c.wantError) << c.name;
       continue;
@@ -91,70 +98,39 @@ TEST(DownloadParse, TellsFilesFromEnvelopes) {
     EXPECT_EQ(r->content_type, c.contentType) << c.name;
     EXPECT_EQ(r->data, c.wantData) << c.name;
   }
+  // The form without a status takes the answer as a 200.
+  auto older = Parse("a,b", "text/csv", "/x/", OnJSONSuccess::Refuse);
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->file, "a,b");
 }
 
-TEST(DownloadMD5, DigestsFilesAndReportsOpeningErrors) {
-  test::TempDir dir;
-  EXPECT_EQ(fileMD5(dir.file("empty", "")).value_or("?"), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(fileMD5(dir.file("abc", "abc")).value_or("?"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  const std::string big(200 * 1024 + 7, 'z');  // more than one read
-  EXPECT_EQ(fileMD5(dir.file("big", big)).value_or("?"), md5Hex(big));
+// A download answered with a redirect: the redirect is not followed, and the answer is an
+// error, so that nothing reaches the --out file.
+TEST(DownloadParse, ARedirectIsNotFollowedAndIsNoFile) {
+  httplib::Server server;
+  std::atomic<int> followed{0};
+  server.Get("/open_api/v1.3/dl/", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 302;
+    res.set_header("Location", "/elsewhere");
+  });
+  server.Get("/elsewhere", [&](const httplib::Request&, httplib::Response& res) {
+    ++followed;
+    res.set_content("bytes of another file", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread serving([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-  const std::string missing = (dir.path() / "missing.bin").string();
-  auto r = fileMD5(missing);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().text(), "open " + missing + ": no such file or directory");
-  auto wrapped = fileMD5(missing, "open file", "read file");
-  ASSERT_FALSE(wrapped);
-  EXPECT_EQ(wrapped.error().text(), "open file: open " + missing + ": no such file or directory");
-  auto folder = fileMD5(dir.path().string(), "open file", "read file");
-  ASSERT_FALSE(folder);
-  EXPECT_EQ(folder.error().text(), "read file: read " + dir.path().string() + ": is a directory");
-}
-
-TEST(DownloadWrite, WritesAtomicallyWithTheMode) {
-  test::TempDir dir;
-  const fs::path target = dir.path() / "out.csv";
-  ASSERT_TRUE(writeFileAtomic(target, "one", 0600));
-  EXPECT_EQ(slurp(target), "one");
-  EXPECT_EQ(modeOf(target), 0600u);
-  ASSERT_TRUE(writeFileAtomic(target, "two!", 0644));  // replaces
-  EXPECT_EQ(slurp(target), "two!");
-  EXPECT_EQ(modeOf(target), 0644u);
-  EXPECT_EQ(entries(dir.path()), 1u);  // no temporary file left behind
-}
-
-TEST(DownloadWrite, AFailedWriteLeavesTheTargetAsItWas) {
-  test::TempDir dir;
-  // The target is a folder.
-  const fs::path folder = dir.path() / "report";
-  fs::create_directories(folder / "inner");
-  auto st = writeFileAtomic(folder, "data", 0644);
-  ASSERT_FALSE(st);
-  EXPECT_EQ(st.error().text(), "open " + folder.string() + ": is a directory");
-  EXPECT_TRUE(fs::is_directory(folder / "inner"));
-
-  // The folder does not exist.
-  const fs::path orphan = dir.path() / "nowhere" / "out.csv";
-  auto st2 = writeFileAtomic(orphan, "data", 0644);
-  ASSERT_FALSE(st2);
-  EXPECT_EQ(st2.error().text(), "open " + orphan.string() + ": no such file or directory");
-  EXPECT_EQ(entries(dir.path()), 1u);
-
-  // A read-only folder keeps its old file (root may write anywhere, so only as a user).
-  if (::geteuid() != 0) {
-    const fs::path ro = dir.path() / "ro";
-    fs::create_directories(ro);
-    const std::string old = dir.file("ro/out.csv", "old");
-    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
-    auto st3 = writeFileAtomic(old, "new", 0644);
-    fs::permissions(ro, fs::perms::owner_all);
-    ASSERT_FALSE(st3);
-    EXPECT_EQ(st3.error().text(), "open " + old + ": permission denied");
-    EXPECT_EQ(slurp(old), "old");
-    EXPECT_EQ(entries(ro), 1u);
-  }
+  const core::Client client("http://127.0.0.1:" + std::to_string(port) + "/open_api/v1.3", "tok");
+  auto answer = client.GetRaw("/dl/", {});
+  server.stop();
+  serving.join();
+  ASSERT_TRUE(answer) << answer.error().text();
+  EXPECT_EQ(answer->status, 302);
+  auto r = Parse(*answer, "/dl/", OnJSONSuccess::Refuse);
+  EXPECT_EQ(r ? "<success>" : r.error().text(), "download: http 302: ");
+  EXPECT_EQ(followed, 0);
 }
 
 TEST(DownloadWrite, RequiredOutToAFileReportsItAsJSON) {

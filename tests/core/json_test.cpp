@@ -123,8 +123,12 @@ TEST(JsonParse, RejectsWithTheDecodersMessages) {
 }
 
 TEST(JsonParse, NestingDepthIsLimited) {
-  EXPECT_EQ(errorOf(std::string(10000, '[') + std::string(10000, ']')), "<ok>");
-  EXPECT_EQ(errorOf(std::string(10001, '[') + std::string(10001, ']')), "invalid character '[' exceeded max depth");
+  const size_t max = json::kMaxDepth;
+  EXPECT_EQ(errorOf(std::string(max, '[') + std::string(max, ']')), "<ok>");
+  EXPECT_EQ(errorOf(std::string(max + 1, '[') + std::string(max + 1, ']')), "invalid character '[' exceeded max depth");
+  std::string objects = "[";
+  for (size_t i = 0; i < max; ++i) objects += "{\"a\":";
+  EXPECT_EQ(errorOf(objects), "invalid character '{' exceeded max depth");
 }
 
 TEST(JsonParse, DecodesStringsAsGoDoes) {
@@ -224,7 +228,39 @@ TEST(JsonEncode, FromDoubleFollowsTheEncodersFloatRules) {
       {1.25e-10, "1.25e-10"}, {123456789.125, "123456789.125"},
   };
   for (const auto& c : cases) EXPECT_EQ(json::Node::fromDouble(c.v).text, c.text) << c.v;
-  EXPECT_EQ(json::Node::fromDouble(std::nan("")).kind, json::Kind::Null);
+}
+
+struct Volumes {
+  std::string id;
+  std::optional<double> volume;
+  std::vector<double> ratios;
+};
+QZ_JSON_OMITEMPTY(Volumes, id, volume, ratios)
+
+// JSON has no NaN or infinity: encoding one fails as Go's encoder fails, wherever it sits.
+TEST(JsonEncode, RefusesNumbersJSONCannotHold) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    Volumes value;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"a", std::nan(""), {}}, "json: unsupported value: NaN"},
+      {{"b", inf, {}}, "json: unsupported value: +Inf"},
+      {{"c", std::nullopt, {1.5, -inf}}, "json: unsupported value: -Inf"},
+      {{"d", -inf, {std::nan("")}}, "json: unsupported value: -Inf"},  // the first one met
+  };
+  for (const auto& c : cases) {
+    for (const auto& r : {json::tryMarshal(c.value), json::tryMarshalIndent(c.value)})
+      EXPECT_EQ(r ? "<ok: " + *r + ">" : r.error().text(), c.error) << c.value.id;
+  }
+  auto node = json::tryEncode(json::Node::fromDouble(std::nan("")));
+  EXPECT_EQ(node ? *node : node.error().text(), "json: unsupported value: NaN");
+  // Finite numbers encode as before; the unchecked form writes null in place of the others.
+  const Volumes fine{"e", 0.5, {1, 1e21}};
+  EXPECT_EQ(json::tryMarshal(fine).value_or("?"), R"({"id":"e","volume":0.5,"ratios":[1,1e+21]})");
+  EXPECT_EQ(json::tryMarshal(fine).value_or("?"), json::marshal(fine));
+  EXPECT_EQ(json::marshal(cases[0].value), R"({"id":"a","volume":null})");
 }
 
 TEST(JsonIndent, OnlyWhiteSpaceBetweenTokensChanges) {
@@ -401,6 +437,37 @@ TEST(JsonRecord, WrongTypesFailWithGoMessages) {
   auto v = json::decode<std::vector<int64_t>>("[1,\"2\"]");
   ASSERT_FALSE(v);
   EXPECT_EQ(v.error().text(), "json: cannot unmarshal string into Go value of type int64");
+}
+
+struct Counts {
+  json::Int total;
+  json::Int page;
+};
+QZ_JSON(Counts, total, page)
+
+// Go's int is 64 bits: it holds what an int64 holds, and its errors call it "int".
+TEST(JsonRecord, GoIntFieldsHoldSixtyFourBits) {
+  auto r = json::decode<Counts>(R"({"total":9223372036854775807,"page":-3000000000})");
+  ASSERT_TRUE(r) << r.error().text();
+  EXPECT_EQ(r->total, std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(r->page, -3000000000);
+  EXPECT_EQ(json::marshal(*r), R"({"total":9223372036854775807,"page":-3000000000})");
+  struct Case {
+    std::string text, error;
+  };
+  const Case cases[] = {
+      {R"({"total":"1"})", "json: cannot unmarshal string into Go struct field Counts.total of type int"},
+      {R"({"page":1.5})", "json: cannot unmarshal number 1.5 into Go struct field Counts.page of type int"},
+      {R"({"page":9223372036854775808})",
+       "json: cannot unmarshal number 9223372036854775808 into Go struct field Counts.page of type int"},
+  };
+  for (const auto& c : cases) {
+    auto bad = json::decode<Counts>(c.text);
+    EXPECT_EQ(bad ? "<ok>" : bad.error().text(), c.error) << c.text;
+  }
+  Counts kept{7, 8};
+  ASSERT_TRUE(json::decodeInto(R"({"total":null})", kept));
+  EXPECT_EQ(kept.total, 7);
 }
 
 TEST(JsonRecord, EncodesInFieldOrderWithOmitEmpty) {

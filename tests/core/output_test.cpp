@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/io.hpp"
+#include "core/page.hpp"
 
 namespace json = qz::json;
 namespace output = qz::output;
@@ -78,7 +79,7 @@ TEST_F(Output, HumanModeAndPagingLine) {
   EXPECT_FALSE(output::IsHuman());
   output::SetHuman(true);
   EXPECT_TRUE(output::IsHuman());
-  output::PagingLine(1, 3, 25, 10);
+  output::PrintPaging(qz::core::PageInfo{.page = 1, .page_size = 10, .total_number = 25, .total_page = 3});
   EXPECT_EQ(cap_.err, "page 1/3 (total=25, page_size=10)\n");
   EXPECT_EQ(cap_.out, "");
 }

@@ -34,6 +34,9 @@ TEST(QueryBuilder, ScalarsListsAndJSONValues) {
       .number("big", 1e21)
       .number("tiny", 1e-7)
       .number("whole", 100)
+      .positiveNumber("budget", 1500.5)
+      .positiveNumber("no_budget", 0)
+      .positiveNumber("negative_budget", -2.5)
       .boolean("yes", true)
       .boolean("no", false)
       .list("names", std::vector<std::string>{"a", "b<"})
@@ -51,6 +54,7 @@ TEST(QueryBuilder, ScalarsListsAndJSONValues) {
       {"big", {"1000000000000000000000"}},
       {"tiny", {"0.0000001"}},
       {"whole", {"100"}},
+      {"budget", {"1500.5"}},
       {"yes", {"true"}},
       {"no", {"false"}},
       {"names", {R"(["a","b\u003c"])"}},

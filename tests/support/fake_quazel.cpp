@@ -21,6 +21,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ struct FakeQuazel::Impl {
   std::condition_variable cv;
   bool stopping = false;
   std::map<std::string, Reply> script;
+  std::optional<Reply> fallback;  // onAny
   std::vector<Request> requests;
 
   // Sleeps for d unless the server is stopping; false when it is.
@@ -160,6 +162,7 @@ struct FakeQuazel::Impl {
     std::lock_guard lock(mu);
     auto it = script.find(path);
     if (it != script.end()) return it->second;
+    if (fallback) return *fallback;
     Reply r = Reply::apiError(40404, "no script for " + method + " " + path, "fake-404");
     r.status = 404;
     return r;
@@ -254,6 +257,11 @@ int FakeQuazel::port() const { return impl_->port; }
 void FakeQuazel::on(const std::string& path, Reply reply) {
   std::lock_guard lock(impl_->mu);
   impl_->script[path] = std::move(reply);
+}
+
+void FakeQuazel::onAny(Reply reply) {
+  std::lock_guard lock(impl_->mu);
+  impl_->fallback = std::move(reply);
 }
 
 std::vector<Request> FakeQuazel::requests() const {

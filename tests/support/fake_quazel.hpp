@@ -62,6 +62,9 @@ class FakeQuazel {
   // "/open_api/v1.3" prefix is implied. Unscripted paths answer 404 with a JSON envelope
   // code 40404. A later script replaces an earlier one.
   void on(const std::string& path, Reply reply);
+  // The answer for every path without a script of its own (instead of the 404 above); for
+  // tests that drive many endpoints through the same reply.
+  void onAny(Reply reply);
 
   // Requests received so far, in order.
   std::vector<Request> requests() const;

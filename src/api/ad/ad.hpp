@@ -60,13 +60,7 @@ QZ_JSON(AdInfo, advertiser_id, campaign_id, campaign_name, campaign_automation_t
         call_to_action_id, card_id, landing_page_url, video_id, identity_id, identity_type, operation_status,
         secondary_status, create_time, modify_time, is_aco, is_new_structure)
 
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 struct AdGetResponse {
   std::vector<AdInfo> list;
@@ -74,7 +68,6 @@ struct AdGetResponse {
 };
 QZ_JSON(AdGetResponse, list, page_info)
 
-bool adGetFilterEmpty(const AdGetFilter& f);
 Result<core::Query> BuildAdGetQuery(const AdGetRequest& req);
 Result<core::Answer<AdGetResponse>> GetAd(const core::Client& c, const AdGetRequest& req);
 

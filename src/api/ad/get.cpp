@@ -2,10 +2,6 @@
 
 namespace qz::api::ad {
 
-bool adGetFilterEmpty(const AdGetFilter& f) {
-  return json::toNode(f).members.empty();
-}
-
 Result<core::Query> BuildAdGetQuery(const AdGetRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   if (req.Page < 0) return fail("page must be ≥1, got " + std::to_string(req.Page));
@@ -15,7 +11,7 @@ Result<core::Query> BuildAdGetQuery(const AdGetRequest& req) {
   q.set("advertiser_id", req.AdvertiserID)
       .list("fields", req.Fields)
       .list("exclude_field_types_in_response", req.ExcludeFieldTypesInResponse);
-  if (req.Filtering && !adGetFilterEmpty(*req.Filtering)) q.record("filtering", *req.Filtering);
+  q.filtering("filtering", req.Filtering);
   q.positive("page", req.Page).positive("page_size", req.PageSize);
   return q.take();
 }

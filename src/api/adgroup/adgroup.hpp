@@ -58,13 +58,7 @@ QZ_JSON(AdgroupInfo, advertiser_id, campaign_id, campaign_name, adgroup_id, adgr
         optimization_goal, bid_type, billing_event, operation_status, secondary_status, budget, budget_mode,
         schedule_type, schedule_start_time, schedule_end_time, create_time, modify_time)
 
-struct AdgroupPageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(AdgroupPageInfo, page, page_size, total_number, total_page)
+using AdgroupPageInfo = core::NamedPageInfo<"AdgroupPageInfo">;
 
 struct AdgroupGetResponse {
   std::vector<AdgroupInfo> list;
@@ -73,7 +67,6 @@ struct AdgroupGetResponse {
 QZ_JSON(AdgroupGetResponse, list, page_info)
 
 // True when every list and text is empty and split_test_enabled is absent.
-bool adgroupFilterEmpty(const AdgroupGetFilter& f);
 Result<core::Query> BuildAdgroupGetQuery(const AdgroupGetRequest& req);
 Result<core::Answer<AdgroupGetResponse>> GetAdgroups(const core::Client& c, const AdgroupGetRequest& req);
 

@@ -2,10 +2,6 @@
 
 namespace qz::api::adgroup {
 
-bool adgroupFilterEmpty(const AdgroupGetFilter& f) {
-  return json::toNode(f).members.empty();
-}
-
 // No local bounds on page or page size: the platform judges them.
 Result<core::Query> BuildAdgroupGetQuery(const AdgroupGetRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
@@ -13,7 +9,7 @@ Result<core::Query> BuildAdgroupGetQuery(const AdgroupGetRequest& req) {
   q.set("advertiser_id", req.AdvertiserID)
       .list("fields", req.Fields)
       .list("exclude_field_types_in_response", req.ExcludeFieldTypesInResponse);
-  if (req.Filtering && !adgroupFilterEmpty(*req.Filtering)) q.record("filtering", *req.Filtering);
+  q.filtering("filtering", req.Filtering);
   q.positive("page", req.Page).positive("page_size", req.PageSize);
   return q.take();
 }

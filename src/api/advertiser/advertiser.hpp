@@ -22,13 +22,7 @@ inline bool isMember(const std::vector<std::string_view>& set, std::string_view 
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 // "page must be ≥1, got %d" / "page_size must be 1-50, got %d".
 Status checkPaging(int64_t page, int64_t pageSize);

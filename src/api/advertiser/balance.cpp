@@ -41,7 +41,7 @@ Result<core::Query> BuildBalanceQuery(std::string_view bcID, const std::vector<s
   QZ_TRY(checkPaging(page, pageSize));
   core::QueryBuilder q;
   q.set("bc_id", bcID).list("fields", fields);
-  if (filter && !json::toNode(*filter).members.empty()) q.record("filtering", *filter);
+  q.filtering("filtering", filter);
   q.positive("page", page).positive("page_size", pageSize);
   return q.take();
 }

@@ -12,7 +12,7 @@ Result<core::Query> BuildListBudgetChangelogQuery(std::string_view bcID, std::st
   QZ_TRY(checkPaging(page, pageSize));
   core::QueryBuilder q;
   q.set("bc_id", bcID).set("advertiser_id", advertiserID);
-  if (filter && !json::toNode(*filter).members.empty()) q.record("filtering", *filter);
+  q.filtering("filtering", filter);
   q.positive("page", page).positive("page_size", pageSize);
   return q.take();
 }

@@ -24,7 +24,7 @@ Result<core::Query> BuildListAdvertiserTransactionQuery(std::string_view bcID,
   QZ_TRY(checkPaging(page, pageSize));
   core::QueryBuilder q;
   q.set("bc_id", bcID);
-  if (filter && !json::toNode(*filter).members.empty()) q.record("filtering", *filter);
+  q.filtering("filtering", filter);
   q.positive("page", page).positive("page_size", pageSize);
   return q.take();
 }

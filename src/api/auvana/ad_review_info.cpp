@@ -7,10 +7,7 @@ Result<core::Query> BuildAdReviewInfoQuery(const AdReviewInfoRequest& req) {
   if (req.AuvanaAdIDs.empty()) return fail("auvana_ad_ids is required (max 100)");
   core::QueryBuilder q;
   q.set("advertiser_id", req.AdvertiserID).list("auvana_ad_ids", req.AuvanaAdIDs).text("lang", req.Lang);
-  if (req.ExtraInfoSetting) {
-    const std::string text = json::marshal(*req.ExtraInfoSetting);
-    if (text != "{}") q.set("extra_info_setting", text);
-  }
+  q.filtering("extra_info_setting", req.ExtraInfoSetting);
   return q.take();
 }
 

@@ -1,17 +1,6 @@
-#include <cmath>
-
 #include "api/auvana/auvana.hpp"
 
 namespace qz::api::auvana {
-
-namespace adgroup_budget_update {
-
-Status encodable(double v) {
-  if (std::isfinite(v)) return {};
-  return fail("json: unsupported value: " + std::string(std::isnan(v) ? "NaN" : v > 0 ? "+Inf" : "-Inf"));
-}
-
-}  // namespace adgroup_budget_update
 
 Status AdgroupBudgetUpdateRequest::Validate() const {
   if (advertiser_id.empty()) return fail("advertiser_id is required");
@@ -20,11 +9,7 @@ Status AdgroupBudgetUpdateRequest::Validate() const {
   return {};
 }
 
-Result<std::string> AdgroupBudgetUpdateRequest::Marshal() const {
-  for (const auto& b : budget) QZ_TRY(adgroup_budget_update::encodable(b.budget));
-  for (const auto& b : scheduled_budget) QZ_TRY(adgroup_budget_update::encodable(b.scheduled_budget));
-  return json::marshal(*this);
-}
+Result<std::string> AdgroupBudgetUpdateRequest::Marshal() const { return json::tryMarshal(*this); }
 
 Result<core::Answer<AdgroupBudgetUpdateResponse>> UpdateAdgroupBudget(const core::Client& c,
                                                                        const AdgroupBudgetUpdateRequest& req) {

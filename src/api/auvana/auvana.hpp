@@ -16,13 +16,7 @@ namespace qz::api::auvana {
 // ---- list-query utilities ---------------------------------------------------------------
 
 // Paging of the Auvana lists and creative reports.
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 // Filter records, sent as the JSON text of the `filtering` query key; empty values left out.
 struct ListFiltering {
@@ -70,12 +64,10 @@ QZ_JSON_OMITEMPTY(MaterialReportBreakdownFiltering, campaign_ids, adgroup_ids, a
 Status applyListPagination(core::QueryBuilder& q, const std::vector<std::string>& fields, int64_t page,
                            int64_t pageSize);
 // `filtering` as compact JSON, unless the record is absent or encodes to {}.
-Status applyFilteringJSON(core::QueryBuilder& q, const json::Node* filter);
 template <json::Record F>
 Status applyFilteringJSON(core::QueryBuilder& q, const std::optional<F>& filter) {
-  if (!filter) return {};
-  const json::Node n = json::toNode(*filter);
-  return applyFilteringJSON(q, &n);
+  q.filtering("filtering", filter);
+  return {};
 }
 
 // ---- campaigns --------------------------------------------------------------------------

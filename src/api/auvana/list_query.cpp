@@ -8,12 +8,4 @@ Status applyListPagination(core::QueryBuilder& q, const std::vector<std::string>
   return {};
 }
 
-Status applyFilteringJSON(core::QueryBuilder& q, const json::Node* filter) {
-  if (filter == nullptr) return {};
-  const std::string text = json::encode(*filter);
-  if (text == "{}") return {};
-  q.set("filtering", text);
-  return {};
-}
-
 }  // namespace qz::api::auvana

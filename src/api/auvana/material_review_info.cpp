@@ -9,10 +9,7 @@ Result<core::Query> BuildMaterialReviewInfoQuery(std::string_view advertiserID,
   if (materialIDs.empty()) return fail("ad_material_ids is required (max 100)");
   core::QueryBuilder q;
   q.set("advertiser_id", advertiserID).list("ad_material_ids", materialIDs).text("lang", lang);
-  if (setting) {
-    const std::string text = json::marshal(*setting);
-    if (text != "{}") q.set("extra_info_setting", text);
-  }
+  q.filtering("extra_info_setting", setting);
   return q.take();
 }
 

@@ -68,10 +68,7 @@ struct NvoReportRow {
   std::map<std::string, json::Any> metrics;
 };
 QZ_JSON(NvoReportRow, dimensions, metrics)
-struct NvoReportPageInfo {
-  int64_t page = 0, page_size = 0, total_number = 0, total_page = 0;
-};
-QZ_JSON(NvoReportPageInfo, page, page_size, total_number, total_page)
+using NvoReportPageInfo = core::NamedPageInfo<"NvoReportPageInfo">;
 struct NvoReportGetResponse {
   std::vector<NvoReportRow> list;
   std::optional<NvoReportPageInfo> page_info;

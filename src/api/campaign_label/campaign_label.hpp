@@ -17,13 +17,7 @@ struct CampaignLabel {
 };
 QZ_JSON(CampaignLabel, campaign_label_id, campaign_label_name, campaign_label_type, campaign_label_color, create_time)
 
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 struct ListResponse {
   std::vector<CampaignLabel> list;

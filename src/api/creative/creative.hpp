@@ -21,13 +21,7 @@ namespace qz::api::creative {
 using AnyObject = std::map<std::string, json::Any>;
 
 // The paging record of the creative endpoints.
-struct PortfolioPageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PortfolioPageInfo, page, page_size, total_number, total_page)
+using PortfolioPageInfo = core::NamedPageInfo<"PortfolioPageInfo">;
 
 // An asynchronous task id: a JSON number kept as the text of its digits.
 struct TaskIDResponse {
@@ -331,13 +325,7 @@ struct AutoMessageItem {
 };
 QZ_JSON(AutoMessageItem, auto_message_id, auto_message_type, welcome_message, audit_status, create_time)
 
-struct AutoMessagePageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(AutoMessagePageInfo, page, page_size, total_number, total_page)
+using AutoMessagePageInfo = core::NamedPageInfo<"AutoMessagePageInfo">;
 
 struct ListAutoMessageResponse {
   std::vector<AutoMessageItem> list;

@@ -6,9 +6,7 @@ Result<core::Query> BuildPortfolioListQuery(const PortfolioListRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   core::QueryBuilder q;
   q.set("advertiser_id", req.AdvertiserID);
-  if (const auto& f = req.Filtering; f && (!f->creative_portfolio_types.empty() || !f->creative_portfolio_ids.empty()))
-    q.record("filtering", *f);
-  q.positive("page", req.Page).positive("page_size", req.PageSize);
+  q.filtering("filtering", req.Filtering).positive("page", req.Page).positive("page_size", req.PageSize);
   return q.take();
 }
 

@@ -15,10 +15,7 @@ Result<core::Query> BuildReportGetQuery(const ReportGetRequest& req) {
       .text("end_date", req.EndDate)
       .list("info_fields", req.InfoFields)
       .list("metrics_fields", req.MetricsFields);
-  if (req.Filtering) {
-    auto filtering = json::toNode(*req.Filtering);
-    if (!filtering.members.empty()) q.json("filtering", filtering);
-  }
+  q.filtering("filtering", req.Filtering);
   q.text("sort_field", req.SortField)
       .text("sort_type", req.SortType)
       .positive("page", req.Page)

@@ -71,13 +71,7 @@ struct ReportGetRequest {
 
 // ---- responses ---------------------------------------------------------------------------
 
-struct DSPageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(DSPageInfo, page, page_size, total_number, total_page)
+using DSPageInfo = core::NamedPageInfo<"DSPageInfo">;
 
 struct GeneratedSlot {
   int64_t order = 0;
@@ -157,10 +151,8 @@ Result<core::Answer<GetVideosResponse>> GetVideos(const core::Client& c, std::st
                                                   std::string_view materialPackageID, int64_t page,
                                                   int64_t pageSize);
 
-Result<core::Answer<MaterialSubmitResponse>> SubmitMaterial(const core::Client& c, std::string_view advertiserID,
-                                                            const std::optional<std::vector<Slot>>& slots,
-                                                            std::optional<bool> autoSoundtrack,
-                                                            const std::vector<std::string>& musicIDs);
+// body: a MaterialSubmitRequest's encoding (the command's typed merge).
+Result<core::Answer<MaterialSubmitResponse>> SubmitMaterial(const core::Client& c, std::string_view body);
 
 Result<core::Query> BuildReportGetQuery(const ReportGetRequest& req);
 Result<core::Answer<ReportGetResponse>> GetReport(const core::Client& c, const ReportGetRequest& req);

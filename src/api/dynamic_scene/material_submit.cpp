@@ -2,18 +2,11 @@
 
 namespace qz::api::dynamic_scene {
 
-Result<core::Answer<MaterialSubmitResponse>> SubmitMaterial(const core::Client& c, std::string_view advertiserID,
-                                                            const std::optional<std::vector<Slot>>& slots,
-                                                            std::optional<bool> autoSoundtrack,
-                                                            const std::vector<std::string>& musicIDs) {
-  if (advertiserID.empty()) return fail("advertiser_id is required");
-  if (!slots || slots->empty()) return fail("slots is required (at least 1, up to 6)");
-  MaterialSubmitRequest req{
-      .advertiser_id = std::string(advertiserID),
-      .slots = slots,
-      .auto_soundtrack = autoSoundtrack,
-      .music_ids = musicIDs,
-  };
+Result<core::Answer<MaterialSubmitResponse>> SubmitMaterial(const core::Client& c, std::string_view body) {
+  MaterialSubmitRequest req;
+  if (auto st = json::decodeInto(body, req); !st) return failWrap("body is not a valid JSON object", st.error());
+  if (req.advertiser_id.empty()) return fail("advertiser_id is required");
+  if (!req.slots || req.slots->empty()) return fail("slots is required (at least 1, up to 6)");
   return core::decodeAnswer<MaterialSubmitResponse>(c.Post("/dynamic_scene/material/submit/", json::marshal(req)));
 }
 

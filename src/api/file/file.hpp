@@ -269,13 +269,7 @@ QZ_JSON_OMITEMPTY(Video, video_id, material_id, file_name, format, video_cover_u
                   preview_url_expire_time, duration, bit_rate, width, height, size, signature, allowed_placements,
                   allow_download, displayable, create_time, modify_time)
 
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 struct ImageInfoResponse {
   std::vector<Image> list;

@@ -1,7 +1,4 @@
-#include <cmath>
-
 #include "api/file/file.hpp"
-#include "core/gofmt.hpp"
 
 namespace qz::api::file {
 
@@ -11,14 +8,9 @@ Result<core::Query> BuildImageSearchQuery(const std::string& advertiserID,
   if (advertiserID.empty()) return fail("advertiser_id is required");
   core::QueryBuilder q;
   q.set("advertiser_id", advertiserID);
-  if (filtering) {
-    // JSON has no NaN or infinity: the encoder refuses them.
-    for (double r : filtering->ratio)
-      if (!std::isfinite(r)) return fail("json: unsupported value: " + gofmt::g(r));
-    const std::string text = json::marshal(*filtering);
-    if (text != "{}") q.set("filtering", text);
-  }
-  q.positive("page", page).positive("page_size", pageSize);
+  // A ratio JSON cannot hold (NaN, infinities): the encoder's refusal.
+  if (filtering) QZ_TRY(json::tryMarshal(*filtering));
+  q.filtering("filtering", filtering).positive("page", page).positive("page_size", pageSize);
   return q.take();
 }
 

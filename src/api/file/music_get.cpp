@@ -6,11 +6,7 @@ Result<core::Query> BuildMusicSearchQuery(const MusicSearchRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   core::QueryBuilder q;
   q.set("advertiser_id", req.AdvertiserID).text("music_scene", req.MusicScene).text("search_type", req.SearchType);
-  if (req.Filtering) {
-    const std::string text = json::marshal(*req.Filtering);
-    if (text != "{}") q.set("filtering", text);
-  }
-  q.positive("page", req.Page).positive("page_size", req.PageSize);
+  q.filtering("filtering", req.Filtering).positive("page", req.Page).positive("page_size", req.PageSize);
   return q.take();
 }
 

@@ -8,10 +8,7 @@ Result<core::Query> BuildVideoSearchQuery(const std::string& advertiserID,
   if (advertiserID.empty()) return fail("advertiser_id is required");
   core::QueryBuilder q;
   q.set("advertiser_id", advertiserID);
-  if (filtering) {
-    const std::string text = json::marshal(*filtering);
-    if (text != "{}") q.set("filtering", text);
-  }
+  q.filtering("filtering", filtering);
   q.positive("page", page).positive("page_size", pageSize);
   return q.take();
 }

@@ -76,13 +76,7 @@ struct NegativeKeyword {
 };
 QZ_JSON(NegativeKeyword, keyword_id, name, match_type)
 
-struct NegativeKeywordPageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(NegativeKeywordPageInfo, page, page_size, total_number, total_page)
+using NegativeKeywordPageInfo = core::NamedPageInfo<"NegativeKeywordPageInfo">;
 
 struct NegativeKeywordGetResponse {
   std::vector<NegativeKeyword> keywords;

@@ -17,13 +17,7 @@ struct Zupas {
 };
 QZ_JSON(Zupas, zupas_id, zupas_name, zupas_icon_url, zupas_status, zupas_type, region_codes)
 
-struct PageInfo {
-  int64_t page = 0;
-  int64_t page_size = 0;
-  int64_t total_number = 0;
-  int64_t total_page = 0;
-};
-QZ_JSON(PageInfo, page, page_size, total_number, total_page)
+using PageInfo = core::PageInfo;
 
 struct ListResponse {
   std::vector<Zupas> list;

@@ -41,9 +41,11 @@ Example:
   JSON
   qzcli ad aco create --body-from-file=aco.json --adgroup-id=123 --dry-run)";
 
+constexpr cli::BodyRules kRules{.required = api::ad::acoCreateRequiredFields};
+
 Status run(cli::Ctx& ctx) {
-  return runACOWrite(ctx, true,
-                     "ACO ad create call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
+  return cli::runBody(ctx, kRules, {body::text("adgroup_id", ctx.str(kACOAdgroupID))}, api::ad::CreateACO,
+                      "ACO ad create call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
 }
 
 }  // namespace aco_create

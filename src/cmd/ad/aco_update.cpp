@@ -30,9 +30,11 @@ Notes:
 Example:
   qzcli ad aco update --adgroup-id=123 --body='{"patch_update":true,"title_list":[{"title":"New title"}]}')";
 
+constexpr cli::BodyRules kRules{.required = api::ad::acoUpdateRequiredFields};
+
 Status run(cli::Ctx& ctx) {
-  return runACOWrite(ctx, false,
-                     "ACO update call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
+  return cli::runBody(ctx, kRules, {body::text("adgroup_id", ctx.str(kACOAdgroupID))}, api::ad::UpdateACO,
+                      "ACO update call accepted (response is a MOCK; call 'qzcli ad aco get' in 2-3s for real data)");
 }
 
 }  // namespace aco_update

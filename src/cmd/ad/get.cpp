@@ -115,7 +115,7 @@ Status run(cli::Ctx& ctx) {
                 output::Truncate(ad.ad_name, 30), ad.campaign_id, ad.adgroup_id, ad.operation_status,
                 ad.secondary_status, ad.campaign_automation_type);
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

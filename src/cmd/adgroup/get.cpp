@@ -111,7 +111,7 @@ Status run(cli::Ctx& ctx) {
                 ag.adgroup_name, ag.campaign_id, ag.operation_status, ag.secondary_status, ag.budget,
                 ag.promotion_type, ag.optimization_goal);
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

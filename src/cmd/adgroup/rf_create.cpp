@@ -1,5 +1,5 @@
 #include "api/adgroup/adgroup.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -53,24 +53,18 @@ Example:
   JSON
   qzcli adgroup rf create --body-from-file=rf.json --campaign-id=123 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("request_id", requestID),
-                                                 body::text("campaign_id", ctx.str(kCampaignID))},
-                                                api::adgroup::adgroupRFCreateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::adgroup::adgroupRFCreateRequiredFields, .requestID = &kRequestID};
 
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::CreateAdgroupRF(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::adgroup::AdgroupRFSummary& r) {
   gofmt::errf("R&F adgroup created: %s\n", r.adgroup_id);
   gofmt::outf("%s  %s  promotion=%s  goal=%s  rf_purchased_type=%s  budget=%g\n", r.adgroup_id, r.adgroup_name,
               r.promotion_type, r.optimization_goal, r.rf_purchased_type, r.budget);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("campaign_id", ctx.str(kCampaignID))}, api::adgroup::CreateAdgroupRF,
+                      human);
 }
 
 }  // namespace rf_create

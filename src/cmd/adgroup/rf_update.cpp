@@ -1,5 +1,5 @@
 #include "api/adgroup/adgroup.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -28,21 +28,17 @@ Use --dry-run to print the merged body and exit without calling the API.
 Example:
   qzcli adgroup rf update --adgroup-id=123 --body='{"adgroup_name":"renamed_rf_adgroup"}')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("adgroup_id", ctx.str(kAdgroupID))},
-                                                api::adgroup::adgroupRFUpdateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::adgroup::adgroupRFUpdateRequiredFields};
 
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::UpdateAdgroupRF(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::adgroup::AdgroupRFSummary& r) {
   gofmt::outf("R&F adgroup updated: %s  %s  promotion=%s  goal=%s  budget=%g\n", r.adgroup_id, r.adgroup_name,
               r.promotion_type, r.optimization_goal, r.budget);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("adgroup_id", ctx.str(kAdgroupID))}, api::adgroup::UpdateAdgroupRF,
+                      human);
 }
 
 }  // namespace rf_update

@@ -71,7 +71,7 @@ Status run(cli::Ctx& ctx) {
     if (const auto& m = a.max_transferable_amount)
       gofmt::outf("  max_transferable: cash=%.2f grant=%.2f\n", m->cash_amount, m->grant_amount);
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

@@ -54,7 +54,7 @@ Status run(cli::Ctx& ctx) {
     else if (!e.operator_id.empty()) line += "  by=" + e.operator_id;
     io::outln(line);
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

@@ -67,7 +67,7 @@ Status run(cli::Ctx& ctx) {
     if (!t.timezone.empty()) line += "  tz=" + t.timezone;
     io::outln(line);
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

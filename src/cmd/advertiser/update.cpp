@@ -1,5 +1,5 @@
 #include "api/advertiser/advertiser.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/advertiser/advertiser.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -38,20 +38,13 @@ Examples:
   qzcli advertiser update --body='{"advertiser_name":"New name"}'
   qzcli advertiser update --bc-id=7000000000000000000 --body-from-file=budgets.json --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  // The request id is sent only when given: this endpoint accepts it for one mode only.
-  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(raw, {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                            body::text("bc_id", ctx.str(kBcID)),
-                                                            body::text("request_id", ctx.str(kRequestID))}));
-  QZ_TRY(api::advertiser::ValidateUpdateBody(merged));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+// No guard: the body may name the accounts itself. The request id is a plain override, sent
+// only when given: this endpoint accepts it for one mode only.
+constexpr cli::BodyRules kRules{.account = cli::BodyAccount::Optional,
+                                .validate = api::advertiser::ValidateUpdateBody};
 
-  QZ_TRY_ASSIGN(auto answer, api::advertiser::UpdateAdvertiser(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-
-  const auto& list = answer.response.list;
+Status human(const api::advertiser::UpdateSummary& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("update OK (single-account non-budget mode returns empty data)");
     return {};
@@ -63,6 +56,12 @@ Status run(cli::Ctx& ctx) {
     io::outln(line);
   }
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules,
+                      {body::text("bc_id", ctx.str(kBcID)), body::text("request_id", ctx.str(kRequestID))},
+                      api::advertiser::UpdateAdvertiser, human);
 }
 
 }  // namespace update

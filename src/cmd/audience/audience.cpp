@@ -2,9 +2,7 @@
 
 namespace qz::cmd::audience {
 
-extern const cli::Command Cmd{
-    .use = "audience",
-    .short_help = "Quazel Marketing API: audience",
-};
+QZ_GROUP(insightCmd, "insight", "Audience insights (/audience/insight/*)", insightInfoCmd, insightOverlapCmd);
+QZ_GROUP(Cmd, "audience", "Quazel Marketing API: audience", insightCmd);
 
 }  // namespace qz::cmd::audience

@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "core/body.hpp"
 #include "core/gofmt.hpp"
@@ -57,22 +57,16 @@ Where the IDs come from:
 Example:
   qzcli auvana ad create --adgroup-id=456 --body-from-file=ad.json --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string status = cli::defaultOperationStatus(ctx.str(kOperationStatus));
-  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(raw, {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                           body::text("operation_status", status),
-                                                           body::text("adgroup_id", ctx.str(kAdgroupID))}));
-  QZ_TRY(api::auvana::ValidateAdCreateBody(merged));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.validate = api::auvana::ValidateAdCreateBody, .disableByDefault = &kOperationStatus};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::CreateAd(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& a = answer.response;
+Status human(const api::auvana::AdSummary& a) {
   gofmt::errf("ad created: %s\n", a.auvana_ad_id);
   gofmt::outf("%s  %s  status=%s  adgroup=%s\n", a.auvana_ad_id, a.ad_name, a.operation_status, a.adgroup_id);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("adgroup_id", ctx.str(kAdgroupID))}, api::auvana::CreateAd, human);
 }
 
 }  // namespace ad_create

@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/body.hpp"
@@ -36,25 +36,21 @@ Examples:
   qzcli auvana ad preview --preview-type=AD --auvana-ad-id=789
   qzcli auvana ad preview --body-from-file=preview.json)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(raw, {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                           body::text("preview_type", ctx.str(kPreviewType)),
-                                                           body::text("auvana_ad_id", ctx.str(kAuvanaAdID))}));
-  QZ_TRY(api::auvana::ValidateAdPreviewBody(merged));
-  if (ctx.boolean(kDryRunTyped)) {
-    // The merged body as it is: compact, on one line.
-    io::errln(cli::kDryRunBody);
-    io::outln(merged);
-    return {};
-  }
+// The dry run shows the merged body as it is: compact, on one line.
+constexpr cli::BodyRules kRules{
+    .validate = api::auvana::ValidateAdPreviewBody, .compactDryRun = true, .dryRun = &kDryRunTyped};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::PreviewAd(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  if (!answer.response.preview_link.empty()) io::outln(answer.response.preview_link);
-  if (!answer.response.iframe.empty()) io::errln(answer.response.iframe);
+Status human(const api::auvana::AdPreviewSummary& r) {
+  if (!r.preview_link.empty()) io::outln(r.preview_link);
+  if (!r.iframe.empty()) io::errln(r.iframe);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules,
+                      {body::text("preview_type", ctx.str(kPreviewType)),
+                       body::text("auvana_ad_id", ctx.str(kAuvanaAdID))},
+                      api::auvana::PreviewAd, human);
 }
 
 }  // namespace ad_preview

@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -35,22 +35,17 @@ Example:
   echo '{"ad_name":"renamed"}' > ad_update.json
   qzcli auvana ad update --body-from-file=ad_update.json --auvana-ad-id=789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("auvana_ad_id", ctx.str(kAuvanaAdID))},
-                                                api::auvana::adUpdateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::auvana::adUpdateRequiredFields};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAd(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& a = answer.response;
+Status human(const api::auvana::AdUpdateSummary& a) {
   gofmt::errf("ad updated: %s\n", a.auvana_ad_id);
   gofmt::outf("%s  %s  status=%s  adgroup=%s  campaign=%s  modify=%s\n", a.auvana_ad_id, a.ad_name,
               a.operation_status, a.adgroup_id, a.campaign_id, a.modify_time);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("auvana_ad_id", ctx.str(kAuvanaAdID))}, api::auvana::UpdateAd, human);
 }
 
 }  // namespace ad_update

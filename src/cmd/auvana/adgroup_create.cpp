@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
@@ -57,26 +57,20 @@ Example (Android APP_INSTALL with automatic targeting):
   JSON
   qzcli auvana adgroup create --body-from-file=adgroup.json --campaign-id=123 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
-  const std::string status = cli::defaultOperationStatus(ctx.str(kOperationStatus));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("request_id", requestID),
-                                                 body::text("operation_status", status),
-                                                 body::text("campaign_id", ctx.str(kCampaignID))},
-                                                api::auvana::adgroupRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::auvana::adgroupRequiredFields,
+                                .requestID = &kRequestID,
+                                .disableByDefault = &kOperationStatus};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::CreateAdgroup(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& g = answer.response;
+Status human(const api::auvana::AdgroupSummary& g) {
   gofmt::errf("adgroup created: %s\n", g.adgroup_id);
   gofmt::outf("%s  %s  status=%s  promotion=%s  goal=%s\n", g.adgroup_id, g.adgroup_name, g.operation_status,
               g.promotion_type, g.optimization_goal);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("campaign_id", ctx.str(kCampaignID))}, api::auvana::CreateAdgroup,
+                      human);
 }
 
 }  // namespace adgroup_create

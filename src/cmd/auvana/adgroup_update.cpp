@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -31,22 +31,17 @@ Example:
   echo '{"adgroup_name":"renamed","budget":50.0}' > update.json
   qzcli auvana adgroup update --body-from-file=update.json --adgroup-id=456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("adgroup_id", ctx.str(kAdgroupID))},
-                                                api::auvana::adgroupUpdateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::auvana::adgroupUpdateRequiredFields};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroup(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& g = answer.response;
+Status human(const api::auvana::AdgroupUpdateSummary& g) {
   gofmt::errf("adgroup updated: %s\n", g.adgroup_id);
   gofmt::outf("%s  %s  status=%s  budget=%g  budget_mode=%s  modify=%s\n", g.adgroup_id, g.adgroup_name,
               g.operation_status, g.budget, g.budget_mode, g.modify_time);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("adgroup_id", ctx.str(kAdgroupID))}, api::auvana::UpdateAdgroup, human);
 }
 
 }  // namespace adgroup_update

@@ -1,5 +1,5 @@
 #include "api/auvana/auvana.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
@@ -43,25 +43,20 @@ Examples:
   # Custom copy mode
   qzcli auvana campaign copy-task create --campaign-id=123 --body-from-file=copy.json)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("request_id", requestID),
-                                                 body::text("campaign_id", ctx.str(kCampaignID)),
-                                                 body::text("operation_status", ctx.str(kOperationStatus))},
-                                                api::auvana::campaignCopyTaskRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::auvana::campaignCopyTaskRequiredFields, .requestID = &kRequestID};
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::CreateCampaignCopyTask(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::auvana::CopyTaskCreateSummary& r) {
   gofmt::errf("copy task created: %s\n", r.task_id);
   gofmt::outf("task_id=%s\n", r.task_id);
   for (const auto& e : r.adgroup_error_list) gofmt::errf("ERR adgroup=%s  %s\n", e.adgroup_id, e.error_message);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules,
+                      {body::text("campaign_id", ctx.str(kCampaignID)),
+                       body::text("operation_status", ctx.str(kOperationStatus))},
+                      api::auvana::CreateCampaignCopyTask, human);
 }
 
 }  // namespace campaign_copy_task_create

@@ -5,6 +5,7 @@
 
 #include "api/auvana/auvana.hpp"
 #include "cli/command.hpp"
+#include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::auvana {
@@ -22,24 +23,17 @@ inline constexpr cli::Flag kLang{.name = "lang", .usage = "Language code (defaul
 inline constexpr cli::Flag kIncludeRejectInfo{.name = "include-reject-info", .kind = cli::FlagKind::Bool, .usage = "Include rejection reasons"};
 inline constexpr cli::Flag kIncludeViolationFrame{.name = "include-violation-frame", .kind = cli::FlagKind::Bool, .usage = "Include flagged video frames (requires --include-reject-info)"};
 
-// A boolean flag's value when it was given on the command line, else nothing.
-inline std::optional<bool> givenBool(const cli::Ctx& ctx, const cli::Flag& f) {
-  if (!ctx.changed(f)) return std::nullopt;
-  return ctx.boolean(f);
-}
-
 // The extra_info_setting of a review query: present when either include flag was given,
 // holding the value of each flag that was given.
 inline std::optional<api::auvana::AdReviewInfoExtraInfoSetting> extraInfoSetting(const cli::Ctx& ctx) {
   if (!ctx.changed(kIncludeRejectInfo) && !ctx.changed(kIncludeViolationFrame)) return std::nullopt;
-  return api::auvana::AdReviewInfoExtraInfoSetting{givenBool(ctx, kIncludeRejectInfo),
-                                                   givenBool(ctx, kIncludeViolationFrame)};
+  return api::auvana::AdReviewInfoExtraInfoSetting{cli::givenBool(ctx, kIncludeRejectInfo),
+                                                   cli::givenBool(ctx, kIncludeViolationFrame)};
 }
 
 // "page %d/%d  total %d" on stdout; zeros without paging information.
 inline void printPageTotal(const std::optional<api::auvana::PageInfo>& p) {
-  const api::auvana::PageInfo pi = p.value_or(api::auvana::PageInfo{});
-  gofmt::outf("page %d/%d  total %d\n", pi.page, pi.total_page, pi.total_number);
+  output::PrintPaging(p.value_or(core::PageInfo{}), output::Paging::Spaced, output::Stream::Out);
 }
 
 }  // namespace qz::cmd::auvana

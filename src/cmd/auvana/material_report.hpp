@@ -33,7 +33,7 @@ inline void printRows(const std::vector<api::auvana::MaterialReportRow>& rows,
     const json::Node metrics = json::toNode(rows[i].metrics);
     gofmt::outf("[%d] dim=%v  metrics=%v\n", i, dims, metrics);
   }
-  if (page) gofmt::errf("page %d/%d  total %d\n", page->page, page->total_page, page->total_number);
+  output::PrintPaging(page, output::Paging::Spaced);
 }
 
 }  // namespace qz::cmd::auvana::report

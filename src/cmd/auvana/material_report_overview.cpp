@@ -65,7 +65,7 @@ Status run(cli::Ctx& ctx) {
       .Dimensions = ctx.list(kDimensions),
       .Metrics = ctx.list(kMetrics),
       .Filtering = std::move(filter),
-      .QueryLifetime = givenBool(ctx, kQueryLifetime),
+      .QueryLifetime = cli::givenBool(ctx, kQueryLifetime),
       .StartDate = ctx.str(kStartDate),
       .EndDate = ctx.str(kEndDate),
       .SortField = ctx.str(kSortField),

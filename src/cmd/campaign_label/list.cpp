@@ -44,8 +44,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::outf("id=%-20s  type=%-15s  color=%-15s  %s  (created %s)\n", l.campaign_label_id, l.campaign_label_type,
                 l.campaign_label_color, l.campaign_label_name, l.create_time);
   }
-  const auto& p = resp.page_info;
-  gofmt::errf("page %d/%d  total %d  shown %d\n", p.page, p.total_page, p.total_number, resp.list.size());
+  output::PrintPaging(resp.page_info, output::Paging::SpacedShown, output::Stream::Err, resp.list.size());
   return {};
 }
 

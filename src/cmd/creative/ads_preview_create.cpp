@@ -1,5 +1,5 @@
 #include "api/creative/creative.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -36,23 +36,18 @@ The returned preview_link is valid for 30 days (ADS_CREATION, AD) or 24 hours
 Example:
   qzcli creative ads-preview create --preview-type=AD --body='{"ad_id":"1800000000000001"}')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("preview_type", ctx.str(kPreviewType))},
-                                                api::creative::adsPreviewRequiredFields));
-  if (ctx.boolean(kDryRunMerged)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::creative::adsPreviewRequiredFields, .dryRun = &kDryRunMerged};
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreateAdsPreview(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-
-  const auto& resp = answer.response;
+Status human(const api::creative::AdsPreviewSummary& resp) {
   io::errln("preview created");
   if (!resp.preview_link.empty()) gofmt::outf("preview_link: %s\n", resp.preview_link);
   for (const auto& tip : resp.tips) gofmt::outf("  tip[%s]: %v\n", tip.placement, tip.messages);
   return {};
+}
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {body::text("preview_type", ctx.str(kPreviewType))},
+                      api::creative::CreateAdsPreview, human);
 }
 
 }  // namespace ads_preview_create

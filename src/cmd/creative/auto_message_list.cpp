@@ -58,8 +58,8 @@ Status run(cli::Ctx& ctx) {
       gofmt::outf("    content: %s\n", content);
     }
   }
-  if (const auto& p = resp.page_info)
-    gofmt::errf("page %d/%d  total %d  shown %d\n", p->page, p->total_page, p->total_number, items.size());
+  if (resp.page_info)
+    output::PrintPaging(*resp.page_info, output::Paging::SpacedShown, output::Stream::Err, items.size());
   else
     gofmt::errf("shown %d (no page_info — single-id lookup)\n", items.size());
   return {};

@@ -46,7 +46,7 @@ Status run(cli::Ctx& ctx) {
   for (const auto& p : resp.creative_portfolios)
     gofmt::outf("id=%-20s  type=%-25s  preview=%s\n", p.creative_portfolio_id, p.creative_portfolio_type,
                 p.creative_portfolio_preview_url);
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

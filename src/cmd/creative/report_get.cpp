@@ -158,7 +158,7 @@ Status run(cli::Ctx& ctx) {
     const auto& item = resp.list[i];
     gofmt::outf("[%d] info=%v\n    metrics=%v\n", i, json::toNode(item.info), json::toNode(item.metrics));
   }
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

@@ -1,5 +1,5 @@
 #include "api/creative/creative.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -37,18 +37,15 @@ Example:
   JSON
   qzcli creative smart-video create --body-from-file=smart.json --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw, {body::text("advertiser_id", s.settings.AdvertiserID)},
-                                                api::creative::smartVideoRequiredFields));
-  if (ctx.boolean(kDryRunMerged)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::creative::smartVideoRequiredFields, .dryRun = &kDryRunMerged};
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreateSmartVideo(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  io::errln("smart_video task created");
-  gofmt::outf("task_id=%s\n", answer.response.TaskID());
-  return {};
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {}, api::creative::CreateSmartVideo,
+                      [](const api::creative::SmartVideoCreateSummary& r) {
+                        io::errln("smart_video task created");
+                        gofmt::outf("task_id=%s\n", r.TaskID());
+                        return Status{};
+                      });
 }
 
 }  // namespace smart_video_create

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::creative_fatigue {
 
-extern const cli::Command Cmd{
-    .use = "creative-fatigue",
-    .short_help = "Quazel Marketing API: creative-fatigue",
-};
+QZ_GROUP(Cmd, "creative-fatigue", "Quazel Marketing API: creative-fatigue", getCmd);
 
 }  // namespace qz::cmd::creative_fatigue

@@ -38,7 +38,7 @@ Status run(cli::Ctx& ctx) {
   for (const auto& v : resp.list)
     gofmt::outf("%s  music=%s  %.2fs  %dx%d  preview=%s\n", v.video_id, v.music_name, v.duration, v.width, v.height,
                 v.PreviewURL());
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

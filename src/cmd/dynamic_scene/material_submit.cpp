@@ -1,5 +1,5 @@
 #include "api/dynamic_scene/dynamic_scene.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -32,21 +32,15 @@ Use --dry-run to preview the body without calling the API.
 
 This API is deprecated and beta-allowlist gated.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  api::dynamic_scene::MaterialSubmitRequest req;
-  if (!raw.empty()) {
-    if (auto st = json::decodeInto(raw, req); !st) return failWrap("body is not a valid JSON object", st.error());
-  }
-  req.advertiser_id = s.settings.AdvertiserID;
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+// The body is decoded into the request record (unknown keys dropped, its keys in field order).
+constexpr cli::BodyRules kRules{.mergeRecord = cli::mergeIntoRecord<api::dynamic_scene::MaterialSubmitRequest>};
 
-  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::SubmitMaterial(s.client, req.advertiser_id, req.slots,
-                                                                 req.auto_soundtrack, req.music_ids));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("material_package_id=%s\n", answer.response.material_package_id);
-  return {};
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {}, api::dynamic_scene::SubmitMaterial,
+                      [](const api::dynamic_scene::MaterialSubmitResponse& r) {
+                        gofmt::outf("material_package_id=%s\n", r.material_package_id);
+                        return Status{};
+                      });
 }
 
 }  // namespace material_submit

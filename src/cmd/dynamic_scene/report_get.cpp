@@ -71,7 +71,7 @@ Status run(cli::Ctx& ctx) {
 
   const auto& resp = answer.response;
   for (const auto& row : resp.list) gofmt::outf("dim=%s metrics=%s\n", row.DimensionsRaw(), row.MetricsRaw());
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

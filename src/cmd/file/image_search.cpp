@@ -54,7 +54,7 @@ Status run(cli::Ctx& ctx) {
   for (const auto& im : r.list)
     gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height, im.format,
                 im.is_carousel_usable, output::Truncate(im.file_name, 40));
-  gofmt::outf("page %d/%d  total %d\n", r.page_info.page, r.page_info.total_page, r.page_info.total_number);
+  output::PrintPaging(r.page_info, output::Paging::Spaced, output::Stream::Out);
   return {};
 }
 

@@ -98,7 +98,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::outf("%s  %-30s  sources=%v  duration=%.1fs  copyright=%s\n", m.music_id, output::Truncate(name, 30),
                 m.sources, m.duration, m.copyright);
   }
-  if (const auto& p = r.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(r.page_info);
   return {};
 }
 

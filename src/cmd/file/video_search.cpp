@@ -50,7 +50,7 @@ Status run(cli::Ctx& ctx) {
   for (const auto& v : r.list)
     gofmt::outf("%s  %dx%d  %.1fs  %s  %q\n", v.video_id, v.width, v.height, v.duration, v.format,
                 output::Truncate(v.file_name, 40));
-  gofmt::outf("page %d/%d  total %d\n", r.page_info.page, r.page_info.total_page, r.page_info.total_number);
+  output::PrintPaging(r.page_info, output::Paging::Spaced, output::Stream::Out);
   return {};
 }
 

@@ -2,9 +2,8 @@
 
 namespace qz::cmd::mmm {
 
-extern const cli::Command Cmd{
-    .use = "mmm",
-    .short_help = "Quazel Marketing API: mmm",
-};
+QZ_GROUP(apiCmd, "api", "MMM (Media Mix Modeling) data request endpoints", apiCreateCmd, apiCheckCmd, apiDownloadCmd,
+         apiHistoryCmd);
+QZ_GROUP(Cmd, "mmm", "Quazel Marketing API: mmm", apiCmd);
 
 }  // namespace qz::cmd::mmm

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::qcm {
 
-extern const cli::Command Cmd{
-    .use = "qcm",
-    .short_help = "Quazel Marketing API: qcm",
-};
+QZ_GROUP(Cmd, "qcm", "Quazel Marketing API: qcm", qzVideoStatusCmd);
 
 }  // namespace qz::cmd::qcm

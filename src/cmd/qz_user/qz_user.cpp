@@ -2,9 +2,9 @@
 
 namespace qz::cmd::qz_user {
 
-extern const cli::Command Cmd{
-    .use = "qz-user",
-    .short_help = "Quazel Marketing API: qz-user",
-};
+QZ_GROUP(oauth2Cmd, "oauth2", "Quazel user OAuth token lifecycle (token / refresh-token / revoke)", oauth2TokenCmd,
+         oauth2RefreshTokenCmd, oauth2RevokeCmd);
+QZ_GROUP(Cmd, "qz-user", "Quazel user OAuth (Login Kit / Content Posting API) — different token type from Marketing",
+         tokenInfoCmd, oauth2Cmd);
 
 }  // namespace qz::cmd::qz_user

@@ -2,9 +2,7 @@
 
 namespace qz::cmd::qz_video {
 
-extern const cli::Command Cmd{
-    .use = "qz-video",
-    .short_help = "Quazel Marketing API: qz-video",
-};
+QZ_GROUP(Cmd, "qz-video", "Quazel video posts authorized for Flarix Ads (via auth_code)", infoCmd, authorizeCmd,
+         listCmd, unbindCmd);
 
 }  // namespace qz::cmd::qz_video

@@ -41,7 +41,7 @@ Status run(cli::Ctx& ctx) {
   }
   for (const auto& k : resp.keywords)
     gofmt::outf("%s  %-30s  %s\n", k.keyword_id, output::Truncate(k.name, 30), k.match_type);
-  if (const auto& p = resp.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(resp.page_info);
   return {};
 }
 

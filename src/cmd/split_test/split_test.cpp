@@ -2,9 +2,6 @@
 
 namespace qz::cmd::split_test {
 
-extern const cli::Command Cmd{
-    .use = "split-test",
-    .short_help = "Quazel Marketing API: split-test",
-};
+QZ_GROUP(Cmd, "split-test", "Quazel Marketing API: split-test", createCmd, endCmd, promoteCmd, resultGetCmd, updateCmd);
 
 }  // namespace qz::cmd::split_test

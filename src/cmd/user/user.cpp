@@ -2,9 +2,6 @@
 
 namespace qz::cmd::user {
 
-extern const cli::Command Cmd{
-    .use = "user",
-    .short_help = "Quazel Marketing API: user",
-};
+QZ_GROUP(Cmd, "user", "Marketing API user (the human/seat behind the access token)", infoCmd);
 
 }  // namespace qz::cmd::user

@@ -41,8 +41,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::outf("%s  %-12s  %-8s  %-30s  regions=%s\n", z.zupas_id, z.zupas_type, z.zupas_status,
                 output::Truncate(z.zupas_name, 30), joinRegions(z.region_codes));
   }
-  const api::zupas::PageInfo p = answer.response.page_info.value_or(api::zupas::PageInfo{});
-  gofmt::outf("page %d/%d  total %d\n", p.page, p.total_page, p.total_number);
+  output::PrintPaging(answer.response.page_info.value_or(core::PageInfo{}), output::Paging::Spaced, output::Stream::Out);
   return {};
 }
 

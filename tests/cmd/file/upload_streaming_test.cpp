@@ -125,6 +125,9 @@ class DiscardingServer {
 };
 
 TEST(UploadStreaming, LargeUploadIsNotHeldInMemory) {
+#ifdef QZCLI_SANITIZE
+  GTEST_SKIP() << "AddressSanitizer alone holds ~90 MB: the memory bound is measured on the normal build";
+#endif
   constexpr off_t kSize = 200L << 20;
   TempDir dir;
   const std::string big = (dir.path() / "big.mp4").string();

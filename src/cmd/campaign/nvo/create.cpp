@@ -1,5 +1,5 @@
 #include "api/campaign/nvo.hpp"
-#include "cli/runtime.hpp"
+#include "cli/body_command.hpp"
 #include "cmd/campaign/nvo/nvo.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
@@ -36,23 +36,16 @@ Example:
 
 )" QZ_NVO_DEPRECATION;
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto raw, cli::readBody(ctx));
-  const std::string status = cli::defaultOperationStatus(ctx.str(kOperationStatus));
-  QZ_TRY_ASSIGN(auto merged, cli::mergeAndCheck(raw,
-                                                {body::text("advertiser_id", s.settings.AdvertiserID),
-                                                 body::text("operation_status", status)},
-                                                api::campaign::nvoCreateRequiredFields));
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRun(cli::kDryRunBody, merged);
+constexpr cli::BodyRules kRules{.required = api::campaign::nvoCreateRequiredFields,
+                                .disableByDefault = &kOperationStatus};
 
-  QZ_TRY_ASSIGN(auto answer, api::campaign::CreateNvo(s.client, merged));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& c = answer.response;
-  gofmt::errf("Auvana campaign created: %s\n", c.campaign_id);
-  gofmt::outf("%s  %s  status=%s  objective=%s  promo=%s  budget=%.2f\n", c.campaign_id, c.campaign_name,
-              c.operation_status, c.objective_type, c.promotion_type, c.budget);
-  return {};
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules, {}, api::campaign::CreateNvo, [](const api::campaign::NvoCampaignSummary& c) {
+    gofmt::errf("Auvana campaign created: %s\n", c.campaign_id);
+    gofmt::outf("%s  %s  status=%s  objective=%s  promo=%s  budget=%.2f\n", c.campaign_id, c.campaign_name,
+                c.operation_status, c.objective_type, c.promotion_type, c.budget);
+    return Status{};
+  });
 }
 
 }  // namespace create

@@ -2,15 +2,11 @@
 
 namespace qz::cmd::campaign {
 
-namespace {
-
-constexpr const cli::Command* kMaterialStatusChildren[] = {&nvoMaterialStatusUpdateCmd};
-constexpr const cli::Command* kReportChildren[] = {&nvoReportGetCmd};
-
-}  // namespace
-
-QZ_GROUP(nvoMaterialStatusCmd, "material-status", "Manage creative status in Legacy Auvana Campaigns", nvoMaterialStatusUpdateCmd);
+QZ_GROUP(nvoQuotaCmd, "quota", "Legacy Auvana Campaign quota", nvoQuotaGetCmd);
+QZ_GROUP(nvoMaterialStatusCmd, "material-status", "Manage creative status in Legacy Auvana Campaigns",
+         nvoMaterialStatusUpdateCmd);
 QZ_GROUP(nvoReportCmd, "report", "Legacy Auvana creative-level report", nvoReportGetCmd);
-QZ_GROUP(nvoCmd, "nvo", "Legacy Auvana Campaign operations (deprecated post-2026-03-31)", nvoQuotaCmd, nvoCreateCmd, nvoUpdateCmd, nvoMaterialStatusCmd, nvoReportCmd);
+QZ_GROUP(nvoCmd, "nvo", "Legacy Auvana Campaign operations (deprecated post-2026-03-31)",
+         nvoQuotaCmd, nvoCreateCmd, nvoUpdateCmd, nvoMaterialStatusCmd, nvoReportCmd);
 
 }  // namespace qz::cmd::campaign

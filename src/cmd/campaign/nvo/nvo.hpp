@@ -5,7 +5,8 @@
 
 namespace qz::cmd::campaign {
 
-extern const cli::Command nvoQuotaCmd;                 // campaign nvo quota (with its get leaf)
+extern const cli::Command nvoQuotaCmd;                 // campaign nvo quota
+extern const cli::Command nvoQuotaGetCmd;              // campaign nvo quota get
 extern const cli::Command nvoCreateCmd;                // campaign nvo create
 extern const cli::Command nvoUpdateCmd;                // campaign nvo update
 extern const cli::Command nvoMaterialStatusCmd;        // campaign nvo material-status

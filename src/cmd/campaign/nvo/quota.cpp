@@ -32,20 +32,13 @@ Status run(cli::Ctx& ctx) {
   return {};
 }
 
-constexpr cli::Command kGet{
-    .use = "get",
-    .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
-    .long_help = kLong,
-    .run = run,
-};
-constexpr const cli::Command* kChildren[] = {&kGet};
-
 }  // namespace quota
 
-extern const cli::Command nvoQuotaCmd{
-    .use = "quota",
-    .short_help = "Legacy Auvana Campaign quota",
-    .children = quota::kChildren,
+extern const cli::Command nvoQuotaGetCmd{
+    .use = "get",
+    .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
+    .long_help = quota::kLong,
+    .run = quota::run,
 };
 
 }  // namespace qz::cmd::campaign

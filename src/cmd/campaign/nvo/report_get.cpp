@@ -72,7 +72,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::outf("material=%s  campaign=%s  catalog=%s  metrics=%v\n", row.dimensions.material_id,
                 row.dimensions.campaign_id, row.dimensions.catalog_id, metrics);
   }
-  if (const auto& p = r.page_info) output::PagingLine(p->page, p->total_page, p->total_number, p->page_size);
+  output::PrintPaging(r.page_info);
   return {};
 }
 

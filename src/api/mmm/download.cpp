@@ -1,0 +1,12 @@
+#include "api/mmm/mmm.hpp"
+
+namespace qz::api::mmm {
+
+Result<core::Answer<DownloadResponse>> DownloadMMMData(const core::Client& c, std::string_view mmmRequestID) {
+  if (mmmRequestID.empty()) return fail("mmm_request_id is required");
+  core::QueryBuilder q;
+  q.set("mmm_request_id", mmmRequestID);
+  return core::decodeAnswer<DownloadResponse>(c.Get("/mmm/api/download/", q.query()));
+}
+
+}  // namespace qz::api::mmm

@@ -1,0 +1,44 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::bc {
+
+namespace advertiser_unionpay_check {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kLicenseNo{.name = "license-no", .usage = "Business license number", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kLicenseNo};
+
+constexpr std::string_view kLong = R"(Check whether a business license needs UnionPay verification.
+
+When the answer's unionpay_verification_required is true, submit the verification with
+'qzcli bc advertiser unionpay-info submit'.
+
+Required:
+  --license-no   Business license number
+
+Example:
+  qzcli bc advertiser unionpay-info check --license-no=91110000000000000X)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::bc::CheckAdvertiserUnionpayInfo(s.client, {.LicenseNo = ctx.str(kLicenseNo)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("unionpay_verification_required=%t\n", answer.response.unionpay_verification_required);
+  return {};
+}
+
+}  // namespace advertiser_unionpay_check
+
+extern const cli::Command advertiserUnionpayInfoCheckCmd{
+    .use = "check",
+    .short_help = "Check whether UnionPay verification is required for a business license (GET /bc/advertiser/unionpay_info/check/)",
+    .long_help = advertiser_unionpay_check::kLong,
+    .flags = advertiser_unionpay_check::kFlags,
+    .run = advertiser_unionpay_check::run,
+};
+
+}  // namespace qz::cmd::bc

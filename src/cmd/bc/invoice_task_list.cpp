@@ -1,0 +1,61 @@
+#include "api/bc/finance.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::bc {
+
+namespace invoice_task_list {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
+constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-50 (default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the asynchronous invoice and billing-report download tasks of a Business Center,
+with their download addresses.
+
+Required:
+  --bc-id       Business Center ID
+
+Optional:
+  --page        Page number (default 1)
+  --page-size   Page size 1-50 (default 10)
+
+The caller needs the Finance Manager or Finance Analyst role on the Business Center.
+
+Example:
+  qzcli bc task list --bc-id=7000000000000000001 --page-size=50)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::bc::ListInvoiceTask(s.client, {.BcID = ctx.str(kBcID),
+                                                                  .Page = ctx.integer(kPage),
+                                                                  .PageSize = ctx.integer(kPageSize)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+
+  const auto& resp = answer.response;
+  if (resp.list.empty()) {
+    io::errln("no invoice download tasks under this BC");
+    return {};
+  }
+  for (const auto& t : resp.list)
+    gofmt::outf("%s  type=%s  status=%s  created=%s  updated=%s  url=%s\n", t.task_id, t.download_type, t.status,
+                t.create_time, t.update_time, t.download_url);
+  output::PrintPaging(resp.page_info);
+  return {};
+}
+
+}  // namespace invoice_task_list
+
+extern const cli::Command invoiceTaskListCmd{
+    .use = "list",
+    .short_help = "List asynchronous invoice download tasks (GET /bc/invoice/task/list/)",
+    .long_help = invoice_task_list::kLong,
+    .flags = invoice_task_list::kFlags,
+    .run = invoice_task_list::run,
+};
+
+}  // namespace qz::cmd::bc

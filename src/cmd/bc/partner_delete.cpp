@@ -1,0 +1,51 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::bc {
+
+namespace partner_delete {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
+constexpr cli::Flag kPartnerID{.name = "partner-id", .usage = "Business Center ID of the partner", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kPartnerID, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Remove a partner from a Business Center.
+
+The caller must be an administrator of the Business Center.
+
+Required:
+  --bc-id        Business Center ID
+  --partner-id   The partner's Business Center ID
+
+Use --dry-run to print the body and exit without calling the API.
+
+Example:
+  qzcli bc partner delete --bc-id=7000000000000000001 --partner-id=7000000000000000009)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::bc::PartnerDeleteRequest req{.bc_id = ctx.str(kBcID), .partner_id = ctx.str(kPartnerID)};
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto raw, api::bc::DeletePartner(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  io::errln("OK");
+  gofmt::outf("partner_id=%s removed from bc=%s\n", req.partner_id, req.bc_id);
+  return {};
+}
+
+}  // namespace partner_delete
+
+extern const cli::Command partnerDeleteCmd{
+    .use = "delete",
+    .short_help = "Delete a partner from a BC (POST /bc/partner/delete/)",
+    .long_help = partner_delete::kLong,
+    .flags = partner_delete::kFlags,
+    .run = partner_delete::run,
+};
+
+}  // namespace qz::cmd::bc

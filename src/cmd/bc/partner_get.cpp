@@ -1,0 +1,59 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+#include "core/listing.hpp"
+
+namespace qz::cmd::bc {
+
+namespace partner_get {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
+constexpr cli::Flag kName{.name = "name", .usage = "Filter by a part of the partner's name"};
+constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (platform default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-50 (platform default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kName, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the partners of a Business Center: the Business Centers it has shared assets with.
+
+The caller must be an administrator of the Business Center.
+
+Required:
+  --bc-id       Business Center ID
+
+Optional:
+  --name        Part of the partner's name
+  --page        Page number (default 1)
+  --page-size   Page size 1-50 (default 10)
+
+Example:
+  qzcli bc partner get --bc-id=7000000000000000001 --name=agency)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::bc::PartnerGetRequest req{
+      .BcID = ctx.str(kBcID),
+      .Page = ctx.integer(kPage),
+      .PageSize = ctx.integer(kPageSize),
+  };
+  if (!ctx.str(kName).empty()) req.Filtering = api::bc::PartnerGetFilter{.name = ctx.str(kName)};
+  QZ_TRY_ASSIGN(auto answer, api::bc::GetPartner(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& resp = answer.response;
+  return output::PrintList(resp.list, "no partners found (must be BC Admin)", resp.page_info, output::Paging::Sized,
+                           [](const api::bc::PartnerItem& p) { gofmt::outf("%s  %s\n", p.bc_id, output::Truncate(p.bc_name, 60)); });
+}
+
+}  // namespace partner_get
+
+extern const cli::Command partnerGetCmd{
+    .use = "get",
+    .short_help = "List partner BCs of a Business Center (GET /bc/partner/get/)",
+    .long_help = partner_get::kLong,
+    .flags = partner_get::kFlags,
+    .run = partner_get::run,
+};
+
+}  // namespace qz::cmd::bc

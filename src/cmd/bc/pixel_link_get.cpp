@@ -1,0 +1,57 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+#include "core/listing.hpp"
+
+namespace qz::cmd::bc {
+
+namespace pixel_link_get {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
+constexpr cli::Flag kPixelCode{.name = "pixel-code", .usage = "Pixel code", .required = true};
+constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (platform default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size (platform default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kPixelCode, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the ad accounts linked to a pixel held by a Business Center.
+
+Required:
+  --bc-id        Business Center ID
+  --pixel-code   The pixel
+
+Paging:
+  --page         Page number (default 1)
+  --page-size    Page size (default 10)
+
+Example:
+  qzcli bc pixel-link get --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::bc::PixelLinkGetRequest req{
+      .BcID = ctx.str(kBcID),
+      .PixelCode = ctx.str(kPixelCode),
+      .Page = ctx.integer(kPage),
+      .PageSize = ctx.integer(kPageSize),
+  };
+  QZ_TRY_ASSIGN(auto answer, api::bc::GetPixelLink(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& resp = answer.response;
+  return output::PrintList(resp.list, "no advertisers linked to this pixel", resp.page_info, output::Paging::Total,
+                           [](const api::bc::PixelLinkAdvertiser& a) { io::outln(a.advertiser_id); });
+}
+
+}  // namespace pixel_link_get
+
+extern const cli::Command pixelLinkGetCmd{
+    .use = "get",
+    .short_help = "List ad accounts linked to a pixel (GET /bc/pixel/link/get/)",
+    .long_help = pixel_link_get::kLong,
+    .flags = pixel_link_get::kFlags,
+    .run = pixel_link_get::run,
+};
+
+}  // namespace qz::cmd::bc

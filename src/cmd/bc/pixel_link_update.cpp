@@ -1,0 +1,60 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::bc {
+
+namespace pixel_link_update {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
+constexpr cli::Flag kPixelCode{.name = "pixel-code", .usage = "Pixel code", .required = true};
+constexpr cli::Flag kAdvertiserIDs{.name = "advertiser-id", .kind = FlagKind::StringSlice, .usage = "Ad account ID(s) to link or unlink (repeatable, comma-separated)", .required = true};
+constexpr cli::Flag kRelationStatus{.name = "relation-status", .usage = "LINK / UNLINK", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kPixelCode, &kAdvertiserIDs, &kRelationStatus, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Link a pixel held by a Business Center to ad accounts of that Business Center, or unlink it.
+
+The platform answers with an empty object as a rule: confirm the effect with
+'qzcli bc pixel-link get'.
+
+Required:
+  --bc-id             Business Center ID
+  --pixel-code        The pixel
+  --advertiser-id     Ad accounts (this command's own list flag; repeat it or separate with commas)
+  --relation-status   LINK or UNLINK
+
+Use --dry-run to print the body and exit without calling the API.
+
+Example:
+  qzcli bc pixel-link update --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789 \
+    --advertiser-id=7100000000000000002,7100000000000000008 --relation-status=LINK)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::bc::PixelLinkUpdateRequest req{
+      .bc_id = ctx.str(kBcID),
+      .pixel_code = ctx.str(kPixelCode),
+      .advertiser_ids = ctx.list(kAdvertiserIDs),
+      .relation_status = ctx.str(kRelationStatus),
+  };
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
+  QZ_TRY_ASSIGN(auto raw, api::bc::UpdatePixelLink(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  gofmt::errf("pixel %s relation %s applied to %d advertiser(s)\n", req.pixel_code, req.relation_status, req.advertiser_ids.size());
+  return {};
+}
+
+}  // namespace pixel_link_update
+
+extern const cli::Command pixelLinkUpdateCmd{
+    .use = "update",
+    .short_help = "Link / unlink a pixel to ad accounts (POST /bc/pixel/link/update/)",
+    .long_help = pixel_link_update::kLong,
+    .flags = pixel_link_update::kFlags,
+    .run = pixel_link_update::run,
+};
+
+}  // namespace qz::cmd::bc

@@ -1,0 +1,53 @@
+#include "api/bc/bc.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::bc {
+
+namespace pixel_transfer {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID that receives the pixel", .required = true};
+constexpr cli::Flag kPixelCode{.name = "pixel-code", .usage = "Pixel code", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kBcID, &kPixelCode, &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Transfer a pixel from the ad account that created it to a Business Center.
+
+An agency Business Center needs a caller who administers it, and it must own the ad account
+that created the pixel; a direct Business Center needs administrator permission on that ad
+account. The answer's asset_id is the pixel's asset id in the Business Center.
+
+Required:
+  --bc-id        The receiving Business Center
+  --pixel-code   The pixel
+
+Use --dry-run to print the body and exit without calling the API.
+
+Example:
+  qzcli bc pixel transfer --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::bc::PixelTransferRequest req{.bc_id = ctx.str(kBcID), .pixel_code = ctx.str(kPixelCode)};
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::bc::TransferPixel(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("OK");
+  gofmt::outf("transferred pixel %s to BC %s; new asset_id=%s\n", req.pixel_code, req.bc_id, answer.response.asset_id);
+  return {};
+}
+
+}  // namespace pixel_transfer
+
+extern const cli::Command pixelTransferCmd{
+    .use = "transfer",
+    .short_help = "Transfer a pixel from advertiser to BC (POST /bc/pixel/transfer/)",
+    .long_help = pixel_transfer::kLong,
+    .flags = pixel_transfer::kFlags,
+    .run = pixel_transfer::run,
+};
+
+}  // namespace qz::cmd::bc

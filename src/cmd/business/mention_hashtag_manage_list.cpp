@@ -1,0 +1,48 @@
+#include "cmd/business/messaging.hpp"
+
+namespace qz::cmd::business {
+
+namespace mention_hashtag_manage_list {
+
+constexpr const cli::Flag* kFlags[] = {&kQzAccessToken, &kBusinessID, &kMentionUsername};
+
+constexpr std::string_view kLong = R"(List the brand hashtags enabled for the Business Account, with the day each was
+enabled (create_date, YYYY-MM-DD in UTC).
+
+Token: the Quazel user OAuth token (--qz-access-token) with the scope biz.brand.insights,
+NOT the Marketing API token; --business-id is the open_id returned by
+`qzcli qz-user oauth2 token`.
+
+Required:
+  --qz-access-token   Quazel user OAuth access token
+  --business-id       Business account open_id
+  --username          The Business Account's @handle
+
+Example:
+  qzcli business mention hashtag-manage list --qz-access-token=act.xxx --business-id=OPEN_ID --username=mybrand --human)";
+
+Status human(const api::business::MentionHashtagManageListResponse& r) {
+  return printMentionItems(r.hashtag_list, "no enabled hashtags for this Business Account",
+                           [](const api::business::EnabledHashtag& h) {
+                             gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date);
+                           });
+}
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  api::business::MentionHashtagManageListRequest req{.BusinessID = ctx.str(kBusinessID),
+                                                     .Username = ctx.str(kMentionUsername)};
+  return sendQuery(s, req, api::business::ListMentionHashtagManage, human);
+}
+
+}  // namespace mention_hashtag_manage_list
+
+extern const cli::Command mentionHashtagManageListCmd{
+    .use = "list",
+    .short_help = "List enabled brand hashtags for a Business Account (GET /business/mention/hashtag/manage/list/)",
+    .long_help = mention_hashtag_manage_list::kLong,
+    .flags = mention_hashtag_manage_list::kFlags,
+    .run = mention_hashtag_manage_list::run,
+};
+
+}  // namespace qz::cmd::business

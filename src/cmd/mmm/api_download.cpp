@@ -1,0 +1,42 @@
+#include "api/mmm/mmm.hpp"
+#include "cli/runtime.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::mmm {
+
+namespace api_download {
+
+constexpr cli::Flag kMMMRequestID{.name = "mmm-request-id", .usage = "MMM request ID of a completed request", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kMMMRequestID};
+
+constexpr std::string_view kLong = R"(Obtain the download URL of the data of a completed MMM request.
+
+The URL is valid for 7 days and points to a compressed CSV file; calling this command
+again yields a fresh URL. The request must be completed ('mmm api check').
+
+Required:
+  --mmm-request-id   MMM request ID
+
+Example:
+  qzcli mmm api download --mmm-request-id=abc123 --human)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::mmm::DownloadMMMData(s.client, ctx.str(kMMMRequestID)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::outln(answer.response.download_url);
+  return {};
+}
+
+}  // namespace api_download
+
+extern const cli::Command apiDownloadCmd{
+    .use = "download",
+    .short_help = "Obtain the download URL for MMM data (GET /mmm/api/download/)",
+    .long_help = api_download::kLong,
+    .flags = api_download::kFlags,
+    .run = api_download::run,
+};
+
+}  // namespace qz::cmd::mmm

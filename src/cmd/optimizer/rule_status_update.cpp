@@ -1,0 +1,58 @@
+#include "api/optimizer/optimizer.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/optimizer/rule_print.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::optimizer {
+
+namespace rule_status_update {
+
+constexpr cli::Flag kRuleIDs{.name = "rule-ids", .kind = cli::FlagKind::StringSlice, .usage = "Rule IDs to operate on", .required = true};
+constexpr cli::Flag kOperateType{.name = "operate-type", .usage = "TURN_ON / TURN_OFF / DELETE", .required = true};
+constexpr cli::Flag kLang{.name = "lang", .usage = "Message language: ZH / EN / JA (default EN)"};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request body and exit; do not call API"};
+constexpr const cli::Flag* kFlags[] = {&kRuleIDs, &kOperateType, &kLang, &kDryRun};
+
+constexpr std::string_view kLong = R"(Turn automated rules on or off, or delete them, in bulk.
+
+Operations (--operate-type):
+  TURN_ON    switch the rules on
+  TURN_OFF   switch the rules off
+  DELETE     soft delete: deleted rules stay visible through
+             'optimizer rule list --status=DELETED'
+
+The platform applies a batch atomically: one failure rolls the whole batch back. It
+returns the IDs it updated.
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --rule-ids        Rule IDs, repeated or comma-separated
+  --operate-type    TURN_ON / TURN_OFF / DELETE
+
+Examples:
+  qzcli optimizer rule status update --rule-ids=7001,7002 --operate-type=TURN_OFF
+  qzcli optimizer rule status update --rule-ids=7001 --operate-type=DELETE --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::optimizer::UpdateRuleStatusRequest req{s.settings.AdvertiserID, ctx.list(kRuleIDs), ctx.str(kOperateType),
+                                                    ctx.str(kLang)};
+  QZ_TRY(api::optimizer::ValidateUpdateRuleStatus(req));
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::optimizer::UpdateRuleStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& ids = answer.response.rule_ids;
+  return printIDs(gofmt::sprintf("operation=%s applied to %d rule(s)\n", req.operate_type, ids.size()), ids);
+}
+
+}  // namespace rule_status_update
+
+extern const cli::Command ruleStatusUpdateCmd{
+    .use = "update",
+    .short_help = "Turn on / off / delete rules in bulk (POST /optimizer/rule/update/status/)",
+    .long_help = rule_status_update::kLong,
+    .flags = rule_status_update::kFlags,
+    .run = rule_status_update::run,
+};
+
+}  // namespace qz::cmd::optimizer

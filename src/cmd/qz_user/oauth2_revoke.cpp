@@ -1,0 +1,56 @@
+#include "cli/runtime.hpp"
+#include "cmd/qz_user/qz_user.hpp"
+
+namespace qz::cmd::qz_user {
+
+namespace oauth2_revoke {
+
+constexpr cli::Flag kClientID{.name = "client-id", .usage = "Developer app client_key (client ID)", .required = true};
+constexpr cli::Flag kClientSecret{.name = "client-secret", .usage = "Developer app client secret", .required = true};
+constexpr cli::Flag kAccessToken{.name = "access-token", .usage = "The Quazel user OAuth token to revoke", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request (secrets masked) and exit; do not call the API"};
+constexpr const cli::Flag* kFlags[] = {&kClientID, &kClientSecret, &kAccessToken, &kDryRun};
+
+constexpr std::string_view kLong = R"(Revoke a Quazel user OAuth access token.
+
+This is the platform's user OAuth tier, NOT the Marketing API: the global --token and
+QUAZEL_ACCESS_TOKEN are ignored; the request authenticates through its JSON body and sends
+no Access-Token header.
+
+Required:
+  --client-id       Client ID from the developer app's details page
+  --client-secret   Client secret
+  --access-token    The user token to revoke
+
+Optional:
+  --dry-run         Print the request (client secret and token masked) and exit
+
+A successful revoke answers with an empty data object; verify it by using the revoked
+token, which must then be rejected.
+
+Example:
+  qzcli qz-user oauth2 revoke --client-id=CLIENT_ID --client-secret=CLIENT_SECRET --access-token=act.xxx)";
+
+Status run(cli::Ctx& ctx) {
+  api::qz_user::OAuth2RevokeRequest req{.client_id = ctx.str(kClientID),
+                                        .client_secret = ctx.str(kClientSecret),
+                                        .access_token = ctx.str(kAccessToken)};
+  if (ctx.boolean(kDryRun)) return dryRun(req);
+  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::qz_user::OAuth2Revoke(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::outln("revoked: ok");
+  return {};
+}
+
+}  // namespace oauth2_revoke
+
+extern const cli::Command oauth2RevokeCmd{
+    .use = "revoke",
+    .short_help = "Revoke a short-term Quazel user OAuth access token (POST /qz_user/oauth2/revoke/)",
+    .long_help = oauth2_revoke::kLong,
+    .flags = oauth2_revoke::kFlags,
+    .run = oauth2_revoke::run,
+};
+
+}  // namespace qz::cmd::qz_user

@@ -1,0 +1,59 @@
+#include "api/qzo/qzo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/qzo/qzo.hpp"
+#include "core/gofmt.hpp"
+#include "core/listing.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::qzo {
+
+namespace brand_profile_get {
+
+constexpr cli::Flag kBrandProfileIDs{.name = "brand-profile-ids", .kind = cli::FlagKind::StringSlice,
+                                     .usage = "Brand Profile IDs (max 20)"};
+constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size 1-100 (default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kAccountID, &kBrandProfileIDs, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List the Brand Profiles of a QZO Creator Marketplace account.
+
+Token: an access token authorized by the creator marketplace account.
+
+Required:
+  --qzo-qcm-account-id   The marketplace account (from `qzcli qzo oauth2 qcm`)
+
+Optional:
+  --brand-profile-ids    Brand Profile IDs, at most 20 (none lists all)
+  --page                 Page number (default 1)
+  --page-size            Page size 1-100 (default 10)
+
+Example:
+  qzcli qzo brand-profile get --qzo-qcm-account-id=123 --page-size=20)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::qzo::QcmBrandProfileGetRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
+                                          .BrandProfileIDs = ctx.list(kBrandProfileIDs),
+                                          .Page = ctx.integer(kPage),
+                                          .PageSize = ctx.integer(kPageSize)};
+  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmBrandProfile(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  return output::PrintList(r.brands, "no brand profiles found", r.page_info, output::Paging::Total,
+                           [](const api::qzo::QcmBrandProfile& b) {
+                             gofmt::outf("%s  %s  industry=%s  site=%s\n", b.brand_profile_id, b.brand_name,
+                                         b.IndustryName(), b.brand_website);
+                           });
+}
+
+}  // namespace brand_profile_get
+
+extern const cli::Command qcmBrandProfileGetCmd{
+    .use = "get",
+    .short_help = "List Brand Profiles (GET /qzo/qcm/brand/profile/get/)",
+    .long_help = brand_profile_get::kLong,
+    .flags = brand_profile_get::kFlags,
+    .run = brand_profile_get::run,
+};
+
+}  // namespace qz::cmd::qzo

@@ -1,0 +1,53 @@
+#include "api/qzo/qzo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/qzo/qzo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::qzo {
+
+namespace creator_campaign_video_link {
+
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "The creator's post to link to the campaign", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kCreatorID, &kInviteLink, &kVideoID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Link one of the creator's posts to a creator-marketplace campaign the creator
+joined (`qzcli qzo creator-campaign join`).
+
+Token: an access token the creator granted through the platform's user OAuth (`qzcli qz-user
+oauth2 token`), not a Marketing API or Business Center token.
+
+Required:
+  --creator-id        The creator's open_id from the user OAuth token answer
+  --qzo-invite-link   The campaign's invite link
+  --video-id          The post to link
+
+A post already linked to another campaign is refused by the platform. The platform answers
+with an empty data object.
+
+Example:
+  qzcli qzo creator-campaign video-link --creator-id=oid --qzo-invite-link=https://... --video-id=7300000000000000000)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::qzo::CreatorCampaignVideoLinkRequest req{
+      .creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink), .video_id = ctx.str(kVideoID)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
+  QZ_TRY_ASSIGN(auto answer, api::qzo::LinkCreatorCampaignVideo(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("OK creator_id=%s video_id=%s linked\n", req.creator_id, req.video_id);
+  return {};
+}
+
+}  // namespace creator_campaign_video_link
+
+extern const cli::Command creatorCampaignVideoLinkCmd{
+    .use = "video-link",
+    .short_help =
+        "Link a video to a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/video/link/)",
+    .long_help = creator_campaign_video_link::kLong,
+    .flags = creator_campaign_video_link::kFlags,
+    .run = creator_campaign_video_link::run,
+};
+
+}  // namespace qz::cmd::qzo

@@ -1,0 +1,47 @@
+#include "api/qzo/qzo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/qzo/qzo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::qzo {
+
+namespace qcm_category_label {
+
+constexpr cli::Flag kLabelType{.name = "label-type", .usage = "RANKING / SEARCH", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kAccountID, &kLabelType};
+
+constexpr std::string_view kLong = R"(List the industry and content labels of the creator marketplace, whose IDs the
+leaderboard and the creator search take.
+
+Token: an access token authorized by the creator marketplace account.
+
+Required:
+  --qzo-qcm-account-id   The marketplace account (from `qzcli qzo oauth2 qcm`)
+  --label-type           RANKING (labels for the leaderboard, `qzcli qzo rank`) or
+                         SEARCH (labels for `qzcli qzo creator-discover`)
+
+Example:
+  qzcli qzo qcm category-label --qzo-qcm-account-id=123 --label-type=RANKING)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCategoryLabel(
+                                 s.client, {.QZOQCMAccountID = ctx.str(kAccountID), .LabelType = ctx.str(kLabelType)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& l : answer.response.industry_labels) gofmt::outf("industry  %s  %s\n", l.label_id, l.label_name);
+  for (const auto& l : answer.response.content_labels) gofmt::outf("content   %s  %s\n", l.label_id, l.label_name);
+  return {};
+}
+
+}  // namespace qcm_category_label
+
+extern const cli::Command qcmCategoryLabelCmd{
+    .use = "category-label",
+    .short_help = "List QZO industry/content labels for ranking or search (GET /qzo/qcm/category/label/)",
+    .long_help = qcm_category_label::kLong,
+    .flags = qcm_category_label::kFlags,
+    .run = qcm_category_label::run,
+};
+
+}  // namespace qz::cmd::qzo

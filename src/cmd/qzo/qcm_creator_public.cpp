@@ -1,0 +1,49 @@
+#include "api/qzo/qzo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/qzo/qzo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::qzo {
+
+namespace qcm_creator_public {
+
+constexpr const cli::Flag* kFlags[] = {&kAccountID, &kPublicHandleName};
+
+constexpr std::string_view kLong = R"(Get the public account insights of a creator: counts, median views, engagement
+rate, starting price and labels.
+
+Token: an access token authorized by the creator marketplace account.
+
+Required:
+  --qzo-qcm-account-id   The marketplace account (from `qzcli qzo oauth2 qcm`)
+  --handle-name          The exact handle of a creator who is already in the programme
+
+Example:
+  qzcli qzo qcm creator-public --qzo-qcm-account-id=123 --handle-name=alice)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorPublic(s.client, {.QZOQCMAccountID = ctx.str(kAccountID),
+                                                                      .HandleName = ctx.str(kPublicHandleName)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("%s  %s  followers=%d  videos=%d  likes=%d  median_views=%d  engagement=%.4f  price=%.2f %s\n",
+              r.handle_name, r.display_name, r.followers_count, r.videos_count, r.likes_count, r.median_views,
+              r.engagement_rate, r.creator_price, r.currency);
+  for (const auto& l : r.industry_labels) gofmt::outf("  industry: %s  %s\n", l.label_id, l.label_name);
+  for (const auto& l : r.content_labels) gofmt::outf("  content: %s  %s\n", l.label_id, l.label_name);
+  return {};
+}
+
+}  // namespace qcm_creator_public
+
+extern const cli::Command qcmCreatorPublicCmd{
+    .use = "creator-public",
+    .short_help = "Get QZO Public Account Insights for a creator handle (GET /qzo/qcm/creator/public/)",
+    .long_help = qcm_creator_public::kLong,
+    .flags = qcm_creator_public::kFlags,
+    .run = qcm_creator_public::run,
+};
+
+}  // namespace qz::cmd::qzo

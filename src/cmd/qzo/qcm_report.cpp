@@ -1,0 +1,90 @@
+#include "api/qzo/qzo.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/qzo/qzo.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::qzo {
+
+namespace qcm_report {
+
+constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Marketplace campaign ID", .required = true};
+constexpr cli::Flag kCountryCode{.name = "country-code",
+                                 .usage = "One of the campaign's country codes (sent as the Country-Code header)",
+                                 .required = true};
+constexpr cli::Flag kStartDate{.name = "start-date", .usage = "YYYY-MM-DD (UTC); give with --end-date"};
+constexpr cli::Flag kEndDate{.name = "end-date", .usage = "YYYY-MM-DD (UTC); give with --start-date"};
+constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size 1-100 (default 25)"};
+constexpr const cli::Flag* kFlags[] = {&kAccountID, &kCampaignID, &kCountryCode, &kStartDate,
+                                       &kEndDate,   &kPage,       &kPageSize};
+
+constexpr std::string_view kLong = R"(Report on the performance of the videos linked to a creator-marketplace campaign.
+
+The platform requires two headers: the access token, which must be authorized by the creator
+marketplace account, and the country code, which must be one of the campaign's country codes
+(shown by `qzcli qzo campaign list`).
+
+Required:
+  --qzo-qcm-account-id   The marketplace account (from `qzcli qzo oauth2 qcm`)
+  --campaign-id          The campaign
+  --country-code         One of the campaign's country codes (the Country-Code header)
+
+Optional:
+  --start-date, --end-date   YYYY-MM-DD (UTC). Giving both adds the daily statistics (available
+                             for the last 90 days); giving neither leaves them out. The platform
+                             wants the two together.
+  --page                     Page number (default 1)
+  --page-size                Page size 1-100 (default 25)
+
+Most metrics (more than 80 per video) are only in the JSON output.
+
+Example:
+  qzcli qzo qcm-report --qzo-qcm-account-id=123 --campaign-id=456 --country-code=US)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  api::qzo::QcmReportRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
+                                 .CampaignID = ctx.str(kCampaignID),
+                                 .StartDate = ctx.str(kStartDate),
+                                 .EndDate = ctx.str(kEndDate),
+                                 .Page = ctx.integer(kPage),
+                                 .PageSize = ctx.integer(kPageSize),
+                                 .CountryCode = ctx.str(kCountryCode)};
+  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmReport(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::errf("campaign=%s country=%s type=%s channel=%s\n", r.campaign_id, r.country_code, r.campaign_type,
+              r.campaign_channel_type);
+  if (r.videos.empty()) {
+    io::errln("no videos in report");
+    return {};
+  }
+  static const json::Node kNil = json::Node::null();
+  for (size_t i = 0; i < r.videos.size(); ++i) {
+    const json::Node& v = r.videos[i].node;
+    auto member = [&](std::string_view key) -> const json::Node& {
+      const json::Node* m = v.kind == json::Kind::Object ? v.find(key) : nullptr;
+      return m ? *m : kNil;
+    };
+    const json::Node& info = member("video_info");
+    const json::Node* id = info.kind == json::Kind::Object ? info.find("video_id") : nullptr;
+    std::string_view videoID = id && id->kind == json::Kind::String ? std::string_view(id->text) : std::string_view();
+    gofmt::outf("[%d] video=%s views=%v reach=%v engagement=%v ad_cost=%v ad_impressions=%v\n", i, videoID,
+                member("video_views"), member("reach"), member("engagement_count"), member("ad_cost"),
+                member("ad_impressions"));
+  }
+  return {};
+}
+
+}  // namespace qcm_report
+
+extern const cli::Command qcmReportCmd{
+    .use = "qcm-report",
+    .short_help = "Reporting on QZO Creator Marketplace videos (GET /qzo/qcm/report/)",
+    .long_help = qcm_report::kLong,
+    .flags = qcm_report::kFlags,
+    .run = qcm_report::run,
+};
+
+}  // namespace qz::cmd::qzo

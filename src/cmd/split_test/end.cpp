@@ -1,0 +1,45 @@
+#include "api/split_test/split_test.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/split_test/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::split_test {
+
+namespace end {
+
+constexpr const cli::Flag* kFlags[] = {&kSplitTestGroupID, &kDryRun};
+
+constexpr std::string_view kLong = R"(End an in-progress split test.
+
+At ADGROUP level both ad groups become inactive. At CAMPAIGN level campaigns and ad groups
+continue on their own schedules; ending a test before its start time cancels it.
+
+Required:
+  --advertiser-id         Global flag (also resolves from env/config)
+  --split-test-group-id   The test's ID (from 'split-test create')
+
+Example:
+  qzcli split-test end --split-test-group-id=555)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::split_test::EndRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
+  QZ_TRY_ASSIGN(auto answer, api::split_test::End(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("OK: split test %s ended\n", req.split_test_group_id);
+  return {};
+}
+
+}  // namespace end
+
+extern const cli::Command endCmd{
+    .use = "end",
+    .short_help = "End an in-progress split test (POST /split_test/end/)",
+    .long_help = end::kLong,
+    .flags = end::kFlags,
+    .run = end::run,
+};
+
+}  // namespace qz::cmd::split_test

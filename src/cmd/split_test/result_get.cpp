@@ -1,0 +1,54 @@
+#include "api/split_test/split_test.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/split_test/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::split_test {
+
+namespace result_get {
+
+constexpr const cli::Flag* kFlags[] = {&kSplitTestGroupID};
+
+constexpr std::string_view kLong = R"(Get the results of a split test.
+
+Call it at least 24 hours after the test ends for the full report. A winner exists when
+the key metric's p_value is at most 0.1.
+
+Statuses: UNKNOWN, NOT_STARTED, IN_PROGRESS, REPORTING_GENERATING, COMPLETED, CANCELLED.
+
+Required:
+  --advertiser-id         Global flag (also resolves from env/config)
+  --split-test-group-id   The test's ID
+
+Example:
+  qzcli split-test result-get --split-test-group-id=555 --human)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer,
+                api::split_test::GetResult(s.client, s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("status=%s level=%s test_var=%s key_metric=%s start=%s end=%s\n", r.split_test_status,
+              r.split_test_level, r.test_variable, r.key_metric, r.start_time, r.end_time);
+  for (const auto& o : r.object_info)
+    gofmt::outf("  adgroup=%s name=%q goal=%s\n", o.adgroup_id, o.adgroup_name, o.optimization_goal);
+  for (size_t i = 0; i < r.cells.size(); ++i) gofmt::outf("  cell[%d]=%v\n", i, r.cells[i].object_ids);
+  if (r.p_value_info.empty()) io::errln("no p_value yet (test may still be running or generating report)");
+  for (const auto& p : r.p_value_info) gofmt::outf("  metric=%s p_value=%.4f\n", p.metric, p.p_value);
+  return {};
+}
+
+}  // namespace result_get
+
+extern const cli::Command resultGetCmd{
+    .use = "result-get",
+    .short_help = "Get the results of a split test (GET /split_test/result/get/)",
+    .long_help = result_get::kLong,
+    .flags = result_get::kFlags,
+    .run = result_get::run,
+};
+
+}  // namespace qz::cmd::split_test

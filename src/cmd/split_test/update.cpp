@@ -1,0 +1,50 @@
+#include "api/split_test/split_test.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/split_test/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::split_test {
+
+namespace update {
+
+constexpr const cli::Flag* kFlags[] = {&kSplitTestGroupID, &kStartTime, &kEndTime, &kDryRun};
+
+constexpr std::string_view kLong = R"(Update the start and end time of a split test.
+
+The start time cannot change once the test has started (the platform enforces this). At
+CAMPAIGN level minutes and seconds count as 00, and the window does not overwrite the
+schedules of the campaigns and ad groups.
+
+Required:
+  --advertiser-id         Global flag (also resolves from env/config)
+  --split-test-group-id   The test's ID
+  --start-time            YYYY-MM-DD HH:MM:SS (UTC)
+  --end-time              YYYY-MM-DD HH:MM:SS (UTC)
+
+Example:
+  qzcli split-test update --split-test-group-id=555 \
+    --start-time="2025-03-01 00:00:00" --end-time="2025-03-20 00:00:00")";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::split_test::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID), ctx.str(kStartTime),
+                                           ctx.str(kEndTime)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
+  QZ_TRY_ASSIGN(auto answer, api::split_test::Update(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("OK: split test %s updated (start=%s end=%s)\n", req.split_test_group_id, req.start_time, req.end_time);
+  return {};
+}
+
+}  // namespace update
+
+extern const cli::Command updateCmd{
+    .use = "update",
+    .short_help = "Update the start/end time of a split test (POST /split_test/update/)",
+    .long_help = update::kLong,
+    .flags = update::kFlags,
+    .run = update::run,
+};
+
+}  // namespace qz::cmd::split_test

@@ -1,0 +1,96 @@
+#include "core/fetch.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "core/client.hpp"
+#include "core/curl_loader.hpp"
+
+namespace qz::core {
+
+namespace {
+
+struct FetchState {
+  const curl::Api* api = nullptr;
+  CURL* handle = nullptr;
+  const FetchSink* sink = nullptr;
+  long status = 0;
+  int64_t written = 0;
+  std::string errorBody;  // the first 500 bytes of an answer that is not 200
+  std::optional<Error> sinkError;
+};
+
+size_t receive(char* data, size_t size, size_t n, void* arg) {
+  auto* st = static_cast<FetchState*>(arg);
+  const size_t len = size * n;
+  if (st->status == 0) st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &st->status);
+  if (st->status != 200) {
+    st->errorBody.append(data, std::min(len, 500 - st->errorBody.size()));
+    return st->errorBody.size() < 500 ? len : 0;  // enough read: stop
+  }
+  if (auto r = (*st->sink)(std::string_view(data, len)); !r) {
+    st->sinkError = r.error();
+    return 0;
+  }
+  st->written += static_cast<int64_t>(len);
+  return len;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return out;
+}
+
+struct EasyDeleter {
+  const curl::Api* api;
+  void operator()(CURL* h) const { api->easy_cleanup(h); }
+};
+
+}  // namespace
+
+Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
+  const std::string shown = maskURLSecrets(url);
+  auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
+  const size_t colon = url.find(':');
+  const std::string scheme = colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
+  if (scheme != "http" && scheme != "https") return fail(urlError("unsupported protocol scheme \"" + scheme + "\""));
+  std::string_view host = url.substr(colon + 1);
+  if (host.starts_with("//")) host.remove_prefix(2);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (auto at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  const bool loopback = host.starts_with("localhost") || host.starts_with("127.") || host.starts_with("[::1]");
+
+  QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
+  std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
+  if (!h) return fail(urlError("curl_easy_init failed"));
+  CURL* e = h.get();
+  const std::string target(url);
+  char errbuf[CURL_ERROR_SIZE] = {0};
+  FetchState st{.api = api, .handle = e, .sink = &sink};
+  api->easy_setopt(e, CURLOPT_URL, target.c_str());
+  api->easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
+  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+  api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
+  api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
+  if (loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
+
+  const CURLcode rc = api->easy_perform(e);
+  if (st.sinkError) return fail(*st.sinkError);
+  if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
+  if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
+    return fail("download_url returned http " + std::to_string(st.status) + ": " + st.errorBody);
+  if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
+  return st.written;
+}
+
+}  // namespace qz::core

@@ -1,0 +1,24 @@
+// A plain fetch of an address the platform signed (a report file): no Access-Token and no
+// header of the program's, followed through redirects, streamed to its destination.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/error.hpp"
+
+namespace qz::core {
+
+// Receives the body piece by piece; an error ends the transfer and is returned as it is.
+using FetchSink = std::function<Status(std::string_view chunk)>;
+
+// GET of `url` with http and https only, on redirects too (anything else fails with Go's
+// `Get "URL": unsupported protocol scheme "file"`), TLS peer and host verification on, and
+// an overall time-out of its own. Status 200: the body goes to `sink`, and the number of
+// bytes is returned. Any other status: "download_url returned http %d: %s" with at most 500
+// bytes of the body. Transport errors read `Get "URL": <reason>` (secret query values masked).
+Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs = 300000);
+
+}  // namespace qz::core

@@ -1,0 +1,31 @@
+// The masking of secrets in printed requests: top-level text values of the named keys only.
+#include "cli/dry_run_masked.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+TEST(DryRunMasked, MasksNamedTopLevelTexts) {
+  constexpr std::string_view keys[] = {"secret", "access_token"};
+  struct Case {
+    std::string in, out;
+  };
+  const std::vector<Case> cases = {
+      {R"({"app_id":"A","secret":"abcdefghijkl"})", R"({"app_id":"A","secret":"abcd…ijkl"})"},
+      {R"({"secret":"12345678","access_token":""})", R"({"secret":"***","access_token":"\u003cunset\u003e"})"},
+      {R"({"secret":123,"access_token":null})", R"({"secret":123,"access_token":null})"},
+      {R"({"nested":{"secret":"abcdefghijkl"},"secretary":"abcdefghijkl"})",
+       R"({"nested":{"secret":"abcdefghijkl"},"secretary":"abcdefghijkl"})"},
+  };
+  for (const auto& c : cases) {
+    auto node = qz::json::parse(c.in);
+    ASSERT_TRUE(node) << c.in;
+    EXPECT_EQ(qz::json::encode(qz::cli::maskSecrets(*node, keys)), c.out) << c.in;
+  }
+}
+
+}  // namespace

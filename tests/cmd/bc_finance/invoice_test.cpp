@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cmd/bc_finance/finance_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+using namespace qz::test;
+using namespace qz::test::bc_finance;
+
+namespace {
+
+const std::vector<std::string> kGetBase = {"bc", "invoice", "get", "--bc-id=B1"};
+const std::vector<std::string> kGet = joined(kGetBase, {"--invoice-types=RECON"});
+const std::vector<std::string> kDownload = {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"};
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(BcInvoiceGet, Query) {
+  expectQueries(kGet, "/bc/invoice/get/", R"({"list":[]})",
+                {
+                    {{}, {{"bc_id", "B1"}, {"invoice_types", R"(["RECON"])"}, {"pay_statuses", ""}, {"invoice_id", ""},
+                          {"invoice_title", ""}, {"start_time", ""}, {"end_time", ""}, {"page", ""}, {"page_size", ""}}},
+                });
+  expectQueries(kGetBase, "/bc/invoice/get/", R"({"list":[]})",
+                {
+                    {{"--invoice-types=RECON,CREDIT", "--pay-statuses", "UNPAID", "--pay-statuses", "PAID"},
+                     {{"invoice_types", R"(["RECON","CREDIT"])"}, {"pay_statuses", R"(["UNPAID","PAID"])"}}},
+                });
+  expectQueries(kGet, "/bc/invoice/get/", R"({"list":[]})",
+                {
+                    {{"--start-time", "2026-01-01 00:00:00", "--invoice-id=I", "--invoice-title=T"},
+                     {{"start_time", "2026-01-01 00:00:00"}, {"end_time", ""}, {"invoice_id", "I"}, {"invoice_title", "T"}}},
+                    {{"--page=0", "--page-size=500"}, {{"page", ""}, {"page_size", "500"}}},
+                    {{"--page=-1", "--page-size=-1"}, {{"page", ""}, {"page_size", ""}}},
+                });
+  expectRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},
+                            {{"--invoice-types=RECON", "--bc-id="}, "bc_id is required"}});
+}
+
+TEST(BcInvoiceGet, HumanLayoutAndSubjectID) {
+  ApiEnv env;
+  env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[
+      {"invoice_id":"I1","serial_number":"S1","subject_id":12345678901234567890,"invoice_type":"RECON","status":"ISSUED",
+       "pay_status":"UNPAID","amount":12.5,"currency_code":"USD","unpaid_amount":2,"due_date":"2026-02-01"},
+      {"invoice_id":"I2","subject_id":"77"}],
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
+  auto r = env.run(joined(kGet, {"--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "I1  S1  type=RECON status=ISSUED pay=UNPAID amount=12.50 USD unpaid=2.00 due=2026-02-01\n"
+            "I2    type= status= pay= amount=0.00  unpaid=0.00 due=\n");
+  EXPECT_EQ(r.err, "page 1/1 (total=2)\n");
+
+  env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[],"page_info":{"page":1}})"));
+  r = env.run(joined(kGet, {"--human"}));
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "no invoices found\n");
+
+  for (std::string bad : {R"("abc")", "true"}) {
+    env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[{"subject_id":)" + bad + "}]}"));
+    r = env.run(kGet);
+    EXPECT_EQ(r.status, 1) << bad;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Error: decode response: json: ", 0), 0u) << r.err;
+  }
+}
+
+TEST(BcInvoiceUnpaid, QueryAndHuman) {
+  const std::vector<std::string> cmd = {"bc", "invoice", "unpaid-get", "--bc-id=B1", "--invoice-type=RECON"};
+  expectQueries(cmd, "/bc/invoice/unpaid/get/", "{}", {{{}, {{"bc_id", "B1"}, {"invoice_type", "RECON"}}}});
+  expectRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--invoice-type="}, "invoice_type is required"}});
+  ApiEnv env;
+  env.server().on("/bc/invoice/unpaid/get/", Reply::ok(R"({"result":{"currency_code":"EUR","amount":1234.567}})"));
+  auto r = env.run(joined(cmd, {"--human"}));
+  EXPECT_EQ(r.out, "unpaid=1234.57 EUR\n");
+  env.server().on("/bc/invoice/unpaid/get/", Reply::ok("{}"));
+  r = env.run(joined(cmd, {"--human"}));
+  EXPECT_EQ(r.out, "(no result)\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(BcInvoiceDownload, WritesTheFile) {
+  ApiEnv env;
+  const std::string pdf = std::string("%PDF-1.4\n\0binary", 16);
+  env.server().on("/bc/invoice/download/", Reply::raw(200, "application/pdf", pdf));
+  const auto out = env.dir().path() / "inv.pdf";
+  {
+    std::ofstream old(out);
+    old << "an older and much longer file that must be replaced";
+  }
+  auto r = env.run(joined(kDownload, {"--out", out.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"bytes\": 16,\n  \"content_type\": \"application/pdf\",\n  \"path\": \"" + out.string() + "\"\n}\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(slurp(out), pdf);
+  struct stat st {};
+  ASSERT_EQ(stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  auto req = env.server().only();
+  EXPECT_EQ(req.path, "/bc/invoice/download/");
+  EXPECT_EQ(req.raw_query, "bc_id=B1&invoice_id=I1");
+
+  // No content type and an empty body: an empty file.
+  env.server().on("/bc/invoice/download/", Reply::raw(200, "", ""));
+  r = env.run(joined(kDownload, {"--out", out.string(), "--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "saved invoice I1 -> " + out.string() + " (0 bytes)\n");
+  EXPECT_EQ(slurp(out), "");
+
+  // "-": the bytes alone, in both modes.
+  env.server().on("/bc/invoice/download/", Reply::raw(200, "application/pdf", pdf));
+  for (bool human : {false, true}) {
+    auto args = joined(kDownload, {"--out=-"});
+    if (human) args.push_back("--human");
+    r = env.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, pdf);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(BcInvoiceDownload, FailuresLeaveTheFileAlone) {
+  const std::string big(400, 'x');
+  struct Case {
+    Reply reply;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {Reply::raw(200, "application/json; charset=utf-8", R"({"code":40002,"message":"no permission","request_id":"r1"})"),
+       "Error: quazel api error: code=40002 message=\"no permission\" request_id=r1\n"},
+      {Reply::raw(200, "application/json", R"({"code":0,"message":"OK","data":{}})"),
+       "Error: unexpected JSON success envelope from /bc/invoice/download/\n"},
+      {Reply::raw(200, "application/json", big),
+       "Error: decode JSON envelope: invalid character 'x' looking for beginning of value body=" + big.substr(0, 300) +
+           "...\n"},
+      {Reply::raw(404, "text/html", "<html>not found</html>"), ""},
+      {Reply::raw(502, "text/html", "bad gateway"), "Error: http 502 from quazel: bad gateway\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/bc/invoice/download/", c.reply);
+    const auto out = env.dir().path() / "keep.pdf";
+    {
+      std::ofstream old(out);
+      old << "previous";
+    }
+    auto r = env.run(joined(kDownload, {"--out", out.string()}));
+    EXPECT_EQ(r.status, 1) << c.reply.body;
+    EXPECT_EQ(r.out, "");
+    if (!c.err.empty()) EXPECT_EQ(r.err, c.err);
+    else EXPECT_EQ(r.err.rfind("Error: ", 0), 0u) << r.err;
+    EXPECT_EQ(slurp(out), "previous") << c.reply.body;
+  }
+  expectRefusals(kDownload, {{{"--out=x", "--invoice-id="}, "invoice_id is required"},
+                             {{"--out=x", "--bc-id="}, "bc_id is required"}});
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "core/md5.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/runner.hpp"
+
+namespace qz::md5 {
+namespace {
+
+TEST(MD5, DigestsFilesAndReportsOpeningErrors) {
+  test::TempDir dir;
+  EXPECT_EQ(fileMD5(dir.file("empty", "")).value_or("?"), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(fileMD5(dir.file("abc", "abc")).value_or("?"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  const std::string big(200 * 1024 + 7, 'z');  // more than one read
+  EXPECT_EQ(fileMD5(dir.file("big", big)).value_or("?"), md5Hex(big));
+
+  const std::string missing = (dir.path() / "missing.bin").string();
+  auto r = fileMD5(missing);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().text(), "open " + missing + ": no such file or directory");
+  auto wrapped = fileMD5(missing, "open file", "read file");
+  ASSERT_FALSE(wrapped);
+  EXPECT_EQ(wrapped.error().text(), "open file: open " + missing + ": no such file or directory");
+  auto folder = fileMD5(dir.path().string(), "open file", "read file");
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().text(), "read file: read " + dir.path().string() + ": is a directory");
+}
+
+}  // namespace
+}  // namespace qz::md5
