@@ -16,7 +16,7 @@ Result<download::Downloaded> DownloadNegativeKeywords(const core::Client& c, std
                                                       std::string_view objectType, std::string_view objectID) {
   QZ_TRY_ASSIGN(auto query, BuildNegativeKeywordDownloadQuery(advertiserID, objectType, objectID));
   QZ_TRY_ASSIGN(auto resp, c.GetRaw(kNegativeKeywordDownloadPath, query));
-  return download::Parse(resp.body, resp.content_type, kNegativeKeywordDownloadPath, download::OnJSONSuccess::Refuse);
+  return download::Parse(resp, kNegativeKeywordDownloadPath, download::OnJSONSuccess::Refuse);
 }
 
 }  // namespace qz::api::search_ad

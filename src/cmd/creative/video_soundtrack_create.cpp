@@ -47,7 +47,10 @@ Status run(cli::Ctx& ctx) {
   if (ctx.changed(kMusicVolume)) req.music_volume = ctx.number(kMusicVolume);
   QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  if (ctx.boolean(kDryRunNoCall)) {
+    QZ_TRY_ASSIGN(auto body, json::tryMarshal(req));
+    return cli::dryRun(cli::kDryRunBody, body);
+  }
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateVideoSoundtrack(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);

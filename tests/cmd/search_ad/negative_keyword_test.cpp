@@ -272,16 +272,20 @@ TEST(NegativeKeywordDownload, JsonAnswersAreErrorsAndWriteNoFile) {
       {Reply::ok(R"({"x":1})"),
        "Error: unexpected JSON success envelope from /search_ad/negative_keyword/download/\n"},
       {Reply::apiError(40002, "no keywords"), "Error: quazel api error: code=40002 message=\"no keywords\" request_id=rid-1\n"},
+      // Not a success: the page is not the file.
+      {Reply::raw(404, "text/html", "<h1>gone</h1>"), "Error: download: http 404: <h1>gone</h1>\n"},
+      {Reply::raw(302, "text/plain", ""), "Error: download: http 302: \n"},
   };
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/search_ad/negative_keyword/download/", c.reply);
-    const std::string out = (env.dir().path() / "nk.xlsx").string();
+    const std::string out = env.dir().file("nk.xlsx", "old keywords");
     auto r = env.run(nk("download", withObject({"--out", out})));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
-    EXPECT_FALSE(std::ifstream(out).good());
+    std::ifstream in(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old keywords");
   }
   ApiEnv env;
   auto r = env.run(nk("download", {"--object-type=CAMPAIGN", "--object-id=", "--out=-"}));
