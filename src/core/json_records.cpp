@@ -2,6 +2,8 @@
 // decoders and encoders of the common leaf types.
 #include "core/json.hpp"
 
+#include "core/gofmt.hpp"
+
 namespace qz::json::detail {
 
 Status decodeObject(DecodeCtx& c, const Node& n, void* record, std::string_view name, const FieldEntry* fields,
@@ -89,8 +91,36 @@ Status decodeLeaf(DecodeCtx&, const Node& n, Any& out) {
   return {};
 }
 
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isNumberLiteral(std::string_view s) {
+  size_t i = 0;
+  auto digits = [&] {
+    size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (i < s.size() && s[i] == '0') ++i;
+  else if (!digits()) return false;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == s.size();
+}
+
+// As Go's json.Number: a number, or a text that holds one. An empty text is taken as absent,
+// so that an encoded empty id (written "") reads back.
 Status decodeLeaf(DecodeCtx& c, const Node& n, FlexID& out) {
   if (n.kind == Kind::Null) return {};
+  if (n.kind == Kind::String && !n.text.empty() && !isNumberLiteral(n.text))
+    return fail("json: invalid number literal, trying to unmarshal " + gofmt::quote(c.src.substr(n.begin, n.end - n.begin)) +
+                " into Number");
   if (n.kind == Kind::String || n.kind == Kind::Number) {
     out.value = n.text;
     return {};

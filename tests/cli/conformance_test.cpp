@@ -187,6 +187,9 @@ constexpr Departure kDepartures[] = {
     {.path = "qzo", .reason = "keyed by the creator or the marketplace account", .advertiser = Advertiser::None},
     {.path = "qzo qcm-anchor create", .reason = "body needs the anchor fields", .advertiser = Advertiser::None, .args = R"(--body={"qzo_qcm_account_id":"1","anchor_type":"1","country_code":"1","call_to_action":{"x":1},"anchor_title":"1","anchor_name":"1","upload_type":"1"})"},
     {.path = "qcm", .reason = "keyed by the marketplace account", .advertiser = Advertiser::None},
+    {.path = "targeting search", .reason = "short advertiser message from its own check", .advertiser = Advertiser::OwnCheck},
+    {.path = "tool vbo-status", .reason = "objective tested against its set", .args = "--objective-type=WEB_CONVERSIONS"},
+    {.path = "tool search-keyword recommend", .reason = "needs one of its three inputs", .args = "--search-queries=x"},
 };
 // clang-format on
 

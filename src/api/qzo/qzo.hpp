@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -567,7 +568,7 @@ struct QcmReportRequest {
 struct QcmReportResponse {
   std::string qzo_qcm_account_id, campaign_id, country_code, campaign_type, campaign_channel_type;
   std::optional<PageInfo> page_info;
-  std::vector<json::Any> videos;
+  std::vector<std::map<std::string, json::Any>> videos;
 };
 QZ_JSON(QcmReportResponse, qzo_qcm_account_id, campaign_id, country_code, campaign_type, campaign_channel_type,
         page_info, videos)

@@ -8,10 +8,10 @@ namespace qz::cmd::business {
 
 extern const cli::Flag kQzAccessToken{
     .name = "qz-access-token",
-    .usage = "Quazel user OAuth access token (from `qzcli qz-user oauth2 token`; NOT the Marketing API token)",
+    .usage = "Quazel user OAuth access token (from 'qzcli qz-user oauth2 token'; NOT the Marketing API token)",
     .required = true};
 extern const cli::Flag kBusinessID{
-    .name = "business-id", .usage = "Business account ID (open_id from `qzcli qz-user oauth2 token`)", .required = true};
+    .name = "business-id", .usage = "Business account ID (open_id from 'qzcli qz-user oauth2 token')", .required = true};
 
 extern const cli::Flag kAppID{.name = "app-id", .usage = "Developer app ID", .required = true};
 extern const cli::Flag kSecret{.name = "secret", .usage = "Developer app secret (mandatory since 2025-10-15)", .required = true};
@@ -24,7 +24,7 @@ extern const cli::Flag kEventType{.name = "event-type", .usage = "VIDEO / COMMEN
 extern const cli::Flag kItemList{
     .name = "item-list", .kind = cli::FlagKind::StringSlice, .usage = "Post IDs (COMMENT events only; max 100)"};
 
-extern const cli::Flag kItemID{.name = "item-id", .usage = "Post ID from `qzcli business video list`", .required = true};
+extern const cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli business video list'", .required = true};
 extern const cli::Flag kAuthorizationDays{
     .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};
 

@@ -8,9 +8,9 @@ namespace comment_create {
 
 using cli::FlagKind;
 
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from `qzcli business video list`", .required = true};
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from 'qzcli business video list'", .required = true};
 constexpr cli::Flag kText{.name = "text", .usage = "Comment text"};
-constexpr cli::Flag kImageURI{.name = "image-uri", .usage = "image_uri from `qzcli business comment image upload`"};
+constexpr cli::Flag kImageURI{.name = "image-uri", .usage = "image_uri from 'qzcli business comment image upload'"};
 constexpr cli::Flag kImageWidth{.name = "image-width", .kind = FlagKind::Int, .usage = "Width of the uploaded image"};
 constexpr cli::Flag kImageHeight{.name = "image-height", .kind = FlagKind::Int, .usage = "Height of the uploaded image"};
 constexpr const cli::Flag* kFlags[] = {&kQzAccessToken, &kBusinessID,   &kVideoID,    &kText,

@@ -8,7 +8,7 @@ namespace comment_list {
 
 using cli::FlagKind;
 
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from `qzcli business video list`", .required = true};
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from 'qzcli business video list'", .required = true};
 constexpr cli::Flag kCommentIDs{.name = "comment-ids", .kind = FlagKind::StringSlice, .usage = "Only these comment IDs (max 30)"};
 constexpr cli::Flag kIncludeReplies{.name = "include-replies", .kind = FlagKind::Bool,
                                     .usage = "Include up to 3 replies per top-level comment (sent only when given)"};

@@ -8,14 +8,14 @@ namespace comment_reply_create {
 
 using cli::FlagKind;
 
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from `qzcli business video list`", .required = true};
-constexpr cli::Flag kCommentID{.name = "comment-id", .usage = "Comment to reply to (from `qzcli business comment list`)", .required = true};
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from 'qzcli business video list'", .required = true};
+constexpr cli::Flag kCommentID{.name = "comment-id", .usage = "Comment to reply to (from 'qzcli business comment list')", .required = true};
 constexpr cli::Flag kText{.name = "text", .usage = "Reply text"};
-constexpr cli::Flag kImageURI{.name = "image-uri", .usage = "image_uri from `qzcli business comment image upload`"};
+constexpr cli::Flag kImageURI{.name = "image-uri", .usage = "image_uri from 'qzcli business comment image upload'"};
 constexpr cli::Flag kImageWidth{.name = "image-width", .kind = FlagKind::Int, .usage = "Width of the uploaded image"};
 constexpr cli::Flag kImageHeight{.name = "image-height", .kind = FlagKind::Int, .usage = "Height of the uploaded image"};
 constexpr cli::Flag kReplyImageURL{.name = "reply-image-url",
-                                   .usage = "Public image URL (its URL property must be verified, see `qzcli business property`)"};
+                                   .usage = "Public image URL (its URL property must be verified, see 'qzcli business property')"};
 constexpr const cli::Flag* kFlags[] = {&kQzAccessToken, &kBusinessID,  &kVideoID,     &kCommentID,     &kText,
                                        &kImageURI,      &kImageWidth,  &kImageHeight, &kReplyImageURL, &cli::kDryRun};
 

@@ -8,8 +8,8 @@ namespace comment_reply_list {
 
 using cli::FlagKind;
 
-constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from `qzcli business video list`", .required = true};
-constexpr cli::Flag kCommentID{.name = "comment-id", .usage = "Parent comment ID from `qzcli business comment list`", .required = true};
+constexpr cli::Flag kVideoID{.name = "video-id", .usage = "Video (item) ID from 'qzcli business video list'", .required = true};
+constexpr cli::Flag kCommentID{.name = "comment-id", .usage = "Parent comment ID from 'qzcli business comment list'", .required = true};
 constexpr cli::Flag kStatus{.name = "status", .usage = "PUBLIC / ALL (platform default ALL)"};
 constexpr cli::Flag kSortField{.name = "sort-field", .usage = "likes / replies / create_time"};
 constexpr cli::Flag kSortOrder{.name = "sort-order", .usage = "asc / desc"};

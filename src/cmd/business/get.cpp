@@ -9,7 +9,7 @@ namespace get {
 using cli::FlagKind;
 
 constexpr cli::Flag kBusinessID{.name = "business-id",
-                                .usage = "Business account ID: open_id from OAuth, or creator_id from `qzcli qz-user token-info`",
+                                .usage = "Business account ID: open_id from OAuth, or creator_id from 'qzcli qz-user token-info'",
                                 .required = true};
 constexpr cli::Flag kStartDate{.name = "start-date", .usage = "Start date YYYY-MM-DD (UTC; platform default: 7 days ago)"};
 constexpr cli::Flag kEndDate{.name = "end-date", .usage = "End date YYYY-MM-DD (UTC; platform default: yesterday)"};

@@ -6,7 +6,7 @@ namespace qz::cmd::business {
 
 namespace publish_status {
 
-constexpr cli::Flag kPublishID{.name = "publish-id", .usage = "share_id from `qzcli business video publish`", .required = true};
+constexpr cli::Flag kPublishID{.name = "publish-id", .usage = "share_id from 'qzcli business video publish'", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kQzAccessToken, &kBusinessID, &kPublishID};
 
 constexpr std::string_view kLong = R"(Get the status of a post-publishing task started by `qzcli business video publish`.

@@ -8,7 +8,7 @@ namespace oauth2_refresh_token {
 constexpr cli::Flag kClientID{.name = "client-id", .usage = "Developer app client_key (client ID)", .required = true};
 constexpr cli::Flag kClientSecret{.name = "client-secret", .usage = "Developer app client secret", .required = true};
 constexpr cli::Flag kGrantType{.name = "grant-type", .usage = "OAuth grant type", .def = "refresh_token"};
-constexpr cli::Flag kRefreshToken{.name = "refresh-token", .usage = "Refresh token from `qzcli qz-user oauth2 token`", .required = true};
+constexpr cli::Flag kRefreshToken{.name = "refresh-token", .usage = "Refresh token from 'qzcli qz-user oauth2 token'", .required = true};
 constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request (secrets masked) and exit; do not call the API"};
 constexpr const cli::Flag* kFlags[] = {&kClientID, &kClientSecret, &kGrantType, &kRefreshToken, &kDryRun};
 

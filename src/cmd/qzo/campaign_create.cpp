@@ -13,7 +13,7 @@ constexpr cli::Flag kBrandProfileID{.name = "brand-profile-id", .usage = "Brand 
 constexpr cli::Flag kBrandName{.name = "brand-name", .usage = "Brand name (max 60 characters)"};
 constexpr cli::Flag kCampaignName{.name = "campaign-name", .usage = "Campaign name (max 120 characters)"};
 constexpr cli::Flag kCampaignDescription{.name = "campaign-description", .usage = "Description (max 1000 characters)"};
-constexpr cli::Flag kAnchorID{.name = "anchor-id", .usage = "Anchor ID (from `qzcli qzo qcm-anchor get`)"};
+constexpr cli::Flag kAnchorID{.name = "anchor-id", .usage = "Anchor ID (from qzcli qzo qcm-anchor get)"};
 constexpr cli::Flag kAuthDays{.name = "default-flarix-ads-requested-authorization-days", .kind = cli::FlagKind::Int,
                               .usage = "Days of Flarix Ads authorization to request, 0-365 (sent only when given)"};
 constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Existing campaign to update"};

@@ -9,7 +9,7 @@ namespace qz::cmd::qzo {
 namespace creator_link_request_confirm {
 
 constexpr cli::Flag kLinkRequestID{.name = "link-request-id",
-                                   .usage = "Link request ID (from `qzcli qzo creator-link-request-get`)",
+                                   .usage = "Link request ID (from qzcli qzo creator-link-request-get)",
                                    .required = true};
 constexpr cli::Flag kAction{.name = "action", .usage = "APPROVE / REJECT", .required = true};
 constexpr const cli::Flag* kFlags[] = {&kCreatorID, &kLinkRequestID, &kAction, &kDryRun};

@@ -62,10 +62,10 @@ Status run(cli::Ctx& ctx) {
   }
   static const json::Node kNil = json::Node::null();
   for (size_t i = 0; i < r.videos.size(); ++i) {
-    const json::Node& v = r.videos[i].node;
-    auto member = [&](std::string_view key) -> const json::Node& {
-      const json::Node* m = v.kind == json::Kind::Object ? v.find(key) : nullptr;
-      return m ? *m : kNil;
+    const auto& video = r.videos[i];
+    auto member = [&](const std::string& key) -> const json::Node& {
+      auto it = video.find(key);
+      return it == video.end() ? kNil : it->second.node;
     };
     const json::Node& info = member("video_info");
     const json::Node* id = info.kind == json::Kind::Object ? info.find("video_id") : nullptr;

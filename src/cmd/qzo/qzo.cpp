@@ -6,10 +6,10 @@ namespace qz::cmd::qzo {
 
 extern const cli::Flag kAccountID{
     .name = "qzo-qcm-account-id",
-    .usage = "QZO Creator Marketplace account ID (from `qzcli qzo oauth2 qcm`)",
+    .usage = "QZO Creator Marketplace account ID (from qzcli qzo oauth2 qcm)",
     .required = true};
 extern const cli::Flag kCreatorID{
-    .name = "creator-id", .usage = "Creator's open_id (from `qzcli qz-user oauth2 token`)", .required = true};
+    .name = "creator-id", .usage = "Creator's open_id (from qzcli qz-user oauth2 token)", .required = true};
 extern const cli::Flag kInviteLink{
     .name = "qzo-invite-link", .usage = "Campaign invite link received from the brand", .required = true};
 extern const cli::Flag kPublicHandleName{

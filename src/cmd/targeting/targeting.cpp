@@ -2,9 +2,6 @@
 
 namespace qz::cmd::targeting {
 
-extern const cli::Command Cmd{
-    .use = "targeting",
-    .short_help = "Quazel Marketing API: targeting",
-};
+QZ_GROUP(Cmd, "targeting", "Interest/behavior/hashtag taxonomy (NOT GEO — for GEO use 'tool targeting')", searchCmd);
 
 }  // namespace qz::cmd::targeting

@@ -1,0 +1,77 @@
+// qcm status: the query, both output modes and the order of the local checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+TEST(QcmStatus, SendsTheQueryAndPrintsTheRawData) {
+  ApiEnv env;
+  const std::string data = R"({"video_id":"v1","auth_status":"WAITING","extra":{"b":1,"a":2}})";
+  env.server().on("/qcm/qz_video/status/", Reply::ok(data));
+  auto r = env.run({"qcm", "status", "--video-id=v1", "--qcm-account-id=acc 1"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"video_id\": \"v1\",\n  \"auth_status\": \"WAITING\",\n  \"extra\": {\n    \"b\": 1,\n"
+                   "    \"a\": 2\n  }\n}\n");
+  EXPECT_EQ(r.err, "");
+  auto req = env.server().only();
+  EXPECT_EQ(req.method, "GET");
+  EXPECT_EQ(req.path, "/qcm/qz_video/status/");
+  EXPECT_EQ(req.raw_query, "qcm_account_id=acc+1&video_id=v1");
+  EXPECT_EQ(req.header("Access-Token"), kTestToken);
+}
+
+TEST(QcmStatus, HumanLayout) {
+  struct Case {
+    std::string data, out;
+  };
+  const Case cases[] = {
+      {R"({"video_id":"v1","auth_status":"WAITING","auth_status_updated_time":"2025-01-02 03:04:05",)"
+       R"("requested_authorization_days":30,"num_remaining_request":2})",
+       "video_id=v1  auth_status=WAITING  updated=2025-01-02 03:04:05  req_days=30\n  num_remaining_request=2\n"},
+      {R"({"video_id":"v1","auth_status":"REJECTED","num_remaining_request":0})",
+       "video_id=v1  auth_status=REJECTED  updated=  req_days=0\n"},
+      {R"({"video_id":"v1","auth_status":"ACCEPTED","requested_authorization_days":7,"auth_code":"#code",)"
+       R"("auth_code_status":"VALID","auth_code_start_time":"2025-01-01","auth_code_end_time":"2025-01-08"})",
+       "video_id=v1  auth_status=ACCEPTED  updated=  req_days=7\n"
+       "  auth_code=#code  status=VALID  valid=2025-01-01..2025-01-08\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/qcm/qz_video/status/", Reply::ok(c.data));
+    auto r = env.run({"qcm", "status", "--video-id=v1", "--qcm-account-id=a", "--human"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.data;
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(QcmStatus, EmptyValuesFailInOrderAndSendNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"qcm", "status", "--video-id=", "--qcm-account-id="}, "Error: video_id is required\n"},
+      {{"qcm", "status", "--video-id=v", "--qcm-account-id="}, "Error: qcm_account_id is required\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+  ApiEnv env;
+  auto r = env.run({"qcm", "status", "--video-id=v"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("qcm-account-id"), std::string::npos) << r.err;
+}
+
+}  // namespace

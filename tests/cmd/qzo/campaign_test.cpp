@@ -1,0 +1,280 @@
+// qzo brand side, writes and searches: anchors, marketplace campaigns and link requests,
+// creator discovery with its number filters.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+const std::vector<std::string> kAnchorCreate = {"qzo", "qcm-anchor", "create"};
+const std::vector<std::string> kAnchorGet = {"qzo", "qcm-anchor", "get", "--qzo-qcm-account-id=acc"};
+const std::vector<std::string> kAnchorDelete = {"qzo", "qcm-anchor", "delete", "--qzo-qcm-account-id=acc",
+                                                "--anchor-id=an1"};
+const std::vector<std::string> kCampaignList = {"qzo", "campaign", "list", "--qzo-qcm-account-id=acc"};
+const std::vector<std::string> kCampaignCreate = {"qzo", "campaign", "create", "--qzo-qcm-account-id=acc"};
+const std::vector<std::string> kCampaignUpdate = {"qzo", "campaign", "update", "--qzo-qcm-account-id=acc",
+                                                  "--campaign-id=cp", "--campaign-type=CAMPAIGN"};
+const std::vector<std::string> kCampaignLink = {"qzo", "campaign", "link", "--qzo-qcm-account-id=acc",
+                                                "--campaign-id=cp", "--video-id=v1", "--action=LINK"};
+const std::vector<std::string> kLinkStatus = {"qzo", "qcm-campaign-link-status", "--qzo-qcm-account-id=acc"};
+const std::vector<std::string> kDiscover = {"qzo", "creator-discover", "--qzo-qcm-account-id=acc",
+                                            "--country-codes=US,CA"};
+
+// A body with every key anchor creation requires.
+const std::string kAnchorBody =
+    R"({"qzo_qcm_account_id":"A","anchor_type":"WEB_ANCHOR","country_code":"US","call_to_action":{"landing_page_url":"https://l/?a=1&b=2"},)"
+    R"("anchor_title":"WATCH_NOW","anchor_name":"WEB_DESTINATION","upload_type":"UPLOAD_BY_URL","category_label_id":12345678901234567890123})";
+const std::string kAnchorSent =
+    R"({"anchor_name":"WEB_DESTINATION","anchor_title":"WATCH_NOW","anchor_type":"WEB_ANCHOR","call_to_action":{"landing_page_url":"https://l/?a=1\u0026b=2"},)"
+    R"("category_label_id":12345678901234567890123,"country_code":"US","qzo_qcm_account_id":"B","upload_type":"UPLOAD_BY_URL"})";
+
+std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+std::map<std::string, std::string> queryOf(const Request& req) { return {req.query.begin(), req.query.end()}; }
+
+TEST(QzoCampaign, Requests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string method, path;
+    std::map<std::string, std::string> query;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), "POST", "/qzo/qcm/anchor/create/", {},
+       kAnchorSent},
+      {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id="}), "POST", "/qzo/qcm/anchor/create/", {},
+       std::string(kAnchorSent).replace(kAnchorSent.find("\"B\""), 3, "\"A\"")},
+      {with(kAnchorGet, {"--anchor-ids=a1,a2", "--page=2", "--page-size=50"}), "GET", "/qzo/qcm/anchor/get/",
+       {{"qzo_qcm_account_id", "acc"}, {"anchor_ids", R"(["a1","a2"])"}, {"page", "2"}, {"page_size", "50"}}, ""},
+      {kAnchorDelete, "POST", "/qzo/qcm/anchor/delete/", {}, R"({"qzo_qcm_account_id":"acc","anchor_id":"an1"})"},
+      {with(kCampaignList, {"--campaign-ids=a,b", "--campaign-type=CAMPAIGN", "--page=0", "--page-size=5"}), "GET",
+       "/qzo/qcm/campaign/",
+       {{"qzo_qcm_account_id", "acc"}, {"campaign_ids", R"(["a","b"])"}, {"campaign_type", "CAMPAIGN"},
+        {"page_size", "5"}},
+       ""},
+      {kCampaignCreate, "POST", "/qzo/qcm/campaign/create/", {}, R"({"qzo_qcm_account_id":"acc"})"},
+      {with(kCampaignCreate, {"--send-notification=false", "--default-flarix-ads-requested-authorization-days=0"}),
+       "POST", "/qzo/qcm/campaign/create/", {},
+       R"({"qzo_qcm_account_id":"acc","default_flarix_ads_requested_authorization_days":0,"send_notification":false})"},
+      {with(kCampaignCreate,
+            {"--campaign-type=CAMPAIGN", "--brand-profile-id=bp", "--brand-name=B", "--campaign-name=N",
+             "--campaign-description=D", "--anchor-id=an", "--advertiser-ids=1,2", "--handle-names=h1",
+             "--send-notification", "--default-flarix-ads-requested-authorization-days=30", "--campaign-id=cp",
+             "--business-account-handle=bh"}),
+       "POST", "/qzo/qcm/campaign/create/", {},
+       R"({"qzo_qcm_account_id":"acc","campaign_type":"CAMPAIGN","brand_profile_id":"bp","brand_name":"B",)"
+       R"("campaign_name":"N","campaign_description":"D","anchor_id":"an","advertiser_ids":["1","2"],)"
+       R"("default_flarix_ads_requested_authorization_days":30,"handle_names":["h1"],"send_notification":true,)"
+       R"("campaign_id":"cp","business_account_handle":"bh"})"},
+      {kCampaignUpdate, "POST", "/qzo/qcm/campaign/update/", {},
+       R"({"qzo_qcm_account_id":"acc","campaign_id":"cp","campaign_type":"CAMPAIGN"})"},
+      {with(kCampaignUpdate, {"--handle-names=h1,h2", "--send-notification=true", "--advertiser-ids=9"}), "POST",
+       "/qzo/qcm/campaign/update/", {},
+       R"({"qzo_qcm_account_id":"acc","campaign_id":"cp","campaign_type":"CAMPAIGN","handle_names":["h1","h2"],)"
+       R"("send_notification":true,"advertiser_ids":["9"]})"},
+      {kCampaignLink, "POST", "/qzo/qcm/campaign/link/", {},
+       R"({"qzo_qcm_account_id":"acc","campaign_id":"cp","video_id":"v1","action":"LINK"})"},
+      {with(kLinkStatus, {"--campaign-ids=c1", "--handle-names=h1,h2", "--campaign-type=BRAND_LINK", "--page=1"}),
+       "GET", "/qzo/qcm/campaign/link/status/",
+       {{"qzo_qcm_account_id", "acc"}, {"campaign_ids", R"(["c1"])"}, {"handle_names", R"(["h1","h2"])"},
+        {"campaign_type", "BRAND_LINK"}, {"page", "1"}},
+       ""},
+      {with(kDiscover, {"--state-provinces="}), "GET", "/qzo/qcm/creator/discover/",
+       {{"qzo_qcm_account_id", "acc"}, {"country_codes", R"(["US","CA"])"}}, ""},
+      {with(kDiscover, {"--content-label-ids=1", "--industry-label-ids=2", "--languages=en", "--follower-country-codes=US",
+                        "--creator-price-currency=USD", "--follower-gender-ratio=FEMALE_50", "--follower-age=18-24",
+                        "--keyword-search=cooking & fun", "--sort-field=FOLLOWERS", "--sort-order=DESC", "--page=2",
+                        "--page-size=0"}),
+       "GET", "/qzo/qcm/creator/discover/",
+       {{"qzo_qcm_account_id", "acc"}, {"country_codes", R"(["US","CA"])"}, {"content_label_ids", R"(["1"])"},
+        {"industry_label_ids", R"(["2"])"}, {"languages", R"(["en"])"}, {"follower_country_codes", R"(["US"])"},
+        {"creator_price_currency", "USD"}, {"follower_gender_ratio", "FEMALE_50"}, {"follower_age", "18-24"},
+        {"keyword_search", "cooking & fun"}, {"sort_field", "FOLLOWERS"}, {"sort_order", "DESC"}, {"page", "2"}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok("{}"));
+    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{}\n");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(queryOf(req), c.query);
+    EXPECT_EQ(req.body, c.body);
+    EXPECT_EQ(req.header("Access-Token"), kTestToken);
+  }
+}
+
+// The ten number filters: sent only when given (0 included), in plain shortest decimals.
+TEST(QzoCampaign, DiscoverNumberFilters) {
+  struct Case {
+    std::string flag, value, key, sent;
+  };
+  const Case cases[] = {
+      {"min-followers", "0", "min_followers", "0"},
+      {"max-followers", "1000000", "max_followers", "1000000"},
+      {"min-creator-price", "100", "min_creator_price", "100"},
+      {"max-creator-price", "99.5", "max_creator_price", "99.5"},
+      {"min-avg-views", "2.5e6", "min_avg_views", "2500000"},
+      {"max-avg-views", "1e21", "max_avg_views", "1000000000000000000000"},
+      {"min-median-views", "0.1", "min_median_views", "0.1"},
+      {"max-median-views", "-3", "max_median_views", "-3"},
+      {"min-engagement-rate", "0.05", "min_engagement_rate", "0.05"},
+      {"max-engagement-rate", "1e-7", "max_engagement_rate", "0.0000001"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok("{}"));
+    auto r = env.run(with(kDiscover, {"--" + c.flag + "=" + c.value}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto q = queryOf(env.server().only());
+    EXPECT_EQ(q, (std::map<std::string, std::string>{
+                     {"qzo_qcm_account_id", "acc"}, {"country_codes", R"(["US","CA"])"}, {c.key, c.sent}}))
+        << c.flag;
+  }
+}
+
+TEST(QzoCampaign, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, out, err;
+  };
+  const std::string anchorLine = "an1  WEB_DESTINATION  status=DRAFT  type=WEB_ANCHOR/DESTINATION  country=US\n";
+  const std::string anchor =
+      R"({"anchor_id":"an1","anchor_name":"WEB_DESTINATION","status":"DRAFT","anchor_type":"WEB_ANCHOR","anchor_sub_type":"DESTINATION","country_code":"US"})";
+  const std::vector<Case> cases = {
+      {with(kAnchorCreate, {"--body=" + kAnchorBody}), anchor, anchorLine, "anchor created: an1\n"},
+      {kAnchorGet, R"({"anchors":[)" + anchor + R"(],"page_info":{"page":1,"total_page":1,"total_number":1}})",
+       anchorLine, ""},
+      {kAnchorGet, R"({"anchors":[]})", "", "no anchors\n"},
+      {kAnchorDelete, "{}", "OK anchor_id=an1 deleted\n", ""},
+      {kCampaignCreate,
+       R"({"campaign_id":"cp","campaign_name":"N","campaign_type":"CAMPAIGN","invite_link":"https://i","failed_handle_names":["x","y"]})",
+       "cp  N  type=CAMPAIGN  invite=https://i\n", "campaign created/updated: cp\nfailed handles: [x y]\n"},
+      {kCampaignCreate, R"({"campaign_id":"cp","failed_handle_names":[]})", "cp    type=  invite=\n",
+       "campaign created/updated: cp\n"},
+      {kCampaignUpdate, R"({"campaign_id":"cp","campaign_name":"N","campaign_type":"CAMPAIGN","failed_handle_names":["z"]})",
+       "cp  N  type=CAMPAIGN  invite=\n", "campaign updated: cp\nfailed handles: [z]\n"},
+      {kCampaignLink,
+       R"({"video_id":"v1","status":"IN_REVIEW","campaign_type":"CAMPAIGN","number_of_requests":2,"last_reminded_timestamp":"2025-01-01"})",
+       "v1  status=IN_REVIEW  type=CAMPAIGN  reminders=2  last_reminded=2025-01-01\n", ""},
+      {kCampaignList,
+       R"({"campaigns":[{"campaign_id":"c1","campaign_name":"N","campaign_type":"CAMPAIGN","brand_name":"B","video_ids":["a","b"],"invite_link":"i"}],)"
+       R"("page_info":{"page":1,"page_size":5,"total_number":1,"total_page":1}})",
+       "c1  N  type=CAMPAIGN  brand=B  videos=2  invite=i\n", "page 1/1 (total=1)\n"},
+      {kCampaignList, R"({"campaigns":[{"campaign_id":"c1"}]})", "c1    type=  brand=  videos=0  invite=\n", ""},
+      {kCampaignList, R"({"campaigns":[]})", "", "no campaigns found\n"},
+      {kLinkStatus,
+       R"({"video_infos":[{"video_id":"v1","campaign_id":"c1","status":"APPROVE","campaign_type":"CAMPAIGN","link_request_id":"r1",)"
+       R"("last_reminded_timestamp":"t","number_of_requests":1}],"page_info":{"page":1,"total_page":1,"total_number":1}})",
+       "v1  campaign=c1  status=APPROVE  type=CAMPAIGN  link_request=r1  reminded=t  count=1\n", ""},
+      {kLinkStatus, R"({})", "", "no video linking requests\n"},
+      {kDiscover,
+       R"({"creators":[{"handle_name":"alice","display_name":"Alice","followers_count":10,"videos_count":2,"likes_count":3},)"
+       R"({"handle_name":"bob","display_name":"Bob has a very long display name"}],"page_info":{"page":2,"page_size":24,"total_number":30,"total_page":2}})",
+       "alice  Alice                      followers=10  videos=2  likes=3\n"
+       "bob  Bob has a very long display name  followers=0  videos=0  likes=0\n",
+       "page 2/2 (total=30)\n"},
+      {kDiscover, R"({"creators":[{"handle_name":"a","display_name":"Ünïcödé"}]})",
+       "a  Ünïcödé                    followers=0  videos=0  likes=0\n", ""},
+      {kDiscover, R"({"creators":[]})", "", "no creators returned\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(c.data));
+    auto r = env.run(with(c.args, {"--human"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.data;
+    EXPECT_EQ(r.err, c.err) << c.data;
+  }
+}
+
+TEST(QzoCampaign, DryRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err, out;
+  };
+  const std::string body = "DRY RUN: not calling Quazel. Body that would be sent:\n";
+  const std::vector<Case> cases = {
+      // The merged body, sorted, re-indented, its numbers kept.
+      {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), body,
+       "{\n  \"anchor_name\": \"WEB_DESTINATION\",\n  \"anchor_title\": \"WATCH_NOW\",\n  \"anchor_type\": \"WEB_ANCHOR\",\n"
+       "  \"call_to_action\": {\n    \"landing_page_url\": \"https://l/?a=1\\u0026b=2\"\n  },\n"
+       "  \"category_label_id\": 12345678901234567890123,\n  \"country_code\": \"US\",\n"
+       "  \"qzo_qcm_account_id\": \"B\",\n  \"upload_type\": \"UPLOAD_BY_URL\"\n}\n"},
+      // The typed request, unchecked.
+      {with(kAnchorDelete, {"--anchor-id="}), "DRY RUN: not calling Quazel\n",
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"anchor_id\": \"\"\n}\n"},
+      {with(kCampaignCreate, {"--qzo-qcm-account-id="}), body, "{}\n"},
+      {with(kCampaignCreate, {"--campaign-name=a&b"}), body,
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_name\": \"a&b\"\n}\n"},
+      {with(kCampaignUpdate, {"--campaign-type=", "--send-notification=false"}), body,
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_id\": \"cp\",\n  \"send_notification\": false\n}\n"},
+      {kCampaignLink, body,
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_id\": \"cp\",\n  \"video_id\": \"v1\",\n  \"action\": \"LINK\"\n}\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(with(c.args, {"--dry-run"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(QzoCampaign, LocalChecksSendNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {kAnchorCreate,
+       "missing required fields: [qzo_qcm_account_id anchor_type country_code call_to_action anchor_title anchor_name "
+       "upload_type]"},
+      {with(kAnchorCreate, {"--qzo-qcm-account-id=B"}),
+       "missing required fields: [anchor_type country_code call_to_action anchor_title anchor_name upload_type]"},
+      {with(kAnchorCreate, {R"(--body={"qzo_qcm_account_id":"A","anchor_type":"T","country_code":"US","call_to_action":{},)"
+                            R"("anchor_title":"","anchor_name":"N","upload_type":"U"})",
+                            "--dry-run"}),
+       "missing required fields: [call_to_action anchor_title]"},
+      {with(kAnchorCreate, {"--body=[1]"}), "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
+      {with(kAnchorCreate, {"--body={}", "--body-from-file=x.json"}), "--body and --body-from-file are mutually exclusive"},
+      {with(kAnchorGet, {"--qzo-qcm-account-id="}), "qzo_qcm_account_id is required"},
+      {with(kAnchorDelete, {"--qzo-qcm-account-id=", "--anchor-id="}), "qzo_qcm_account_id is required"},
+      {with(kAnchorDelete, {"--anchor-id="}), "anchor_id is required"},
+      {with(kCampaignList, {"--qzo-qcm-account-id="}), "qzo_qcm_account_id is required"},
+      {with(kCampaignCreate, {"--qzo-qcm-account-id="}), "qzo_qcm_account_id is required"},
+      {with(kCampaignUpdate, {"--qzo-qcm-account-id=", "--campaign-type="}), "qzo_qcm_account_id is required"},
+      {with(kCampaignUpdate, {"--campaign-id=", "--campaign-type="}), "campaign_id is required"},
+      {with(kCampaignUpdate, {"--campaign-type="}), "campaign_type is required"},
+      {with(kCampaignLink, {"--campaign-id=", "--action="}), "campaign_id is required"},
+      {with(kCampaignLink, {"--video-id=", "--action="}), "video_id is required"},
+      {with(kCampaignLink, {"--action="}), "action is required"},
+      {with(kLinkStatus, {"--qzo-qcm-account-id="}), "qzo_qcm_account_id is required"},
+      // A list flag given empty is an empty list (a repeated list flag adds to the list).
+      {{"qzo", "creator-discover", "--qzo-qcm-account-id=", "--country-codes="}, "qzo_qcm_account_id is required"},
+      {{"qzo", "creator-discover", "--qzo-qcm-account-id=acc", "--country-codes="}, "country_codes is required"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// qzo creator side: the requests, both output modes, the request-only dry runs, the checks
+// of explicitly empty values and the answers without `data`.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+const std::vector<std::string> kAuthorized = {"qzo", "creator", "authorized", "--creator-id=c"};
+const std::vector<std::string> kVideoList = {"qzo", "creator", "authorized-video-list", "--creator-id=c"};
+const std::vector<std::string> kJoin = {"qzo", "creator-campaign", "join", "--creator-id=c", "--qzo-invite-link=l"};
+const std::vector<std::string> kVideoLink = {"qzo", "creator-campaign", "video-link", "--creator-id=c",
+                                             "--qzo-invite-link=l", "--video-id=v"};
+const std::vector<std::string> kConfirm = {"qzo", "creator-link-request-confirm", "--creator-id=c",
+                                           "--link-request-id=r", "--action=APPROVE"};
+const std::vector<std::string> kLinkGet = {"qzo", "creator-link-request-get", "--creator-id=c", "--qzo-invite-link=l"};
+
+std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+std::map<std::string, std::string> queryOf(const Request& req) {
+  return {req.query.begin(), req.query.end()};
+}
+
+TEST(QzoCreator, Requests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string method, path;
+    std::map<std::string, std::string> query;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {kAuthorized, "GET", "/qzo/creator/authorized/", {{"creator_id", "c"}}, ""},
+      {with(kAuthorized, {"--fields=handle_name,bio"}), "GET", "/qzo/creator/authorized/",
+       {{"creator_id", "c"}, {"fields", R"(["handle_name","bio"])"}}, ""},
+      {with(kVideoList, {"--video-id=a", "--video-id=b", "--limit=5", "--cursor=1700000000000"}), "GET",
+       "/qzo/creator/authorized/video/list/",
+       {{"creator_id", "c"}, {"video_ids", R"(["a","b"])"}, {"limit", "5"}, {"cursor", "1700000000000"}}, ""},
+      {with(kVideoList, {"--limit=0", "--cursor=-3"}), "GET", "/qzo/creator/authorized/video/list/",
+       {{"creator_id", "c"}}, ""},
+      {with(kJoin, {"--qzo-invite-link=https://i/?a=1&b=<2>"}), "POST", "/qzo/creator/campaign/join/", {},
+       R"({"creator_id":"c","qzo_invite_link":"https://i/?a=1\u0026b=\u003c2\u003e"})"},
+      {kVideoLink, "POST", "/qzo/creator/campaign/video/link/", {},
+       R"({"creator_id":"c","qzo_invite_link":"l","video_id":"v"})"},
+      {kConfirm, "POST", "/qzo/creator/link/request/confirm/", {},
+       R"({"creator_id":"c","link_request_id":"r","action":"APPROVE"})"},
+      {kLinkGet, "GET", "/qzo/creator/link/request/get/", {{"creator_id", "c"}, {"qzo_invite_link", "l"}}, ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok("{}"));
+    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{}\n");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(queryOf(req), c.query);
+    EXPECT_EQ(req.body, c.body);
+    EXPECT_EQ(req.header("Access-Token"), kTestToken);
+  }
+}
+
+TEST(QzoCreator, HumanLayouts) {
+  const std::string caption60(60, 'x');
+  const std::string caption61 = std::string(59, 'y') + "zz";
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, out, err;
+  };
+  const std::vector<Case> cases = {
+      {kAuthorized,
+       R"({"handle_name":"h","display_name":"Disp","followers_count":10,"videos_count":2,"likes_count":30,)"
+       R"("country_code":"US","creator_rate":{"rate":12.5,"currency":"USD"},)"
+       R"("industry_labels":[{"label_id":101,"label_name":"Beauty"}],"content_labels":[{"label_id":"202","label_name":"Dance"}],)"
+       R"("audience_countries":[{"country":"US","percentage":0.41236}],"audience_ages":[{"age":"18-24","percentage":1}]})",
+       "h  Disp  followers=10  videos=2  likes=30  country=US\n  creator_rate: 12.50 USD\n  industry: 101  Beauty\n"
+       "  content: 202  Dance\n  audience_country: US  0.4124\n",
+       ""},
+      {kAuthorized, R"({"display_name":"D"})", "  D  followers=0  videos=0  likes=0  country=\n", ""},
+      {kVideoList,
+       R"({"posts":[{"video_id":"v1","video_views":5,"likes":4,"comments":3,"shares":2,"favorites":1,"caption":")" +
+           caption60 + R"("},{"video_id":"v2","caption":")" + caption61 + R"("}],"has_more":true,"cursor":99})",
+       "v1  views=5 likes=4 comments=3 shares=2 favorites=1  " + caption60 + "\n" +
+           "v2  views=0 likes=0 comments=0 shares=0 favorites=0  " + std::string(59, 'y') + "…\n",
+       "has_more=true cursor=99\n"},
+      {kVideoList, R"({"posts":[],"has_more":false})", "", "no posts returned\n"},
+      {kJoin, "{}", "OK creator_id=c joined invite_link=l\n", ""},
+      {kVideoLink, "{}", "OK creator_id=c video_id=v linked\n", ""},
+      {kConfirm, "{}", "", "OK creator_id=c link_request_id=r action=APPROVE\n"},
+      {kLinkGet,
+       R"({"campaign_id":"cp","flarix_authorization_days":30,"link_requests":[{"video_id":"v1","link_request_id":"r1"}]})",
+       "r1  video=v1\n", "campaign=cp flarix_authorization_days=30\n"},
+      {kLinkGet, R"({"campaign_id":"cp"})", "", "campaign=cp flarix_authorization_days=0\nno link requests\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(c.data));
+    auto r = env.run(with(c.args, {"--human"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.data;
+    EXPECT_EQ(r.err, c.err) << c.data;
+  }
+}
+
+TEST(QzoCreator, DryRunsPrintTheUncheckedRequest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {with(kJoin, {"--qzo-invite-link=https://i/?a=1&b=2"}),
+       "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"https://i/?a=1\\u0026b=2\"\n}\n"},
+      {with(kJoin, {"--creator-id="}), "{\n  \"creator_id\": \"\",\n  \"qzo_invite_link\": \"l\"\n}\n"},
+      {with(kVideoLink, {"--video-id="}),
+       "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"l\",\n  \"video_id\": \"\"\n}\n"},
+      {kConfirm, "{\n  \"creator_id\": \"c\",\n  \"link_request_id\": \"r\",\n  \"action\": \"APPROVE\"\n}\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(with(c.args, {"--dry-run"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "DRY RUN: not calling Quazel\n");
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(QzoCreator, EmptyValuesFailInOrderAndSendNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {with(kAuthorized, {"--creator-id="}), "creator_id is required"},
+      {with(kVideoList, {"--creator-id="}), "creator_id is required"},
+      {with(kJoin, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
+      {with(kJoin, {"--qzo-invite-link="}), "qzo_invite_link is required"},
+      {with(kVideoLink, {"--qzo-invite-link=", "--video-id="}), "qzo_invite_link is required"},
+      {with(kVideoLink, {"--video-id="}), "video_id is required"},
+      {with(kConfirm, {"--link-request-id=", "--action="}), "link_request_id is required"},
+      {with(kConfirm, {"--action="}), "action is required"},
+      {with(kLinkGet, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
+      {with(kLinkGet, {"--qzo-invite-link="}), "qzo_invite_link is required"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+  ApiEnv env;
+  auto r = env.run({"qzo", "creator", "authorized"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("creator-id"), std::string::npos) << r.err;
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+// The joins decode their empty record whatever `data` holds; the confirm only when present.
+TEST(QzoCreator, AnswersWithoutData) {
+  const Reply noData = Reply::raw(200, "application/json", R"({"code":0,"message":"OK","request_id":"r"})");
+  for (const auto& args : {kJoin, kVideoLink}) {
+    ApiEnv env;
+    env.server().onAny(noData);
+    auto r = env.run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+  }
+  ApiEnv env;
+  env.server().onAny(noData);
+  auto r = env.run(with(kConfirm, {"--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "OK creator_id=c link_request_id=r action=APPROVE\n");
+}
+
+TEST(QzoCreator, LabelIDsAreNumbersOrNumericText) {
+  for (std::string bad : {"true", R"("abc")"}) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(R"({"content_labels":[{"label_id":)" + bad + "}]}"));
+    auto r = env.run(kAuthorized);
+    EXPECT_EQ(r.status, 1) << bad;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("Error: decode response: json: ")) << r.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The client comes first: without a token even a dry run stops with the guidance.
+TEST(QzoCreator, DryRunsNeedTheToken) {
+  const std::vector<std::vector<std::string>> lines = {
+      with(kJoin, {"--dry-run"}),
+      {"qzo", "qcm-anchor", "delete", "--qzo-qcm-account-id=a", "--anchor-id=b", "--dry-run"},
+      {"qzo", "campaign", "create", "--qzo-qcm-account-id=a", "--dry-run"},
+  };
+  for (const auto& args : lines) {
+    ApiEnv env;
+    auto r = env.run(args, "", {{"QUAZEL_ACCESS_TOKEN", ""}, {"QUAZEL_ADVERTISER_ID", ""}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING: ")) << r.err;
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+}  // namespace

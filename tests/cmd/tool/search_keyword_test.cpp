@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/runner.hpp"
+
+using namespace qz::test;
+
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  std::string err;                                              // "" = sent
+  std::vector<std::pair<std::string, std::string>> want = {};  // key -> value ("" = absent)
+};
+
+void runCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on(path, Reply::ok("{}"));
+    std::vector<std::string> args = cmd;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = env.run(args);
+    std::string label = c.args.empty() ? "(none)" : c.args[0];
+    if (!c.err.empty()) {
+      EXPECT_EQ(r.status, 1) << label;
+      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
+      EXPECT_TRUE(env.server().requests().empty()) << label;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
+    auto req = env.server().only();
+    EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
+    for (const auto& [k, v] : c.want) {
+      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << label << " " << k;
+      else EXPECT_EQ(req.q(k), v) << label << " " << k;
+    }
+  }
+}
+
+TEST(ToolSearchKeywordRecommend, QueryAndChecks) {
+  const std::string s81(81, 'x');
+  runCases({"tool", "search-keyword", "recommend"}, "/tool/search_keyword/recommend/",
+           {
+               {{}, "one of search_queries / ad_ids / landing_page_urls is required"},
+               {{"--search-queries=a", "--ad-ids=1"},
+                "search_queries / ad_ids / landing_page_urls are mutually exclusive (specify exactly one)"},
+               {{"--search-queries=shoes"},
+                "",
+                {{"regions", R"(["US"])"}, {"search_queries", R"(["shoes"])"}, {"page", ""}, {"page_size", ""},
+                 {"total_size", ""}, {"order_field", ""}, {"order_type", ""}}},
+               {{"--ad-ids=7", "--regions=CA", "--order-field=MONTHLY_SEARCHES", "--order-type=DESC"},
+                "",
+                {{"regions", R"(["CA"])"}, {"ad_ids", R"(["7"])"}, {"order_field", "MONTHLY_SEARCHES"},
+                 {"order_type", "DESC"}, {"search_queries", ""}}},
+               {{"--landing-page-urls=https://x.example", "--total-size=1000", "--page=2", "--page-size=0"},
+                "",
+                {{"landing_page_urls", R"(["https://x.example"])"}, {"total_size", "1000"}, {"page", "2"},
+                 {"page_size", ""}}},
+               {{"--search-queries=a,b,c,d,e,f"}, "search_queries max is 5, got 6"},
+               {{"--search-queries=a,,b"}, "search_queries[1] is empty"},
+               {{"--search-queries=a," + s81}, "search_queries[1] too long (max 80 chars), got 81"},
+               {{"--ad-ids=1,2"}, "ad_ids max is 1, got 2"},
+               {{"--landing-page-urls=1,2,3,4,5,6"}, "landing_page_urls max is 5, got 6"},
+               {{"--search-queries=a", "--order-field=relevance"},
+                "order_field \"relevance\" invalid; want RELEVANCE or MONTHLY_SEARCHES"},
+               {{"--search-queries=a", "--order-type=asc"}, "order_type \"asc\" invalid; want ASC or DESC"},
+               {{"--search-queries=a", "--total-size=1001"}, "total_size must be 1-1000, got 1001"},
+               {{"--search-queries=a", "--total-size=-5"}, "total_size must be 1-1000, got -5"},
+               {{"--search-queries=a", "--page-size=1001"}, "page_size must be 1-1000, got 1001"},
+               {{"--search-queries=a", "--page=-1"}, "page must be ≥1, got -1"},
+           });
+}
+
+TEST(ToolSearchKeywordIdea, QueryAndChecks) {
+  const std::string s81(81, 'x');
+  runCases({"tool", "search-keyword", "idea"}, "/tool/search_keyword/keyword_idea/",
+           {
+               {{"--keywords=shoes"}, "", {{"keywords", R"(["shoes"])"}, {"country_codes", ""}, {"brand_type", ""}}},
+               {{"--keywords=a,b", "--order-field=COMPETITION", "--order-type=ASC", "--brand-type=NON_BRAND",
+                 "--country-codes=GB"},
+                "",
+                {{"keywords", R"(["a","b"])"}, {"order_field", "COMPETITION"}, {"order_type", "ASC"},
+                 {"brand_type", "NON_BRAND"}, {"country_codes", R"(["GB"])"}}},
+               {{"--keywords="}, "keywords is required (at least 1)"},
+               {{"--keywords=1,2,3,4,5,6,7,8,9,10,11"}, "keywords max is 10, got 11"},
+               {{"--keywords=a,"}, "keywords[1] is empty"},
+               {{"--keywords=" + s81}, "keywords[0] too long (max 80 chars), got 81"},
+               {{"--keywords=a", "--order-field=RELEVANCE"},
+                "order_field \"RELEVANCE\" invalid; want AVG_MONTHLY_SEARCHES / THREE_MONTH_CHANGE / "
+                "YEAR_OVER_YEAR_CHANGE / COMPETITION"},
+               {{"--keywords=a", "--order-type=up"}, "order_type \"up\" invalid; want ASC or DESC"},
+               {{"--keywords=a", "--brand-type=brand"}, "brand_type \"brand\" invalid; want BRAND / NON_BRAND / ALL"},
+               {{"--keywords=a", "--country-codes=GB,US"}, "country_codes max is 1, got 2"},
+               {{"--keywords=a", "--country-codes=gb"},
+                "country_codes[0] \"gb\" invalid; want one of AU/BR/CA/FR/DE/IT/MX/SA/ES/AE/GB/US"},
+           });
+}
+
+TEST(ToolSearchKeywordRecommend, HumanLayout) {
+  ApiEnv env;
+  env.server().on("/tool/search_keyword/recommend/",
+                  Reply::ok(R"({"recommended_keywords":[{"recommended_keyword":"shoes","monthly_searches":12345},
+                    {"recommended_keyword":"boots","monthly_searches":7}],
+                    "page_info":{"page":1,"page_size":50,"total_number":120,"total_page":3}})"));
+  auto r = env.run({"tool", "search-keyword", "recommend", "--search-queries=shoes", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "12345       shoes\n7           boots\n");
+  EXPECT_EQ(r.err, "page 1/3  total 120  shown 2\n");
+}
+
+TEST(ToolSearchKeywordIdea, HumanLayoutKeepsItsHeader) {
+  ApiEnv env;
+  env.server().on("/tool/search_keyword/keyword_idea/",
+                  Reply::ok(R"({"total_search_volume_lower":100,"total_search_volume_upper":1000,"keywords":[
+                    {"recommended_keyword":"running shoes","avg_monthly_searches_lower":1000,
+                     "avg_monthly_searches_upper":10000,"three_month_change":0.125,"year_over_year_change":-0.5,
+                     "competition":"HIGH","estimated_cpc_lower":0.5,"estimated_cpc_upper":1.2345}]})"));
+  auto r = env.run({"tool", "search-keyword", "idea", "--keywords=shoes", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "total_search_volume: 100 ~ 1000  (showing 1 keywords)\n");
+  EXPECT_EQ(r.out,
+            "keyword                                   monthly_searches           competition   3mo_chg    yoy_chg       cpc_usd\n"
+            "running shoes                                   1000 ~10000         HIGH            +12.50%      -50.00%  0.500~1.234\n");
+}
+
+}  // namespace
