@@ -190,6 +190,9 @@ constexpr Departure kDepartures[] = {
     {.path = "targeting search", .reason = "short advertiser message from its own check", .advertiser = Advertiser::OwnCheck},
     {.path = "tool vbo-status", .reason = "objective tested against its set", .args = "--objective-type=WEB_CONVERSIONS"},
     {.path = "tool search-keyword recommend", .reason = "needs one of its three inputs", .args = "--search-queries=x"},
+    {.path = "tool interest-keyword recommend", .reason = "needs a seed keyword", .args = "--keyword=x"},
+    {.path = "tool contextual-tag list", .reason = "objective tested against its set", .args = "--objective-type=REACH"},
+    {.path = "tool content-exclusion list", .reason = "objective tested against its set", .args = "--objective-type=REACH"},
 };
 // clang-format on
 

@@ -341,3 +341,90 @@ Result<core::Answer<HashtagGetResponse>> GetHashtag(const core::Client& c, const
                                                     bool keepUndecodable = false);
 
 }  // namespace qz::api::tool
+
+namespace qz::api::tool {
+
+// ---- brand-safety partner (GET /tool/brand_safety/partner/authorize/status/) -----------------
+
+// Where an advertiser connects the brand-safety partner's measurement for this platform.
+inline constexpr std::string_view kBrandSafetyPartnerConnectURL = "https://www.zefr.com/platform-integrations/quazel";
+
+struct BrandSafetyPartnerStatusRequest {
+  std::string AdvertiserID, Partner;
+};
+
+struct BrandSafetyPartnerStatusResponse {
+  std::string status;
+};
+QZ_JSON(BrandSafetyPartnerStatusResponse, status)
+
+Result<core::Query> BuildBrandSafetyPartnerStatusQuery(const BrandSafetyPartnerStatusRequest& req);
+Result<core::Answer<BrandSafetyPartnerStatusResponse>> GetBrandSafetyPartnerStatus(
+    const core::Client& c, const BrandSafetyPartnerStatusRequest& req);
+
+}  // namespace qz::api::tool
+
+namespace qz::api::tool {
+
+// ---- contextual tags and content exclusion ---------------------------------------------------
+
+struct ContextualTagRequest {
+  std::string AdvertiserID, ObjectiveType;
+  std::vector<std::string> RegionCodes;
+  std::string BrandSafetyType, RfCampaignType;
+};
+
+struct ContextualTagInfoRequest {
+  std::string AdvertiserID;
+  std::vector<std::string> ContextualTagIDs;
+};
+
+struct ContextualTag {
+  std::string contextual_tag_id, name, type, content_lineup_type, status, description;
+  std::vector<std::string> objective_types, region_codes;
+};
+QZ_JSON(ContextualTag, contextual_tag_id, name, type, content_lineup_type, status, description, objective_types,
+        region_codes)
+
+struct ContextualTagResponse {
+  std::vector<ContextualTag> contextual_tag_list;
+};
+QZ_JSON(ContextualTagResponse, contextual_tag_list)
+using ContextualTagInfoResponse = ContextualTagResponse;
+
+struct ContentExclusionRequest {
+  std::string AdvertiserID, ObjectiveType, BrandSafetyType;
+};
+
+struct ContentExclusionInfoRequest {
+  std::string AdvertiserID;
+  std::vector<std::string> CategoryIDs;
+};
+
+struct ContentExclusionCategory {
+  std::string category_id, category_name, category_type, description;
+  std::vector<std::string> supported_regions;
+};
+QZ_JSON(ContentExclusionCategory, category_id, category_name, category_type, description, supported_regions)
+
+struct ContentExclusionResponse {
+  std::vector<ContentExclusionCategory> excluded_category_list, vertical_sensitivity_list;
+};
+QZ_JSON(ContentExclusionResponse, excluded_category_list, vertical_sensitivity_list)
+
+struct ContentExclusionInfoResponse {
+  std::vector<ContentExclusionCategory> content_exclusion_list;
+};
+QZ_JSON(ContentExclusionInfoResponse, content_exclusion_list)
+
+Result<core::Answer<ContextualTagResponse>> GetContextualTag(const core::Client& c, const ContextualTagRequest& req);
+Result<core::Answer<ContextualTagInfoResponse>> GetContextualTagInfo(const core::Client& c,
+                                                                     const ContextualTagInfoRequest& req);
+Result<core::Answer<ContentExclusionResponse>> GetContentExclusion(const core::Client& c,
+                                                                   const ContentExclusionRequest& req);
+Result<core::Answer<ContentExclusionInfoResponse>> GetContentExclusionInfo(const core::Client& c,
+                                                                           const ContentExclusionInfoRequest& req);
+// "<name> is required (at least 1)" for an empty list, "<name>[%d] is empty" for an empty entry.
+Status checkIDList(std::string_view name, const std::vector<std::string>& ids);
+
+}  // namespace qz::api::tool

@@ -7,6 +7,7 @@ QZ_GROUP(Cmd, "tool",
          "action-category, hashtag, targeting-category, search-keyword, diagnosis, os-version, device-model, "
          "carrier, contextual-tag, content-exclusion, bid, vbo-status, brand-safety, url-validate, "
          "phone-region-code, timezone)",
-         interestCategoryCmd, actionCategoryCmd, targetingCategoryCmd, searchKeywordCmd, vboStatusCmd);
+         interestCategoryCmd, interestKeywordCmd, actionCategoryCmd, hashtagCmd, targetingCategoryCmd, searchKeywordCmd,
+         contextualTagCmd, contentExclusionCmd, vboStatusCmd, brandSafetyCmd);
 
 }  // namespace qz::cmd::tool

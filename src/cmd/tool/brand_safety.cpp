@@ -1,0 +1,49 @@
+#include "api/tool/tool.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::tool {
+
+namespace brand_safety {
+
+constexpr cli::Flag kPartner{.name = "partner", .usage = "Brand-safety partner (only Zefr supported)", .def = "Zefr"};
+constexpr const cli::Flag* kFlags[] = {&kPartner};
+
+constexpr std::string_view kLong = R"(Check whether an outside brand-safety measurement partner is authorized for the
+advertiser. Only Zefr is supported. The partner's own setup for Quazel must be completed at
+https://www.zefr.com/platform-integrations/quazel before the answer is positive
+(NOT_FOUND = not connected).
+
+Optional:
+  --partner   Brand-safety partner (default Zefr, the only one supported)
+
+Example:
+  qzcli tool brand-safety partner-status)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::tool::BrandSafetyPartnerStatusRequest req{.AdvertiserID = s.settings.AdvertiserID,
+                                                 .Partner = ctx.str(kPartner)};
+  QZ_TRY_ASSIGN(auto answer, api::tool::GetBrandSafetyPartnerStatus(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("partner=%s  status=%s\n", req.Partner, answer.response.status);
+  if (answer.response.status == "NOT_FOUND")
+    gofmt::errf("  (NOT_FOUND = partner not connected for this advertiser; visit %s)\n",
+                api::tool::kBrandSafetyPartnerConnectURL);
+  return {};
+}
+
+}  // namespace brand_safety
+
+extern const cli::Command brandSafetyPartnerStatusCmd{
+    .use = "partner-status",
+    .short_help = "Check brand-safety partner authorization status (GET /tool/brand_safety/partner/authorize/status/)",
+    .long_help = brand_safety::kLong,
+    .flags = brand_safety::kFlags,
+    .run = brand_safety::run,
+};
+
+QZ_GROUP(brandSafetyCmd, "brand-safety", "Brand-safety partner authorization helpers", brandSafetyPartnerStatusCmd);
+
+}  // namespace qz::cmd::tool
