@@ -3,46 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::tool;
 
 namespace {
-
-struct Case {
-  std::vector<std::string> args;
-  std::string err;                                              // "" = sent
-  std::vector<std::pair<std::string, std::string>> want = {};  // key -> value ("" = absent)
-};
-
-void runCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(path, Reply::ok("{}"));
-    std::vector<std::string> args = cmd;
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    std::string label = c.args.empty() ? "(none)" : c.args[0];
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1) << label;
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
-      EXPECT_TRUE(env.server().requests().empty()) << label;
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << label << " " << k;
-      else EXPECT_EQ(req.q(k), v) << label << " " << k;
-    }
-  }
-}
 
 const std::string kTen = "1,2,3,4,5,6,7,8,9,10";
 
 TEST(ToolInterestKeywordRecommend, QueryAndChecks) {
-  runCases({"tool", "interest-keyword", "recommend"}, "/tool/interest_keyword/recommend/",
+  runQueryCases({"tool", "interest-keyword", "recommend"}, "/tool/interest_keyword/recommend/",
            {
                {{}, "either keyword or keywords is required"},
                {{"--keyword=fit"}, "", {{"keyword", "fit"}, {"keywords", ""}, {"limit", ""}}},
@@ -66,7 +38,7 @@ TEST(ToolInterestKeywordRecommend, QueryAndChecks) {
 TEST(ToolInterestKeywordInfo, QueryAndChecks) {
   std::string ids51;
   for (int i = 0; i < 51; ++i) ids51 += (i ? "," : "") + std::to_string(i);
-  runCases({"tool", "interest-keyword", "info"}, "/tool/interest_keyword/get/",
+  runQueryCases({"tool", "interest-keyword", "info"}, "/tool/interest_keyword/get/",
            {
                {{"--keyword-ids=1,2"}, "", {{"keyword_query", R"([{"keyword_id":"1"},{"keyword_id":"2"}])"}, {"filtering", ""}}},
                {{"--keyword-ids=1", "--language=hi", "--audience-type=GENERAL_INTEREST"},
@@ -85,7 +57,7 @@ TEST(ToolInterestKeywordInfo, QueryAndChecks) {
 TEST(ToolHashtag, QueryAndChecks) {
   std::string ids60;
   for (int i = 0; i < 60; ++i) ids60 += (i ? "," : "") + std::to_string(i);
-  runCases({"tool", "hashtag", "recommend"}, "/tool/hashtag/recommend/",
+  runQueryCases({"tool", "hashtag", "recommend"}, "/tool/hashtag/recommend/",
            {
                {{"--keywords=" + kTen, "--operator=OR"}, "", {{"operator", "OR"}}},
                {{"--keywords=a"}, "", {{"keywords", R"(["a"])"}, {"operator", ""}}},
@@ -94,7 +66,7 @@ TEST(ToolHashtag, QueryAndChecks) {
                {{"--keywords=,a"}, "keywords[0] is empty"},
                {{"--keywords=a", "--operator=and"}, "operator \"and\" invalid; want AND or OR"},
            });
-  runCases({"tool", "hashtag", "info"}, "/tool/hashtag/get/",
+  runQueryCases({"tool", "hashtag", "info"}, "/tool/hashtag/get/",
            {
                {{"--keyword-ids=" + ids60}, "", {}},
                {{"--keyword-ids=7"}, "", {{"keyword_ids", R"(["7"])"}}},

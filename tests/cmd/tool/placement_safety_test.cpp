@@ -3,44 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::tool;
 
 namespace {
 
-struct Case {
-  std::vector<std::string> args;
-  std::string err;                                              // "" = sent
-  std::vector<std::pair<std::string, std::string>> want = {};  // key -> value ("" = absent)
-};
-
-void runCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(path, Reply::ok("{}"));
-    std::vector<std::string> args = cmd;
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    std::string label = c.args.empty() ? "(none)" : c.args[0];
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1) << label;
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
-      EXPECT_TRUE(env.server().requests().empty()) << label;
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << label << " " << k;
-      else EXPECT_EQ(req.q(k), v) << label << " " << k;
-    }
-  }
-}
-
 TEST(ToolContextualTag, QueryAndChecks) {
-  runCases({"tool", "contextual-tag", "list"}, "/tool/contextual_tag/get/",
+  runQueryCases({"tool", "contextual-tag", "list"}, "/tool/contextual_tag/get/",
            {
                {{"--objective-type=REACH"}, "", {{"objective_type", "REACH"}, {"region_codes", ""}, {"brand_safety_type", ""}}},
                {{"--objective-type=RF_REACH", "--rf-campaign-type=STANDARD", "--region-codes=US",
@@ -61,7 +33,7 @@ TEST(ToolContextualTag, QueryAndChecks) {
                 "rf_campaign_type \"standard\" invalid; want STANDARD or TAMBRY"},
                {{"--objective-type=REACH", "--region-codes=US,"}, "region_codes[1] is empty"},
            });
-  runCases({"tool", "contextual-tag", "info"}, "/tool/contextual_tag/info/",
+  runQueryCases({"tool", "contextual-tag", "info"}, "/tool/contextual_tag/info/",
            {
                {{"--contextual-tag-ids=1,2"}, "", {{"contextual_tag_ids", R"(["1","2"])"}}},
                {{"--contextual-tag-ids="}, "contextual_tag_ids is required (at least 1)"},
@@ -70,7 +42,7 @@ TEST(ToolContextualTag, QueryAndChecks) {
 }
 
 TEST(ToolContentExclusion, QueryAndChecks) {
-  runCases({"tool", "content-exclusion", "list"}, "/tool/content_exclusion/get/",
+  runQueryCases({"tool", "content-exclusion", "list"}, "/tool/content_exclusion/get/",
            {
                {{"--objective-type=ENGAGEMENT", "--brand-safety-type=NO_BRAND_SAFETY"},
                 "",
@@ -82,7 +54,7 @@ TEST(ToolContentExclusion, QueryAndChecks) {
                 "brand_safety_type \"limited_inventory\" invalid; want NO_BRAND_SAFETY / EXPANDED_INVENTORY / "
                 "STANDARD_INVENTORY / LIMITED_INVENTORY"},
            });
-  runCases({"tool", "content-exclusion", "info"}, "/tool/content_exclusion/info/",
+  runQueryCases({"tool", "content-exclusion", "info"}, "/tool/content_exclusion/info/",
            {
                {{"--category-ids=200,1001"}, "", {{"category_ids", R"(["200","1001"])"}}},
                {{"--category-ids="}, "category_ids is required (at least 1)"},

@@ -3,45 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::tool;
 
 namespace {
 
-struct Case {
-  std::vector<std::string> args;
-  std::string err;                                              // "" = sent
-  std::vector<std::pair<std::string, std::string>> want = {};  // key -> value ("" = absent)
-};
-
-void runCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(path, Reply::ok("{}"));
-    std::vector<std::string> args = cmd;
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    std::string label = c.args.empty() ? "(none)" : c.args[0];
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1) << label;
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
-      EXPECT_TRUE(env.server().requests().empty()) << label;
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << label << " " << k;
-      else EXPECT_EQ(req.q(k), v) << label << " " << k;
-    }
-  }
-}
-
 TEST(ToolSearchKeywordRecommend, QueryAndChecks) {
   const std::string s81(81, 'x');
-  runCases({"tool", "search-keyword", "recommend"}, "/tool/search_keyword/recommend/",
+  runQueryCases({"tool", "search-keyword", "recommend"}, "/tool/search_keyword/recommend/",
            {
                {{}, "one of search_queries / ad_ids / landing_page_urls is required"},
                {{"--search-queries=a", "--ad-ids=1"},
@@ -75,7 +47,7 @@ TEST(ToolSearchKeywordRecommend, QueryAndChecks) {
 
 TEST(ToolSearchKeywordIdea, QueryAndChecks) {
   const std::string s81(81, 'x');
-  runCases({"tool", "search-keyword", "idea"}, "/tool/search_keyword/keyword_idea/",
+  runQueryCases({"tool", "search-keyword", "idea"}, "/tool/search_keyword/keyword_idea/",
            {
                {{"--keywords=shoes"}, "", {{"keywords", R"(["shoes"])"}, {"country_codes", ""}, {"brand_type", ""}}},
                {{"--keywords=a,b", "--order-field=COMPETITION", "--order-type=ASC", "--brand-type=NON_BRAND",
