@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::qzo;
 
 namespace {
 
@@ -39,16 +41,8 @@ std::vector<std::string> with(std::vector<std::string> base, const std::vector<s
   return base;
 }
 
-std::map<std::string, std::string> queryOf(const Request& req) { return {req.query.begin(), req.query.end()}; }
-
 TEST(QzoCampaign, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path;
-    std::map<std::string, std::string> query;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<RequestCase> cases = {
       {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), "POST", "/qzo/qcm/anchor/create/", {},
        kAnchorSent},
       {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id="}), "POST", "/qzo/qcm/anchor/create/", {},
@@ -101,19 +95,7 @@ TEST(QzoCampaign, Requests) {
         {"keyword_search", "cooking & fun"}, {"sort_field", "FOLLOWERS"}, {"sort_order", "DESC"}, {"page", "2"}},
        ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(queryOf(req), c.query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  }
+  runRequestCases(cases);
 }
 
 // The ten number filters: sent only when given (0 included), in plain shortest decimals.

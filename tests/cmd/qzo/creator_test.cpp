@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::qzo;
 
 namespace {
 
@@ -26,18 +28,8 @@ std::vector<std::string> with(std::vector<std::string> base, const std::vector<s
   return base;
 }
 
-std::map<std::string, std::string> queryOf(const Request& req) {
-  return {req.query.begin(), req.query.end()};
-}
-
 TEST(QzoCreator, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path;
-    std::map<std::string, std::string> query;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<RequestCase> cases = {
       {kAuthorized, "GET", "/qzo/creator/authorized/", {{"creator_id", "c"}}, ""},
       {with(kAuthorized, {"--fields=handle_name,bio"}), "GET", "/qzo/creator/authorized/",
        {{"creator_id", "c"}, {"fields", R"(["handle_name","bio"])"}}, ""},
@@ -54,19 +46,7 @@ TEST(QzoCreator, Requests) {
        R"({"creator_id":"c","link_request_id":"r","action":"APPROVE"})"},
       {kLinkGet, "GET", "/qzo/creator/link/request/get/", {{"creator_id", "c"}, {"qzo_invite_link", "l"}}, ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(queryOf(req), c.query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  }
+  runRequestCases(cases);
 }
 
 TEST(QzoCreator, HumanLayouts) {

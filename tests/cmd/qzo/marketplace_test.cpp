@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
 using namespace qz::test;
+using namespace qz::test::qzo;
 
 namespace {
 
@@ -37,16 +39,8 @@ std::vector<std::string> with(std::vector<std::string> base, const std::vector<s
   return base;
 }
 
-std::map<std::string, std::string> queryOf(const Request& req) { return {req.query.begin(), req.query.end()}; }
-
 TEST(QzoMarketplace, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path;
-    std::map<std::string, std::string> query;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<RequestCase> cases = {
       {kOauth2Qcm, "GET", "/qzo/oauth2/qcm/", {{"app_id", "app"}, {"secret", "s3cr3t"}}, ""},
       {kOauth2Info, "GET", "/qzo/oauth2/info/", {{"qzo_qcm_account_id", "acc"}}, ""},
       {kBrandCreate, "POST", "/qzo/qcm/brand/profile/create/", {},
@@ -78,19 +72,7 @@ TEST(QzoMarketplace, Requests) {
         {"end_date", "2025-01-31"}, {"page", "3"}, {"page_size", "100"}},
        ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(queryOf(req), c.query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  }
+  runRequestCases(cases);
 }
 
 TEST(QzoMarketplace, ReportSendsTheCountryAsAHeader) {
