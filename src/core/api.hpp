@@ -2,6 +2,7 @@
 // of an answer's `data` into its response record.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,13 @@
 #include "core/query.hpp"
 
 namespace qz::core {
+
+// Whether v is one of an enumeration's allowed values (exact, case-sensitive).
+constexpr bool oneOf(std::span<const std::string_view> allowed, std::string_view v) {
+  for (std::string_view a : allowed)
+    if (a == v) return true;
+  return false;
+}
 
 // A decoded answer and the raw `data` it came from (printed as it is in JSON mode).
 template <class T>

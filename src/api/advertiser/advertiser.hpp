@@ -14,13 +14,11 @@
 namespace qz::api::advertiser {
 
 // Allowed values, in the order their messages list them.
-extern const std::vector<std::string_view> advertiserStatusEnums;
-extern const std::vector<std::string_view> balanceFieldsEnums;
-extern const std::vector<std::string_view> transferTypeEnums;
-extern const std::vector<std::string_view> fundsTypeEnums;
-inline bool isMember(const std::vector<std::string_view>& set, std::string_view v) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
+extern const std::string_view advertiserStatusEnums[4];
+extern const std::string_view balanceFieldsEnums[6];
+extern const std::string_view transferTypeEnums[4];
+extern const std::string_view fundsTypeEnums[2];
+using core::oneOf;
 
 using PageInfo = core::PageInfo;
 

@@ -3,15 +3,15 @@
 
 namespace qz::api::advertiser {
 
-const std::vector<std::string_view> advertiserStatusEnums = {
+constinit const std::string_view advertiserStatusEnums[4] = {
     "SHOW_ACCOUNT_STATUS_NOT_APPROVED", "SHOW_ACCOUNT_STATUS_APPROVED", "SHOW_ACCOUNT_STATUS_IN_REVIEW",
     "SHOW_ACCOUNT_STATUS_PUNISHED"};
-const std::vector<std::string_view> balanceFieldsEnums = {
+constinit const std::string_view balanceFieldsEnums[6] = {
     "budget_remaining",        "budget_frequency_restriction", "budget_amount_restriction",
     "min_transferable_amount", "max_transferable_amount",      "balance_info"};
-const std::vector<std::string_view> transferTypeEnums = {"TRANS_TYPE_TRANSFER", "TRANS_TYPE_TAX", "TRANS_TYPE_COST",
+constinit const std::string_view transferTypeEnums[4] = {"TRANS_TYPE_TRANSFER", "TRANS_TYPE_TAX", "TRANS_TYPE_COST",
                                                          "TRANS_TYPE_PAYMENT"};
-const std::vector<std::string_view> fundsTypeEnums = {"FUNDS_TYPE_CASH", "FUNDS_TYPE_GRANT"};
+constinit const std::string_view fundsTypeEnums[2] = {"FUNDS_TYPE_CASH", "FUNDS_TYPE_GRANT"};
 
 Status checkPaging(int64_t page, int64_t pageSize) {
   if (page < 0) return fail(gofmt::sprintf("page must be ≥1, got %d", page));
@@ -23,7 +23,7 @@ Result<core::Query> BuildBalanceQuery(std::string_view bcID, const std::vector<s
                                       const std::optional<BalanceFilter>& filter, int64_t page, int64_t pageSize) {
   if (bcID.empty()) return fail("bc_id is required");
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (!isMember(balanceFieldsEnums, fields[i]))
+    if (!oneOf(balanceFieldsEnums, fields[i]))
       return fail(gofmt::sprintf(
           "fields[%d] %q invalid; must be one of budget_remaining / budget_frequency_restriction / "
           "budget_amount_restriction / min_transferable_amount / max_transferable_amount / balance_info",
@@ -31,7 +31,7 @@ Result<core::Query> BuildBalanceQuery(std::string_view bcID, const std::vector<s
   }
   if (filter) {
     for (size_t i = 0; i < filter->advertiser_status.size(); ++i) {
-      if (!isMember(advertiserStatusEnums, filter->advertiser_status[i]))
+      if (!oneOf(advertiserStatusEnums, filter->advertiser_status[i]))
         return fail(gofmt::sprintf(
             "filtering.advertiser_status[%d] %q invalid; must be SHOW_ACCOUNT_STATUS_NOT_APPROVED / "
             "SHOW_ACCOUNT_STATUS_APPROVED / SHOW_ACCOUNT_STATUS_IN_REVIEW / SHOW_ACCOUNT_STATUS_PUNISHED",

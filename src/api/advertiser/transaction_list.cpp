@@ -8,13 +8,13 @@ Result<core::Query> BuildListAdvertiserTransactionQuery(std::string_view bcID,
                                                         int64_t page, int64_t pageSize) {
   if (bcID.empty()) return fail("bc_id is required");
   if (filter) {
-    if (!filter->transfer_type.empty() && !isMember(transferTypeEnums, filter->transfer_type))
+    if (!filter->transfer_type.empty() && !oneOf(transferTypeEnums, filter->transfer_type))
       return fail(gofmt::sprintf(
           "filtering.transfer_type %q invalid; must be TRANS_TYPE_TRANSFER / TRANS_TYPE_TAX / TRANS_TYPE_COST / "
           "TRANS_TYPE_PAYMENT",
           filter->transfer_type));
     for (size_t i = 0; i < filter->funds_type.size(); ++i) {
-      if (!isMember(fundsTypeEnums, filter->funds_type[i]))
+      if (!oneOf(fundsTypeEnums, filter->funds_type[i]))
         return fail(gofmt::sprintf("filtering.funds_type[%d] %q invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT",
                                    i, filter->funds_type[i]));
     }

@@ -8,13 +8,13 @@ Result<core::Query> BuildListChangelogQuery(const ListChangelogRequest& req) {
   if (const auto& f = req.Filtering) {
     if (f->start_date.empty() != f->end_date.empty())
       return fail("filtering.start_date and filtering.end_date must both be set or both be empty");
-    if (!f->activity_type.empty() && !isOneOf(changelogActivityTypes, f->activity_type))
+    if (!f->activity_type.empty() && !oneOf(changelogActivityTypes, f->activity_type))
       return fail(gofmt::sprintf("filtering.activity_type %q invalid; must be ALL / USER / ACCOUNT / ASSET / BUSINESS",
                                  f->activity_type));
   }
-  if (!req.SortField.empty() && !isOneOf(changelogSortFields, req.SortField))
+  if (!req.SortField.empty() && !oneOf(changelogSortFields, req.SortField))
     return fail(gofmt::sprintf("sort_field %q invalid; only operation_time supported", req.SortField));
-  if (!req.SortType.empty() && !isOneOf(changelogSortTypes, req.SortType))
+  if (!req.SortType.empty() && !oneOf(changelogSortTypes, req.SortType))
     return fail(gofmt::sprintf("sort_type %q invalid; must be DESC / ASC", req.SortType));
   QZ_TRY(checkPageUpTo50(req.Page, req.PageSize));
   core::QueryBuilder q;

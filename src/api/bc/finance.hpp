@@ -14,13 +14,7 @@
 
 namespace qz::api::bc {
 
-// Exact, case-sensitive membership in one of the constant sets below.
-template <size_t N>
-constexpr bool isOneOf(const std::string_view (&set)[N], std::string_view v) {
-  for (std::string_view s : set)
-    if (s == v) return true;
-  return false;
-}
+using core::oneOf;
 
 // "page must be ≥1, got %d" for a negative page, "page_size must be 1-50, got %d" for a page
 // size below 0 or above 50 (0 means "leave the key out" for both).

@@ -8,7 +8,7 @@ Result<core::Query> BuildPaymentPortfolioQuery(const GetPaymentPortfoliosRequest
   if (const auto& f = req.Filtering) {
     if (f->payment_portfolio_ids.size() > 10)
       return fail(gofmt::sprintf("filtering.payment_portfolio_ids max is 10, got %d", f->payment_portfolio_ids.size()));
-    if (!f->payment_portfolio_type.empty() && !isOneOf(paymentPortfolioTypes, f->payment_portfolio_type))
+    if (!f->payment_portfolio_type.empty() && !oneOf(paymentPortfolioTypes, f->payment_portfolio_type))
       return fail(gofmt::sprintf("filtering.payment_portfolio_type %q invalid; must be SHARED / NON_SHARED",
                                  f->payment_portfolio_type));
   }

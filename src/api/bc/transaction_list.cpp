@@ -5,21 +5,21 @@ namespace qz::api::bc {
 
 Result<core::Query> BuildListTransactionQuery(const ListTransactionRequest& req) {
   if (req.BcID.empty()) return fail("bc_id is required");
-  if (!req.TransactionLevel.empty() && !isOneOf(transactionLevels, req.TransactionLevel))
+  if (!req.TransactionLevel.empty() && !oneOf(transactionLevels, req.TransactionLevel))
     return fail(gofmt::sprintf("transaction_level %q invalid; must be BC / ADVERTISER / PAYMENT_PORTFOLIO",
                                req.TransactionLevel));
   if (const auto& f = req.Filtering) {
     for (size_t i = 0; i < f->transaction_types.size(); ++i)
-      if (!isOneOf(transactionTypes, f->transaction_types[i]))
+      if (!oneOf(transactionTypes, f->transaction_types[i]))
         return fail(gofmt::sprintf("filtering.transaction_types[%d] %q invalid", i, f->transaction_types[i]));
     for (size_t i = 0; i < f->owner_of_account.size(); ++i)
-      if (!isOneOf(ownerOfAccountEnums, f->owner_of_account[i]))
+      if (!oneOf(ownerOfAccountEnums, f->owner_of_account[i]))
         return fail(gofmt::sprintf(
             "filtering.owner_of_account[%d] %q invalid; must be OWNED_BY_CURRENT_BUSINESS_CENTER / "
             "SHARED_BY_OTHER_BUSINESS_CENTER",
             i, f->owner_of_account[i]));
     for (size_t i = 0; i < f->billing_types.size(); ++i)
-      if (!isOneOf(billingTypes, f->billing_types[i]))
+      if (!oneOf(billingTypes, f->billing_types[i]))
         return fail(gofmt::sprintf("filtering.billing_types[%d] %q invalid; must be CASH / CREDIT", i,
                                    f->billing_types[i]));
     if (f->account_ids.size() > 100)

@@ -7,7 +7,7 @@ Result<core::Query> BuildBcTransactionSummaryQuery(const GetBcTransactionSummary
   if (req.BcID.empty()) return fail("bc_id is required");
   if (const auto& f = req.Filtering) {
     for (size_t i = 0; i < f->funds_type.size(); ++i)
-      if (!isOneOf(summaryFundsTypes, f->funds_type[i]))
+      if (!oneOf(summaryFundsTypes, f->funds_type[i]))
         return fail(gofmt::sprintf("filtering.funds_type[%d] %q invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT", i,
                                    f->funds_type[i]));
     if (f->start_date.empty() != f->end_date.empty())

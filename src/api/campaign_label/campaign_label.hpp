@@ -10,7 +10,7 @@
 
 namespace qz::api::campaign_label {
 
-extern const std::vector<std::string_view> labelTypes;  // GENERAL, MARKETING_EVENT
+extern const std::string_view labelTypes[2];  // GENERAL, MARKETING_EVENT
 
 struct CampaignLabel {
   std::string campaign_label_id, campaign_label_name, campaign_label_type, campaign_label_color, create_time;

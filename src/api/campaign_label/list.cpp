@@ -5,7 +5,7 @@
 
 namespace qz::api::campaign_label {
 
-const std::vector<std::string_view> labelTypes = {"GENERAL", "MARKETING_EVENT"};
+constinit const std::string_view labelTypes[2] = {"GENERAL", "MARKETING_EVENT"};
 
 Result<core::Query> BuildListQuery(std::string_view advertiserID, const std::vector<std::string>& labelIDs,
                                    const std::vector<std::string>& labelNames, const std::vector<std::string>& types,
@@ -15,7 +15,7 @@ Result<core::Query> BuildListQuery(std::string_view advertiserID, const std::vec
   if (labelNames.size() > 10)
     return fail(gofmt::sprintf("campaign_label_names max is 10, got %d", labelNames.size()));
   for (size_t i = 0; i < types.size(); ++i) {
-    if (std::find(labelTypes.begin(), labelTypes.end(), types[i]) == labelTypes.end())
+    if (!core::oneOf(labelTypes, types[i]))
       return fail(gofmt::sprintf("campaign_label_types[%d] %q invalid; want GENERAL or MARKETING_EVENT", i, types[i]));
   }
   if (page < 0) return fail(gofmt::sprintf("page must be ≥1, got %d", page));

@@ -11,16 +11,10 @@ constexpr std::array<std::string_view, 4> kValidUploadTypes{"UPLOAD_BY_FILE", "U
                                                             "UPLOAD_BY_VIDEO_ID"};
 constexpr std::array<std::string_view, 2> kNameCheckFileTypes{"VIDEO", "IMAGE"};
 
-template <size_t N>
-bool contains(const std::array<std::string_view, N>& set, std::string_view v) {
-  for (auto m : set)
-    if (m == v) return true;
-  return false;
-}
 }  // namespace values
 
-bool isImageUploadType(std::string_view t) { return values::contains(values::kImageUploadTypes, t); }
-bool isVideoUploadType(std::string_view t) { return values::contains(values::kValidUploadTypes, t); }
-bool isNameCheckFileType(std::string_view t) { return values::contains(values::kNameCheckFileTypes, t); }
+bool isImageUploadType(std::string_view t) { return core::oneOf(values::kImageUploadTypes, t); }
+bool isVideoUploadType(std::string_view t) { return core::oneOf(values::kValidUploadTypes, t); }
+bool isNameCheckFileType(std::string_view t) { return core::oneOf(values::kNameCheckFileTypes, t); }
 
 }  // namespace qz::api::file

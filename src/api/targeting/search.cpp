@@ -16,7 +16,7 @@ Status SearchRequest::Validate() const {
   }
   if (SearchKeywords.empty()) {
     for (const auto& t : SubTargetingTypes)
-      if (!isMember(noKeywordSubTypes, t))
+      if (!oneOf(noKeywordSubTypes, t))
         return fail(gofmt::sprintf(
             "sub_targeting_types %q not allowed without search_keywords (use one of "
             "GENERAL_INTEREST/PURCHASE_INTENTION/VIDEO_INTERACTION/CREATOR_INTERACTION/HASHTAG_INTERACTION; "
@@ -24,24 +24,24 @@ Status SearchRequest::Validate() const {
             t));
   } else if (SearchKeywords.size() == 1) {
     for (const auto& t : SubTargetingTypes)
-      if (!isMember(allSubTypes, t)) return fail(gofmt::sprintf("sub_targeting_types %q is not a valid value", t));
+      if (!oneOf(allSubTypes, t)) return fail(gofmt::sprintf("sub_targeting_types %q is not a valid value", t));
   } else {
     if (SubTargetingTypes.empty())
       return fail(
           "sub_targeting_types is required when search_keywords has more than 1 keyword (allowed values: "
           "ADDITIONAL_INTEREST, HASHTAG_INTERACTION)");
     for (const auto& t : SubTargetingTypes)
-      if (!isMember(multiKeywordSubTypes, t))
+      if (!oneOf(multiKeywordSubTypes, t))
         return fail(gofmt::sprintf(
             "with multiple search_keywords, sub_targeting_types only allows ADDITIONAL_INTEREST and "
             "HASHTAG_INTERACTION, got %q",
             t));
   }
-  if (!Language.empty() && !isMember(validLanguages, Language))
+  if (!Language.empty() && !oneOf(validLanguages, Language))
     return fail(gofmt::sprintf(
         "language %q not supported (valid: ar/cs/de/en/es/fr/id/it/ja/ko/ms/pl/pt/ru/sv/th/tr/vi/zh)", Language));
   for (const auto& s : SpecialIndustries)
-    if (!isMember(validSpecialIndustries, s))
+    if (!oneOf(validSpecialIndustries, s))
       return fail(gofmt::sprintf("special_industries %q invalid (HOUSING / EMPLOYMENT / CREDIT)", s));
   return {};
 }

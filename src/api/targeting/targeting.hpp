@@ -24,9 +24,7 @@ constexpr std::string_view validLanguages[] = {"ar", "cs", "de", "en", "es", "fr
                                                "ms", "pl", "pt", "ru", "sv", "th", "tr", "vi", "zh"};
 constexpr std::string_view validSpecialIndustries[] = {"HOUSING", "EMPLOYMENT", "CREDIT"};
 
-inline bool isMember(std::span<const std::string_view> set, std::string_view v) {
-  return std::find(set.begin(), set.end(), v) != set.end();
-}
+using core::oneOf;
 
 struct SearchRequest {
   std::string AdvertiserID;

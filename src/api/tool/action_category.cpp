@@ -5,10 +5,10 @@ namespace qz::api::tool {
 
 Result<core::Query> BuildActionCategoryQuery(const ActionCategoryRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
-  if (!req.Language.empty() && !isMember(actionCategoryLanguages, req.Language))
+  if (!req.Language.empty() && !oneOf(actionCategoryLanguages, req.Language))
     return fail(gofmt::sprintf("language %q not supported (16 codes only)", req.Language));
   for (size_t i = 0; i < req.SpecialIndustries.size(); ++i)
-    if (!isMember(actionCategorySpecialIndustries, req.SpecialIndustries[i]))
+    if (!oneOf(actionCategorySpecialIndustries, req.SpecialIndustries[i]))
       return fail(gofmt::sprintf("special_industries[%d] %q invalid; want HOUSING / EMPLOYMENT / CREDIT",
                                  static_cast<int64_t>(i), req.SpecialIndustries[i]));
   core::QueryBuilder q;

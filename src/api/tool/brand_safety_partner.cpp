@@ -6,7 +6,7 @@ namespace qz::api::tool {
 Result<core::Query> BuildBrandSafetyPartnerStatusQuery(const BrandSafetyPartnerStatusRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   if (req.Partner.empty()) return fail("partner is required (only Zefr currently supported)");
-  if (!isMember(brandSafetyPartners, req.Partner))
+  if (!oneOf(brandSafetyPartners, req.Partner))
     return fail(gofmt::sprintf("partner %q invalid; only Zefr is currently supported", req.Partner));
   core::QueryBuilder q;
   q.set("advertiser_id", req.AdvertiserID).set("partner", req.Partner);

@@ -7,9 +7,9 @@ Result<core::Answer<ContentExclusionResponse>> GetContentExclusion(const core::C
                                                                    const ContentExclusionRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   if (req.ObjectiveType.empty()) return fail("objective_type is required (REACH / VIDEO_VIEWS / ENGAGEMENT)");
-  if (!isMember(contentExclusionObjectives, req.ObjectiveType))
+  if (!oneOf(contentExclusionObjectives, req.ObjectiveType))
     return fail(gofmt::sprintf("objective_type %q invalid; want REACH / VIDEO_VIEWS / ENGAGEMENT", req.ObjectiveType));
-  if (!req.BrandSafetyType.empty() && !isMember(contentExclusionBrandSafety, req.BrandSafetyType))
+  if (!req.BrandSafetyType.empty() && !oneOf(contentExclusionBrandSafety, req.BrandSafetyType))
     return fail(gofmt::sprintf(
         "brand_safety_type %q invalid; want NO_BRAND_SAFETY / EXPANDED_INVENTORY / STANDARD_INVENTORY / "
         "LIMITED_INVENTORY",

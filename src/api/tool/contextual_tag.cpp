@@ -13,14 +13,14 @@ Status checkIDList(std::string_view name, const std::vector<std::string>& ids) {
 Result<core::Answer<ContextualTagResponse>> GetContextualTag(const core::Client& c, const ContextualTagRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   if (req.ObjectiveType.empty()) return fail("objective_type is required (REACH / VIDEO_VIEWS / RF_REACH)");
-  if (!isMember(contextualTagObjectives, req.ObjectiveType))
+  if (!oneOf(contextualTagObjectives, req.ObjectiveType))
     return fail(gofmt::sprintf("objective_type %q invalid; want REACH / VIDEO_VIEWS / RF_REACH", req.ObjectiveType));
-  if (!req.BrandSafetyType.empty() && !isMember(contextualTagBrandSafety, req.BrandSafetyType))
+  if (!req.BrandSafetyType.empty() && !oneOf(contextualTagBrandSafety, req.BrandSafetyType))
     return fail(gofmt::sprintf(
         "brand_safety_type %q invalid; want EXPANDED_INVENTORY / STANDARD_INVENTORY / LIMITED_INVENTORY",
         req.BrandSafetyType));
   if (!req.RfCampaignType.empty()) {
-    if (!isMember(contextualTagRfCampaignTypes, req.RfCampaignType))
+    if (!oneOf(contextualTagRfCampaignTypes, req.RfCampaignType))
       return fail(gofmt::sprintf("rf_campaign_type %q invalid; want STANDARD or TAMBRY", req.RfCampaignType));
     if (req.ObjectiveType != "RF_REACH")
       return fail(gofmt::sprintf("rf_campaign_type only meaningful when objective_type=RF_REACH (got objective_type=%s)",

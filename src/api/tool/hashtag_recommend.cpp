@@ -10,7 +10,7 @@ Result<core::Query> BuildHashtagRecommendQuery(const HashtagRecommendRequest& re
     return fail(gofmt::sprintf("keywords max is 10, got %d", static_cast<int64_t>(req.Keywords.size())));
   for (size_t i = 0; i < req.Keywords.size(); ++i)
     if (req.Keywords[i].empty()) return fail(gofmt::sprintf("keywords[%d] is empty", static_cast<int64_t>(i)));
-  if (!req.Operator.empty() && !isMember(hashtagOperators, req.Operator))
+  if (!req.Operator.empty() && !oneOf(hashtagOperators, req.Operator))
     return fail(gofmt::sprintf("operator %q invalid; want AND or OR", req.Operator));
   core::QueryBuilder q;
   q.set("advertiser_id", req.AdvertiserID).list("keywords", req.Keywords).text("operator", req.Operator);

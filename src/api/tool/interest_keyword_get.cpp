@@ -11,12 +11,12 @@ Result<core::Query> BuildInterestKeywordGetQuery(const InterestKeywordGetRequest
   for (size_t i = 0; i < req.KeywordQuery.size(); ++i) {
     const auto& e = req.KeywordQuery[i];
     if (e.keyword_id.empty()) return fail(gofmt::sprintf("keyword_query[%d].keyword_id is empty", static_cast<int64_t>(i)));
-    if (!e.language.empty() && !isMember(interestKeywordLanguages, e.language))
+    if (!e.language.empty() && !oneOf(interestKeywordLanguages, e.language))
       return fail(gofmt::sprintf("keyword_query[%d].language %q not supported (16 codes only)",
                                  static_cast<int64_t>(i), e.language));
   }
   if (req.Filtering && !req.Filtering->audience_type.empty() &&
-      !isMember(interestKeywordAudienceTypes, req.Filtering->audience_type))
+      !oneOf(interestKeywordAudienceTypes, req.Filtering->audience_type))
     return fail(gofmt::sprintf("filtering.audience_type %q invalid; want GENERAL_INTEREST or PURCHASE_INTENTION",
                                req.Filtering->audience_type));
   core::QueryBuilder q;

@@ -10,11 +10,11 @@ Result<core::Query> BuildInterestKeywordRecommendQuery(const InterestKeywordReco
     return fail(gofmt::sprintf("keywords max is 10, got %d", static_cast<int64_t>(req.Keywords.size())));
   for (size_t i = 0; i < req.Keywords.size(); ++i)
     if (req.Keywords[i].empty()) return fail(gofmt::sprintf("keywords[%d] is empty", static_cast<int64_t>(i)));
-  if (!req.Mode.empty() && !isMember(interestKeywordModes, req.Mode))
+  if (!req.Mode.empty() && !oneOf(interestKeywordModes, req.Mode))
     return fail(gofmt::sprintf("mode %q invalid; want FUZZ_MATCH or SEMANTIC_RECOMMEND", req.Mode));
-  if (!req.Language.empty() && !isMember(interestKeywordLanguages, req.Language))
+  if (!req.Language.empty() && !oneOf(interestKeywordLanguages, req.Language))
     return fail(gofmt::sprintf("language %q not supported (16 codes only)", req.Language));
-  if (!req.AudienceType.empty() && !isMember(interestKeywordAudienceTypes, req.AudienceType))
+  if (!req.AudienceType.empty() && !oneOf(interestKeywordAudienceTypes, req.AudienceType))
     return fail(gofmt::sprintf("audience_type %q invalid; want GENERAL_INTEREST or PURCHASE_INTENTION",
                                req.AudienceType));
   if (req.Limit < 0 || req.Limit > 50)

@@ -14,18 +14,18 @@ Result<core::Query> BuildSearchKeywordIdeaQuery(const SearchKeywordIdeaRequest& 
     if (k.size() > 80)
       return fail(gofmt::sprintf("keywords[%d] too long (max 80 chars), got %d", i, static_cast<int64_t>(k.size())));
   }
-  if (!req.OrderField.empty() && !isMember(keywordIdeaOrderFields, req.OrderField))
+  if (!req.OrderField.empty() && !oneOf(keywordIdeaOrderFields, req.OrderField))
     return fail(gofmt::sprintf(
         "order_field %q invalid; want AVG_MONTHLY_SEARCHES / THREE_MONTH_CHANGE / YEAR_OVER_YEAR_CHANGE / COMPETITION",
         req.OrderField));
-  if (!req.OrderType.empty() && !isMember(keywordIdeaOrderTypes, req.OrderType))
+  if (!req.OrderType.empty() && !oneOf(keywordIdeaOrderTypes, req.OrderType))
     return fail(gofmt::sprintf("order_type %q invalid; want ASC or DESC", req.OrderType));
-  if (!req.BrandType.empty() && !isMember(keywordIdeaBrandTypes, req.BrandType))
+  if (!req.BrandType.empty() && !oneOf(keywordIdeaBrandTypes, req.BrandType))
     return fail(gofmt::sprintf("brand_type %q invalid; want BRAND / NON_BRAND / ALL", req.BrandType));
   if (req.CountryCodes.size() > 1)
     return fail(gofmt::sprintf("country_codes max is 1, got %d", static_cast<int64_t>(req.CountryCodes.size())));
   for (size_t i = 0; i < req.CountryCodes.size(); ++i)
-    if (!isMember(keywordIdeaCountryCodes, req.CountryCodes[i]))
+    if (!oneOf(keywordIdeaCountryCodes, req.CountryCodes[i]))
       return fail(gofmt::sprintf("country_codes[%d] %q invalid; want one of AU/BR/CA/FR/DE/IT/MX/SA/ES/AE/GB/US",
                                  static_cast<int64_t>(i), req.CountryCodes[i]));
   core::QueryBuilder q;

@@ -20,9 +20,9 @@ Result<core::Query> BuildSearchKeywordRecommendQuery(const SearchKeywordRecommen
   }
   if (A > 1) return fail(gofmt::sprintf("ad_ids max is 1, got %d", A));
   if (L > 5) return fail(gofmt::sprintf("landing_page_urls max is 5, got %d", L));
-  if (!req.OrderField.empty() && !isMember(searchKeywordOrderFields, req.OrderField))
+  if (!req.OrderField.empty() && !oneOf(searchKeywordOrderFields, req.OrderField))
     return fail(gofmt::sprintf("order_field %q invalid; want RELEVANCE or MONTHLY_SEARCHES", req.OrderField));
-  if (!req.OrderType.empty() && !isMember(searchKeywordOrderTypes, req.OrderType))
+  if (!req.OrderType.empty() && !oneOf(searchKeywordOrderTypes, req.OrderType))
     return fail(gofmt::sprintf("order_type %q invalid; want ASC or DESC", req.OrderType));
   if (req.TotalSize < 0 || req.TotalSize > 1000)
     return fail(gofmt::sprintf("total_size must be 1-1000, got %d", req.TotalSize));

@@ -15,7 +15,7 @@
 namespace qz::api::tool {
 
 using Set = std::span<const std::string_view>;
-inline bool isMember(Set set, std::string_view v) { return std::find(set.begin(), set.end(), v) != set.end(); }
+using core::oneOf;
 
 // ---- enumeration sets ----------------------------------------------------------------------
 

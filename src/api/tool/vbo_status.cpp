@@ -7,22 +7,22 @@ Result<core::Query> BuildVBOStatusQuery(const VBOStatusRequest& req) {
   if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
   if (req.ObjectiveType.empty())
     return fail("objective_type is required (APP_PROMOTION / WEB_CONVERSIONS / PRODUCT_SALES)");
-  if (!isMember(vboObjectives, req.ObjectiveType))
+  if (!oneOf(vboObjectives, req.ObjectiveType))
     return fail(gofmt::sprintf("objective_type %q invalid; want APP_PROMOTION / WEB_CONVERSIONS / PRODUCT_SALES",
                                req.ObjectiveType));
   if (req.PromotionType.empty()) return fail("promotion_type is required");
   if (req.Placements.empty()) return fail("placements is required (at least 1)");
   if (req.ObjectiveType == "APP_PROMOTION" && req.AppPromotionType.empty())
     return fail("app_promotion_type is required when objective_type=APP_PROMOTION");
-  if (!req.AppPromotionType.empty() && !isMember(vboAppPromotionTypes, req.AppPromotionType))
+  if (!req.AppPromotionType.empty() && !oneOf(vboAppPromotionTypes, req.AppPromotionType))
     return fail(gofmt::sprintf("app_promotion_type %q invalid; want APP_INSTALL / APP_RETARGETING / ZUPAS",
                                req.AppPromotionType));
-  if (!req.CampaignType.empty() && !isMember(vboCampaignTypes, req.CampaignType))
+  if (!req.CampaignType.empty() && !oneOf(vboCampaignTypes, req.CampaignType))
     return fail(
         gofmt::sprintf("campaign_type %q invalid; want REGULAR_CAMPAIGN or IOS14_CAMPAIGN", req.CampaignType));
-  if (!req.BidAlignType.empty() && !isMember(vboBidAlignTypes, req.BidAlignType))
+  if (!req.BidAlignType.empty() && !oneOf(vboBidAlignTypes, req.BidAlignType))
     return fail(gofmt::sprintf("bid_align_type %q invalid; want SAN or SKAN", req.BidAlignType));
-  if (!req.CampaignAutomationType.empty() && !isMember(vboCampaignAutomationTypes, req.CampaignAutomationType))
+  if (!req.CampaignAutomationType.empty() && !oneOf(vboCampaignAutomationTypes, req.CampaignAutomationType))
     return fail(gofmt::sprintf("campaign_automation_type %q invalid; want MANUAL / AUVANA / UPGRADED_AUVANA",
                                req.CampaignAutomationType));
   if (!req.PixelID.empty() && req.OptimizationEvent.empty())
