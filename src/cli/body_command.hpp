@@ -2,8 +2,8 @@
 // call, the runner does the rest in the one order every body command follows:
 //   client (and the advertiser guard) -> read the body -> request id -> operation_status
 //   default -> merge the overrides -> check the body -> dry run or send -> print.
-// (Bodies that are decoded into a typed request use BodyRules::mergeRecord, or take readBody
-// and mergeAndCheck by hand and print their dry run with dryRunRecord.)
+// (Bodies that are decoded into a typed request use BodyRules::mergeRecord; a command whose
+// body is read but not merged takes readBody and prints its dry run with dryRunRecord.)
 //
 //   constexpr cli::BodyRules kRules{.required = api::x::createRequiredFields, .requestID = &kRequestID};
 //   Status run(cli::Ctx& ctx) {

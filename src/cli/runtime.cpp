@@ -118,11 +118,5 @@ std::optional<double> givenNumber(const Ctx& ctx, const Flag& f) {
 
 Result<std::string> readBody(const Ctx& ctx) { return body::readBody(ctx.str(kBody), ctx.str(kBodyFromFile)); }
 
-Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,
-                                  std::span<const std::string_view> required) {
-  QZ_TRY_ASSIGN(auto merged, body::MergeBodyOverrides(rawBody, overrides));
-  QZ_TRY(body::validateBodyHasFields(merged, required));
-  return merged;
-}
 
 }  // namespace qz::cli

@@ -79,8 +79,5 @@ extern const Flag kDryRun;        // --dry-run: "Print merged body and exit; do 
 
 // readBody with the command's kBody / kBodyFromFile.
 Result<std::string> readBody(const Ctx& ctx);
-// MergeBodyOverrides, then validateBodyHasFields with the endpoint's required keys.
-Result<std::string> mergeAndCheck(std::string_view rawBody, const body::Overrides& overrides,
-                                  std::span<const std::string_view> required);
 
 }  // namespace qz::cli
