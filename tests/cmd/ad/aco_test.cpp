@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -224,4 +225,4 @@ TEST(AdACOMaterialStatusUpdate, EmptyValuesFailInOrder) {
   EXPECT_NE(r.err.find("material-status"), std::string::npos) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

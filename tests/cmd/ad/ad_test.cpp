@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const char* kTwoAds = R"({"list":[
   {"ad_id":"111","ad_name":"abcdefghijabcdefghijabcdefghij","campaign_id":"c1","adgroup_id":"g1",
@@ -184,4 +185,4 @@ TEST(AdReviewInfo, ChecksAndEmptyAnswer) {
   EXPECT_FALSE(env.server().only().hasQuery("lang"));
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -231,4 +232,4 @@ TEST(AdgroupAppeal, FailuresWithoutAndWithTheRequest) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"not rejected\" request_id=rid-1\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -23,7 +24,6 @@ const std::string kFullBody = R"({"request_id":"from-body","campaign_id":"C1","a
   "location_ids":["6252001"],"rf_purchased_type":"FIXED_BUDGET","budget":0,"purchased_impression":100,"purchased_reach":50,
   "schedule_start_time":"2025-01-01 00:00:00","schedule_end_time":"2025-01-06 23:59:59","frequency":2,
   "frequency_schedule":3,"optimization_goal":"REACH"})";
-
 
 TEST(AdgroupRFCreate, GeneratedIDReplacesTheBodysOwnInADryRun) {
   ApiEnv env;
@@ -173,4 +173,4 @@ TEST(AdgroupRFEstimatedInfo, FailuresAndFractionalCounts) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"bad\" request_id=rid-1\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -154,4 +155,4 @@ TEST(AdvertiserUpdate, PlatformError) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"field not editable\" request_id=rid-1\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -227,4 +228,4 @@ TEST(AdvertiserBudgetChangelog, HumanLayout) {
   EXPECT_EQ(r.err, "no budget changes in the requested window\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

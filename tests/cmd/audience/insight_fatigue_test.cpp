@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(AudienceInsightInfo, MergedBodyChecksAndDryRun) {
   struct Case {
@@ -133,4 +134,4 @@ TEST(CreativeFatigueGet, QueryChecksAndHuman) {
   EXPECT_FALSE(req.hasQuery("page"));
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 // A clean environment with its own configuration folder.
 struct AuthEnv {
@@ -133,4 +134,4 @@ TEST(Auth, FileSettingsReachRequestsAndFlagsWin) {
   EXPECT_EQ(req.header("Access-Token"), "flag-tok");
 }
 
-}  // namespace
+}  // namespace QZ_TU

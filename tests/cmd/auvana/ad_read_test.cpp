@@ -4,10 +4,11 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 using Query = std::multimap<std::string, std::string>;
 
@@ -16,8 +17,6 @@ std::vector<std::string> ad(const std::string& word, const std::vector<std::stri
 }
 
 const std::string kAdv = "1234567890";
-
-}  // namespace
 
 // ---- list -------------------------------------------------------------------------------
 
@@ -173,3 +172,5 @@ TEST(AuvanaAdPreview, SendsBodyAndSplitsLinkAndIframe) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
 }
+
+}  // namespace QZ_TU

@@ -4,16 +4,15 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 std::vector<std::string> ad(const std::string& word, const std::vector<std::string>& args) {
   return cmd({"ad", word}, args);
 }
-
-}  // namespace
 
 // ---- create -----------------------------------------------------------------------------
 
@@ -210,3 +209,5 @@ TEST(AuvanaAdTypedWrites, AppealAnswerMustBeAnObject) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("Error: decode response: ", 0), 0u) << r.err;
 }
+
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 using Query = std::multimap<std::string, std::string>;
 
@@ -31,8 +32,6 @@ const std::string kFullTail =
     R"("schedule_start_time":"2026-06-01 00:00:00","schedule_type":"SCHEDULE_FROM_NOW","targeting_spec":{"location_ids":["6252001"]}})";
 
 std::string withID(std::string s, const std::string& id) { return s.replace(s.find("@ID@"), 4, id); }
-
-}  // namespace
 
 // ---- create -----------------------------------------------------------------------------
 
@@ -296,3 +295,5 @@ TEST(AuvanaAdgroupBudgetUpdate, DryRunAndLocalChecks) {
   }
   EXPECT_TRUE(env.server().requests().empty());
 }
+
+}  // namespace QZ_TU

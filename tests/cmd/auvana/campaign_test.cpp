@@ -4,10 +4,11 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 std::vector<std::string> create(const std::vector<std::string>& args) { return cmd({"campaign", "create"}, args); }
 std::vector<std::string> update(const std::vector<std::string>& args) { return cmd({"campaign", "update"}, args); }
@@ -15,8 +16,6 @@ std::vector<std::string> list(const std::vector<std::string>& args) { return cmd
 std::vector<std::string> status(const std::vector<std::string>& args) {
   return cmd({"campaign", "status", "update"}, args);
 }
-
-}  // namespace
 
 // ---- create -----------------------------------------------------------------------------
 
@@ -285,3 +284,5 @@ TEST(AuvanaCampaignStatusUpdate, DryRunAndChecks) {
   }
   EXPECT_TRUE(env.server().requests().empty());
 }
+
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 std::vector<std::string> create(const std::vector<std::string>& args) {
   return cmd({"campaign", "copy-task", "create"}, args);
@@ -15,8 +16,6 @@ std::vector<std::string> create(const std::vector<std::string>& args) {
 std::vector<std::string> check(const std::vector<std::string>& args) {
   return cmd({"campaign", "copy-task", "check"}, args);
 }
-
-}  // namespace
 
 TEST(AuvanaCopyTaskCreate, DryRunWithoutBodyHoldsTheThreeKeysSorted) {
   ApiEnv env;
@@ -137,3 +136,5 @@ TEST(AuvanaCopyTaskCheck, EmptyTaskIDIsRefused) {
   EXPECT_EQ(r.err, "Error: task_id is required\n");
   EXPECT_TRUE(env.server().requests().empty());
 }
+
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "api/auvana/auvana.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz;
 using namespace qz::api::auvana;
-
-namespace {
 
 core::Query paged(const std::vector<std::string>& fields, int64_t page, int64_t size) {
   core::QueryBuilder q;
@@ -21,8 +22,6 @@ core::Query filtered(const std::optional<F>& f) {
   EXPECT_TRUE(applyFilteringJSON(q, f).has_value());
   return q.take();
 }
-
-}  // namespace
 
 TEST(AuvanaListQuery, PaginationSetsOnlyPositiveNumbersAndNonEmptyFields) {
   EXPECT_TRUE(paged({}, 0, 0).empty());
@@ -112,3 +111,5 @@ TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
     EXPECT_EQ(bad.err, "Error: unknown command \"nosuchword\" for \"" + path + "\"\nRun '" + path + " --help' for usage.\n");
   }
 }
+
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "cmd/auvana/auvana_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::auvana;
-
-namespace {
 
 using Query = std::multimap<std::string, std::string>;
 
@@ -22,8 +23,6 @@ std::vector<std::string> breakdown(const std::vector<std::string>& args) {
 }
 
 const std::string kAdv = "1234567890";
-
-}  // namespace
 
 // ---- review-info ------------------------------------------------------------------------
 
@@ -174,3 +173,5 @@ TEST(AuvanaMaterialReport, EmptyRequiredValuesAreRefusedBeforeSending) {
   EXPECT_NE(r.err.find("start-date"), std::string::npos) << r.err;
   EXPECT_TRUE(env.server().requests().empty());
 }
+
+}  // namespace QZ_TU

@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcAttribute, SendsBcIDAndPrintsBothLists) {
   ApiEnv env;
@@ -194,4 +195,4 @@ TEST(BcAdvertiserUnionpaySubmit, ChecksDryRunAndHumanNote) {
   EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal array into Go value of type")) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 const std::string kGroupBody =
     R"(--body={"note":{"z":1,"a":2},"members":[{"asset_roles":{"ADVERTISER":"ADVERTISER_ROLE_ADMIN"},"member_id":"m1"}],)"
@@ -141,4 +142,4 @@ TEST(BcAssetGroupReads, QueriesAndLayouts) {
                  {"{" + paging + "}", "", "no asset group details returned\n"}});
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcAssetQueries, QueriesFromFlags) {
   struct Case {
@@ -154,4 +155,4 @@ TEST(BcAssetAdvertiserLinks, LocalRequiredAdvertiserFlag) {
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B\",\n  \"asset_id\": \"Q\\u003c1\",\n  \"asset_type\": \"T\",\n  \"advertiser_id\": \"A1\"\n}\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcList, QueryFromFlagsWithoutAdvertiser) {
   struct Case {
@@ -69,4 +70,4 @@ TEST(BcList, UndecodableAnswerFailsInBothModes) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

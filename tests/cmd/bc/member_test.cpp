@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcMemberGet, FilteringOnlyFromGivenFilters) {
   struct Case {
@@ -113,4 +114,4 @@ TEST(BcMemberWrites, ChecksAndUncheckedDryRuns) {
   EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal array")) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

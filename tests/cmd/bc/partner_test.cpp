@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcPartnerGet, QueryAndHumanLayout) {
   ApiEnv env;
@@ -113,4 +114,4 @@ TEST(BcPartnerAssetGet, ChecksQueryAndLayout) {
                 });
 }
 
-}  // namespace
+}  // namespace QZ_TU

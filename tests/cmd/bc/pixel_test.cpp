@@ -2,10 +2,11 @@
 
 #include "cmd/bc/bc_test_util.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 TEST(BcPixelLinkUpdate, LocalListFlagAddsUp) {
   ApiEnv env;
@@ -85,4 +86,4 @@ TEST(BcPlatformError, PassesThrough) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

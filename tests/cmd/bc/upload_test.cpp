@@ -6,10 +6,11 @@
 #include "api/bc/bc.hpp"
 #include "cmd/file/multipart_expect.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc;
-
-namespace {
 
 // The text parts of a form by name, and its file parts.
 std::map<std::string, std::string> textParts(const Request& req) {
@@ -112,4 +113,4 @@ TEST(BcOACreate, InMemoryProfileImage) {
                   {"profile_image", "profile_image", "hello"});
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kCreate = {"bc", "billing-group", "create", "--bc-id=B1", "--billing-group-name=G"};
 const std::vector<std::string> kUpdate = {"bc", "billing-group", "update", "--bc-id=B1", "--billing-group-id=G1"};
@@ -137,4 +138,4 @@ TEST(BcBillingGroup, AdvertiserList) {
   EXPECT_EQ(r.err, "no advertisers in this billing group\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kList = {"bc", "changelog", "list", "--bc-id", "B1"};
 const std::vector<std::string> kBudget = {"bc", "account-budget-changelog-get", "--bc-id", "B1"};
@@ -194,4 +195,4 @@ TEST(BcChangelogTask, AnswerWithoutData) {
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

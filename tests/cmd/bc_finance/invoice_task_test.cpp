@@ -4,10 +4,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kCreate = {"bc", "task", "create", "--bc-id=B1", "--download-type=INVOICE_BATCH"};
 const std::vector<std::string> kList = {"bc", "task", "list", "--bc-id=B1"};
@@ -94,4 +95,4 @@ TEST(BcInvoiceTask, List) {
   EXPECT_EQ(r.err, "no invoice download tasks under this BC\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

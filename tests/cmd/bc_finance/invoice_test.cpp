@@ -10,10 +10,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kGetBase = {"bc", "invoice", "get", "--bc-id=B1"};
 const std::vector<std::string> kGet = joined(kGetBase, {"--invoice-types=RECON"});
@@ -167,4 +168,4 @@ TEST(BcInvoiceDownload, FailuresLeaveTheFileAlone) {
                              {{"--out=x", "--bc-id="}, "bc_id is required"}});
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kBalance = {"bc", "balance", "--bc-id=B1"};
 const std::vector<std::string> kCost = {"bc", "cost", "list", "--bc-id=B1"};
@@ -265,4 +266,4 @@ TEST(BcTransfer, HumanLayout) {
             "X2  type=RECHARGE  payee=-  remitter=-\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -4,10 +4,11 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::bc_finance;
-
-namespace {
 
 const std::vector<std::string> kList = {"bc", "payment-portfolio", "list", "--bc-id=B1"};
 const std::vector<std::string> kCreate = {"bc", "payment-portfolio", "create", "--name=P"};
@@ -197,4 +198,4 @@ TEST(BcCreditLine, Checks) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

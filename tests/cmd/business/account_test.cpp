@@ -7,9 +7,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::vector<std::string> kGet = {"business", "get", "--qz-access-token=user-tok", "--business-id=B1"};
 
@@ -208,4 +209,4 @@ TEST(BusinessReads, PlatformErrorPassesThrough) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40100 message=\"Access token is invalid\" request_id=rid-9\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

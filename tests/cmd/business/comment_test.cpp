@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(std::vector<std::string> words, const std::vector<std::string>& more) {
   words.insert(words.begin(), "business");
@@ -203,4 +204,4 @@ TEST(BusinessComment, WriteWithoutDataFailsToDecode) {
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

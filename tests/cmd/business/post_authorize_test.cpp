@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(const std::string& verb, const std::vector<std::string>& more) {
   std::vector<std::string> args = {"business", "post-authorize", verb, "--qz-access-token=user-tok", "--business-id=B"};
@@ -125,4 +126,4 @@ TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

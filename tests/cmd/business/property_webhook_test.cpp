@@ -8,9 +8,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::vector<std::string> kAdd = {"business", "property", "add", "--app-id=A", "--secret=s3cr3t-value",
                                        "--property-type=1", "--url=example.com"};
@@ -199,4 +200,4 @@ TEST(BusinessAppCredentials, HumanLayouts) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

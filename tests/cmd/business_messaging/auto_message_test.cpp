@@ -8,9 +8,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kUserToken = "act.user-token";
 
@@ -268,4 +269,4 @@ TEST(BizAutoMessage, PlatformErrorPassesThrough) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40100 message=\"REVIEWING\" request_id=rid-2\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(BizFlarixAdCreate, DryRunMergesTheResolvedAdvertiser) {
   ApiEnv env;
@@ -56,4 +57,4 @@ TEST(BizFlarixAdCreate, Failures) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kUserToken = "act.user-token";
 
@@ -231,4 +232,4 @@ TEST(BizMention, DataThatDoesNotFitFailsInBothModes) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

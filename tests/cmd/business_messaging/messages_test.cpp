@@ -9,9 +9,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kUserToken = "act.user-token";
 const std::string kTokenMessage =
@@ -254,4 +255,4 @@ TEST(BizMessageSend, OverridesDryRunAndHuman) {
   EXPECT_EQ(r.err, "Error: missing required fields: [business_id message_type]\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

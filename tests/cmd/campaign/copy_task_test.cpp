@@ -6,16 +6,16 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> createArgs(std::vector<std::string> extra) {
   std::vector<std::string> args = {"campaign", "copy", "task", "create"};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
 }
-
 
 TEST(CampaignCopyTaskCreate, BodyValuesAreReplacedByGeneratedIDAndDisable) {
   ApiEnv env;
@@ -197,4 +197,4 @@ TEST(CampaignCopyTaskCheck, FailuresBeforeAndAfterTheRequest) {
   EXPECT_EQ(r.err.rfind("Error: decode response: ", 0), 0u) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> listArgs(const std::vector<std::string>& extra) {
   std::vector<std::string> a = {"campaign-label", "list"};
@@ -111,4 +112,4 @@ TEST(CampaignLabelList, PlatformError) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"bad label type\" request_id=rid-1\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

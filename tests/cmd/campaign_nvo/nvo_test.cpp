@@ -4,9 +4,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 using Query = std::multimap<std::string, std::string>;
 
@@ -33,8 +34,6 @@ std::string sentCreateBody(const std::string& status) {
          R"("operation_status":")" + status + R"(","optimization_goal":"CONVERT","promotion_type":"WEBSITE",)"
          R"("schedule_start_time":"2026-06-01 00:00:00","schedule_type":"SCHEDULE_FROM_NOW"})";
 }
-
-}  // namespace
 
 // ---- create / update --------------------------------------------------------------------
 
@@ -271,3 +270,5 @@ TEST(CampaignNvoQuotaGet, JsonAndHumanWithExhaustedNote) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, kGuard);
 }
+
+}  // namespace QZ_TU

@@ -7,10 +7,11 @@
 #include "cmd/creative/creative_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::creative;
-
-namespace {
 
 // ---- asset share -------------------------------------------------------------------------
 
@@ -326,4 +327,4 @@ TEST(CreativeImageEdit, LocalChecksAndDryRun) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -7,10 +7,11 @@
 #include "cmd/creative/creative_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::creative;
-
-namespace {
 
 // ---- ads-preview create ----------------------------------------------------------------
 
@@ -247,4 +248,4 @@ TEST(CreativePortfolioDelete, LocalChecksAndPlatformError) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40003 message=\"invalid id\" request_id=r-3\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

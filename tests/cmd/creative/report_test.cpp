@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> reportArgs(const std::vector<std::string>& extra) {
   std::vector<std::string> args = {"creative", "report", "get"};
@@ -127,4 +128,4 @@ TEST(CreativeReportGet, PlatformErrorPassesThrough) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"bad date\" request_id=req-7\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -7,10 +7,11 @@
 #include "cmd/creative/creative_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::creative;
-
-namespace {
 
 // ---- smart-text generate -----------------------------------------------------------------
 
@@ -261,4 +262,4 @@ TEST(CreativeTools, AdvertiserGuardComesFirst) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(DeliveryRecommend, QueryAndChecks) {
   for (const std::string kind : {"bid", "budget"}) {
@@ -63,4 +64,4 @@ TEST(DeliveryRecommend, HumanLayouts) {
   EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal number 1.5 into Go struct field", 0), 0u) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(std::vector<std::string> head, const std::vector<std::string>& extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -248,4 +249,4 @@ TEST(DynamicSceneTaskGet, QueryAndHumanLayout) {
   EXPECT_EQ(r.err.rfind("Error: decode response: ", 0), 0u) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

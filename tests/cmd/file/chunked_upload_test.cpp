@@ -3,9 +3,10 @@
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(std::vector<std::string> head, std::vector<std::string> extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -242,4 +243,4 @@ TEST(FileTemporarilyUpload, Human) {
   EXPECT_EQ(r.out, "file_id=tmp-2  size=0B  created=\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -2,9 +2,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(std::vector<std::string> head, std::vector<std::string> extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -165,4 +166,4 @@ TEST(FileImageUpdate, Checks) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-}  // namespace
+}  // namespace QZ_TU

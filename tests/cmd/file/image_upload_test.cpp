@@ -3,9 +3,10 @@
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 constexpr const char* kPath = "/file/image/ad/upload/";
 
@@ -153,4 +154,4 @@ TEST(FileImageUpload, PlatformErrorAndUndecodableAnswer) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

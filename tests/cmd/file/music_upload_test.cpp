@@ -3,9 +3,10 @@
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 constexpr const char* kPath = "/file/music/upload/";
 
@@ -115,4 +116,4 @@ TEST(FileMusicUpload, PlatformError) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -22,10 +22,11 @@
 #include "core/upload.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace std::chrono_literals;
-
-namespace {
 
 TEST(UploadStreaming, SlowUploadOutlastsTheOverallTimeOutWhileBytesMove) {
   FakeQuazel server;
@@ -181,4 +182,4 @@ TEST(UploadStreaming, LargeUploadIsNotHeldInMemory) {
   EXPECT_LT(peakKB, 64L * 1024) << "peak RSS " << peakKB << " KB for a " << (kSize >> 20) << " MB upload";
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -3,9 +3,10 @@
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 constexpr const char* kPath = "/file/video/ad/upload/";
 
@@ -168,4 +169,4 @@ TEST(FileVideoUpload, DataThatIsNotAListAndPlatformErrors) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40911 message=\"duplicated material name\"\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

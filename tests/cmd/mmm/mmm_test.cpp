@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(MmmApiCreate, BodyAsGiven) {
   struct Case {
@@ -93,4 +94,4 @@ TEST(MmmApiReads, QueriesAndHumanLines) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kRules = R"({"rules":[{"rule_id":"7","name":"r1","rule_status":"ON","create_datetime":"2025-01-01 00:00:00",
   "apply_objects":[{}],"conditions":[{},{}],"actions":[],
@@ -115,4 +116,4 @@ TEST(OptimizerRuleReads, HumanLayouts) {
   EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal number 1.5 into Go struct field", 0), 0u) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

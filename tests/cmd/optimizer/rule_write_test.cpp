@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kRule =
     R"({"apply_objects":[{"dimension":"AD"}],"conditions":[{"subject_type":"CLICK"}],"actions":[{"value":{"value":20,"limit":1000}}],"notification":{"notification_type":"TASK_FINISH"},"rule_exec_info":{"exec_time_type":"PER_HALF_HOUR"},"name":"r"})";
@@ -164,4 +165,4 @@ TEST(OptimizerRuleBatchBind, BodyModeSendsTheRecordAndCounts) {
   EXPECT_EQ(env2.server().requests().size(), 1u);
 }
 
-}  // namespace
+}  // namespace QZ_TU

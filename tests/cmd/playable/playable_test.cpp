@@ -3,9 +3,10 @@
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> cmd(std::vector<std::string> head, std::vector<std::string> extra) {
   head.insert(head.end(), extra.begin(), extra.end());
@@ -205,4 +206,4 @@ TEST(PlayableDelete, BodyDryRunAndHuman) {
   EXPECT_TRUE(r.err.starts_with("Error: advertiser_id is required: pass --advertiser-id")) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

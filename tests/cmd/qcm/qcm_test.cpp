@@ -6,9 +6,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(QcmStatus, SendsTheQueryAndPrintsTheRawData) {
   ApiEnv env;
@@ -74,4 +75,4 @@ TEST(QcmStatus, EmptyValuesFailInOrderAndSendNothing) {
   EXPECT_NE(r.err.find("qcm-account-id"), std::string::npos) << r.err;
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -7,9 +7,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::vector<std::string> kToken = {"qz-user", "oauth2", "token", "--client-id=cid", "--client-secret=csecret-123",
                                          "--auth-code=code1", "--redirect-uri=https://r/cb?a=1&b=2"};
@@ -187,4 +188,4 @@ TEST(QzUser, PlatformErrorAndBrokenCredentials) {
   EXPECT_EQ(env.server().requests().size(), 1u);
 }
 
-}  // namespace
+}  // namespace QZ_TU

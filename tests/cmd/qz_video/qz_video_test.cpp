@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::string kAid = kTestAdvertiser;
 
@@ -161,4 +162,4 @@ TEST(QzVideoUnbind, SendsBodyAndConfirms) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

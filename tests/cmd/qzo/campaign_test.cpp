@@ -9,10 +9,11 @@
 #include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::qzo;
-
-namespace {
 
 const std::vector<std::string> kAnchorCreate = {"qzo", "qcm-anchor", "create"};
 const std::vector<std::string> kAnchorGet = {"qzo", "qcm-anchor", "get", "--qzo-qcm-account-id=acc"};
@@ -259,4 +260,4 @@ TEST(QzoCampaign, LocalChecksSendNothing) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

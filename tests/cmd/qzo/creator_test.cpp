@@ -9,10 +9,11 @@
 #include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::qzo;
-
-namespace {
 
 const std::vector<std::string> kAuthorized = {"qzo", "creator", "authorized", "--creator-id=c"};
 const std::vector<std::string> kVideoList = {"qzo", "creator", "authorized-video-list", "--creator-id=c"};
@@ -175,10 +176,6 @@ TEST(QzoCreator, LabelIDsAreNumbersOrNumericText) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The client comes first: without a token even a dry run stops with the guidance.
 TEST(QzoCreator, DryRunsNeedTheToken) {
   const std::vector<std::vector<std::string>> lines = {
@@ -196,4 +193,4 @@ TEST(QzoCreator, DryRunsNeedTheToken) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

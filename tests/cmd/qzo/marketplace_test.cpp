@@ -9,10 +9,11 @@
 #include "cmd/qzo/qzo_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::qzo;
-
-namespace {
 
 const std::vector<std::string> kOauth2Qcm = {"qzo", "oauth2", "qcm", "--app-id=app", "--secret=s3cr3t"};
 const std::vector<std::string> kOauth2Info = {"qzo", "oauth2", "info", "--qzo-qcm-account-id=acc"};
@@ -240,4 +241,4 @@ TEST(QzoMarketplace, Oauth2QcmMasksTheSecretInTransportErrors) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

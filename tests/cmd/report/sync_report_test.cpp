@@ -7,9 +7,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(ReportSyncGets, QueriesFromFlags) {
   struct Case {
@@ -102,4 +103,4 @@ TEST(ReportSyncGets, HumanLayouts) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

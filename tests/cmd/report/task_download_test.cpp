@@ -10,9 +10,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::string slurp(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -148,4 +149,4 @@ TEST(ReportTaskDownload, FailedFetchLeavesTheFileAlone) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

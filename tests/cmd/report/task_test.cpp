@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
   base.insert(base.end(), more.begin(), more.end());
@@ -153,4 +154,4 @@ TEST(ReportTaskCheckAndCancel, GuardsAndEmptyTaskID) {
   EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"task_id\": \"T\\u003c1\"\n}\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

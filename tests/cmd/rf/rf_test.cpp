@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> estimate(const std::vector<std::string>& more) {
   std::vector<std::string> a = {"rf", "inventory", "estimate", "--schedule-start-time=2025-03-01 05:00:00",
@@ -125,4 +126,4 @@ TEST(RfOrderCancel, DryRunBeforeTheIDCheck) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-}  // namespace
+}  // namespace QZ_TU

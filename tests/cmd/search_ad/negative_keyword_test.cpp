@@ -9,9 +9,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> nk(const std::string& cmd, const std::vector<std::string>& extra) {
   std::vector<std::string> a = {"search-ad", "negative-keyword", cmd};
@@ -294,4 +295,4 @@ TEST(NegativeKeywordDownload, JsonAnswersAreErrorsAndWriteNoFile) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,9 +6,10 @@
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 const std::vector<std::string> kTimes = {"--start-time=2025-03-01 00:00:00", "--end-time=2025-03-15 00:00:00"};
 
@@ -144,4 +145,4 @@ TEST(SplitTest, AnswersAndHumanLines) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> searchArgs(const std::vector<std::string>& extra) {
   std::vector<std::string> args = {"targeting", "search"};
@@ -145,4 +146,4 @@ TEST(TargetingSearch, HumanSearchPrintsKeywordsQuoted) {
             "    id=12345678901234  L2  Yoga\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

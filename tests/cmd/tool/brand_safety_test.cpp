@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(ToolBrandSafetyPartnerStatus, PartnerDefaultAndChecks) {
   struct Case {
@@ -58,4 +59,4 @@ TEST(ToolBrandSafetyPartnerStatus, HumanNotesNotFound) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,10 +6,11 @@
 #include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::tool;
-
-namespace {
 
 TEST(ToolActionCategory, QueryAndChecks) {
   runQueryCases({"tool", "action-category", "list"}, "/tool/action_category/",
@@ -146,4 +147,4 @@ TEST(ToolGroup, AlonePrintsHelp) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -6,10 +6,11 @@
 #include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::tool;
-
-namespace {
 
 const std::string kTen = "1,2,3,4,5,6,7,8,9,10";
 
@@ -126,4 +127,4 @@ TEST(ToolHashtagInfo, UndecodableDataPrintsInJSONModeOnly) {
   EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

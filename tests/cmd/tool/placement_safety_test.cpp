@@ -6,10 +6,11 @@
 #include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::tool;
-
-namespace {
 
 TEST(ToolContextualTag, QueryAndChecks) {
   runQueryCases({"tool", "contextual-tag", "list"}, "/tool/contextual_tag/get/",
@@ -118,4 +119,4 @@ TEST(ToolContentExclusion, HumanLayouts) {
   EXPECT_EQ(r.err, "total=3\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

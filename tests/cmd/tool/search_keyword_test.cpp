@@ -6,10 +6,11 @@
 #include "cmd/tool/tool_test_util.hpp"
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 using namespace qz::test::tool;
-
-namespace {
 
 TEST(ToolSearchKeywordRecommend, QueryAndChecks) {
   const std::string s81(81, 'x');
@@ -97,4 +98,4 @@ TEST(ToolSearchKeywordIdea, HumanLayoutKeepsItsHeader) {
             "running shoes                                   1000 ~10000         HIGH            +12.50%      -50.00%  0.500~1.234\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -5,9 +5,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> vbo(const std::vector<std::string>& extra, const std::string& objective = "WEB_CONVERSIONS") {
   std::vector<std::string> args = {"tool", "vbo-status", "--objective-type=" + objective, "--promotion-type=WEBSITE",
@@ -122,4 +123,4 @@ TEST(ToolVBOStatus, HumanReport) {
   EXPECT_EQ(r.err, "");
 }
 
-}  // namespace
+}  // namespace QZ_TU

@@ -4,9 +4,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 TEST(UserInfo, JsonModeNeedsOnlyTheToken) {
   ApiEnv env;
@@ -63,4 +64,4 @@ TEST(UserInfo, CreateTimeMustBeAWholeNumber) {
   }
 }
 
-}  // namespace
+}  // namespace QZ_TU

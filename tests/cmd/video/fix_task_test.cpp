@@ -2,9 +2,10 @@
 
 #include "support/runner.hpp"
 
-using namespace qz::test;
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
 
-namespace {
+using namespace qz::test;
 
 std::vector<std::string> create(std::vector<std::string> extra) {
   std::vector<std::string> a = {"video", "fix-task", "create"};
@@ -119,4 +120,4 @@ TEST(VideoFixTaskGet, QueryChecksAndHuman) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40100 message=\"task not under advertiser\" request_id=rid-1\n");
 }
 
-}  // namespace
+}  // namespace QZ_TU

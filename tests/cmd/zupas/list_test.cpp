@@ -3,6 +3,9 @@
 
 #include "support/runner.hpp"
 
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
 using namespace qz::test;
 
 TEST(ZupasList, QuerySendsPagingOnlyAbove0) {
@@ -71,3 +74,5 @@ TEST(ZupasList, FailuresSendNothingOrReportThePlatform) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Error: quazel api error: code=40001 message=\"no permission\" request_id=rid-1\n");
 }
+
+}  // namespace QZ_TU
