@@ -2,11 +2,15 @@
 
 namespace qz::cli {
 
-Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides) {
+Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides,
+                                 const body::Overrides& forced) {
   QZ_TRY_ASSIGN(auto session, rules.client                              ? rules.client(ctx)
                                : rules.account == BodyAccount::Required ? NewAdvertiserClient(ctx)
                                                                         : NewClient(ctx));
   QZ_TRY_ASSIGN(auto raw, body::readBody(ctx.str(*rules.body), ctx.str(*rules.bodyFromFile)));
+  if (!forced.empty()) {
+    QZ_TRY_ASSIGN(raw, body::MergeBodyOverrides(raw, forced, body::Skip::Never));
+  }
   if (!rules.client && rules.account != BodyAccount::None)
     overrides.push_back(body::text("advertiser_id", session.settings.AdvertiserID));
   if (rules.requestID) overrides.push_back(body::text("request_id", EnsureRequestID(ctx.str(*rules.requestID))));

@@ -70,8 +70,11 @@ struct PreparedBody {
   bool dryRunDone = false;
 };
 
-// Everything up to the call; the dry run is printed here (dryRunDone).
-Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides);
+// Everything up to the call; the dry run is printed here (dryRunDone). `forced` overrides are
+// set over the body as read whatever their value (an empty text or null included), before
+// the others are merged.
+Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides,
+                                 const body::Overrides& forced = {});
 
 // Call: Result<core::Answer<T>>(const core::Client&, std::string_view body).
 // Human: Status(const T&), or a note (text) written on stderr before the raw data, for the

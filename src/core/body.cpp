@@ -40,6 +40,7 @@ Result<json::Node> parseObject(std::string_view body) {
 namespace {
 
 bool skipped(const json::Node& value, Skip skip) {
+  if (skip == Skip::Never) return false;
   if (skip == Skip::Empty) return value.isEmptyValue();
   return value.isNull() || (value.kind == json::Kind::String && value.text.empty());
 }
@@ -71,17 +72,48 @@ Result<std::string> ensureObjectKeys(std::string_view body, std::span<const std:
   return encodeSorted(obj);
 }
 
-Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required,
-                             std::span<const std::string_view> anyValue) {
+namespace {
+
+bool listed(std::span<const std::string_view> keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// "missing required fields: [a b]" for the keys of `required` that `missing` names.
+template <class Missing>
+Status requireFields(std::string_view body, std::span<const std::string_view> required, Missing&& missing,
+                     json::Node* parsed = nullptr) {
   if (body.empty()) return fail("body is empty");
   QZ_TRY_ASSIGN(json::Node obj, parseObject(body));
-  std::vector<std::string> missing;
-  for (auto key : required) {
-    const bool lenient = std::find(anyValue.begin(), anyValue.end(), key) != anyValue.end();
-    const json::Node* v = lenient ? obj.find(key) : nullptr;
-    if (lenient ? (!v || v->isNull()) : json::isEmptyMember(obj, key)) missing.emplace_back(key);
-  }
-  if (!missing.empty()) return fail(gofmt::sprintf("missing required fields: %v", missing));
+  std::vector<std::string> absent;
+  for (auto key : required)
+    if (missing(obj, key)) absent.emplace_back(key);
+  if (!absent.empty()) return fail(gofmt::sprintf("missing required fields: %v", absent));
+  if (parsed) *parsed = std::move(obj);
+  return {};
+}
+
+}  // namespace
+
+Status validateBodyHasFields(std::string_view body, std::span<const std::string_view> required,
+                             std::span<const std::string_view> anyValue) {
+  return requireFields(body, required, [&](const json::Node& obj, std::string_view key) {
+    if (!listed(anyValue, key)) return json::isEmptyMember(obj, key);
+    const json::Node* v = obj.find(key);
+    return !v || v->isNull();
+  });
+}
+
+Status check(std::string_view body, const Check& c) {
+  json::Node obj;
+  QZ_TRY(requireFields(
+      body, c.required,
+      [&](const json::Node& o, std::string_view key) {
+        return listed(c.keyed, key) ? o.find(key) == nullptr : json::isEmptyMember(o, key);
+      },
+      &obj));
+  if (c.array.empty()) return {};
+  if (const json::Node* v = obj.find(c.array); v && !v->isArray())
+    return fail(std::string(c.array) + " must be a non-empty array");
   return {};
 }
 

@@ -30,6 +30,7 @@ inline std::pair<std::string, json::Node> text(std::string key, std::string_view
 enum class Skip : uint8_t {
   Empty,            // null, "", [] and {} (the emptiness rule)
   NullOrEmptyText,  // only null and ""; an empty list or object is set
+  Never,            // every value is set, an empty text or null included
 };
 
 // Decodes the body as an object (empty body or null: {}), sets each override that `skip`
@@ -48,6 +49,17 @@ Status validateBodyHasFields(std::string_view body, std::span<const std::string_
 inline Status validateBodyHasFields(std::string_view body, std::initializer_list<std::string_view> required) {
   return validateBodyHasFields(body, std::span(required.begin(), required.size()));
 }
+
+// A body's checks as data, for the endpoints that post the caller's body as it is:
+// validateBodyHasFields over `required`, where the keys also listed in `keyed` count as present
+// whenever the body has the key (null and "" included); then, when the body holds the key
+// `array`, its value must be a JSON array ("<array> must be a non-empty array").
+struct Check {
+  std::span<const std::string_view> required;
+  std::span<const std::string_view> keyed = {};
+  std::string_view array = {};
+};
+Status check(std::string_view body, const Check& c);
 
 // Parses a body that must be an object (null counts as {}): "body is not a JSON object: %w".
 Result<json::Node> parseObject(std::string_view body);

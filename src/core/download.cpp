@@ -65,10 +65,11 @@ Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string
   return output::PrintJSON(summary);
 }
 
-Status writeOptionalOut(const std::string& out, std::string_view bytes) {
+Status writeOptionalOut(const std::string& out, std::string_view bytes, const OutFile& how) {
   if (out.empty()) return writeStdout(bytes);
-  QZ_TRY(fsutil::writeFileAtomic(out, bytes, 0644));
-  gofmt::errf("wrote %d bytes to %s\n", static_cast<long long>(bytes.size()), out);
+  if (auto st = fsutil::writeFileAtomic(out, bytes, how.mode); !st)
+    return how.wrapError ? failWrap("write " + out, st.error()) : std::unexpected(std::move(st).error());
+  gofmt::errf("%s %d bytes to %s\n", how.verb, static_cast<long long>(bytes.size()), out);
   return {};
 }
 

@@ -42,7 +42,13 @@ Result<Downloaded> Parse(std::string_view body, std::string_view contentType, st
 // stderr.
 Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine);
 // optional --out: empty writes the bytes to stdout; else the file (0644) and
-// "wrote %d bytes to %s" on stderr.
-Status writeOptionalOut(const std::string& out, std::string_view bytes);
+// "wrote %d bytes to %s" on stderr. `how` varies the file's mode, the verb of that line and
+// whether a failed write reads "write PATH: %w" (exports written from an envelope's field).
+struct OutFile {
+  unsigned mode = 0644;
+  std::string_view verb = "wrote";
+  bool wrapError = false;
+};
+Status writeOptionalOut(const std::string& out, std::string_view bytes, const OutFile& how = {});
 
 }  // namespace qz::download

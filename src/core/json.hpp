@@ -137,6 +137,31 @@ struct Any {
   bool empty() const { return node.kind == Kind::Null; }
 };
 
+// A JSON object read as its members in the order received (Go's map[string]T, for maps whose
+// order the platform leaves open and that are printed as they came). A repeated key keeps its
+// first place and takes the later value; each value decodes from zero, as in a Go map.
+template <class T>
+struct OrderedMap {
+  using mapped_type = T;
+  std::vector<std::pair<std::string, T>> entries;
+
+  bool empty() const { return entries.empty(); }
+  size_t size() const { return entries.size(); }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+  const T* find(std::string_view key) const {
+    for (const auto& e : entries)
+      if (e.first == key) return &e.second;
+    return nullptr;
+  }
+  // The value of a key: replaced in place when present, else appended.
+  void set(std::string key, T value) {
+    for (auto& e : entries)
+      if (e.first == key) { e.second = std::move(value); return; }
+    entries.emplace_back(std::move(key), std::move(value));
+  }
+};
+
 // ---------------------------------------------------------------------------------------
 // Record declarations.
 //
@@ -151,7 +176,7 @@ struct Any {
 //   }
 // Field types: std::string, bool, integers (Int for Go's 64-bit int), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
-// else written null), std::vector<T>, std::map<std::string, T>, nested records, Raw,
+// else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
 // FlexID, Any.
 
 inline constexpr bool kOmitEmpty = true;
@@ -203,6 +228,8 @@ template <class X> struct IsOptional : std::false_type {};
 template <class X> struct IsOptional<std::optional<X>> : std::true_type {};
 template <class X> struct IsMap : std::false_type {};
 template <class X> struct IsMap<std::map<std::string, X>> : std::true_type {};
+template <class X> struct IsOrderedMap : std::false_type {};
+template <class X> struct IsOrderedMap<OrderedMap<X>> : std::true_type {};
 
 template <class X> Status decodeValue(DecodeCtx& c, const Node& n, X& out);
 template <class X> std::string goTypeName();
@@ -331,6 +358,16 @@ Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
       out[k] = std::move(elem);
     }
     return {};
+  } else if constexpr (IsOrderedMap<X>::value) {
+    if (n.kind == Kind::Null) { out.entries.clear(); return {}; }
+    if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, goTypeName<X>()));
+    for (const auto& [k, v] : n.members) {
+      typename X::mapped_type elem{};
+      auto st = detail::decodeValue(c, v, elem);
+      if (!st) return st;
+      out.set(k, std::move(elem));
+    }
+    return {};
   } else {
     static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
     return detail::decodeRecord(c, n, out);
@@ -353,6 +390,7 @@ std::string goTypeName() {
   else if constexpr (IsOptional<X>::value) return goTypeName<typename X::value_type>();
   else if constexpr (IsVector<X>::value) return "[]" + goTypeName<typename X::value_type>();
   else if constexpr (IsMap<X>::value) return "map[string]" + goTypeName<typename X::mapped_type>();
+  else if constexpr (IsOrderedMap<X>::value) return "map[string]" + goTypeName<typename X::mapped_type>();
   else return std::string(recordName(static_cast<const X*>(nullptr)));
 }
 
@@ -363,7 +401,7 @@ bool isEmptyField(const X& v) {
   else if constexpr (std::is_arithmetic_v<X> || std::is_same_v<X, Int>) return v == 0;
   else if constexpr (std::is_same_v<X, Raw> || std::is_same_v<X, FlexID> || std::is_same_v<X, Any>) return v.empty();
   else if constexpr (IsOptional<X>::value) return !v.has_value();
-  else if constexpr (IsVector<X>::value || IsMap<X>::value) return v.empty();
+  else if constexpr (IsVector<X>::value || IsMap<X>::value || IsOrderedMap<X>::value) return v.empty();
   else return false;  // records are never empty (Go's omitempty leaves structs in)
 }
 
@@ -389,6 +427,10 @@ Node toNode(const X& v) {
   } else if constexpr (IsMap<X>::value) {
     Node o = Node::object();
     for (const auto& [k, e] : v) o.members.emplace_back(k, detail::toNode(e));
+    return o;
+  } else if constexpr (IsOrderedMap<X>::value) {
+    Node o = Node::object();
+    for (const auto& [k, e] : v.entries) o.members.emplace_back(k, detail::toNode(e));
     return o;
   } else {
     static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");

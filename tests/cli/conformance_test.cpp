@@ -110,6 +110,18 @@ constexpr Departure kDepartures[] = {
     {.path = "bc asset-group create", .reason = "body needs a name, assets and members", .advertiser = Advertiser::None, .args = R"(--body={"bc_id":"1","asset_group_name":"1","assets":[{"asset_id":"1"}],"members":[{"member_id":"1"}]})"},
     {.path = "bc member delete", .reason = "user id or e-mail", .advertiser = Advertiser::None, .args = "--user-id=1"},
 
+    // Product catalogs: keyed by --bc-id and --catalog-id (capitalize takes the advertiser guard).
+    {.path = "catalog", .reason = "keyed by --bc-id and --catalog-id", .advertiser = Advertiser::None},
+    {.path = "catalog capitalize", .reason = "own --advertiser-id over the settings, then the guard"},
+    {.path = "catalog create", .reason = "body needs name, type and catalog_conf", .advertiser = Advertiser::None, .args = R"(--bc-id=1 --body={"name":"1","catalog_type":"1","catalog_conf":{"region_code":"1","currency":"1"}})"},
+    {.path = "catalog product file", .reason = "body needs the keys and file_url", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1 --file-url=u"},
+    {.path = "catalog product upload", .reason = "body needs the keys and products", .advertiser = Advertiser::None, .args = R"(--bc-id=1 --catalog-id=1 --body={"products":[{"x":1}]})"},
+    {.path = "catalog product update", .reason = "body needs the keys", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1"},
+    {.path = "catalog set create", .reason = "body needs the keys, a name and conditions", .advertiser = Advertiser::None, .args = R"(--bc-id=1 --catalog-id=1 --product-set-name=n --body={"conditions":{"x":1}})"},
+    {.path = "catalog set update", .reason = "body needs the keys and product_set_id", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1 --product-set-id=1"},
+    {.path = "catalog set upload", .reason = "a given signature (a computed one is announced)", .advertiser = Advertiser::None, .args = "--file-signature=abc"},
+    {.path = "catalog video file", .reason = "body needs the keys and file_url", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1 --file-url=u"},
+
     // The organic account API and the platform user OAuth.
     {.path = "business", .reason = "user token of --qz-access-token", .token = Token::User, .advertiser = Advertiser::None},
     {.path = "business property", .reason = "app credentials, token-less", .token = Token::None, .advertiser = Advertiser::None},
@@ -153,11 +165,23 @@ constexpr Departure kDepartures[] = {
     {.path = "campaign copy task create", .reason = "body needs campaign_id", .args = "--campaign-id=1"},
     {.path = "campaign nvo create", .reason = "body needs the campaign fields", .args = kNvoCampaignArgs},
     {.path = "campaign nvo update", .reason = "body needs campaign_id", .args = "--campaign-id=1"},
+    {.path = "campaign ordala create", .reason = "body needs the campaign fields", .args = R"(--body={"store_id":"1","store_authorized_bc_id":"1","shopping_ads_type":"1","optimization_goal":"1","deep_bid_type":"1","budget":1,"schedule_type":"1","schedule_start_time":"1","campaign_name":"1"})"},
+    {.path = "campaign ordala update", .reason = "body needs campaign_id", .args = "--campaign-id=1"},
+    {.path = "campaign ordala session create", .reason = "body needs campaign, store and session", .args = R"(--campaign-id=1 --store-id=1 --body={"session":{"x":1}})"},
+    {.path = "campaign ordala session update", .reason = "body needs campaign, store, session id and session", .args = R"(--campaign-id=1 --store-id=1 --session-id=1 --body={"session":{"x":1}})"},
+    {.path = "campaign ordala creative update", .reason = "an item list", .args = "--item-id=1"},
+    {.path = "ordala custom-anchor-video-list create", .reason = "index-paired items", .args = R"(--item-id=1 --identity-info={"identity_id":"1"} --spu-id=1)"},
+    {.path = "ordala custom-anchor-video-list delete", .reason = "index-paired items", .args = "--item-id=1 --spu-id=1"},
+    {.path = "ordala custom-anchor-video-list-get-legacy", .reason = "a JSON array of posts", .args = R"(--custom-anchor-video-list=[{"item_id":"1"}])"},
+    {.path = "store product get", .reason = "keyed by --bc-id and --store-id; the advertiser only narrows", .advertiser = Advertiser::None},
     {.path = "creative ads-preview create", .reason = "body needs preview_type", .args = "--preview-type=AD"},
     {.path = "creative asset delete", .reason = "video or image ids", .args = "--video-id=1"},
     {.path = "creative portfolio create", .reason = "body needs portfolio_content", .args = R"(--body={"portfolio_content":[{"x":1}]})"},
     {.path = "creative smart-video create", .reason = "body needs layout and style", .args = R"(--body={"layout":"1","style":"1"})"},
     {.path = "dynamic-scene submit", .reason = "body needs slots", .args = R"(--body={"slots":[{"x":1}]})"},
+    {.path = "dmp create", .reason = "body needs name and locations", .args = R"(--body={"saved_audience_name":"1","location_ids":["1"]})"},
+    {.path = "dmp custom-audience lookalike create", .reason = "body needs name and lookalike_spec", .args = R"(--body={"custom_audience_name":"1","lookalike_spec":{"x":1}})"},
+    {.path = "dmp custom-audience rule create", .reason = "body needs name, type and rule_spec", .args = R"(--body={"custom_audience_name":"1","audience_type":"1","rule_spec":{"x":1}})"},
     {.path = "file image upload", .reason = "a local image", .args = "--image-file={file}"},
     {.path = "file music upload", .reason = "a local music file", .args = "--music-file={file}"},
     {.path = "file name check", .reason = "a file name", .args = "--file-name=a.mp4"},
@@ -180,6 +204,12 @@ constexpr Departure kDepartures[] = {
     {.path = "mmm", .reason = "keyed by the request id or the dates", .advertiser = Advertiser::None},
     {.path = "mmm api create", .reason = "accounts named in the body", .advertiser = Advertiser::None, .args = R"(--body={"advertiser_ids":["1"],"request_info":{"x":1}})"},
 
+    {.path = "discovery cml", .reason = "keyed by the business account", .advertiser = Advertiser::None},
+    {.path = "discovery trending", .reason = "keyed by the business account", .advertiser = Advertiser::None},
+
+    // Audiences.
+    {.path = "segment mapping", .reason = "accounts named in the body", .advertiser = Advertiser::None, .args = R"(--body={"advertiser_ids":["1"],"id_schema":["A"],"batch_data":[[{"id":"x"}]]})"},
+
     // Raw downloads.
     {.path = "search-ad negative-keyword download", .reason = "raw download", .road = Road::Download},
 
@@ -193,6 +223,34 @@ constexpr Departure kDepartures[] = {
     {.path = "tool interest-keyword recommend", .reason = "needs a seed keyword", .args = "--keyword=x"},
     {.path = "tool contextual-tag list", .reason = "objective tested against its set", .args = "--objective-type=REACH"},
     {.path = "tool content-exclusion list", .reason = "objective tested against its set", .args = "--objective-type=REACH"},
+
+    // Measurement: event bodies keyed by their event source, token only.
+    {.path = "pixel track", .reason = "event body keyed by pixel_code", .advertiser = Advertiser::None, .args = R"(--pixel-code=1 --event=1 --body={"context":{"x":1}})"},
+    {.path = "pixel batch", .reason = "event body keyed by pixel_code", .advertiser = Advertiser::None, .args = R"(--pixel-code=1 --body={"batch":[{"x":1}]})"},
+    {.path = "event track", .reason = "event body keyed by event_source_id", .advertiser = Advertiser::None, .args = R"(--event-source=web --event-source-id=1 --body={"data":[{"x":1}]})"},
+    {.path = "custom-conversion create", .reason = "a rule list", .args = R"(--rules=[{"parameter":"p"}])"},
+    {.path = "app track", .reason = "body needs quazel_app_id and context", .advertiser = Advertiser::None, .args = R"(--quazel-app-id=1 --body={"context":{"x":1}})"},
+    {.path = "app batch", .reason = "body needs quazel_app_id and batch", .advertiser = Advertiser::None, .args = R"(--quazel-app-id=1 --body={"batch":[1]})"},
+    {.path = "offline track", .reason = "body needs the event fields", .advertiser = Advertiser::None, .args = R"(--body={"event":"1","event_set_id":"1","context":{"x":1},"properties":{"x":1},"timestamp":1})"},
+    {.path = "offline batch", .reason = "body needs event_set_id and batch", .advertiser = Advertiser::None, .args = R"(--body={"event_set_id":"1","batch":[1]})"},
+    {.path = "pixel update", .reason = "body needs pixel_name", .args = "--pixel-name=n"},
+    {.path = "pixel event create", .reason = "body needs pixel_events", .args = R"(--body={"pixel_events":[{"x":1}]})"},
+    {.path = "tool targeting search", .reason = "short advertiser message; search type and objective checked", .advertiser = Advertiser::OwnCheck, .args = "--objective-type=REACH --search-type=FUZZY_SEARCH"},
+    {.path = "tool targeting info", .reason = "short advertiser message; GEO needs objective and placements", .advertiser = Advertiser::OwnCheck, .args = "--objective-type=REACH --placements=P"},
+    {.path = "tool language", .reason = "short advertiser message from its own check", .advertiser = Advertiser::OwnCheck},
+    {.path = "tool bid recommend", .reason = "objective tested against its set", .args = "--objective-type=TRAFFIC"},
+    {.path = "tool open-url", .reason = "url type tested against its set", .args = "--url-type=VIDEO"},
+    {.path = "tool os-version list", .reason = "OS type tested against its set", .args = "--os-type=IOS"},
+    {.path = "tool diagnosis search-health", .reason = "needs an ad group or ad ids", .args = "--adgroup-id=1"},
+
+    // Identities, comments and blocked words.
+    {.path = "identity list", .reason = "short advertiser check of its own", .advertiser = Advertiser::OwnCheck},
+    {.path = "identity info", .reason = "short advertiser check of its own", .advertiser = Advertiser::OwnCheck},
+    {.path = "identity video list", .reason = "short advertiser check of its own", .advertiser = Advertiser::OwnCheck},
+    {.path = "identity video info", .reason = "one of --item-id / --item-ids", .args = "--item-id=1"},
+    {.path = "identity native-series list", .reason = "identity type from its set", .args = "--identity-type=QZ_USER"},
+    {.path = "flarix-ad recommend", .reason = "keyed by the marketplace account", .advertiser = Advertiser::None},
+    {.path = "blockedword task download", .reason = "raw download", .road = Road::Download},
 };
 // clang-format on
 

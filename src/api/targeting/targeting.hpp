@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,7 +53,7 @@ QZ_JSON(TargetingCategory, sub_targeting_type, id, name, supported_special_indus
 
 struct CategoryGroup {
   std::vector<TargetingCategory> list_result;
-  std::map<std::string, std::vector<TargetingCategory>> search_result;
+  json::OrderedMap<std::vector<TargetingCategory>> search_result;  // keywords in the order received
 };
 QZ_JSON(CategoryGroup, list_result, search_result)
 

@@ -428,3 +428,409 @@ Result<core::Answer<ContentExclusionInfoResponse>> GetContentExclusionInfo(const
 Status checkIDList(std::string_view name, const std::vector<std::string>& ids);
 
 }  // namespace qz::api::tool
+
+namespace qz::api::tool {
+
+// ---- GEO targeting lookups and regions -------------------------------------------------------
+
+struct TagStatusInfo {
+  std::string status, reason;
+};
+QZ_JSON(TagStatusInfo, status, reason)
+
+struct GeoInfo {
+  std::string geo_id, geo_type, description, region_code, parent_id;
+};
+QZ_JSON(GeoInfo, geo_id, geo_type, description, region_code, parent_id)
+
+struct IspInfo {
+  std::string isp_id, location_id, region_code;
+};
+QZ_JSON(IspInfo, isp_id, location_id, region_code)
+
+struct TargetingTag {
+  std::string keyword, name, targeting_type;
+  std::optional<TagStatusInfo> status_info;
+  std::optional<GeoInfo> geo;
+  std::optional<IspInfo> isp;
+};
+QZ_JSON(TargetingTag, keyword, name, targeting_type, status_info, geo, isp)
+
+struct TargetingSearchResponse {
+  std::vector<TargetingTag> targeting_tag_list, parent_tags;
+};
+QZ_JSON(TargetingSearchResponse, targeting_tag_list, parent_tags)
+
+struct TargetingInfoResponse {
+  std::vector<TargetingTag> targeting_tag_list, parent_tags;
+};
+QZ_JSON(TargetingInfoResponse, targeting_tag_list, parent_tags)
+
+struct TargetingListResponse {
+  std::vector<TargetingTag> targeting_tag_list, parent_tags;
+};
+QZ_JSON(TargetingListResponse, targeting_tag_list, parent_tags)
+
+struct TargetingSearchRequest {
+  std::string advertiser_id, objective_type, promotion_type;
+  std::vector<std::string> placements;
+  std::string search_type;
+  std::vector<std::string> keywords, geo_types, region_codes;
+  std::string operating_system, brand_safety_type, brand_safety_partner;
+
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const TargetingSearchRequest*) {
+  using T = TargetingSearchRequest;
+  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
+                         json::field("objective_type", &T::objective_type),
+                         json::field("promotion_type", &T::promotion_type, json::kOmitEmpty),
+                         json::field("placements", &T::placements), json::field("search_type", &T::search_type),
+                         json::field("keywords", &T::keywords),
+                         json::field("geo_types", &T::geo_types, json::kOmitEmpty),
+                         json::field("region_codes", &T::region_codes, json::kOmitEmpty),
+                         json::field("operating_system", &T::operating_system, json::kOmitEmpty),
+                         json::field("brand_safety_type", &T::brand_safety_type, json::kOmitEmpty),
+                         json::field("brand_safety_partner", &T::brand_safety_partner, json::kOmitEmpty));
+}
+[[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingSearchRequest*) {
+  return "TargetingSearchRequest";
+}
+
+struct TargetingInfoRequest {
+  std::string advertiser_id, scene;
+  std::vector<std::string> targeting_ids;
+  std::string objective_type, promotion_type;
+  std::vector<std::string> placements;
+  std::string operating_system, brand_safety_type, brand_safety_partner;
+
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const TargetingInfoRequest*) {
+  using T = TargetingInfoRequest;
+  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
+                         json::field("scene", &T::scene, json::kOmitEmpty),
+                         json::field("targeting_ids", &T::targeting_ids),
+                         json::field("objective_type", &T::objective_type, json::kOmitEmpty),
+                         json::field("promotion_type", &T::promotion_type, json::kOmitEmpty),
+                         json::field("placements", &T::placements, json::kOmitEmpty),
+                         json::field("operating_system", &T::operating_system, json::kOmitEmpty),
+                         json::field("brand_safety_type", &T::brand_safety_type, json::kOmitEmpty),
+                         json::field("brand_safety_partner", &T::brand_safety_partner, json::kOmitEmpty));
+}
+[[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingInfoRequest*) {
+  return "TargetingInfoRequest";
+}
+
+struct TargetingListRequest {
+  std::string AdvertiserID;
+  std::vector<std::string> LocationIDs;
+  std::string Scene;
+};
+
+struct RegionRequest {
+  std::string AdvertiserID;
+  std::vector<std::string> Placements;
+  std::string ObjectiveType, LevelRange, Language, ShoppingAdsType, PromotionType, PromotionTargetType,
+      OperatingSystem, BrandSafetyType, BrandSafetyPartner, RfCampaignType;
+};
+
+struct RegionInfo {
+  std::string location_id, name, parent_id, region_code;
+  std::vector<std::string> next_level_ids;
+  std::string area_type, level;
+  bool support_below_18 = false;
+};
+QZ_JSON(RegionInfo, location_id, name, parent_id, region_code, next_level_ids, area_type, level, support_below_18)
+
+struct RegionResponse {
+  std::vector<std::string> region_list;
+  std::vector<RegionInfo> region_info;
+};
+QZ_JSON(RegionResponse, region_list, region_info)
+
+Result<core::Query> BuildRegionQuery(const RegionRequest& req);
+Result<core::Answer<RegionResponse>> GetRegion(const core::Client& c, const RegionRequest& req);
+Result<core::Answer<TargetingSearchResponse>> TargetingSearch(const core::Client& c,
+                                                              const TargetingSearchRequest& req);
+Result<core::Answer<TargetingInfoResponse>> TargetingInfo(const core::Client& c, const TargetingInfoRequest& req);
+Result<core::Query> BuildTargetingListQuery(const TargetingListRequest& req);
+Result<core::Answer<TargetingListResponse>> TargetingList(const core::Client& c, const TargetingListRequest& req);
+
+}  // namespace qz::api::tool
+
+namespace qz::api::tool {
+
+// ---- diagnosis, bid recommendation and URL tools ---------------------------------------------
+
+struct DiagnosisSearchHealthRequest {
+  std::string AdvertiserID, AdgroupID;
+  std::vector<std::string> AdIDs;
+};
+
+struct SearchVolumeInfo {
+  std::string diagnosis_result;
+  int64_t total_monthly_searches = 0, total_keyword_count = 0, total_relevant_keyword_count = 0;
+};
+QZ_JSON(SearchVolumeInfo, diagnosis_result, total_monthly_searches, total_keyword_count, total_relevant_keyword_count)
+
+struct KeywordRelevance {
+  std::string adgroup_id, ad_id, keyword_relevance_status;
+  int64_t relevant_keyword_count = 0;
+  std::vector<std::string> relevant_keywords;
+  int64_t irrelevant_keyword_count = 0;
+  std::vector<std::string> irrelevant_keywords;
+};
+QZ_JSON(KeywordRelevance, adgroup_id, ad_id, keyword_relevance_status, relevant_keyword_count, relevant_keywords,
+        irrelevant_keyword_count, irrelevant_keywords)
+
+struct BidBudgetInfo {
+  std::string bid_budget_status, bid_suggestion_status, suggested_value;
+};
+QZ_JSON(BidBudgetInfo, bid_budget_status, bid_suggestion_status, suggested_value)
+
+struct DiagnosisSearchHealthResponse {
+  std::string search_health_status;
+  SearchVolumeInfo search_volume;
+  std::vector<KeywordRelevance> keyword_relevance;
+  BidBudgetInfo bid_budget;
+  int64_t total_keyword_count = 0, total_relevant_keyword_count = 0;
+};
+QZ_JSON(DiagnosisSearchHealthResponse, search_health_status, search_volume, keyword_relevance, bid_budget,
+        total_keyword_count, total_relevant_keyword_count)
+
+struct DiagnosisFilter {
+  std::vector<std::string> adgroup_ids, issue_category;
+};
+QZ_JSON_OMITEMPTY(DiagnosisFilter, adgroup_ids, issue_category)
+
+struct DiagnosisGetRequest {
+  std::string AdvertiserID;
+  std::optional<DiagnosisFilter> Filter;
+};
+
+struct CreativeSuggestion {
+  std::string suggestion_time, vid, name, ad_id, issue_suggestion, suggestion_id;
+};
+QZ_JSON(CreativeSuggestion, suggestion_time, vid, name, ad_id, issue_suggestion, suggestion_id)
+
+struct BidEdrInfo {
+  double recommended_bid = 0, bid_increase_ratio = 0, estimated_cost = 0, cost_uplift = 0, cost_uplift_ratio = 0;
+};
+QZ_JSON(BidEdrInfo, recommended_bid, bid_increase_ratio, estimated_cost, cost_uplift, cost_uplift_ratio)
+
+struct BudgetEdrInfo {
+  double recommended_budget = 0, budget_increase_ratio = 0, estimated_conversion = 0, conversion_uplift = 0,
+         conversion_uplift_ratio = 0, cpa = 0, cpa_uplift = 0, cpa_uplift_ratio = 0, impression = 0;
+};
+QZ_JSON(BudgetEdrInfo, recommended_budget, budget_increase_ratio, estimated_conversion, conversion_uplift,
+        conversion_uplift_ratio, cpa, cpa_uplift, cpa_uplift_ratio, impression)
+
+struct BidAndBudgetSuggestion {
+  std::string suggestion_time, suggestion_id, issue_suggestion, ad_id;
+  double bid = 0, budget = 0, suggest_bid = 0, suggest_budget = 0, cost_floor = 0;
+  std::vector<BidEdrInfo> bid_edr_info;
+  std::vector<BudgetEdrInfo> budget_edr_info;
+};
+QZ_JSON(BidAndBudgetSuggestion, suggestion_time, suggestion_id, issue_suggestion, ad_id, bid, budget, suggest_bid,
+        suggest_budget, cost_floor, bid_edr_info, budget_edr_info)
+
+struct EventTrackSuggestion {
+  std::string suggestion_time, suggestion_id, issue_suggestion, pixel_id, pixel_code;
+};
+QZ_JSON(EventTrackSuggestion, suggestion_time, suggestion_id, issue_suggestion, pixel_id, pixel_code)
+
+struct DiagnosisSuggestion {
+  std::vector<CreativeSuggestion> creative;
+  std::vector<BidAndBudgetSuggestion> bid_and_budget;
+  std::vector<EventTrackSuggestion> event_track;
+};
+QZ_JSON(DiagnosisSuggestion, creative, bid_and_budget, event_track)
+
+struct Diagnosis {
+  std::string diagnosis_time;
+  std::vector<DiagnosisSuggestion> suggestions;
+};
+QZ_JSON(Diagnosis, diagnosis_time, suggestions)
+
+struct DiagnosisResult {
+  std::string adgroup_id, adgroup_name;
+  Diagnosis diagnosis;
+};
+QZ_JSON(DiagnosisResult, adgroup_id, adgroup_name, diagnosis)
+
+struct DiagnosisGetResponse {
+  std::vector<DiagnosisResult> results;
+};
+QZ_JSON(DiagnosisGetResponse, results)
+
+struct BidRecommendRequest {
+  std::string advertiser_id, campaign_id, objective_type;
+  std::vector<std::string> location_ids;
+  std::string external_action;
+
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const BidRecommendRequest*) {
+  using T = BidRecommendRequest;
+  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
+                         json::field("campaign_id", &T::campaign_id, json::kOmitEmpty),
+                         json::field("objective_type", &T::objective_type),
+                         json::field("location_ids", &T::location_ids),
+                         json::field("external_action", &T::external_action));
+}
+[[maybe_unused]] inline constexpr std::string_view qz_json_name(const BidRecommendRequest*) {
+  return "BidRecommendRequest";
+}
+
+struct BidRecommendResponse {
+  double bid = 0;
+};
+QZ_JSON(BidRecommendResponse, bid)
+
+struct OpenURLRequest {
+  std::string AdvertiserID, URL, URLType;
+};
+
+struct OpenURLResponse {
+  std::string open_url;
+  std::vector<std::string> supported_regions;
+};
+QZ_JSON(OpenURLResponse, open_url, supported_regions)
+
+struct URLValidateRequest {
+  std::string AdvertiserID, URL;
+};
+
+struct URLValidateInfo {
+  bool is_scheme_link = false, is_valid_url = false, is_valid_scheme = false;
+};
+QZ_JSON(URLValidateInfo, is_scheme_link, is_valid_url, is_valid_scheme)
+
+struct URLInfoBlock {
+  URLValidateInfo validate_info;
+};
+QZ_JSON(URLInfoBlock, validate_info)
+
+struct URLValidateResponse {
+  std::optional<URLInfoBlock> landing_page_url_info, url_info;
+
+  // The landing-page block's answer when present, else the URL block's, else all false.
+  URLValidateInfo Validate() const {
+    if (landing_page_url_info) return landing_page_url_info->validate_info;
+    if (url_info) return url_info->validate_info;
+    return {};
+  }
+};
+QZ_JSON(URLValidateResponse, landing_page_url_info, url_info)
+
+Result<core::Query> BuildDiagnosisSearchHealthQuery(const DiagnosisSearchHealthRequest& req);
+Result<core::Answer<DiagnosisSearchHealthResponse>> GetDiagnosisSearchHealth(const core::Client& c,
+                                                                             const DiagnosisSearchHealthRequest& req);
+Result<core::Query> BuildDiagnosisGetQuery(const DiagnosisGetRequest& req);
+Result<core::Answer<DiagnosisGetResponse>> GetDiagnosis(const core::Client& c, const DiagnosisGetRequest& req);
+Result<core::Answer<BidRecommendResponse>> RecommendBid(const core::Client& c, const BidRecommendRequest& req);
+Result<core::Query> BuildOpenURLQuery(const OpenURLRequest& req);
+Result<core::Answer<OpenURLResponse>> GetOpenURL(const core::Client& c, const OpenURLRequest& req);
+Result<core::Answer<URLValidateResponse>> ValidateURL(const core::Client& c, const URLValidateRequest& req);
+
+}  // namespace qz::api::tool
+
+namespace qz::api::tool {
+
+// ---- fixed enumerations: carriers, devices, OS versions, phone regions, time zones, languages -
+
+struct CarrierValue {
+  std::string hni_id;
+  bool in_use = false;
+};
+QZ_JSON(CarrierValue, hni_id, in_use)
+
+struct Carrier {
+  std::string carrier_id, name;
+  bool in_use = false;
+  std::vector<CarrierValue> value;
+};
+QZ_JSON(Carrier, carrier_id, name, in_use, value)
+
+struct CarrierCountry {
+  std::string country_code;
+  std::vector<Carrier> carriers;
+};
+QZ_JSON(CarrierCountry, country_code, carriers)
+
+struct CarrierResponse {
+  std::vector<CarrierCountry> countries;
+};
+QZ_JSON(CarrierResponse, countries)
+
+struct DeviceModel {
+  std::string device_model_id, device_model_name, device_meta_id, device_meta_name;
+  std::vector<std::string> child_device_ids;
+  bool is_active = false;
+  std::string level, os_type;
+
+  const std::string& ID() const { return device_model_id.empty() ? device_meta_id : device_model_id; }
+  const std::string& Name() const { return device_model_name.empty() ? device_meta_name : device_model_name; }
+};
+QZ_JSON(DeviceModel, device_model_id, device_model_name, device_meta_id, device_meta_name, child_device_ids,
+        is_active, level, os_type)
+
+struct DeviceModelResponse {
+  std::vector<DeviceModel> device_models;
+};
+QZ_JSON(DeviceModelResponse, device_models)
+
+struct OSVersion {
+  std::string os_id, os_type, version, name;
+};
+QZ_JSON(OSVersion, os_id, os_type, version, name)
+
+struct OSVersionResponse {
+  std::vector<OSVersion> os_versions;
+};
+QZ_JSON(OSVersionResponse, os_versions)
+
+struct PhoneRegionCodeInfo {
+  std::string phone_region_name, phone_region_code, phone_region_calling_code;
+};
+QZ_JSON(PhoneRegionCodeInfo, phone_region_name, phone_region_code, phone_region_calling_code)
+
+struct PhoneRegionCodeResponse {
+  std::vector<PhoneRegionCodeInfo> phone_region_code_infos;
+};
+QZ_JSON(PhoneRegionCodeResponse, phone_region_code_infos)
+
+struct TimezoneInfo {
+  std::string timezone, gmt_offset;
+};
+QZ_JSON(TimezoneInfo, timezone, gmt_offset)
+
+struct TimezoneResponse {
+  std::vector<TimezoneInfo> timezones;
+};
+QZ_JSON(TimezoneResponse, timezones)
+
+struct Language {
+  std::string code, name;
+};
+QZ_JSON(Language, code, name)
+
+struct ListLanguagesResponse {
+  std::vector<Language> languages;
+};
+QZ_JSON(ListLanguagesResponse, languages)
+
+// The query of the lookups that take nothing but the advertiser ("advertiser_id is required").
+Result<core::Query> advertiserQuery(std::string_view advertiserID);
+Result<core::Answer<CarrierResponse>> GetCarrier(const core::Client& c, std::string_view advertiserID);
+Result<core::Answer<DeviceModelResponse>> GetDeviceModel(const core::Client& c, std::string_view advertiserID);
+Result<core::Query> BuildOSVersionQuery(std::string_view advertiserID, std::string_view osType);
+Result<core::Answer<OSVersionResponse>> GetOSVersion(const core::Client& c, std::string_view advertiserID,
+                                                     std::string_view osType);
+Result<core::Answer<PhoneRegionCodeResponse>> GetPhoneRegionCode(const core::Client& c,
+                                                                 std::string_view advertiserID);
+Result<core::Answer<TimezoneResponse>> GetTimezones(const core::Client& c, std::string_view advertiserID);
+Result<core::Answer<ListLanguagesResponse>> ListLanguages(const core::Client& c, std::string_view advertiserID);
+
+}  // namespace qz::api::tool

@@ -2,9 +2,9 @@
 
 namespace qz::cmd::app {
 
-extern const cli::Command Cmd{
-    .use = "app",
-    .short_help = "Quazel Marketing API: app",
-};
+QZ_GROUP(optimizationEventCmd, "optimization-event", "App conversion / retargeting events (/app/optimization_event/*)",
+         optimizationEventGetCmd, optimizationEventRetargetingCmd);
+QZ_GROUP(Cmd, "app", "Apps under an advertiser (Quazel /app/list/)", listCmd, batchCmd, createCmd, infoCmd,
+         optimizationEventCmd, trackCmd, updateCmd);
 
 }  // namespace qz::cmd::app

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::asset {
 
-extern const cli::Command Cmd{
-    .use = "asset",
-    .short_help = "Quazel Marketing API: asset",
-};
+QZ_GROUP(Cmd, "asset", "Quazel Marketing API: asset", bindQuotaCmd);
 
 }  // namespace qz::cmd::asset

@@ -1,10 +1,11 @@
+#include "cmd/blockedword/blockedword.hpp"
 #include "cmd/groups.hpp"
 
 namespace qz::cmd::blockedword {
 
-extern const cli::Command Cmd{
-    .use = "blockedword",
-    .short_help = "Quazel Marketing API: blockedword",
-};
+QZ_GROUP(taskCmd, "task", "Blocked word export task: create / check / download", taskCreateCmd, taskCheckCmd,
+         taskDownloadCmd);
+QZ_GROUP(Cmd, "blockedword", "Quazel Marketing API: blockedword", checkCmd, createCmd, deleteCmd, listCmd, taskCmd,
+         updateCmd);
 
 }  // namespace qz::cmd::blockedword

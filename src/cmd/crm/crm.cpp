@@ -2,9 +2,6 @@
 
 namespace qz::cmd::crm {
 
-extern const cli::Command Cmd{
-    .use = "crm",
-    .short_help = "Quazel Marketing API: crm",
-};
+QZ_GROUP(Cmd, "crm", "Quazel Marketing API: crm", createCmd, listCmd);
 
 }  // namespace qz::cmd::crm

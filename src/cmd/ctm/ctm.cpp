@@ -2,9 +2,8 @@
 
 namespace qz::cmd::ctm {
 
-extern const cli::Command Cmd{
-    .use = "ctm",
-    .short_help = "Quazel Marketing API: ctm",
-};
+QZ_GROUP(messageEventSetCmd, "message-event-set", "Message event set commands for CTM (Click-to-Message) ads",
+         messageEventSetGetCmd);
+QZ_GROUP(Cmd, "ctm", "Quazel Marketing API: ctm", messageEventSetCmd);
 
 }  // namespace qz::cmd::ctm

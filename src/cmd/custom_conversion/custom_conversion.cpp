@@ -2,9 +2,7 @@
 
 namespace qz::cmd::custom_conversion {
 
-extern const cli::Command Cmd{
-    .use = "custom-conversion",
-    .short_help = "Quazel Marketing API: custom-conversion",
-};
+QZ_GROUP(Cmd, "custom-conversion", "Quazel Marketing API: custom-conversion", createCmd, deleteCmd, getCmd, listCmd,
+         updateCmd);
 
 }  // namespace qz::cmd::custom_conversion

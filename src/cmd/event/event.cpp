@@ -2,9 +2,6 @@
 
 namespace qz::cmd::event {
 
-extern const cli::Command Cmd{
-    .use = "event",
-    .short_help = "Quazel Marketing API: event",
-};
+QZ_GROUP(Cmd, "event", "Quazel Marketing API: event", trackCmd);
 
 }  // namespace qz::cmd::event

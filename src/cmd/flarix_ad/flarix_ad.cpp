@@ -2,9 +2,6 @@
 
 namespace qz::cmd::flarix_ad {
 
-extern const cli::Command Cmd{
-    .use = "flarix-ad",
-    .short_help = "Quazel Marketing API: flarix-ad",
-};
+QZ_GROUP(Cmd, "flarix-ad", "Quazel Marketing API: flarix-ad", recommendCmd);
 
 }  // namespace qz::cmd::flarix_ad

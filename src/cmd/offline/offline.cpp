@@ -2,9 +2,6 @@
 
 namespace qz::cmd::offline {
 
-extern const cli::Command Cmd{
-    .use = "offline",
-    .short_help = "Quazel Marketing API: offline",
-};
+QZ_GROUP(Cmd, "offline", "Quazel Marketing API: offline", batchCmd, createCmd, deleteCmd, getCmd, trackCmd, updateCmd);
 
 }  // namespace qz::cmd::offline

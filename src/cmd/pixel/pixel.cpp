@@ -2,9 +2,9 @@
 
 namespace qz::cmd::pixel {
 
-extern const cli::Command Cmd{
-    .use = "pixel",
-    .short_help = "Quazel Marketing API: pixel",
-};
+QZ_GROUP(eventCmd, "event", "Manage Pixel Events (create / update / delete)", eventCreateCmd, eventUpdateCmd,
+         eventDeleteCmd);
+QZ_GROUP(Cmd, "pixel", "Quazel Marketing API: pixel", batchCmd, createCmd, eventCmd, eventStatsCmd,
+         instantPageEventCmd, listCmd, trackCmd, updateCmd);
 
 }  // namespace qz::cmd::pixel

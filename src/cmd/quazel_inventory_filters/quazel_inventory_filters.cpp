@@ -2,9 +2,6 @@
 
 namespace qz::cmd::quazel_inventory_filters {
 
-extern const cli::Command Cmd{
-    .use = "quazel-inventory-filters",
-    .short_help = "Quazel Marketing API: quazel-inventory-filters",
-};
+QZ_GROUP(Cmd, "quazel-inventory-filters", "Quazel Marketing API: quazel-inventory-filters", getCmd, updateCmd);
 
 }  // namespace qz::cmd::quazel_inventory_filters

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::search {
 
-extern const cli::Command Cmd{
-    .use = "search",
-    .short_help = "Quazel Marketing API: search",
-};
+QZ_GROUP(Cmd, "search", "Quazel Marketing API: search", regionCmd);
 
 }  // namespace qz::cmd::search

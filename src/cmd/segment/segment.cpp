@@ -2,9 +2,6 @@
 
 namespace qz::cmd::segment {
 
-extern const cli::Command Cmd{
-    .use = "segment",
-    .short_help = "Quazel Marketing API: segment",
-};
+QZ_GROUP(Cmd, "segment", "Quazel Marketing API: segment", audienceCmd, mappingCmd);
 
 }  // namespace qz::cmd::segment

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::showcase {
 
-extern const cli::Command Cmd{
-    .use = "showcase",
-    .short_help = "Quazel Marketing API: showcase",
-};
+QZ_GROUP(Cmd, "showcase", "Quazel Marketing API: showcase", identityGetCmd, productGetCmd, regionGetCmd);
 
 }  // namespace qz::cmd::showcase

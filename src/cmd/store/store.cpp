@@ -2,9 +2,7 @@
 
 namespace qz::cmd::store {
 
-extern const cli::Command Cmd{
-    .use = "store",
-    .short_help = "Quazel Marketing API: store",
-};
+QZ_GROUP(productCmd, "product", "Manage products within a Quazel Shop", productGetCmd);
+QZ_GROUP(Cmd, "store", "Quazel Marketing API: store", listCmd, productCmd);
 
 }  // namespace qz::cmd::store

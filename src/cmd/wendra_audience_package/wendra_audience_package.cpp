@@ -2,9 +2,6 @@
 
 namespace qz::cmd::wendra_audience_package {
 
-extern const cli::Command Cmd{
-    .use = "wendra-audience-package",
-    .short_help = "Quazel Marketing API: wendra-audience-package",
-};
+QZ_GROUP(Cmd, "wendra-audience-package", "Quazel Marketing API: wendra-audience-package", getCmd);
 
 }  // namespace qz::cmd::wendra_audience_package

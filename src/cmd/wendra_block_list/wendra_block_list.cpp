@@ -2,9 +2,6 @@
 
 namespace qz::cmd::wendra_block_list {
 
-extern const cli::Command Cmd{
-    .use = "wendra-block-list",
-    .short_help = "Quazel Marketing API: wendra-block-list",
-};
+QZ_GROUP(Cmd, "wendra-block-list", "Quazel Marketing API: wendra-block-list", getCmd, updateCmd);
 
 }  // namespace qz::cmd::wendra_block_list

@@ -146,4 +146,21 @@ TEST(TargetingSearch, HumanSearchPrintsKeywordsQuoted) {
             "    id=12345678901234  L2  Yoga\n");
 }
 
+TEST(TargetingSearch, HumanSearchKeepsKeywordsInTheOrderReceived) {
+  ApiEnv env;
+  env.server().on("/targeting/search/",
+                  Reply::ok(R"({"additional_interest":{"search_result":{"zumba":[{"id":"1","level":1}],)"
+                            R"("aerobics":[],"mat":[{"id":"2","level":1},{"id":"3","level":1}]}}})"));
+  auto r = env.run(searchArgs({"--human", "--keywords=zumba,aerobics,mat", "--sub-targeting-types=ADDITIONAL_INTEREST"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "=== additional_interest (search) ===\n"
+            "  keyword=\"zumba\" (1 matches):\n"
+            "    id=1             L1  \n"
+            "  keyword=\"aerobics\" (0 matches):\n"
+            "  keyword=\"mat\" (2 matches):\n"
+            "    id=2             L1  \n"
+            "    id=3             L1  \n");
+}
+
 }  // namespace QZ_TU

@@ -1,11 +1,11 @@
-#include "cmd/campaign/campaign.hpp"
+#include "cmd/campaign/ordala/ordala.hpp"
 
 namespace qz::cmd::campaign {
 
-// The Ordala shop-revenue campaign commands hang here.
-extern const cli::Command ordalaCmd{
-    .use = "ordala",
-    .short_help = "Quazel Marketing API: ordala",
-};
+QZ_GROUP(ordalaSessionCmd, "session", "Manage max delivery / creative boost sessions", ordalaSessionCreateCmd,
+         ordalaSessionUpdateCmd, ordalaSessionListCmd, ordalaSessionGetCmd, ordalaSessionDeleteCmd);
+QZ_GROUP(ordalaCreativeCmd, "creative", "Manage Ordala creatives", ordalaCreativeUpdateCmd);
+QZ_GROUP(ordalaCmd, "ordala", "Manage Ordala Campaigns (Quazel Shop Ads)", ordalaInfoCmd, ordalaCreateCmd,
+         ordalaUpdateCmd, ordalaSessionCmd, ordalaCreativeCmd);
 
 }  // namespace qz::cmd::campaign

@@ -1,0 +1,103 @@
+// Offline event sets (/offline/...) and offline event reporting, keyed by the event set.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/api.hpp"
+
+namespace qz::api::offline {
+
+struct CreateRequest {
+  std::string advertiser_id, name, description;
+  std::optional<bool> auto_tracking;  // sent only when the flag was given
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const CreateRequest*) {
+  using json::field, json::kOmitEmpty;
+  using R = CreateRequest;
+  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("name", &R::name),
+                         field("description", &R::description, kOmitEmpty),
+                         field("auto_tracking", &R::auto_tracking, kOmitEmpty));
+}
+inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
+
+struct UpdateRequest {
+  std::string advertiser_id, event_set_id, name;
+  std::optional<bool> auto_tracking;
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const UpdateRequest*) {
+  using json::field, json::kOmitEmpty;
+  using R = UpdateRequest;
+  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("event_set_id", &R::event_set_id),
+                         field("name", &R::name, kOmitEmpty), field("auto_tracking", &R::auto_tracking, kOmitEmpty));
+}
+inline constexpr std::string_view qz_json_name(const UpdateRequest*) { return "UpdateRequest"; }
+
+struct DeleteRequest {
+  std::string advertiser_id, event_set_id;
+  Status Validate() const;
+};
+QZ_JSON(DeleteRequest, advertiser_id, event_set_id)
+
+struct CreateResponse {
+  std::string event_set_id;
+};
+QZ_JSON(CreateResponse, event_set_id)
+
+struct EventSet {
+  std::string advertiser_id, event_set_id, name, description;
+  std::optional<bool> auto_tracking;
+  std::string create_time, update_time;
+};
+QZ_JSON(EventSet, advertiser_id, event_set_id, name, description, auto_tracking, create_time, update_time)
+
+struct UpdateResponse : EventSet {};
+inline constexpr std::string_view qz_json_name(const UpdateResponse*) { return "UpdateResponse"; }
+inline constexpr auto qz_json_fields(const UpdateResponse*) { return qz_json_fields(static_cast<const EventSet*>(nullptr)); }
+
+struct DeleteResponse {};
+QZ_JSON(DeleteResponse)
+
+struct GetResponse {
+  std::vector<EventSet> event_set_list;
+};
+QZ_JSON(GetResponse, event_set_list)
+
+struct GetRequest {
+  std::string AdvertiserID;
+  std::vector<std::string> EventSetIDs;
+  std::string Name;
+};
+
+// "n/a" when the set does not say, else "true" / "false".
+std::string_view autoTrackingText(const std::optional<bool>& v);
+
+Result<core::Answer<CreateResponse>> Create(const core::Client& c, const CreateRequest& req);
+Result<core::Answer<UpdateResponse>> Update(const core::Client& c, const UpdateRequest& req);
+Result<core::Answer<DeleteResponse>> Delete(const core::Client& c, const DeleteRequest& req);
+Result<core::Query> BuildGetQuery(const GetRequest& req);
+Result<core::Answer<GetResponse>> Get(const core::Client& c, const GetRequest& req);
+
+// ---- event reporting ----------------------------------------------------------------------
+
+inline constexpr std::string_view trackRequiredFields[] = {"event", "event_set_id", "context", "properties",
+                                                           "timestamp"};
+inline constexpr std::string_view batchRequiredFields[] = {"event_set_id", "batch"};
+
+// The answers of track and batch are not read: any data, or none, is a success.
+struct TrackSummary {};
+QZ_JSON(TrackSummary)
+struct BatchSummary {};
+QZ_JSON(BatchSummary)
+
+Status ValidateTrackBody(std::string_view body);
+Status ValidateBatchBody(std::string_view body);
+Result<core::Answer<TrackSummary>> Track(const core::Client& c, std::string_view body);
+Result<core::Answer<BatchSummary>> Batch(const core::Client& c, std::string_view body);
+
+}  // namespace qz::api::offline

@@ -1,0 +1,49 @@
+// Streaming API audience segments: create or delete a segment (POST /segment/audience/) and
+// add or remove hashed identifiers in batches (POST /segment/mapping/).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "core/api.hpp"
+
+namespace qz::api::segment {
+
+struct AudienceRequest {
+  std::string advertiser_id;
+  std::string action;
+  std::string custom_audience_name;
+  std::string delete_audience_id;
+
+  Status Validate() const;
+};
+inline constexpr auto qz_json_fields(const AudienceRequest*) {
+  using T = AudienceRequest;
+  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
+                         json::field("action", &T::action, json::kOmitEmpty),
+                         json::field("custom_audience_name", &T::custom_audience_name, json::kOmitEmpty),
+                         json::field("delete_audience_id", &T::delete_audience_id, json::kOmitEmpty));
+}
+
+struct AudienceResponse {
+  std::string audience_id;
+};
+QZ_JSON(AudienceResponse, audience_id)
+
+// Any object (and null) decodes into it.
+struct MappingSummary {};
+inline constexpr auto qz_json_fields(const MappingSummary*) { return std::tuple<>(); }
+inline constexpr std::string_view qz_json_name(const MappingSummary*) { return "segment.MappingSummary"; }
+
+// The required top-level keys of a mapping body, in the order they are reported.
+inline constexpr std::string_view mappingRequiredFields[] = {"advertiser_ids", "id_schema", "batch_data"};
+
+Result<core::Answer<AudienceResponse>> Audience(const core::Client& c, const AudienceRequest& req);
+
+// validateBodyHasFields with mappingRequiredFields.
+Status ValidateMappingBody(std::string_view body);
+// Checks the merged body and posts it as it is.
+Result<core::Answer<MappingSummary>> Mapping(const core::Client& c, std::string_view body);
+
+}  // namespace qz::api::segment

@@ -1,0 +1,62 @@
+#include "api/app/app.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/app/app.hpp"
+#include "cmd/app/flags.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::app {
+
+namespace create {
+
+constexpr cli::Flag kDownloadURL{.name = "download-url", .usage = "App store / package download URL", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kDownloadURL, &kPartner, &kTrackingClickURL, &kTrackingImpressionURL,
+                                       &kDryRun};
+
+constexpr std::string_view kLong = R"(Register a mobile App under the advertiser.
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --download-url    The app's store or package download URL
+
+Optional:
+  --partner                   Tracking partner: AdBrix, Adjust, AppLink, AppsFlyer, DoubleClick,
+                              FlashTalking, Kochava, Other, ServingsSys, Singular, Tenjin, TlnkIo
+  --tracking-click-url        Click tracking URL
+  --tracking-impression-url   Impression tracking URL
+  --dry-run                   Print the request body and exit
+
+Note: the platform requires tracking_url.click_url when the partner is Adjust or when SAN is
+not enabled; it checks this itself.
+
+Example:
+  qzcli app create --download-url=https://play.google.com/store/apps/details?id=com.example.app \
+    --partner=AppsFlyer --tracking-click-url='https://app.appsflyer.com/com.example.app?pid=quazel_int')";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::app::CreateAppRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .download_url = ctx.str(kDownloadURL),
+      .partner = ctx.str(kPartner),
+      .tracking_url = trackingInput(ctx.str(kTrackingClickURL), ctx.str(kTrackingImpressionURL)),
+  };
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
+  QZ_TRY_ASSIGN(auto answer, api::app::CreateApp(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("app created");
+  io::outln(answer.response.app_id);
+  return {};
+}
+
+}  // namespace create
+
+extern const cli::Command createCmd{
+    .use = "create",
+    .short_help = "Create a mobile App (POST /app/create/)",
+    .long_help = create::kLong,
+    .flags = create::kFlags,
+    .run = create::run,
+};
+
+}  // namespace qz::cmd::app

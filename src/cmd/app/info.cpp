@@ -1,0 +1,53 @@
+#include "api/app/app.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/app/app.hpp"
+#include "cmd/app/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::app {
+
+void printAppLine(const api::app::App& a) {
+  gofmt::outf("%s  %-8s  %s  skan=%s  adv_dedicated=%v  %s\n", a.app_id, a.platform, a.app_name,
+              a.skan_allowed.empty() ? std::string_view("-") : std::string_view(a.skan_allowed),
+              a.advanced_dedicated_campaign_allowed, a.package_name);
+}
+
+namespace info {
+
+constexpr const cli::Flag* kFlags[] = {&kAppID};
+
+constexpr std::string_view kLong = R"(Get the details of one registered App.
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --app-id          The app to read (find app IDs with 'qzcli app list')
+
+Example:
+  qzcli app info --app-id=7000000000000000001 --human)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::app::GetInfo(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& a = answer.response.app;
+  printAppLine(a);
+  if (!a.download_url.empty()) gofmt::outf("  download_url: %s\n", a.download_url);
+  if (a.partner && !a.partner->partner_name.empty())
+    gofmt::outf("  partner: %s (id=%s)\n", a.partner->partner_name, a.partner->partner_id);
+  if (a.tracking_url && !a.tracking_url->click_url.empty())
+    gofmt::outf("  tracking.click_url: %s\n", a.tracking_url->click_url);
+  return {};
+}
+
+}  // namespace info
+
+extern const cli::Command infoCmd{
+    .use = "info",
+    .short_help = "Get info of an App (GET /app/info/)",
+    .long_help = info::kLong,
+    .flags = info::kFlags,
+    .run = info::run,
+};
+
+}  // namespace qz::cmd::app

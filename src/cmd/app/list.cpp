@@ -1,0 +1,54 @@
+#include "api/app/app.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/app/app.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::app {
+
+namespace list {
+
+constexpr cli::Flag kAppPlatformIDs{.name = "app-platform-ids", .kind = cli::FlagKind::StringSlice, .usage = "Filter by app platform IDs (package names / bundle IDs)"};
+constexpr const cli::Flag* kFlags[] = {&kAppPlatformIDs};
+
+constexpr std::string_view kLong = R"(List the apps registered under the advertiser: the way to find the app IDs that
+app-promotion campaigns need.
+
+Fields that matter there:
+  app_id                                Pass to --app-id of 'qzcli auvana campaign create'
+  skan_allowed                          ALLOWED or NOT_ALLOWED; ALLOWED is required for an
+                                        IOS14_CAMPAIGN
+  advanced_dedicated_campaign_allowed   Needed for disable_skan_campaign
+  platform                              ANDROID, IOS or PC
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+
+Optional:
+  --app-platform-ids   Filter by app platform IDs (comma-separated)
+
+Examples:
+  qzcli app list
+  qzcli app list --human
+  qzcli app list --app-platform-ids=com.example.app,com.example.other)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::app::List(s.client, {s.settings.AdvertiserID, ctx.list(kAppPlatformIDs)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& a : answer.response.apps) printAppLine(a);
+  gofmt::outf("total %d\n", answer.response.apps.size());
+  return {};
+}
+
+}  // namespace list
+
+extern const cli::Command listCmd{
+    .use = "list",
+    .short_help = "List apps registered under the advertiser (GET /app/list/)",
+    .long_help = list::kLong,
+    .flags = list::kFlags,
+    .run = list::run,
+};
+
+}  // namespace qz::cmd::app

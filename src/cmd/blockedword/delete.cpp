@@ -1,0 +1,49 @@
+#include "api/blockedword/blockedword.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/blockedword/blockedword.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::blockedword {
+
+namespace delete_ {
+
+constexpr cli::Flag kWords{.name = "blocked-words", .kind = cli::FlagKind::StringSlice,
+                           .usage = "Words to delete (required, repeatable)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kWords, &kDryRun};
+
+constexpr std::string_view kLong = R"(Delete one or more blocked words. Comments holding a deleted word become public
+again instead of being visible only to their author.
+
+Note: Deleting a word that is not on the blocked word list does NOT raise an error.
+
+Required:
+  --advertiser-id   Resolved from --advertiser-id / QUAZEL_ADVERTISER_ID / config
+  --blocked-words   Words to delete: repeat the flag or separate them with commas
+Optional:
+  --dry-run         Print the body and exit
+
+Example:
+  qzcli blockedword delete --blocked-words=cheap,fake)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::blockedword::DeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
+  QZ_TRY_ASSIGN(auto answer, api::blockedword::Delete(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("OK: deleted %d blocked word(s)\n", req.blocked_words.size());
+  return {};
+}
+
+}  // namespace delete_
+
+extern const cli::Command deleteCmd{
+    .use = "delete",
+    .short_help = "Delete words from the blocked word list (POST /blockedword/delete/)",
+    .long_help = delete_::kLong,
+    .flags = delete_::kFlags,
+    .run = delete_::run,
+};
+
+}  // namespace qz::cmd::blockedword

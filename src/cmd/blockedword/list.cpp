@@ -1,0 +1,46 @@
+#include "api/blockedword/blockedword.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/blockedword/blockedword.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::blockedword {
+
+namespace list {
+
+constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = cli::FlagKind::Int, .usage = "Page size 1-500 (default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(Get the list of blocked words for an ad account.
+
+Required:
+  --advertiser-id   Resolved from --advertiser-id / QUAZEL_ADVERTISER_ID / config
+Optional:
+  --page            Page number, at least 1 (default 1)
+  --page-size       Page size 1-500 (default 10)
+
+Example:
+  qzcli blockedword list --page-size=100)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer,
+                api::blockedword::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& w : answer.response.list) io::outln(w.bw_content);
+  output::PrintPaging(answer.response.page_info);
+  return {};
+}
+
+}  // namespace list
+
+extern const cli::Command listCmd{
+    .use = "list",
+    .short_help = "List blocked words for an ad account (GET /blockedword/list/)",
+    .long_help = list::kLong,
+    .flags = list::kFlags,
+    .run = list::run,
+};
+
+}  // namespace qz::cmd::blockedword

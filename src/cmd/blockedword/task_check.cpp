@@ -1,0 +1,41 @@
+#include "api/blockedword/blockedword.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/blockedword/blockedword.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::blockedword {
+
+namespace task_check {
+
+constexpr const cli::Flag* kFlags[] = {&kTaskID};
+
+constexpr std::string_view kLong = R"(Poll the status of a blocked word export task.
+Status enum: RUNNING / SUCCEED / FAILED. When SUCCEED, run 'blockedword task download'.
+
+Required:
+  --advertiser-id   Resolved from --advertiser-id / QUAZEL_ADVERTISER_ID / config
+  --task-id         Task ID returned by 'blockedword task create'
+
+Example:
+  qzcli blockedword task check --task-id=T)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::blockedword::TaskCheck(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("task_id=%s status=%s\n", answer.response.task_id, answer.response.status);
+  return {};
+}
+
+}  // namespace task_check
+
+extern const cli::Command taskCheckCmd{
+    .use = "check",
+    .short_help = "Check the status of a blocked word export task (GET /blockedword/task/check/)",
+    .long_help = task_check::kLong,
+    .flags = task_check::kFlags,
+    .run = task_check::run,
+};
+
+}  // namespace qz::cmd::blockedword

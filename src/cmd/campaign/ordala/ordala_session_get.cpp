@@ -1,0 +1,52 @@
+#include "api/campaign/ordala.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/campaign/ordala/ordala.hpp"
+#include "core/gofmt.hpp"
+#include "core/listing.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::campaign {
+
+namespace ordala_session_get {
+
+constexpr cli::Flag kSessionID{.name = "session-id", .kind = cli::FlagKind::StringSlice,
+                               .usage = "Session ID(s); repeat or comma-separate. Max 20 (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kSessionID};
+
+constexpr std::string_view kLong = R"(Get the details of max delivery / creative boost sessions.
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, also resolves from env/config)
+  --session-id      Session ID(s), repeatable. Max 20.
+
+To find the IDs of active sessions, use /campaign/ordala/session/list/
+(qzcli campaign ordala session list) and filter by bid_type: NO_BID (max delivery) or
+CREATIVE_NO_BID (creative boost).
+
+Example:
+  qzcli campaign ordala session get --session-id=SID1,SID2)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer,
+                api::campaign::GetOrdalaSession(s.client, s.settings.AdvertiserID, ctx.list(kSessionID)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return output::PrintList(answer.response.session_list, "no sessions returned", std::nullopt, output::Paging::Sized,
+                           [](const api::campaign::OrdalaSession& x) {
+                             gofmt::outf("%s  campaign=%s  bid=%s  budget=%.2f  schedule=%s..%s\n", x.session_id,
+                                         x.campaign_id, x.bid_type, x.budget, x.schedule_start_time,
+                                         x.schedule_end_time);
+                           });
+}
+
+}  // namespace ordala_session_get
+
+extern const cli::Command ordalaSessionGetCmd{
+    .use = "get",
+    .short_help = "Get max delivery / creative boost session details (GET /campaign/ordala/session/get/)",
+    .long_help = ordala_session_get::kLong,
+    .flags = ordala_session_get::kFlags,
+    .run = ordala_session_get::run,
+};
+
+}  // namespace qz::cmd::campaign

@@ -1,0 +1,50 @@
+#include "api/catalog/catalog.hpp"
+#include "cmd/catalog/catalog.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace available_country_get {
+
+constexpr const cli::Flag* kFlags[] = {&kBcIDRequired};
+
+constexpr std::string_view kLong = R"(List the region codes that ads for a catalog under this Business Center can be
+delivered to.
+
+Since API version 1.3 the answer names the list region_codes (formerly countries).
+Pair it with 'qzcli catalog location-currency-get' to find the currency valid for each region.
+
+Required:
+  --bc-id   Business Center ID
+
+Example:
+  qzcli catalog available-country-get --bc-id=B)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::catalog::GetAvailableCountry(s.client, ctx.str(kBcIDRequired)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& codes = answer.response.region_codes;
+  if (codes.empty()) {
+    io::errln("no region codes returned");
+    return {};
+  }
+  std::string line;
+  for (const auto& code : codes) line += (line.empty() ? "" : " ") + code;
+  io::outln(line);
+  gofmt::errf("%d region(s)\n", codes.size());
+  return {};
+}
+
+}  // namespace available_country_get
+
+extern const cli::Command availableCountryGetCmd{
+    .use = "available-country-get",
+    .short_help = "List regions a BC's catalog ads can target (GET /catalog/available_country/get/)",
+    .long_help = available_country_get::kLong,
+    .flags = available_country_get::kFlags,
+    .run = available_country_get::run,
+};
+
+}  // namespace qz::cmd::catalog

@@ -1,0 +1,49 @@
+#include "api/catalog/catalog.hpp"
+#include "cmd/catalog/catalog.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace feed_delete {
+
+constexpr cli::Flag kFeedID{.name = "feed-id", .usage = "Feed ID to delete (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kBcIDRequired, &kCatalogIDRequired, &kFeedID, &kDryRunBodyOnly};
+
+constexpr std::string_view kLong = R"(Delete a feed of a catalog.
+
+Deletion is destructive and irreversible: products uploaded under the feed lose their
+attachment to it.
+
+Required:
+  --bc-id        Business Center ID
+  --catalog-id   Catalog ID
+  --feed-id      Feed ID
+
+Example:
+  qzcli catalog feed delete --bc-id=B --catalog-id=C --feed-id=F --dry-run)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  const api::catalog::FeedDeleteRequest req{
+      .bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .feed_id = ctx.str(kFeedID)};
+  QZ_TRY(req.Validate());
+  if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
+  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteFeed(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::errf("feed deleted: %s\n", req.feed_id);
+  if (!answer.response.feed_id.empty()) gofmt::outf("feed_id=%s\n", answer.response.feed_id.bytes);
+  return {};
+}
+
+}  // namespace feed_delete
+
+extern const cli::Command feedDeleteCmd{
+    .use = "delete",
+    .short_help = "Delete a feed (POST /catalog/feed/delete/)",
+    .long_help = feed_delete::kLong,
+    .flags = feed_delete::kFlags,
+    .run = feed_delete::run,
+};
+
+}  // namespace qz::cmd::catalog

@@ -1,0 +1,46 @@
+#include "api/catalog/catalog.hpp"
+#include "cmd/catalog/catalog.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace lexicon_get {
+
+constexpr const cli::Flag* kFlags[] = {&kBcIDRequired, &kCatalogIDRequired};
+
+constexpr std::string_view kLong = R"(List the lexicons of a catalog: the variables that ad text templates can use
+when promoting the catalog's products.
+
+Since API version 1.3 meta_field is named metadata, and the numeric id became the text
+lexicon_id.
+
+Required:
+  --bc-id        Business Center ID
+  --catalog-id   Catalog ID
+
+Example:
+  qzcli catalog lexicon-get --bc-id=B --catalog-id=C)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::catalog::GetLexicon(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& list = answer.response.list;
+  if (list.empty()) io::errln("no lexicons found (catalog has no variables defined)");
+  for (const auto& l : list)
+    gofmt::outf("%s  %s  type=%s  metadata=%s  default=%q\n", l.lexicon_id, l.name, l.type, l.metadata, l.default_value);
+  return {};
+}
+
+}  // namespace lexicon_get
+
+extern const cli::Command lexiconGetCmd{
+    .use = "lexicon-get",
+    .short_help = "List lexicons (ad-text variables) for a catalog (GET /catalog/lexicon/get/)",
+    .long_help = lexicon_get::kLong,
+    .flags = lexicon_get::kFlags,
+    .run = lexicon_get::run,
+};
+
+}  // namespace qz::cmd::catalog

@@ -1,0 +1,49 @@
+#include "api/catalog/catalog.hpp"
+#include "cli/body_command.hpp"
+#include "cmd/catalog/catalog.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace product_update {
+
+constexpr const cli::Flag* kFlags[] = {&cli::kBody,        &cli::kBodyFromFile, &kBcIDOverride,
+                                       &kCatalogIDOverride, &kFeedIDOverride,    &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Incrementally update up to 5,000 products in a catalog.
+
+Asynchronous: the answer carries feed_log_id ('qzcli catalog product log'). Best for small
+batches and partial-field updates; the per-type products shape mirrors that of
+'qzcli catalog product upload'. Required body fields: bc_id, catalog_id.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Overrides (priority: flag > body): --bc-id, --catalog-id, --feed-id
+  --dry-run               Print the merged body and exit without calling the API
+
+Example:
+  qzcli catalog product update --bc-id=B --catalog-id=C --body-from-file=changes.json --dry-run)";
+
+constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productUpdateRequiredFields};
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules,
+                      {body::text("bc_id", ctx.str(kBcIDOverride)), body::text("catalog_id", ctx.str(kCatalogIDOverride)),
+                       body::text("feed_id", ctx.str(kFeedIDOverride))},
+                      api::catalog::UpdateProducts,
+                      [](const api::catalog::ProductUpdateSummary& r) { return printProductTask(r.feed_log_id); });
+}
+
+}  // namespace product_update
+
+extern const cli::Command productUpdateCmd{
+    .use = "update",
+    .short_help = "Update products in a catalog (POST /catalog/product/update/)",
+    .long_help = product_update::kLong,
+    .flags = product_update::kFlags,
+    .run = product_update::run,
+};
+
+}  // namespace qz::cmd::catalog

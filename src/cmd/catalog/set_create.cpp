@@ -1,0 +1,60 @@
+#include "api/catalog/catalog.hpp"
+#include "cli/body_command.hpp"
+#include "cmd/catalog/catalog.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace set_create {
+
+constexpr const cli::Flag* kFlags[] = {&cli::kBody,           &cli::kBodyFromFile, &kBcIDSetOverride,
+                                       &kCatalogIDSetOverride, &kProductSetName,    &cli::kDryRun};
+
+constexpr std::string_view kLong = R"(Create a product set by conditions.
+
+The body holds the nested conditions object (and/or with field/operation/value tuples), so
+the input is a JSON body plus a few override flags.
+
+Body sources (pick one):
+  --body='{...}'          Inline JSON
+  --body=-                Read JSON from stdin
+  --body-from-file=PATH   Read JSON from a file
+
+Overrides (priority: flag > body):
+  --bc-id               Business Center ID
+  --catalog-id          Catalog ID
+  --product-set-name    Set name (max 28 chars, must be unique)
+
+  --dry-run             Print the merged body and exit without calling the API
+
+Required body fields (after merge): bc_id, catalog_id, product_set_name, conditions.
+
+Example:
+  cat > set.json <<'JSON'
+  {"conditions": {"and": [
+    {"field": "price", "operation": "GTE", "value": 50},
+    {"field": "brand", "operation": "I_CONTAIN", "value": ["Acme"]}]}}
+  JSON
+  qzcli catalog set create --body-from-file=set.json --bc-id=B --catalog-id=C \
+    --product-set-name=premium_us --dry-run)";
+
+constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::setCreateRequiredFields};
+
+Status run(cli::Ctx& ctx) {
+  return cli::runBody(ctx, kRules,
+                      {body::text("bc_id", ctx.str(kBcIDSetOverride)),
+                       body::text("catalog_id", ctx.str(kCatalogIDSetOverride)),
+                       body::text("product_set_name", ctx.str(kProductSetName))},
+                      api::catalog::CreateSet, [](const api::catalog::SetCreateSummary& r) { return printSetSummary(r); });
+}
+
+}  // namespace set_create
+
+extern const cli::Command setCreateCmd{
+    .use = "create",
+    .short_help = "Create a product set by conditions (POST /catalog/set/create/)",
+    .long_help = set_create::kLong,
+    .flags = set_create::kFlags,
+    .run = set_create::run,
+};
+
+}  // namespace qz::cmd::catalog

@@ -1,0 +1,54 @@
+#include "api/catalog/catalog.hpp"
+#include "cmd/catalog/catalog.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::catalog {
+
+namespace video_log {
+
+constexpr cli::Flag kFeedLogID{.name = "feed-log-id", .usage = "Feed log ID (required)", .required = true};
+constexpr cli::Flag kLanguage{.name = "language", .usage = "Language for messages (default en)"};
+constexpr const cli::Flag* kFlags[] = {&kBcIDRequired, &kCatalogIDRequired, &kFeedLogID, &kLanguage};
+
+constexpr std::string_view kLong = R"(Check whether a catalog-video upload task succeeded, with its errors and warnings.
+
+Required:
+  --bc-id         Business Center ID
+  --catalog-id    Catalog ID
+  --feed-log-id   Feed log ID returned by /catalog/video/file/
+
+Optional:
+  --language      en (default), zh-CN, ja-JP, de, es, fr, hi-IN, id, it, ko, ms, ru, th, tr, vi
+
+Example:
+  qzcli catalog video log --bc-id=B --catalog-id=C --feed-log-id=L --human)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  const api::catalog::VideoLogRequest req{.BcID = ctx.str(kBcIDRequired),
+                                          .CatalogID = ctx.str(kCatalogIDRequired),
+                                          .FeedLogID = ctx.str(kFeedLogID),
+                                          .Language = ctx.str(kLanguage)};
+  QZ_TRY_ASSIGN(auto answer, api::catalog::GetVideoLog(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (const auto& l = answer.response.video_feed_log)
+    gofmt::outf("status=%s  add=%d  update=%d  delete=%d  error=%d  warn=%d  start=%s  end=%s\n", l->process_status,
+                l->add_count, l->update_count, l->delete_count, l->error_count, l->warn_count, l->start_time,
+                l->end_time);
+  if (const auto* data = answer.response.Data())
+    for (const auto& [name, value] : data->download_path) gofmt::errf("download[%s]=%s\n", name, value);
+  return {};
+}
+
+}  // namespace video_log
+
+extern const cli::Command videoLogCmd{
+    .use = "log",
+    .short_help = "Get the catalog video handling log (GET /catalog/video/log/)",
+    .long_help = video_log::kLong,
+    .flags = video_log::kFlags,
+    .run = video_log::run,
+};
+
+}  // namespace qz::cmd::catalog

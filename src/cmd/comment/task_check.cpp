@@ -1,0 +1,43 @@
+#include "api/comment/comment.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/comment/comment.hpp"
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::comment {
+
+namespace task_check {
+
+constexpr const cli::Flag* kFlags[] = {&kTaskID};
+
+constexpr std::string_view kLong = R"(Poll the status of an export task created via 'comment task create'.
+Status values: RUNNING / SUCCEED / FAILED.
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --task-id         Task ID returned by 'comment task create'
+
+Example:
+  qzcli comment task check --task-id=T)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::comment::CheckTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("ok");
+  gofmt::outf("task_id=%s  status=%s\n", answer.response.task_id, answer.response.status);
+  return {};
+}
+
+}  // namespace task_check
+
+extern const cli::Command taskCheckCmd{
+    .use = "check",
+    .short_help = "Check status of a comment export task (GET /comment/task/check/)",
+    .long_help = task_check::kLong,
+    .flags = task_check::kFlags,
+    .run = task_check::run,
+};
+
+}  // namespace qz::cmd::comment

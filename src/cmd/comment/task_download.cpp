@@ -1,0 +1,49 @@
+#include "api/comment/comment.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/comment/comment.hpp"
+#include "core/download.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::comment {
+
+namespace task_download {
+
+constexpr cli::Flag kOut{.name = "out", .usage = "Write CSV body to this file (human mode only)"};
+constexpr const cli::Flag* kFlags[] = {&kTaskID, &kOut};
+
+constexpr std::string_view kLong = R"(Download the CSV produced by a completed export task.
+
+The CSV comes inline in the answer's data.csv field, not as a separate download address.
+JSON mode prints data as it is (--out is not used); with --human the CSV body is written
+to stdout, or straight to --out (mode 0600; an existing file is replaced only when the
+write succeeds).
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --task-id         Task ID of a SUCCEED export task
+Optional:
+  --out FILE        Write the CSV body to FILE (human mode only)
+
+Examples:
+  qzcli comment task download --task-id=T
+  qzcli comment task download --task-id=T --human --out=comments.csv)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::comment::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return download::writeOptionalOut(ctx.str(kOut), answer.response.csv,
+                                    {.mode = 0600, .verb = "saved", .wrapError = true});
+}
+
+}  // namespace task_download
+
+extern const cli::Command taskDownloadCmd{
+    .use = "download",
+    .short_help = "Download a completed comment export task (GET /comment/task/download/)",
+    .long_help = task_download::kLong,
+    .flags = task_download::kFlags,
+    .run = task_download::run,
+};
+
+}  // namespace qz::cmd::comment

@@ -1,0 +1,57 @@
+#include "api/dmp/dmp.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/dmp/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::dmp {
+
+namespace share_start {
+
+constexpr cli::Flag kIDs{.name = "custom-audience-id", .kind = cli::FlagKind::StringSlice, .usage = "Audience IDs to share (1-10)", .required = true};
+constexpr cli::Flag kSharedIDs{.name = "shared-advertiser-id", .kind = cli::FlagKind::StringSlice, .usage = "Advertiser IDs of the same Business Center (1-10)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kIDs, &kSharedIDs, &kDryRunRequest};
+
+constexpr std::string_view kLong = R"(Share custom and lookalike audiences with other advertisers of the same
+Business Center. The caller must be the ad account's owner, an Admin or an Operator.
+
+Required:
+  --advertiser-id          Global flag (also resolves from env/config)
+  --custom-audience-id     Audience IDs, repeated or comma-separated (1-10)
+  --shared-advertiser-id   Advertiser IDs of the same Business Center (1-10)
+
+Optional:
+  --dry-run                Print the request body and exit
+
+Audiences that may be shared: customer file, segment, engagement, app activity,
+website traffic and lookalike audiences.
+
+Example:
+  qzcli dmp share start --custom-audience-id=123,456 --shared-advertiser-id=789)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::dmp::CustomAudienceShareRequest req{
+      .advertiser_id = s.settings.AdvertiserID,
+      .custom_audience_ids = ctx.list(kIDs),
+      .shared_advertiser_ids = ctx.list(kSharedIDs),
+  };
+  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
+  QZ_TRY_ASSIGN(auto answer, api::dmp::ShareCustomAudience(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("shared %d audience(s) with %d advertiser(s)\n", req.custom_audience_ids.size(),
+              req.shared_advertiser_ids.size());
+  return {};
+}
+
+}  // namespace share_start
+
+extern const cli::Command customAudienceShareStartCmd{
+    .use = "start",
+    .short_help = "Share audiences with other advertisers in the same BC (POST /dmp/custom_audience/share/)",
+    .long_help = share_start::kLong,
+    .flags = share_start::kFlags,
+    .run = share_start::run,
+};
+
+}  // namespace qz::cmd::dmp

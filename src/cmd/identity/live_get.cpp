@@ -1,0 +1,59 @@
+#include "api/identity/identity.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/identity/identity.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::identity {
+
+namespace live_get {
+
+constexpr cli::Flag kIdentityType{.name = "identity-type", .usage = "REQUIRED. QZ_USER / BC_AUTH_QZ", .required = true};
+constexpr cli::Flag kCursor{.name = "cursor", .usage = "Timestamp cursor; omit or 0 for first page"};
+constexpr const cli::Flag* kFlags[] = {&kIdentityID, &kIdentityType, &kIdentityAuthorizedBcID, &kCursor};
+
+constexpr std::string_view kLong = R"(List the finished lives of an identity, newest first. Only QZ_USER and
+BC_AUTH_QZ identities can host lives.
+
+Paging: the cursor is a timestamp, 0 or omitted for the first page; feed the answer's
+cursor back while has_more is true.
+
+Required:
+  --identity-id     Identity ID
+  --identity-type   QZ_USER / BC_AUTH_QZ
+Optional:
+  --identity-authorized-bc-id   Needed for BC_AUTH_QZ identities
+  --cursor                      Timestamp cursor
+
+Examples:
+  qzcli identity live get --identity-id=I --identity-type=QZ_USER
+  qzcli identity live get --identity-id=I --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B --cursor=1700000000)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::identity::GetLive(s.client, {
+                                                                  .AdvertiserID = s.settings.AdvertiserID,
+                                                                  .IdentityID = ctx.str(kIdentityID),
+                                                                  .IdentityType = ctx.str(kIdentityType),
+                                                                  .IdentityAuthorizedBcID =
+                                                                      ctx.str(kIdentityAuthorizedBcID),
+                                                                  .Cursor = ctx.str(kCursor),
+                                                              }));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  for (const auto& l : r.live_list) gofmt::outf("%s  finish=%s\n", l.live_id, l.finish_timestamp);
+  gofmt::errf("count=%d  has_more=%v  cursor=%s\n", r.live_list.size(), r.has_more, r.cursor);
+  return {};
+}
+
+}  // namespace live_get
+
+extern const cli::Command liveGetCmd{
+    .use = "get",
+    .short_help = "List live videos under an identity (GET /identity/live/get/)",
+    .long_help = live_get::kLong,
+    .flags = live_get::kFlags,
+    .run = live_get::run,
+};
+
+}  // namespace qz::cmd::identity

@@ -1,0 +1,54 @@
+#include "api/offline/offline.hpp"
+#include "cli/runtime.hpp"
+#include "cmd/offline/flags.hpp"
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::offline {
+
+namespace update {
+
+constexpr cli::Flag kName{.name = "name", .usage = "New name (max 40 chars, unique under the advertiser)"};
+constexpr const cli::Flag* kFlags[] = {&kEventSetID, &kName, &kAutoTracking, &kSetDryRun};
+
+constexpr std::string_view kLong = R"(Update an Offline Event set: its name and its auto-tracking setting.
+
+Required:
+  --advertiser-id   Global flag (also resolves from env/config)
+  --event-set-id    The set to update (find set IDs with 'qzcli offline get')
+
+Optional:
+  --name            New name: at most 40 characters, unique under the advertiser
+  --auto-tracking   The flag alone sends true; --auto-tracking=false sends false; left out,
+                    the setting is not sent. At most 10 auto-tracking sets per advertiser.
+  --dry-run         Print the request body and exit
+
+Example:
+  qzcli offline update --event-set-id=7000000000000000001 --name="Store purchases 2" --auto-tracking=false)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::offline::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kEventSetID), ctx.str(kName),
+                                        cli::givenBool(ctx, kAutoTracking)};
+  if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::offline::Update(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  io::errln("event set updated");
+  gofmt::outf("%s  %s  auto_tracking=%s  updated=%s\n", r.event_set_id, r.name,
+              api::offline::autoTrackingText(r.auto_tracking), r.update_time);
+  return {};
+}
+
+}  // namespace update
+
+extern const cli::Command updateCmd{
+    .use = "update",
+    .short_help = "Update an Offline Event set (POST /offline/update/)",
+    .long_help = update::kLong,
+    .flags = update::kFlags,
+    .run = update::run,
+};
+
+}  // namespace qz::cmd::offline

@@ -1,0 +1,52 @@
+#include "api/ordala/ordala.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::ordala {
+
+namespace exclusive_authorization_get {
+
+constexpr cli::Flag kStoreID{.name = "store-id", .usage = "Quazel Shop ID (required)", .required = true};
+constexpr cli::Flag kBcID{.name = "store-authorized-bc-id", .usage = "BC ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kStoreID, &kBcID};
+
+constexpr std::string_view kLong = R"(Check whether the ad account is exclusively authorized to create Ordala
+Campaigns for a specific Quazel Shop.
+
+Required:
+  --advertiser-id            Advertiser ID (global flag, also resolves from env/config)
+  --store-id                 Quazel Shop ID
+  --store-authorized-bc-id   The BC that is authorized to access the Shop
+
+authorization_status:
+  EFFECTIVE      The ad account is exclusively authorized now
+  INEFFECTIVE    It was authorized before; the authorization has been cancelled since
+  UNAUTHORIZED   It was never authorized (advertiser name and status are then absent)
+
+Example:
+  qzcli ordala exclusive-authorization get --store-id=STORE_ID --store-authorized-bc-id=BC_ID)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::ordala::GetExclusiveAuthorization(s.client, ctx.str(kStoreID), ctx.str(kBcID),
+                                                                     s.settings.AdvertiserID));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& r = answer.response;
+  gofmt::outf("advertiser=%s  store=%s  status=%s  advertiser_name=%s  advertiser_status=%s  identity=%s\n",
+              r.advertiser_id, r.store_id, r.authorization_status, r.advertiser_name, r.advertiser_status,
+              r.identity_id);
+  return {};
+}
+
+}  // namespace exclusive_authorization_get
+
+extern const cli::Command exclusiveAuthorizationGetCmd{
+    .use = "get",
+    .short_help = "Get Quazel Shop exclusive Ordala authorization status (GET /ordala/exclusive_authorization/get/)",
+    .long_help = exclusive_authorization_get::kLong,
+    .flags = exclusive_authorization_get::kFlags,
+    .run = exclusive_authorization_get::run,
+};
+
+}  // namespace qz::cmd::ordala

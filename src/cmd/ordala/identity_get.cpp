@@ -1,0 +1,49 @@
+#include "api/ordala/ordala.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/listing.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::ordala {
+
+namespace identity_get {
+
+constexpr cli::Flag kStoreID{.name = "store-id", .usage = "Quazel Shop ID (required)", .required = true};
+constexpr cli::Flag kBcID{.name = "store-authorized-bc-id", .usage = "Authorized BC ID (required)", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kStoreID, &kBcID};
+
+constexpr std::string_view kLong = R"(List identities associated with a Quazel Shop, marking Ordala availability.
+
+Required:
+  --advertiser-id            Advertiser ID (global flag, also resolves from env/config)
+  --store-id                 Quazel Shop ID
+  --store-authorized-bc-id   The Business Center authorized to access the Shop
+
+Example:
+  qzcli ordala identity-get --store-id=STORE_ID --store-authorized-bc-id=BC_ID)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer,
+                api::ordala::GetIdentity(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kBcID)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return output::PrintList(answer.response.identity_list, "no identities for this shop", std::nullopt,
+                           output::Paging::Sized, [](const api::ordala::OrdalaIdentity& id) {
+                             gofmt::outf("%s  %s  %s  product=%t  live=%t  busy=%t  reason=%s\n", id.identity_id,
+                                         id.identity_type, output::Truncate(id.display_name, 24),
+                                         id.product_ordala_available, id.live_ordala_available,
+                                         id.is_running_custom_shop_ads, id.unavailable_reason);
+                           });
+}
+
+}  // namespace identity_get
+
+extern const cli::Command identityGetCmd{
+    .use = "identity-get",
+    .short_help = "List identities for a Ordala campaign (GET /ordala/identity/get/)",
+    .long_help = identity_get::kLong,
+    .flags = identity_get::kFlags,
+    .run = identity_get::run,
+};
+
+}  // namespace qz::cmd::ordala

@@ -1,0 +1,42 @@
+#include "api/ordala/ordala.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/listing.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::ordala {
+
+namespace store_list {
+
+constexpr std::string_view kLong = R"(List all Quazel Shops accessible by the advertiser, marking which can be used
+for Ordala Campaigns (is_ordala_available=true).
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, also resolves from env/config)
+
+Example:
+  qzcli ordala store list)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::ordala::ListStore(s.client, s.settings.AdvertiserID));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return output::PrintList(answer.response.store_list, "no Quazel Shops accessible by this advertiser", std::nullopt,
+                           output::Paging::Sized, [](const api::ordala::OrdalaStore& st) {
+                             gofmt::outf("%s  %s  status=%s  ordala=%t  owner_bc=%t  bc=%s  regions=%v\n",
+                                         st.store_id, output::Truncate(st.store_name, 30), st.store_status,
+                                         st.is_ordala_available, st.is_owner_bc, st.store_authorized_bc_id,
+                                         st.targeting_region_codes);
+                           });
+}
+
+}  // namespace store_list
+
+extern const cli::Command storeListCmd{
+    .use = "list",
+    .short_help = "List Quazel Shops the advertiser can access (GET /ordala/store/list/)",
+    .long_help = store_list::kLong,
+    .run = store_list::run,
+};
+
+}  // namespace qz::cmd::ordala

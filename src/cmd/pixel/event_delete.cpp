@@ -1,0 +1,47 @@
+#include "api/pixel/pixel.hpp"
+#include "cli/runtime.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::pixel {
+
+namespace event_delete {
+
+constexpr cli::Flag kEventID{.name = "event-id", .usage = "Pixel event ID to delete", .required = true};
+constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request and exit; do not call API"};
+constexpr const cli::Flag* kFlags[] = {&kEventID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Delete a pixel event (POST /pixel/event/delete/).
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, also resolves from env/config)
+  --event-id        Pixel event ID (see the events of 'qzcli pixel list')
+
+Optional:
+  --dry-run         Print the request and exit without calling the API
+
+Note: events bound to ad groups cannot be deleted; the API will reject the call.
+
+Example:
+  qzcli pixel event delete --event-id=456)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  const api::pixel::EventDeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .event_id = ctx.str(kEventID)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::pixel::DeleteEvent(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  io::errln("pixel event deleted");
+  return {};
+}
+
+}  // namespace event_delete
+
+extern const cli::Command eventDeleteCmd{
+    .use = "delete",
+    .short_help = "Delete a pixel event (POST /pixel/event/delete/)",
+    .long_help = event_delete::kLong,
+    .flags = event_delete::kFlags,
+    .run = event_delete::run,
+};
+
+}  // namespace qz::cmd::pixel

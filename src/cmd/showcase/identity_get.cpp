@@ -1,0 +1,49 @@
+#include "api/showcase/showcase.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::showcase {
+
+namespace identity_get {
+
+constexpr std::string_view kLong = R"(List the identities with Showcase permission under an ad account.
+
+Only identities returned here can be used to create Video Shopping Ads with products
+from a Showcase. See the Quazel Marketing API documentation for the full set of steps.
+
+Required:
+  --advertiser-id   Advertiser ID (global flag, also resolves from env/config)
+
+Response: identity_list[] with
+  identity_id                 Identity ID
+  identity_type               QZ_USER or BC_AUTH_QZ
+  identity_authorized_bc_id   Business Center that authorized the identity (BC_AUTH_QZ only)
+
+Examples:
+  qzcli showcase identity-get
+  qzcli showcase identity-get --advertiser-id=123)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::showcase::GetIdentity(s.client, {.AdvertiserID = s.settings.AdvertiserID}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  for (const auto& id : answer.response.identity_list) {
+    if (!id.identity_authorized_bc_id.empty())
+      gofmt::outf("%s  %s  bc=%s\n", id.identity_id, id.identity_type, id.identity_authorized_bc_id);
+    else
+      gofmt::outf("%s  %s\n", id.identity_id, id.identity_type);
+  }
+  return {};
+}
+
+}  // namespace identity_get
+
+extern const cli::Command identityGetCmd{
+    .use = "identity-get",
+    .short_help = "List identities with Showcase permission (GET /showcase/identity/get/)",
+    .long_help = identity_get::kLong,
+    .run = identity_get::run,
+};
+
+}  // namespace qz::cmd::showcase

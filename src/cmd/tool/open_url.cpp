@@ -1,0 +1,53 @@
+#include "api/tool/tool.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::tool {
+
+namespace open_url {
+
+constexpr cli::Flag kURL{.name = "url", .usage = "Public Quazel web URL to convert", .required = true};
+constexpr cli::Flag kURLType{.name = "url-type",
+                             .usage = "USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / STICKER_SHOOTER",
+                             .required = true};
+constexpr const cli::Flag* kFlags[] = {&kURL, &kURLType};
+
+constexpr std::string_view kLong = R"(Convert a public Quazel web URL into its in-app deep link.
+
+The open_url result feeds the ad group body's deeplink field of reach-and-frequency (RF_REACH)
+ads. The feature is allowlisted by Quazel.
+
+Required:
+  --url        public Quazel web URL
+  --url-type   USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / STICKER_SHOOTER
+
+STICKER and STICKER_SHOOTER answers add supported_regions.
+
+Examples:
+  qzcli tool open-url --url=https://www.quazel.com/@creator --url-type=USER_PROFILE
+  qzcli tool open-url --url=https://www.quazel.com/@creator/video/7100000000000000000 --url-type=VIDEO)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  api::tool::OpenURLRequest req{
+      .AdvertiserID = s.settings.AdvertiserID, .URL = ctx.str(kURL), .URLType = ctx.str(kURLType)};
+  QZ_TRY_ASSIGN(auto answer, api::tool::GetOpenURL(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("open_url: %s\n", answer.response.open_url);
+  if (!answer.response.supported_regions.empty())
+    gofmt::outf("supported_regions: %v\n", answer.response.supported_regions);
+  return {};
+}
+
+}  // namespace open_url
+
+extern const cli::Command openURLCmd{
+    .use = "open-url",
+    .short_help = "Convert a Quazel web URL to its in-app deep link (GET /tool/open_url/)",
+    .long_help = open_url::kLong,
+    .flags = open_url::kFlags,
+    .run = open_url::run,
+};
+
+}  // namespace qz::cmd::tool

@@ -1,0 +1,47 @@
+#include "api/tool/tool.hpp"
+#include "cli/runtime.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::tool {
+
+namespace os_version {
+
+constexpr cli::Flag kOSType{.name = "os-type", .usage = "ANDROID or IOS", .required = true};
+constexpr const cli::Flag* kFlags[] = {&kOSType};
+
+constexpr std::string_view kLong = R"(List the audience OS versions of ANDROID or IOS.
+
+The os_id values feed the ad group body's audience OS-version targeting, finer than the
+ANDROID / IOS choice of targeting_spec.operating_systems.
+
+Required:
+  --os-type   ANDROID or IOS
+
+Examples:
+  qzcli tool os-version list --os-type=IOS
+  qzcli tool os-version list --os-type=ANDROID --human)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::tool::GetOSVersion(s.client, s.settings.AdvertiserID, ctx.str(kOSType)));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& versions = answer.response.os_versions;
+  for (const auto& v : versions) gofmt::outf("os_id=%-12s  %-10s  %-10s  %s\n", v.os_id, v.os_type, v.version, v.name);
+  gofmt::outf("total %d\n", static_cast<int64_t>(versions.size()));
+  return {};
+}
+
+}  // namespace os_version
+
+extern const cli::Command osVersionListCmd{
+    .use = "list",
+    .short_help = "List audience OS versions for ANDROID or IOS (GET /tool/os_version/)",
+    .long_help = os_version::kLong,
+    .flags = os_version::kFlags,
+    .run = os_version::run,
+};
+
+QZ_GROUP(osVersionCmd, "os-version", "OS version enumeration (GET /tool/os_version/)", osVersionListCmd);
+
+}  // namespace qz::cmd::tool

@@ -1,0 +1,13 @@
+// Case mapping for the filters that shape human output: Unicode simple case mapping, rune by
+// rune, as Go's strings.ToLower / strings.ToUpper do (invalid bytes become U+FFFD).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qz::cmd::tool {
+
+std::string toLower(std::string_view s);
+std::string toUpper(std::string_view s);
+
+}  // namespace qz::cmd::tool

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+TEST(AssetBindQuota, QueryAndBothModes) {
+  ApiEnv env;
+  env.server().on("/asset/bind/quota/", Reply::ok(R"({"total_quota":100,"used_quota":7,"available_quota":93})"));
+  auto r = env.run({"asset", "bind-quota", "--asset-id=I1", "--asset-type=identity"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"total_quota\": 100,\n  \"used_quota\": 7,\n  \"available_quota\": 93\n}\n");
+  EXPECT_EQ(env.server().only().raw_query,
+            std::string("advertiser_id=") + kTestAdvertiser + "&asset_id=I1&asset_type=identity");
+
+  r = env.run({"asset", "bind-quota", "--asset-id=I1", "--asset-type=identity", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "asset=I1 type=identity  total=100 used=7 available=93\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(AssetBindQuota, LocalChecks) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--asset-id=", "--asset-type=IDENTITY"}, {}, "Error: asset_id is required\n"},
+      {{"--asset-id=1", "--asset-type="}, {}, "Error: asset_type is required\n"},
+      {{"--asset-id=", "--asset-type="}, {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    std::vector<std::string> args = {"asset", "bind-quota"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = env.run(args, "", c.env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+}  // namespace QZ_TU

@@ -1,0 +1,248 @@
+// campaign ordala info / create / update / creative update and its session commands.
+#include <gtest/gtest.h>
+
+#include "cmd/ordala/shop_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::shop;
+
+const std::string kAdv = kTestAdvertiser;
+
+std::vector<std::string> co(std::vector<std::string> words) {
+  words.insert(words.begin(), {"campaign", "ordala"});
+  return words;
+}
+
+// Every required key of a creation body but the advertiser and the request id.
+const std::string kCreateBody =
+    R"({"store_id":"S","store_authorized_bc_id":"BC","shopping_ads_type":"PRODUCT","optimization_goal":"VALUE",)"
+    R"("deep_bid_type":"VO_MIN_ROAS","budget":0,"schedule_type":"SCHEDULE_FROM_NOW",)"
+    R"("schedule_start_time":"2026-06-01 00:00:00","campaign_name":"n","advertiser_id":"999","request_id":"body-rid"})";
+
+TEST(CampaignOrdala, TreeOrder) {
+  EXPECT_EQ(childNames({"campaign"}), (std::vector<std::string>{"copy", "ordala", "nvo"}));
+  EXPECT_EQ(childNames({"campaign", "ordala"}),
+            (std::vector<std::string>{"info", "create", "update", "session", "creative"}));
+  EXPECT_EQ(childNames({"campaign", "ordala", "session"}),
+            (std::vector<std::string>{"create", "update", "list", "get", "delete"}));
+  EXPECT_EQ(childNames({"campaign", "ordala", "creative"}), (std::vector<std::string>{"update"}));
+}
+
+TEST(CampaignOrdalaCreate, RequestIDAndAdvertiserOverTheBody) {
+  ApiEnv env;
+  env.server().on("/campaign/ordala/create/", Reply::ok(R"({"campaign_id":"C1"})"));
+  auto r = env.run(co({"create", "--body=" + kCreateBody, "--campaign-name=flag&name"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string id = announcedID(r.err, true);
+  ASSERT_FALSE(id.empty()) << r.err;
+  EXPECT_EQ(r.err, announcement(id));
+  EXPECT_EQ(r.out, "{\n  \"campaign_id\": \"C1\"\n}\n");
+  auto req = env.server().only();
+  EXPECT_EQ(req.path, "/campaign/ordala/create/");
+  EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv +
+                          R"(","budget":0,"campaign_name":"flag\u0026name","deep_bid_type":"VO_MIN_ROAS",)"
+                          R"("optimization_goal":"VALUE","request_id":")" + id +
+                          R"(","schedule_start_time":"2026-06-01 00:00:00","schedule_type":"SCHEDULE_FROM_NOW",)"
+                          R"("shopping_ads_type":"PRODUCT","store_authorized_bc_id":"BC","store_id":"S"})");
+
+  r = env.run(co({"create", "--body=" + kCreateBody, "--request-id=R1", "--store-id=S2", "--store-authorized-bc-id=B2",
+                  "--dry-run"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_NE(r.out.find("  \"request_id\": \"R1\",\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  \"store_authorized_bc_id\": \"B2\",\n  \"store_id\": \"S2\"\n}\n"), std::string::npos) << r.out;
+  EXPECT_EQ(env.server().requests().size(), 1u);
+}
+
+TEST(CampaignOrdala, BodyChecks) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // after any request-id announcement
+  };
+  const std::vector<Case> cases = {
+      {co({"create", "--body={}", "--campaign-name=n", "--store-id=S", "--store-authorized-bc-id=BC", "--dry-run"}),
+       "missing required fields: [shopping_ads_type optimization_goal deep_bid_type budget schedule_type "
+       "schedule_start_time]"},
+      {co({"update", "--body={\"budget\":1}"}), "missing required fields: [campaign_id]"},
+      {co({"session", "create", "--body={\"session\":{}}", "--campaign-id=C", "--store-id=S", "--dry-run"}),
+       "missing required fields: [session]"},
+      {co({"session", "update", "--body={\"session\":{\"budget\":80}}"}),
+       "missing required fields: [campaign_id store_id session_id]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(label(c.args));
+    ApiEnv env;
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    std::string err = r.err;
+    if (!announcedID(err, true).empty()) err = err.substr(err.find('\n') + 1);
+    EXPECT_EQ(err, "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(CampaignOrdala, Requests) {
+  const std::string session = R"({"session":{"bid_type":"NO_BID","budget":50},"advertiser_id":"9","campaign_id":"old"})";
+  runRequestCases({
+      {co({"info", "--campaign-id=C1"}), "GET", "/campaign/ordala/info/", {{"advertiser_id", kAdv}, {"campaign_id", "C1"}}, ""},
+      {co({"update", "--body={\"campaign_id\":\"C1\",\"budget\":100}"}), "POST", "/campaign/ordala/update/", {},
+       R"({"advertiser_id":")" + kAdv + R"(","budget":100,"campaign_id":"C1"})"},
+      {co({"session", "create", "--body=" + session, "--campaign-id=C", "--store-id=S"}),
+       "POST",
+       "/campaign/ordala/session/create/",
+       {},
+       R"({"advertiser_id":")" + kAdv + R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"store_id":"S"})"},
+      {co({"session", "update", "--body=" + session, "--campaign-id=C", "--store-id=S", "--session-id=X"}),
+       "POST",
+       "/campaign/ordala/session/update/",
+       {},
+       R"({"advertiser_id":")" + kAdv +
+           R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"session_id":"X","store_id":"S"})"},
+      {co({"session", "list", "--campaign-id=C"}), "GET", "/campaign/ordala/session/list/",
+       {{"advertiser_id", kAdv}, {"campaign_id", "C"}}, ""},
+      {co({"session", "get", "--session-id=A,B", "--session-id=C"}), "GET", "/campaign/ordala/session/get/",
+       {{"advertiser_id", kAdv}, {"session_ids", R"(["A","B","C"])"}}, ""},
+      {co({"session", "delete", "--session-id=X"}), "POST", "/campaign/ordala/session/delete/", {},
+       R"({"advertiser_id":")" + kAdv + R"(","session_id":"X"})"},
+      // Item lists: --item-id with the shared --spu-id-list, alone, or a JSON source that wins.
+      {co({"creative", "update", "--campaign-id=C", "--action=REMOVE", "--item-id=A,B", "--spu-id-list=S1,S2"}),
+       "POST",
+       "/campaign/ordala/creative/update/",
+       {},
+       R"({"advertiser_id":")" + kAdv +
+           R"(","campaign_id":"C","action":"REMOVE","item_list":[{"item_id":"A","spu_id_list":["S1","S2"]},)"
+           R"({"item_id":"B","spu_id_list":["S1","S2"]}]})"},
+      {co({"creative", "update", "--campaign-id=C", "--action=PAUSE", "--item-id=A"}),
+       "POST",
+       "/campaign/ordala/creative/update/",
+       {},
+       R"({"advertiser_id":")" + kAdv + R"(","campaign_id":"C","action":"PAUSE","item_list":[{"item_id":"A"}]})"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A",
+           R"(--item-list-json=[{"ITEM_ID":"J","spu_id_list":["P"],"x":1},{"spu_id_list":[]}])"}),
+       "POST",
+       "/campaign/ordala/creative/update/",
+       {},
+       R"({"advertiser_id":")" + kAdv +
+           R"(","campaign_id":"C","action":"ADD","item_list":[{"item_id":"J","spu_id_list":["P"]},{"item_id":""}]})"},
+  });
+}
+
+TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
+  ApiEnv env;
+  env.server().on("/campaign/ordala/creative/update/", Reply::ok("{}"));
+  std::string items = "[";
+  for (int i = 0; i < 401; ++i) items += std::string(i ? "," : "") + R"({"item_id":")" + std::to_string(i) + "\"}";
+  items += "]";
+  const std::string file = env.dir().file("items.json", items);
+  auto r = env.run(co({"creative", "update", "--campaign-id=C", "--action=REMOVE", "--item-list-from-file=" + file,
+                       "--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "REMOVE applied to 401 item(s) in campaign C (verify via /ordala/report/get/ after ~20 min)\n");
+  EXPECT_NE(env.server().only().body.find(R"({"item_id":"400"}]})"), std::string::npos);
+
+  // An empty array is printed by the dry run and refused by the real call; null gives no list.
+  r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=[]", "--dry-run"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv +
+                       "\",\n  \"campaign_id\": \"C\",\n  \"action\": \"ADD\",\n  \"item_list\": []\n}\n");
+  r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=null", "--dry-run"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"item_list\": null\n"), std::string::npos) << r.out;
+  EXPECT_EQ(env.server().requests().size(), 1u);
+
+  runErrorCases({
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=[]"}),
+       "item_list is required (1-400 items)"},
+      {co({"creative", "update", "--campaign-id=C", "--action=", "--item-id=A"}), "action is required (REMOVE or ADD)"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A", "--item-list-json=[]",
+           "--item-list-from-file=f"}),
+       "--item-list-json and --item-list-from-file are mutually exclusive"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD"}),
+       "provide --item-id (repeatable), --item-list-json, or --item-list-from-file"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json={}"}),
+       "parse --item-list-json: json: cannot unmarshal object into Go value of type []OrdalaCreativeItem"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().path().string() + "/none.json"}),
+       "open --item-list-from-file: open " + env.dir().path().string() + "/none.json: no such file or directory"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().path().string()}),
+       "read --item-list-from-file: read " + env.dir().path().string() + ": is a directory"},
+      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().file("bad.json", "[")}),
+       "parse --item-list-from-file: unexpected end of JSON input"},
+  });
+}
+
+TEST(CampaignOrdalaSessionDelete, DryRunBeforeTheCheck) {
+  ApiEnv env;
+  auto r = env.run(co({"session", "delete", "--session-id=", "--dry-run"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"session_id\": \"\"\n}\n");
+  runErrorCases({
+      {co({"session", "delete", "--session-id="}), "session_id is required"},
+      {co({"session", "get", "--session-id="}), "session_ids is required (1-20)"},
+      {co({"session", "list", "--campaign-id="}), "campaign_id is required"},
+      {co({"info", "--campaign-id="}), "campaign_id is required"},
+  });
+}
+
+TEST(CampaignOrdala, HumanLayouts) {
+  const std::string summary = R"({"campaign_id":"C1","campaign_name":"n","operation_status":"DISABLE",)"
+                              R"("shopping_ads_type":"PRODUCT","budget":50,"roas_bid":2.5})";
+  runHumanCases({
+      {co({"create", "--body=" + kCreateBody, "--request-id=R"}), summary,
+       "C1  n  status=DISABLE  type=PRODUCT  budget=50.00  roas_bid=2.50\n", "Ordala campaign created: C1\n"},
+      {co({"update", "--campaign-id=C1"}), summary, "C1  n  status=DISABLE  budget=50.00  roas_bid=2.50\n", ""},
+      {co({"info", "--campaign-id=C1"}),
+       R"({"campaign_id":"C1","campaign_name":"n","operation_status":"ENABLE","shopping_ads_type":"PRODUCT",)"
+       R"("product_specific_type":"ALL","budget":50,"roas_bid":2,"schedule_start_time":"a","schedule_end_time":"b",)"
+       R"("store_id":"S","store_authorized_bc_id":"BC","identity_list":[{"identity_id":"1"}],"item_list":[],)"
+       R"("location_ids":["US","GB"],"age_groups":[]})",
+       "C1  n  status=ENABLE  type=PRODUCT/ALL  budget=50.00  roas_bid=2.00  schedule=a..b\n"
+       "  store=S  bc=BC  identities=1  items=0\n",
+       "  locations: [US GB]\n"},
+      {co({"session", "create", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S"}),
+       R"({"session_id":"X1"})", "X1\n", "session created: X1\n"},
+      {co({"session", "update", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S",
+           "--session-id=X1"}),
+       "{}", "", "session updated (response data is empty {} \u2014 success means HTTP 200 + code=0)\n"},
+      {co({"session", "list", "--campaign-id=C"}),
+       R"({"session_list":[{"session_id":"X1","bid_type":"NO_BID","budget":50,"product_list":[{"spu_id":"P"}],)"
+       R"("schedule_start_time":"a","schedule_end_time":"b","schedule_type":"SCHEDULE_START_END"},)"
+       R"({"session_id":"X2","bid_type":"CREATIVE_NO_BID","budget":5.5}]})",
+       "X1  bid=NO_BID  budget=50.00  spu=P  schedule=a..b (SCHEDULE_START_END)\n"
+       "X2  bid=CREATIVE_NO_BID  budget=5.50  spu=  schedule=.. ()\n",
+       ""},
+      {co({"session", "list", "--campaign-id=C"}), R"({"session_list":[]})", "", "no active sessions in this campaign\n"},
+      {co({"session", "get", "--session-id=X1"}),
+       R"({"session_list":[{"session_id":"X1","campaign_id":"C","bid_type":"NO_BID","budget":1,)"
+       R"("schedule_start_time":"a","schedule_end_time":"b"}]})",
+       "X1  campaign=C  bid=NO_BID  budget=1.00  schedule=a..b\n", ""},
+      {co({"session", "get", "--session-id=X1"}), R"({"session_list":[]})", "", "no sessions returned\n"},
+      {co({"session", "delete", "--session-id=X1"}), "{}", "", "session X1 deleted\n"},
+  });
+}
+
+TEST(CampaignOrdala, DecodeFailureAndPlatformError) {
+  ApiEnv env;
+  env.server().on("/campaign/ordala/creative/update/", Reply::ok("[]"));
+  auto r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "Error: decode response: json: cannot unmarshal array into Go value of type "
+            "campaign.OrdalaCreativeUpdateResponse\n");
+
+  env.server().on("/campaign/ordala/session/get/", Reply::apiError(40002, "unknown session"));
+  r = env.run(co({"session", "get", "--session-id=X", "--human"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"unknown session\" request_id=rid-1\n");
+}
+
+}  // namespace QZ_TU

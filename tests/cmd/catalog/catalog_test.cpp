@@ -1,0 +1,270 @@
+// The catalog-level commands: lookups, create, capitalize, delete and update.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+std::vector<std::string> withArgs(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+TEST(CatalogLookups, QueryAndBothOutputModes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string path, data, rawQuery, humanOut, humanErr;
+  };
+  const std::vector<Case> cases = {
+      {{"available-country-get", "--bc-id=B"}, "/catalog/available_country/get/", R"({"region_codes":["US","GB"]})",
+       "bc_id=B", "US GB\n", "2 region(s)\n"},
+      {{"available-country-get", "--bc-id=B"}, "/catalog/available_country/get/", R"({"region_codes":[]})", "bc_id=B",
+       "", "no region codes returned\n"},
+      {{"location-currency-get"}, "/catalog/location_currency/get/",
+       R"({"list":[{"location":"US","currency":["USD"]},{"location":"CA","currency":["CAD","USD"]}]})", "",
+       "US  USD\nCA  CAD,USD\n", "2 location(s)\n"},
+      {{"location-currency-get"}, "/catalog/location_currency/get/", R"({"list":[]})", "", "", "no entries returned\n"},
+      {{"eventsource-bind-get", "--bc-id=B", "--catalog-id=C"}, "/catalog/eventsource_bind/get/",
+       R"({"catalog_id":"C","event_sources":[{"event_source_name":"web","pixel_code":"P1"}]})", "bc_id=B&catalog_id=C",
+       "name=web  app_id=  pixel_code=P1\n", ""},
+      {{"eventsource-bind-get", "--bc-id=B", "--catalog-id=C"}, "/catalog/eventsource_bind/get/", R"({})",
+       "bc_id=B&catalog_id=C", "", "no event sources bound to this catalog\n"},
+      {{"get", "--bc-id=B", "--page=0", "--page-size=5000"}, "/catalog/get/",
+       R"({"list":[{"catalog_id":"1","catalog_name":"Shoes","catalog_type":"ECOM","ad_creation_eligible":"AVAILABLE",
+          "catalog_conf":{"country":"US","currency":"USD","channel":"WEB"}},{"catalog_id":"2","catalog_name":"Bare"}],
+          "page_info":{"page":1,"page_size":5000,"total_number":2,"total_page":1}})",
+       "bc_id=B&page_size=5000",
+       "1  Shoes  type=ECOM  region=US  currency=USD  channel=WEB  ad_eligible=AVAILABLE\n"
+       "2  Bare  type=  region=  currency=  channel=  ad_eligible=\n",
+       "page 1/1 (total=2, page_size=5000)\n"},
+      {{"get", "--bc-id=B", "--catalog-id=C", "--page=2"}, "/catalog/get/",
+       R"({"list":[],"page_info":{"page":2,"page_size":10,"total_number":0,"total_page":0}})",
+       "bc_id=B&catalog_id=C&page=2", "", "no catalogs found (check --bc-id)\n"},
+      {{"get", "--bc-id=B"}, "/catalog/get/", R"({"list":[{"catalog_id":"1"}]})", "bc_id=B",
+       "1    type=  region=  currency=  channel=  ad_eligible=\n", ""},
+      {{"lexicon-get", "--bc-id=B", "--catalog-id=C"}, "/catalog/lexicon/get/",
+       R"({"list":[{"lexicon_id":"9","name":"price","type":"TEXT","metadata":"m","default_value":"say \"hi\""}]})",
+       "bc_id=B&catalog_id=C", "9  price  type=TEXT  metadata=m  default=\"say \\\"hi\\\"\"\n", ""},
+      {{"lexicon-get", "--bc-id=B", "--catalog-id=C"}, "/catalog/lexicon/get/", R"({"list":[]})",
+       "bc_id=B&catalog_id=C", "", "no lexicons found (catalog has no variables defined)\n"},
+      {{"overview", "--bc-id=B", "--catalog-id=C"}, "/catalog/overview/",
+       R"({"approved":5,"rejected":1,"processing":2,"organic_approved":3})", "bc_id=B&catalog_id=C",
+       "approved=5  rejected=1  processing=2  organic_approved=3  organic_rejected=0  organic_processing=0\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.data);
+    for (bool human : {false, true}) {
+      ApiEnv env;
+      env.server().on(c.path, Reply::ok(c.data));
+      auto args = withArgs({"catalog"}, c.args);
+      if (human) args.push_back("--human");
+      auto r = env.run(args);
+      ASSERT_EQ(r.status, 0) << r.err;
+      auto req = env.server().only();
+      EXPECT_EQ(req.method, "GET");
+      EXPECT_EQ(req.raw_query, c.rawQuery);
+      EXPECT_EQ(req.header("Access-Token"), kTestToken);
+      if (human) {
+        EXPECT_EQ(r.out, c.humanOut);
+        EXPECT_EQ(r.err, c.humanErr);
+      } else {
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(r.out.empty());
+      }
+    }
+  }
+}
+
+TEST(CatalogLookups, JSONModePrintsTheRawDataAndDecodeFailuresFail) {
+  ApiEnv env;
+  env.server().on("/catalog/overview/", Reply::ok(R"({"approved":12345678901234567890123,"x":"<&>"})"));
+  auto r = env.run({"catalog", "overview", "--bc-id=B", "--catalog-id=C"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal number 12345678901234567890123", 0), 0u)
+      << r.err;
+  env.server().on("/catalog/overview/", Reply::ok(R"({"approved":1,"x":"<&>"})"));
+  r = env.run({"catalog", "overview", "--bc-id=B", "--catalog-id=C"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"approved\": 1,\n  \"x\": \"<&>\"\n}\n");
+}
+
+TEST(CatalogLookups, EmptyRequiredValuesAreRefusedBeforeSending) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"available-country-get", "--bc-id="}, "Error: bc_id is required\n"},
+      {{"get", "--bc-id="}, "Error: bc_id is required\n"},
+      {{"overview", "--bc-id=B", "--catalog-id="}, "Error: catalog_id is required\n"},
+      {{"lexicon-get", "--bc-id=", "--catalog-id="}, "Error: bc_id is required\n"},
+      {{"update", "--bc-id=B", "--catalog-id=C", "--name="}, "Error: name is required\n"},
+      {{"delete", "--bc-id=", "--catalog-id=C"}, "Error: bc_id is required\n"},
+      {{"eventsource-bind-get", "--bc-id=B"}, "Error: required flag(s) \"catalog-id\" not set\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(withArgs({"catalog"}, c.args));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(CatalogCreate, OverridesAndRequiredKeys) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;   // "" when sent
+    std::string sent;  // the body that reaches the platform
+  };
+  const std::vector<Case> cases = {
+      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US"}})"},
+       "Error: missing required fields: [catalog_conf.currency]\n", ""},
+      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{}})"},
+       "Error: missing required fields: [catalog_conf]\n", ""},
+      {{"--bc-id=B", R"(--body={"catalog_type":"ECOM","catalog_conf":{"currency":""}})"},
+       "Error: missing required fields: [name]\n", ""},
+      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"x":null}})"},
+       "Error: missing required fields: [catalog_conf.region_code catalog_conf.currency]\n", ""},
+      {{"--bc-id=B"}, "Error: missing required fields: [name catalog_type catalog_conf]\n", ""},
+      {{"--bc-id=B", "--body=[1]"}, "Error: body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}\n", ""},
+      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":"US"})"}, "",
+       R"({"bc_id":"B","catalog_conf":"US","catalog_type":"ECOM","name":"n"})"},
+      {{"--bc-id=", R"(--body={"bc_id":"X","name":"n&m","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
+       "", R"({"bc_id":"X","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n\u0026m"})"},
+      {{"--bc-id=B", R"(--body={"bc_id":"X","name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
+       "", R"({"bc_id":"B","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    ApiEnv env;
+    env.server().on("/catalog/create/", Reply::ok(R"({"catalog_id":"777"})"));
+    auto r = env.run(withArgs({"catalog", "create", "--human"}, c.args));
+    if (!c.err.empty()) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_TRUE(env.server().requests().empty());
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, "POST");
+    EXPECT_EQ(req.body, c.sent);
+    EXPECT_EQ(r.out, "777\n");
+    EXPECT_EQ(r.err, "catalog created: 777\n");
+  }
+}
+
+TEST(CatalogCreate, DryRunPrintsTheMergedBodyAndChecksFirst) {
+  ApiEnv env;
+  auto r = env.run({"catalog", "create", "--bc-id=B", "--dry-run", "--body=-"}, R"({"name":"n","catalog_type":"ECOM",
+      "catalog_conf":{"region_code":"US","currency":"USD"}})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out,
+            "{\n  \"bc_id\": \"B\",\n  \"catalog_conf\": {\n    \"currency\": \"USD\",\n    \"region_code\": \"US\"\n  },\n"
+            "  \"catalog_type\": \"ECOM\",\n  \"name\": \"n\"\n}\n");
+  r = env.run({"catalog", "create", "--dry-run"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: missing required fields: [bc_id name catalog_type catalog_conf]\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(CatalogCapitalize, OwnAdvertiserFlagFeedsTheSettings) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    std::string out, err;
+    int status;
+  };
+  const std::string body3 = "{\n  \"bc_id\": \"B\",\n  \"advertiser_id\": \"%s\",\n  \"catalog_id\": \"C\"\n}\n";
+  auto bodyWith = [&](const std::string& a) {
+    std::string b = body3;
+    b.replace(b.find("%s"), 2, a);
+    return b;
+  };
+  const std::vector<Case> cases = {
+      {{"--dry-run"}, {}, bodyWith(kTestAdvertiser), kBodyBanner, 0},
+      {{"--dry-run", "--advertiser-id=A7"}, {}, bodyWith("A7"), kBodyBanner, 0},
+      {{"--dry-run", "--advertiser-id="}, {{"QUAZEL_ADVERTISER_ID", "E1"}}, bodyWith("E1"), kBodyBanner, 0},
+      {{"--dry-run"}, {{"QUAZEL_ADVERTISER_ID", ""}}, "", kAdvertiserGuard, 1},
+      {{"--dry-run", "--advertiser-id=A7"}, {{"QUAZEL_ACCESS_TOKEN", ""}}, "", "", 1},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(withArgs({"catalog", "capitalize", "--bc-id=B", "--catalog-id=C"}, c.args), "", c.env);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    if (c.env.count("QUAZEL_ACCESS_TOKEN")) {
+      EXPECT_EQ(r.err.rfind("Error: QZCLI_TOKEN_MISSING", 0), 0u);
+      EXPECT_NE(r.err.find("--account-id=A7\n"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(CatalogCapitalize, SendsTheThreeKeysAndConfirms) {
+  ApiEnv env;
+  env.server().on("/catalog/capitalize/", Reply::ok("{}"));
+  auto r = env.run({"catalog", "capitalize", "--bc-id=B", "--catalog-id=C", "--advertiser-id=A", "--human"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(env.server().only().body, R"({"bc_id":"B","advertiser_id":"A","catalog_id":"C"})");
+  EXPECT_EQ(r.out, "catalog C migrated from advertiser A to bc B\n");
+  EXPECT_EQ(r.err, "OK\nverify with: qzcli catalog get --bc-id=B --catalog-id=C\n");
+  r = env.run({"catalog", "capitalize", "--bc-id=B", "--catalog-id=C"});
+  EXPECT_EQ(r.out, "{}\n");
+  r = env.run({"catalog", "capitalize", "--bc-id=", "--catalog-id=C"});
+  EXPECT_EQ(r.err, "Error: bc_id is required\n");
+}
+
+TEST(CatalogDeleteUpdate, DryRunsTestNothingAndHumanConfirms) {
+  ApiEnv env;
+  auto r = env.run({"catalog", "delete", "--bc-id=", "--catalog-id=C", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"\",\n  \"catalog_id\": \"C\"\n}\n");
+  r = env.run({"catalog", "update", "--bc-id=B", "--catalog-id=C", "--name=A&B", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B\",\n  \"catalog_id\": \"C\",\n  \"name\": \"A\\u0026B\"\n}\n");
+  EXPECT_TRUE(env.server().requests().empty());
+
+  env.server().on("/catalog/delete/", Reply::ok(R"({"catalog_id":"C"})"));
+  env.server().on("/catalog/update/", Reply::ok(R"({"catalog_id":"C"})"));
+  r = env.run({"catalog", "delete", "--bc-id=B", "--catalog-id=C", "--human"});
+  EXPECT_EQ(r.out, "catalog C deleted\n");
+  EXPECT_EQ(r.err, "OK\n");
+  r = env.run({"catalog", "update", "--bc-id=B", "--catalog-id=C", "--name=New \"one\"", "--human"});
+  EXPECT_EQ(r.out, "catalog C renamed to \"New \\\"one\\\"\"\n");
+  EXPECT_EQ(r.err, "OK\n");
+  auto sent = env.server().requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].body, R"({"bc_id":"B","catalog_id":"C"})");
+  EXPECT_EQ(sent[1].body, R"({"bc_id":"B","catalog_id":"C","name":"New \"one\""})");
+}
+
+TEST(CatalogGroup, PlatformErrorAndChildrenInOrder) {
+  ApiEnv env;
+  env.server().on("/catalog/get/", Reply::apiError(40002, "no bc", "rid-7"));
+  auto r = env.run({"catalog", "get", "--bc-id=B", "--human"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no bc\" request_id=rid-7\n");
+  r = env.run({"catalog"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* child : {"available-country-get", "capitalize", "create", "delete", "eventsource-bind-get", "feed",
+                            "get", "insight-category-get", "insight", "lexicon-get", "location-currency-get",
+                            "overview", "product", "set", "update", "video", "video-package-get"})
+    EXPECT_NE(r.out.find(std::string("  ") + child + " "), std::string::npos) << child;
+}
+
+}  // namespace QZ_TU

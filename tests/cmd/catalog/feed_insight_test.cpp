@@ -1,0 +1,171 @@
+// Catalog feeds and product insights.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+std::vector<std::string> catalogArgs(std::vector<std::string> words, const std::vector<std::string>& tail) {
+  words.insert(words.begin(), "catalog");
+  words.insert(words.end(), tail.begin(), tail.end());
+  return words;
+}
+
+TEST(CatalogFeed, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string path, data, out, err;
+  };
+  const std::string name30 = "abcdefghijabcdefghijabcdefghij";
+  const std::vector<Case> cases = {
+      {{"feed", "get"}, "/catalog/feed/get/",
+       R"({"feed_list":[{"feed_id":"1","feed_name":")" + name30 + R"(","status":"ON","next_update_time":"t1",
+           "number_of_products":7,"last_update_param":{"uri":"u","update_mode":"INCREMENTAL","timezone":"UTC",
+           "interval_type":"DAILY","hour":0}},
+          {"feed_id":"2","feed_name":")" + name30 + R"(K","status":"OFF"}]})",
+       "1  " + name30 + "  status=ON  next=t1  products=7\n"
+       "  schedule: mode=INCREMENTAL interval_type=DAILY tz=UTC uri=u\n"
+       "2  abcdefghijabcdefghijabcdefghi…  status=OFF  next=  products=0\n",
+       ""},
+      {{"feed", "get"}, "/catalog/feed/get/", R"({"feed_list":[]})", "", "no feeds in this catalog\n"},
+      {{"feed", "log", "--feed-id=F"}, "/catalog/feed/log/",
+       R"({"feed_logs":[
+          {"last_update_status":{"process_status":"OLD","add_count":1},"last_update_time":{"start_time":"a","end_time":"b"}},
+          {"update_status":{"process_status":"NEW","add_count":2,"update_count":3,"remove_count":4,"error_count":5,"warn_count":6},
+           "last_update_status":{"process_status":"OLD"},"update_time":{"start_time":"c","end_time":"d"},
+           "last_update_time":{"start_time":"x","end_time":"y"}},
+          {"update_time":{"start_time":"e","end_time":"f"}},
+          {"update_status":{"process_status":"S"}}]})",
+       "a..b  OLD  add=1 update=0 remove=0 error=0 warn=0\n"
+       "c..d  NEW  add=2 update=3 remove=4 error=5 warn=6\n"
+       "e..f  \n"
+       "..  S  add=0 update=0 remove=0 error=0 warn=0\n",
+       ""},
+      {{"feed", "log", "--feed-id=F"}, "/catalog/feed/log/", R"({})", "", "no log entries for this feed\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on(c.path, Reply::ok(c.data));
+    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C", "--human"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(CatalogFeed, Queries) {
+  ApiEnv env;
+  env.server().onAny(Reply::ok("{}"));
+  ASSERT_EQ(env.run({"catalog", "feed", "get", "--bc-id=B", "--catalog-id=C"}).status, 0);
+  ASSERT_EQ(env.run({"catalog", "feed", "get", "--bc-id=B", "--catalog-id=C", "--feed-id=F"}).status, 0);
+  ASSERT_EQ(env.run({"catalog", "feed", "log", "--bc-id=B", "--catalog-id=C", "--feed-id=F"}).status, 0);
+  auto sent = env.server().requests();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].raw_query, "bc_id=B&catalog_id=C");
+  EXPECT_EQ(sent[1].raw_query, "bc_id=B&catalog_id=C&feed_id=F");
+  EXPECT_EQ(sent[2].path, "/catalog/feed/log/");
+  EXPECT_EQ(sent[2].raw_query, "bc_id=B&catalog_id=C&feed_id=F");
+  auto r = env.run({"catalog", "feed", "log", "--bc-id=B", "--catalog-id=C", "--feed-id="});
+  EXPECT_EQ(r.err, "Error: feed_id is required\n");
+}
+
+TEST(CatalogFeedDelete, ChecksBeforeDryRunAndPrintsTheRawID) {
+  ApiEnv env;
+  auto r = env.run({"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=", "--dry-run"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: feed_id is required\n");
+  EXPECT_EQ(r.out, "");
+  r = env.run({"catalog", "feed", "delete", "--bc-id=B&", "--catalog-id=C", "--feed-id=F", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B&\",\n  \"catalog_id\": \"C\",\n  \"feed_id\": \"F\"\n}\n");
+  EXPECT_TRUE(env.server().requests().empty());
+
+  struct Case {
+    std::string data, out;
+  };
+  const Case cases[] = {{R"({"feed_id":1521})", "feed_id=1521\n"},
+                        {R"({"feed_id":"F"})", "feed_id=\"F\"\n"},
+                        {R"({})", ""}};
+  for (const auto& c : cases) {
+    ApiEnv e;
+    e.server().on("/catalog/feed/delete/", Reply::ok(c.data));
+    r = e.run({"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--human"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "feed deleted: F\n");
+    EXPECT_EQ(e.server().only().body, R"({"bc_id":"B","catalog_id":"C","feed_id":"F"})");
+  }
+}
+
+TEST(CatalogInsight, FilteringAndPaging) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string path, rawQueryTail;  // after bc_id=B&catalog_id=C
+  };
+  const std::vector<Case> cases = {
+      {{"insight-category-get"}, "/catalog/insight/category/get/", ""},
+      {{"insight-category-get", "--category-id=1#2#3,4#5#6"}, "/catalog/insight/category/get/",
+       "&filtering=%7B%22category_ids%22%3A%5B%221%232%233%22%2C%224%235%236%22%5D%7D"},
+      {{"insight", "product", "get"}, "/catalog/insight/product/get/", ""},
+      {{"insight", "product", "get", "--brand=A&B"}, "/catalog/insight/product/get/",
+       "&filtering=%7B%22brands%22%3A%5B%22A%5Cu0026B%22%5D%7D"},
+      {{"insight", "filter", "get", "--filter-type=COLOR", "--page=0", "--page-size=0"},
+       "/catalog/insight/filter/get/", "&filter_type=COLOR"},
+      {{"insight", "filter", "get", "--filter-type=BRAND", "--page=2", "--page-size=200"},
+       "/catalog/insight/filter/get/", "&filter_type=BRAND&page=2&page_size=200"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on(c.path, Reply::ok("{}"));
+    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{}\n");
+    EXPECT_EQ(env.server().only().raw_query, "bc_id=B&catalog_id=C" + c.rawQueryTail);
+  }
+  ApiEnv env;
+  auto r = env.run({"catalog", "insight", "filter", "get", "--bc-id=B", "--catalog-id=C", "--filter-type="});
+  EXPECT_EQ(r.err, "Error: filter_type is required\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(CatalogInsight, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string path, data, out, err;
+  };
+  const std::vector<Case> cases = {
+      {{"insight-category-get"}, "/catalog/insight/category/get/",
+       R"({"category_insights":[{"category_id":"1#2#3","level_info":{"level_name_1":"A","level_name_2":"B",
+           "level_name_3":"C"},"total_product_count":40,"product_availability_rate":0.5},{"category_id":"9"}]})",
+       "#1  1#2#3  A / B / C  products=40  availability=50.00%\n#2  9    products=0  availability=0.00%\n", ""},
+      {{"insight-category-get"}, "/catalog/insight/category/get/", R"({"category_insights":[]})", "",
+       "no category insights returned (catalog may have <20 products or insights not yet generated)\n"},
+      {{"insight", "filter", "get", "--filter-type=BRAND"}, "/catalog/insight/filter/get/",
+       R"({"categories":[{"category_id":"c1"}],"brands":["b1","b2"],"availabilities":["IN_STOCK"]})",
+       "brand=b1\nbrand=b2\navailability=IN_STOCK\ncategory_id=c1\n", ""},
+      {{"insight", "product", "get"}, "/catalog/insight/product/get/",
+       R"({"product_insights":[{"product_id":"p1","brand":"Acme","availability":"IN_STOCK","title":"Shoe",
+           "price":{"price":30,"currency":"USD"}},{"product_id":"p2"}]})",
+       "#1  p1  brand=Acme  availability=IN_STOCK  price=30.00 USD  title=Shoe\n"
+       "#2  p2  brand=  availability=  price=  title=\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on(c.path, Reply::ok(c.data));
+    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C", "--human"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+}  // namespace QZ_TU

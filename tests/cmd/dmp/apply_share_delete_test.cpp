@@ -1,0 +1,168 @@
+// dmp apply, share and delete.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cmd/dmp/dmp_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::dmp;
+
+const std::vector<std::string> kApply = {"dmp", "apply", "do", "--custom-audience-id=ca-1", "--adgroup-id=g1,g2",
+                                         "--action-mode=Apply"};
+const std::vector<std::string> kApplyLog = {"dmp", "apply", "log", "--custom-audience-id=ca-1"};
+const std::vector<std::string> kShare = {"dmp", "share", "start", "--custom-audience-id=ca-1,ca-2",
+                                         "--shared-advertiser-id=ad-9"};
+const std::vector<std::string> kCancel = {"dmp", "share", "cancel", "--custom-audience-id=ca-1"};
+const std::vector<std::string> kShareLog = {"dmp", "share", "log", "--custom-audience-id=ca-1"};
+const std::vector<std::string> kDelete = {"dmp", "delete", "--custom-audience-id=a,b,c", "--request-id=rq-1"};
+
+TEST(DmpApplyShareDelete, Requests) {
+  runRequestCases({
+      // Apply without a usage mode is not refused locally.
+      {kApply, "POST", "/dmp/custom_audience/apply/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1","adgroup_ids":["g1","g2"],"action_mode":"Apply"})"},
+      {with(kApply, {"--usage-mode=Include"}), "POST", "/dmp/custom_audience/apply/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1","adgroup_ids":["g1","g2"],"action_mode":"Apply","usage_mode":"Include"})"},
+      {kApplyLog, "GET", "/dmp/custom_audience/apply/log/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_ids", R"(["ca-1"])"}}, ""},
+      {with(kApplyLog, {"--custom-audience-id=ca-2", "--page=2", "--page-size=20", "--timezone=Asia/Tokyo"}), "GET",
+       "/dmp/custom_audience/apply/log/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_ids", R"(["ca-1","ca-2"])"}, {"page", "2"},
+        {"page_size", "20"}, {"timezone", "Asia/Tokyo"}},
+       ""},
+      {kShare, "POST", "/dmp/custom_audience/share/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_ids":["ca-1","ca-2"],"shared_advertiser_ids":["ad-9"]})"},
+      {kCancel, "POST", "/dmp/custom_audience/share/cancel/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1"})"},
+      {with(kCancel, {"--shared-advertiser-id=ad-9"}), "POST", "/dmp/custom_audience/share/cancel/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1","shared_advertiser_id":"ad-9"})"},
+      {kShareLog, "GET", "/dmp/custom_audience/share/log/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_id", "ca-1"}}, ""},
+      {kDelete, "POST", "/dmp/custom_audience/delete/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_ids":["a","b","c"],"request_id":"rq-1"})"},
+  });
+}
+
+TEST(DmpApplyShareDelete, DeleteGeneratesAndAnnouncesTheRequestIDBeforeTheDryRun) {
+  ApiEnv env;
+  auto r = env.run({"dmp", "delete", "--custom-audience-id=a", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string id = announcedID(r.err, true);
+  ASSERT_FALSE(id.empty()) << r.err;
+  EXPECT_EQ(r.err, announcement(id) + kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"a\"\n  ],\n"
+                   "  \"request_id\": \"" + id + "\"\n}\n");
+  EXPECT_TRUE(env.server().requests().empty());
+
+  // Sent as well, when not a dry run.
+  env.server().onAny(Reply::ok("{}"));
+  r = env.run({"dmp", "delete", "--custom-audience-id=a"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string sent = announcedID(r.err, true);
+  ASSERT_FALSE(sent.empty()) << r.err;
+  EXPECT_EQ(env.server().only().body,
+            R"({"advertiser_id":"1234567890","custom_audience_ids":["a"],"request_id":")" + sent + R"("})");
+}
+
+TEST(DmpApplyShareDelete, DryRunsPrintTheRequestAsGivenUnchecked) {
+  runDryRunCases({
+      {{"dmp", "apply", "do", "--custom-audience-id=<a&b>", "--adgroup-id=", "--action-mode=Apply"}, kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_id\": \"<a&b>\",\n  \"adgroup_ids\": [],\n"
+       "  \"action_mode\": \"Apply\"\n}\n"},
+      {with(kApply, {"--usage-mode=Exclude"}), kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_id\": \"ca-1\",\n  \"adgroup_ids\": [\n"
+       "    \"g1\",\n    \"g2\"\n  ],\n  \"action_mode\": \"Apply\",\n  \"usage_mode\": \"Exclude\"\n}\n"},
+      {{"dmp", "share", "start", "--custom-audience-id=", "--shared-advertiser-id="}, kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [],\n  \"shared_advertiser_ids\": []\n}\n"},
+      {with(kCancel, {"--shared-advertiser-id=ad-9"}), kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_id\": \"ca-1\",\n"
+       "  \"shared_advertiser_id\": \"ad-9\"\n}\n"},
+      // A given request id is kept and not announced.
+      {kDelete, kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"a\",\n    \"b\",\n    \"c\"\n"
+       "  ],\n  \"request_id\": \"rq-1\"\n}\n"},
+  });
+}
+
+TEST(DmpApplyShareDelete, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
+  runRefusalCases({
+      {{"dmp", "apply", "do", "--custom-audience-id=", "--adgroup-id=g", "--action-mode=Apply"},
+       "custom_audience_id is required"},
+      {{"dmp", "apply", "do", "--custom-audience-id=c", "--adgroup-id=", "--action-mode=Apply"},
+       "adgroup_ids is required (non-empty)"},
+      {{"dmp", "apply", "do", "--custom-audience-id=c", "--adgroup-id=g", "--action-mode="},
+       "action_mode is required (Apply or Disconnect)"},
+      {{"dmp", "apply", "log", "--custom-audience-id="}, "custom_audience_ids is required (non-empty)"},
+      {{"dmp", "share", "start", "--custom-audience-id=", "--shared-advertiser-id=x"},
+       "custom_audience_ids is required (non-empty)"},
+      {{"dmp", "share", "start", "--custom-audience-id=c", "--shared-advertiser-id="},
+       "shared_advertiser_ids is required (non-empty)"},
+      {{"dmp", "share", "cancel", "--custom-audience-id="}, "custom_audience_id is required"},
+      {{"dmp", "share", "log", "--custom-audience-id="}, "custom_audience_id is required"},
+      {{"dmp", "delete", "--custom-audience-id=", "--request-id=r"}, "custom_audience_ids is required (non-empty)"},
+  });
+}
+
+TEST(DmpApplyShareDelete, HumanLayouts) {
+  runHumanCases({
+      // The counts are those of the values given.
+      {kApply, R"({"anything":[1,2,3]})", "Apply audience ca-1 -> 2 adgroup(s)\n", ""},
+      {{"dmp", "apply", "do", "--custom-audience-id=c", "--adgroup-id=g", "--action-mode=Disconnect"}, "{}",
+       "Disconnect audience c -> 1 adgroup(s)\n", ""},
+      {kShare, "{}", "shared 2 audience(s) with 1 advertiser(s)\n", ""},
+      {kCancel, "{}", "canceled share for audience ca-1\n", ""},
+      {kDelete, R"({"deleted":1})", "deleted 3 custom audience(s)\n", ""},
+      {kApplyLog,
+       R"({"advertiser_id":"1","list":[{"audience_id":"ca-1","adgroup_id":"g1","adgroup_name":"Spring sale","usage_mode":"Include","editor":"ed","action_timestamp":"2026-01-02 10:00:00"},)"
+       R"({"audience_id":"ca-1","adgroup_id":"g2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "2026-01-02 10:00:00  audience=ca-1  adgroup=g1 (Spring sale)  editor=ed  usage=Include\n"
+       "  audience=ca-1  adgroup=g2 ()  editor=  usage=\n",
+       "page 1/1 (total=2, page_size=10)\n"},
+      {kApplyLog, R"({"list":[{"audience_id":"ca-1"}]})", "  audience=ca-1  adgroup= ()  editor=  usage=\n", ""},
+      {kApplyLog, R"({"list":[]})", "", ""},
+      {kShareLog,
+       R"({"list":[{"shared_advertiser_id":"ad-9","shared_advertiser_name":"Shop","custom_audience_id":"ca-1","status":"SHARED"}]})",
+       "ad-9  Shop  audience=ca-1  status=SHARED\n", ""},
+      {kShareLog, R"({"list":[]})", "", ""},
+  });
+}
+
+TEST(DmpApplyShareDelete, AnswersAndPlatformErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    Reply reply;
+    int status;
+    std::string out, err;
+  };
+  const std::vector<Case> cases = {
+      // Write answers pass through whatever their shape.
+      {kApply, Reply::ok(R"(["x",1])"), 0, "[\n  \"x\",\n  1\n]\n", ""},
+      {kApply, Reply::ok(R"("done")"), 0, "\"done\"\n", ""},
+      {with(kDelete, {"--human"}), okWithoutData(), 0, "deleted 3 custom audience(s)\n", ""},
+      {kShare, okWithoutData(), 1, "", "Error: unexpected end of JSON input\n"},
+      // The logs decode strictly.
+      {kApplyLog, Reply::ok(R"({"list":[{"audience_id":5}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal number into Go struct field "
+       "CustomAudienceApplyLogItem.list.audience_id of type string\n"},
+      {kShareLog, okWithoutData(), 1, "", "Error: decode response: unexpected end of JSON input\n"},
+      {kCancel, Reply::apiError(40100, "audience not shared"), 1, "",
+       "Error: quazel api error: code=40100 message=\"audience not shared\" request_id=rid-1\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(c.reply);
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+}  // namespace QZ_TU

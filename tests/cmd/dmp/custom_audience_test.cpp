@@ -1,0 +1,232 @@
+// dmp custom-audience: data-file upload, create, update, get and list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cmd/dmp/dmp_test_util.hpp"
+#include "cmd/file/multipart_expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::dmp;
+
+const std::vector<std::string> kUpload = {"dmp", "custom-audience", "file", "upload"};
+const std::vector<std::string> kCreate = {"dmp", "custom-audience", "create", "--custom-audience-name=Buyers",
+                                          "--file-paths=fp-1", "--calculate-type=EMAIL_SHA256"};
+const std::vector<std::string> kUpdate = {"dmp", "custom-audience", "update", "--custom-audience-id=ca-1"};
+const std::vector<std::string> kGet = {"dmp", "custom-audience", "get", "--custom-audience-ids=ca-1,ca-2"};
+const std::vector<std::string> kList = {"dmp", "custom-audience", "list"};
+constexpr const char* kUploadPath = "/dmp/custom_audience/file/upload/";
+
+TEST(DmpFileUpload, SendsFieldsSignatureAndTheFileUnderItsLastPathElement) {
+  struct Case {
+    std::string name;  // inside the temporary folder
+    std::vector<std::string> extra;
+    std::string partName, signature;
+  };
+  const std::vector<Case> cases = {
+      {"exports/2024/customers.csv", {}, "customers.csv", kHelloMD5},
+      {"C:\\data\\list.txt", {}, "list.txt", kHelloMD5},
+      {"given.csv", {"--file-signature=0123-not-the-md5"}, "given.csv", "0123-not-the-md5"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    std::filesystem::create_directories((env.dir().path() / c.name).parent_path());
+    const std::string path = env.dir().file(c.name, "hello");
+    env.server().on(kUploadPath, Reply::ok(R"({"file_path":"fp/abc"})"));
+    auto r = env.run(with(kUpload, with({"--file", path, "--calculate-type=EMAIL_SHA256"}, c.extra)));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"file_path\": \"fp/abc\"\n}\n");
+    EXPECT_EQ(r.err, "");
+    const auto req = env.server().only();
+    EXPECT_EQ(req.path, kUploadPath);
+    expectMultipart(req,
+                    {{"advertiser_id", kTestAdvertiser}, {"file_signature", c.signature},
+                     {"calculate_type", "EMAIL_SHA256"}},
+                    {"file", c.partName, "hello"});
+  }
+}
+
+TEST(DmpFileUpload, HumanLayoutAndPlatformError) {
+  ApiEnv env;
+  const std::string path = env.dir().file("a.csv", "hello");
+  const auto args = with(kUpload, {"--file", path, "--calculate-type=PHONE_SHA256"});
+  env.server().on(kUploadPath, Reply::ok(R"({"file_path":"fp/abc"})"));
+  auto r = env.run(with(args, {"--human"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "file_path=fp/abc\n");
+  EXPECT_EQ(r.err, "");
+
+  env.server().on(kUploadPath, Reply::apiError(40001, "file name must end in .csv or .txt"));
+  r = env.run(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40001 message=\"file name must end in .csv or .txt\" request_id=rid-1\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(DmpFileUpload, DryRunShowsTheFlagsAsGivenAndNeverOpensTheFile) {
+  ApiEnv env;
+  const std::string missing = (env.dir().path() / "missing.csv").string();
+  const std::vector<DryRunCase> cases = {
+      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256"}), "DRY RUN: not calling Quazel.\n",
+       "would upload file " + missing +
+           " with form fields: advertiser_id=1234567890 file_signature= calculate_type=EMAIL_SHA256\n"},
+      {with(kUpload, {"--file=", "--calculate-type=", "--file-signature=s"}), "DRY RUN: not calling Quazel.\n",
+       "would upload file  with form fields: advertiser_id=1234567890 file_signature=s calculate_type=\n"},
+  };
+  runDryRunCases(cases);
+}
+
+TEST(DmpFileUpload, LocalChecksAndFileErrorsComeBeforeAnyRequest) {
+  ApiEnv env;
+  const std::string missing = (env.dir().path() / "missing.csv").string();
+  const std::string present = env.dir().file("present.csv", "x");
+  runRefusalCases({
+      {with(kUpload, {"--file=", "--calculate-type=EMAIL_SHA256"}), "file path is required"},
+      {with(kUpload, {"--file", present, "--calculate-type="}), "calculate_type is required"},
+      {with(kUpload, {"--file=", "--calculate-type="}), "file path is required"},
+      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256"}),
+       "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
+      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256", "--file-signature=abc"}),
+       "open " + missing + ": no such file or directory"},
+  });
+}
+
+TEST(DmpCustomAudience, Requests) {
+  runRequestCases({
+      // Optional keys left out; file_paths always an array.
+      {kCreate, "POST", "/dmp/custom_audience/create/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_name":"Buyers","file_paths":["fp-1"],"calculate_type":"EMAIL_SHA256"})"},
+      {with(kCreate, {"--audience-sub-type=REACH_FREQUENCY", "--retention-in-days=30", "--file-paths=fp-2,fp-3"}),
+       "POST", "/dmp/custom_audience/create/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_name":"Buyers","audience_sub_type":"REACH_FREQUENCY",)"
+       R"("file_paths":["fp-1","fp-2","fp-3"],"calculate_type":"EMAIL_SHA256","retention_in_days":30})"},
+      // Nothing else is required: the id alone posts only the two keys.
+      {kUpdate, "POST", "/dmp/custom_audience/update/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1"})"},
+      {with(kUpdate, {"--file-paths=fp-1", "--file-paths=fp-2", "--action=APPEND", "--custom-audience-name=A & B",
+                      "--audience-sub-type=REACH_FREQUENCY"}),
+       "POST", "/dmp/custom_audience/update/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_id":"ca-1","custom_audience_name":"A \u0026 B",)"
+       R"("audience_sub_type":"REACH_FREQUENCY","file_paths":["fp-1","fp-2"],"action":"APPEND"})"},
+      {kGet, "GET", "/dmp/custom_audience/get/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_ids", R"(["ca-1","ca-2"])"}}, ""},
+      {with(kGet, {"--history-size=3"}), "GET", "/dmp/custom_audience/get/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_ids", R"(["ca-1","ca-2"])"}, {"history_size", "3"}}, ""},
+      {kList, "GET", "/dmp/custom_audience/list/", {{"advertiser_id", "1234567890"}}, ""},
+      {with(kList, {"--custom-audience-ids=a,b", "--page=2", "--page-size=50"}), "GET", "/dmp/custom_audience/list/",
+       {{"advertiser_id", "1234567890"}, {"custom_audience_ids", R"(["a","b"])"}, {"page", "2"}, {"page_size", "50"}},
+       ""},
+      {with(kList, {"--page=0", "--page-size=0"}), "GET", "/dmp/custom_audience/list/",
+       {{"advertiser_id", "1234567890"}}, ""},
+  });
+}
+
+TEST(DmpCustomAudience, DryRunsPrintTheTypedRequestUnchecked) {
+  const std::string banner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
+  runDryRunCases({
+      {{"dmp", "custom-audience", "create", "--custom-audience-name=<A&B>", "--file-paths=",
+        "--calculate-type=EMAIL_SHA256"},
+       banner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_name\": \"\\u003cA\\u0026B\\u003e\",\n"
+       "  \"file_paths\": [],\n  \"calculate_type\": \"EMAIL_SHA256\"\n}\n"},
+      {with(kCreate, {"--retention-in-days=30"}), banner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_name\": \"Buyers\",\n"
+       "  \"file_paths\": [\n    \"fp-1\"\n  ],\n  \"calculate_type\": \"EMAIL_SHA256\",\n  \"retention_in_days\": 30\n}\n"},
+      {{"dmp", "custom-audience", "update", "--custom-audience-id="}, banner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_id\": \"\"\n}\n"},
+  });
+}
+
+TEST(DmpCustomAudience, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
+  runRefusalCases({
+      {{"dmp", "custom-audience", "create", "--custom-audience-name=", "--file-paths=fp", "--calculate-type=X"},
+       "custom_audience_name is required"},
+      {{"dmp", "custom-audience", "create", "--custom-audience-name=N", "--file-paths=", "--calculate-type=X"},
+       "file_paths is required (non-empty)"},
+      {{"dmp", "custom-audience", "create", "--custom-audience-name=N", "--file-paths=fp", "--calculate-type="},
+       "calculate_type is required"},
+      {{"dmp", "custom-audience", "update", "--custom-audience-id=", "--custom-audience-name=N"},
+       "custom_audience_id is required"},
+      {{"dmp", "custom-audience", "get", "--custom-audience-ids="}, "custom_audience_ids is required (non-empty)"},
+  });
+}
+
+TEST(DmpCustomAudience, HumanLayouts) {
+  const std::string name31(31, 'n'), name30(30, 'm');
+  const std::string detail61(61, 'd');
+  runHumanCases({
+      {kCreate, R"({"custom_audience_id":"ca-9"})", "custom_audience_id=ca-9\n", "audience created: ca-9\n"},
+      {kUpdate, "{}", "custom_audience_id=ca-1\n",
+       "audience ca-1 updated (response is empty {} — verify via 'dmp custom-audience get')\n"},
+      {kGet,
+       R"({"list":[{"audience_details":null,"audience_history":[{"action":"X"}]},)"
+       R"({"audience_details":{"audience_id":"a1","name":")" + name31 +
+           R"(","type":"CUSTOMER_FILE","audience_sub_type":"NORMAL","is_valid":true,"expired_time":"2026-01-01","cover_num":1200,"error_msg":"too few"},)"
+           R"("audience_history":[{"opt_time":"t1","action":"CREATE","editor":"ed","action_detail":")" + detail61 +
+           R"("},{"opt_time":"t2","action":"UPDATE","editor":"e2","action_detail":"short"}]},)"
+           R"({"audience_history":[{"action":"Y"}]},)"
+           R"({"audience_details":{"audience_id":"a2","name":")" + name30 + R"(","is_expiring":true}}]})",
+       "a1  " + std::string(29, 'n') +
+           "…  type=CUSTOMER_FILE  sub=NORMAL  valid=true  expiring=false  expired=2026-01-01  cover=1200\n"
+           "  error: too few\n"
+           "  hist: t1  CREATE  by=ed  detail=" + std::string(59, 'd') + "…\n"
+           "  hist: t2  UPDATE  by=e2  detail=short\n"
+           "a2  " + name30 + "  type=  sub=  valid=false  expiring=true  expired=  cover=0\n",
+       ""},
+      {kGet, R"({"list":[]})", "", "no audiences returned\n"},
+      {kGet, R"({"list":[{"audience_details":{"audience_id":"a3","name":"Ünï"}}]})",
+       "a3  Ünï                             type=  sub=  valid=false  expiring=false  expired=  cover=0\n", ""},
+      {kList,
+       R"({"list":[{"audience_id":"a1","name":"Buyers","audience_type":"CUSTOMER_FILE","cover_num":5000,"is_valid":true,"shared":true},)"
+       R"({"audience_id":"a2","name":")" + name31 + R"(","is_creator":true}],)"
+       R"("page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "a1  Buyers                          type=CUSTOMER_FILE  cover=5000  valid=true  shared=true  is_creator=false\n"
+       "a2  " + std::string(29, 'n') + "…  type=  cover=0  valid=false  shared=false  is_creator=true\n",
+       "page 1/1 (total=2, page_size=10)\n"},
+      {kList, R"({"list":[{"audience_id":"a1"}]})",
+       "a1                                  type=  cover=0  valid=false  shared=false  is_creator=false\n", ""},
+      {kList, R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
+       "no audiences\n"},
+  });
+}
+
+TEST(DmpCustomAudience, AnswersThatDoNotFitTheRecord) {
+  struct Case {
+    std::vector<std::string> args;
+    Reply reply;
+    int status;
+    std::string out, err;
+  };
+  const std::vector<Case> cases = {
+      {kList, Reply::ok(R"({"list":[{"cover_num":"12"}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal string into Go struct field CustomAudienceListItem.list.cover_num of type int64\n"},
+      {with(kList, {"--human"}), Reply::ok(R"({"list":[{"cover_num":"12"}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal string into Go struct field CustomAudienceListItem.list.cover_num of type int64\n"},
+      {with(kGet, {"--human"}),
+       Reply::ok(R"({"list":[{"audience_details":{"lookalike_spec":[{"placements":["Quazel"]}]}}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal array into Go struct field "
+       "CustomAudienceLLSpec.list.audience_details.lookalike_spec.placements of type string\n"},
+      {kCreate, okWithoutData(), 1, "", "Error: decode response: unexpected end of JSON input\n"},
+      // The update answer is never decoded strictly: any data passes through.
+      {kUpdate, Reply::ok(R"(["x"])"), 0, "[\n  \"x\"\n]\n", ""},
+      {with(kUpdate, {"--human"}), okWithoutData(), 0, "custom_audience_id=ca-1\n",
+       "audience ca-1 updated (response is empty {} — verify via 'dmp custom-audience get')\n"},
+      {kUpdate, okWithoutData(), 1, "", "Error: unexpected end of JSON input\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(c.reply);
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+}  // namespace QZ_TU

@@ -1,0 +1,147 @@
+// dmp lookalike, rule-based and saved audiences: whole JSON bodies with the advertiser merged
+// in, and the lookalike refresh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cmd/dmp/dmp_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::dmp;
+
+const std::vector<std::string> kLookalike = {"dmp", "custom-audience", "lookalike", "create"};
+const std::vector<std::string> kRule = {"dmp", "custom-audience", "rule", "create"};
+const std::vector<std::string> kSaved = {"dmp", "create"};
+const std::vector<std::string> kRefresh = {"dmp", "custom-audience", "lookalike", "update",
+                                           "--custom-audience-ids=l1,l2"};
+
+const std::string kLookalikeBody =
+    R"({"lookalike_spec":{"source_audience_id":"9","include_source":false,"placements":["Ostrel & Calinor"]},)"
+    R"("custom_audience_name":"LAL","advertiser_id":"other"})";
+const std::string kRuleBody =
+    R"({"rule_spec":{"inclusion_rule_set":{"rules":[{"retention_days":7,"filter_set":{"filters":[{"value":"OFFLINE COMPLETE PAYMENT","z":1,"a":2}]}}]}},)"
+    R"("audience_type":"OFFLINE","custom_audience_name":"R"})";
+const std::string kSavedBody = R"({"saved_audience_name":"Body name","location_ids":["6252001"],"age_groups":["AGE_25_34"]})";
+
+TEST(DmpBodyAudiences, MergedBodiesAreSentSortedWithTheResolvedAdvertiser) {
+  runRequestCases({
+      {with(kLookalike, {"--body=" + kLookalikeBody}), "POST", "/dmp/custom_audience/lookalike/create/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_name":"LAL",)"
+       R"("lookalike_spec":{"include_source":false,"placements":["Ostrel \u0026 Calinor"],"source_audience_id":"9"}})"},
+      // Nested rules reach the platform as written, compacted (keys sorted by the merge).
+      {with(kRule, {"--body=" + kRuleBody}), "POST", "/dmp/custom_audience/rule/create/", {},
+       R"({"advertiser_id":"1234567890","audience_type":"OFFLINE","custom_audience_name":"R",)"
+       R"("rule_spec":{"inclusion_rule_set":{"rules":[{"filter_set":{"filters":[{"a":2,"value":"OFFLINE COMPLETE PAYMENT","z":1}]},"retention_days":7}]}}})"},
+      {with(kSaved, {"--body=" + kSavedBody}), "POST", "/dmp/saved_audience/create/", {},
+       R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"},
+      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=Flag name"}), "POST", "/dmp/saved_audience/create/",
+       {}, R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Flag name"})"},
+      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name="}), "POST", "/dmp/saved_audience/create/", {},
+       R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"},
+      // A top-level false or 0 counts as present; what lies inside lookalike_spec is not looked at.
+      {with(kLookalike, {R"(--body={"custom_audience_name":0,"lookalike_spec":{"include_source":false}})"}), "POST",
+       "/dmp/custom_audience/lookalike/create/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_name":0,"lookalike_spec":{"include_source":false}})"},
+      {kRefresh, "POST", "/dmp/custom_audience/lookalike/update/", {},
+       R"({"advertiser_id":"1234567890","custom_audience_ids":["l1","l2"]})"},
+  });
+}
+
+TEST(DmpBodyAudiences, BodySources) {
+  ApiEnv env;
+  env.server().onAny(Reply::ok(R"({"saved_audience_id":"s1"})"));
+  const std::string file = env.dir().file("saved.json", kSavedBody);
+  auto r = env.run(with(kSaved, {"--body-from-file", file}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = env.run(with(kSaved, {"--body=-"}), kSavedBody);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto reqs = env.server().requests();
+  ASSERT_EQ(reqs.size(), 2u);
+  for (const auto& req : reqs)
+    EXPECT_EQ(req.body,
+              R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})");
+}
+
+TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
+  std::vector<RefusalCase> cases = {
+      {kLookalike, "missing required fields: [custom_audience_name lookalike_spec]"},
+      {with(kLookalike, {R"(--body={"custom_audience_name":"n","lookalike_spec":{}})", "--dry-run"}),
+       "missing required fields: [lookalike_spec]"},
+      {with(kRule, {R"(--body={"custom_audience_name":"","rule_spec":null})"}),
+       "missing required fields: [custom_audience_name audience_type rule_spec]"},
+      {with(kSaved, {R"(--body={"location_ids":[]})", "--dry-run"}),
+       "missing required fields: [saved_audience_name location_ids]"},
+      {with(kSaved, {R"(--body={"location_ids":["1"]})", "--saved-audience-name="}),
+       "missing required fields: [saved_audience_name]"},
+      {with(kRule, {"--body=[1]"}), "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
+      {with(kLookalike, {"--body={}", "--body-from-file=x.json"}), "--body and --body-from-file are mutually exclusive"},
+      {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
+       "custom_audience_ids is required (non-empty)"},
+  };
+  runRefusalCases(cases);
+}
+
+TEST(DmpBodyAudiences, DryRuns) {
+  runDryRunCases({
+      {with(kLookalike, {"--body=" + kLookalikeBody}), kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_name\": \"LAL\",\n  \"lookalike_spec\": {\n"
+       "    \"include_source\": false,\n    \"placements\": [\n      \"Ostrel \\u0026 Calinor\"\n    ],\n"
+       "    \"source_audience_id\": \"9\"\n  }\n}\n"},
+      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=<New>"}), kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"age_groups\": [\n    \"AGE_25_34\"\n  ],\n"
+       "  \"location_ids\": [\n    \"6252001\"\n  ],\n  \"saved_audience_name\": \"\\u003cNew\\u003e\"\n}\n"},
+      // The refresh request is printed unchecked.
+      {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="}, kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": []\n}\n"},
+      {kRefresh, kBodyBanner,
+       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"l1\",\n    \"l2\"\n  ]\n}\n"},
+  });
+}
+
+TEST(DmpBodyAudiences, HumanLayouts) {
+  runHumanCases({
+      {with(kLookalike, {"--body=" + kLookalikeBody}), R"({"custom_audience_id":"lal-1"})",
+       "custom_audience_id=lal-1\n", "lookalike audience created: lal-1\n"},
+      {with(kRule, {"--body=" + kRuleBody}), R"({"custom_audience_id":"r-1"})", "custom_audience_id=r-1\n",
+       "rule audience created: r-1\n"},
+      {with(kSaved, {"--body=" + kSavedBody}), R"({"saved_audience_id":"s-1"})", "s-1\n",
+       "saved audience created: s-1\n"},
+      // One line per id given, whatever the answer holds.
+      {kRefresh, R"({"custom_audience_ids":["other"]})", "custom_audience_id=l1\ncustom_audience_id=l2\n",
+       "lookalike refresh requested for 2 audience(s) (verify via 'dmp custom-audience get')\n"},
+  });
+}
+
+TEST(DmpBodyAudiences, AnswersAndPlatformErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    Reply reply;
+    int status;
+    std::string out, err;
+  };
+  const std::vector<Case> cases = {
+      {with(kSaved, {"--body=" + kSavedBody}), Reply::ok(R"({"saved_audience_id":7})"), 1, "",
+       "Error: decode response: json: cannot unmarshal number into Go struct field SavedAudienceSummary.saved_audience_id of type string\n"},
+      {with(kRule, {"--body=" + kRuleBody}), okWithoutData(), 1, "", "Error: decode response: unexpected end of JSON input\n"},
+      {kRefresh, Reply::ok("[1]"), 0, "[\n  1\n]\n", ""},
+      {kRefresh, okWithoutData(), 1, "", "Error: unexpected end of JSON input\n"},
+      {with(kLookalike, {"--body=" + kLookalikeBody}), Reply::apiError(40002, "seed audience too small"), 1, "",
+       "Error: quazel api error: code=40002 message=\"seed audience too small\" request_id=rid-1\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(c.reply);
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+}  // namespace QZ_TU

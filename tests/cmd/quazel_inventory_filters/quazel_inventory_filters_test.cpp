@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+const std::string kAdv = std::string(R"("advertiser_id":")") + kTestAdvertiser + "\"";
+
+TEST(InventoryFiltersGet, QueryAndHuman) {
+  struct Case {
+    std::string data;
+    bool human;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {R"({"brand_safety_type":"STANDARD_INVENTORY","cover_all_ad_objectives":true})", false,
+       "{\n  \"brand_safety_type\": \"STANDARD_INVENTORY\",\n  \"cover_all_ad_objectives\": true\n}\n"},
+      {R"({"brand_safety_type":"LIMITED_INVENTORY","cover_all_ad_objectives":false,"vertical_sensitivity_id":"7","category_exclusion_ids":["1","2"]})",
+       true,
+       "brand_safety_type=LIMITED_INVENTORY  cover_all_ad_objectives=false  vertical_sensitivity_id=7  "
+       "category_exclusion_ids=[1,2]\n"},
+      {R"({"brand_safety_type":"EXPANDED_INVENTORY"})", true,
+       "brand_safety_type=EXPANDED_INVENTORY  cover_all_ad_objectives=<unset>  vertical_sensitivity_id=  "
+       "category_exclusion_ids=[]\n"},
+      {R"({"cover_all_ad_objectives":null})", true,
+       "brand_safety_type=  cover_all_ad_objectives=<unset>  vertical_sensitivity_id=  category_exclusion_ids=[]\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/quazel_inventory_filters/get/", Reply::ok(c.data));
+    std::vector<std::string> args = {"quazel-inventory-filters", "get"};
+    if (c.human) args.push_back("--human");
+    auto r = env.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, "GET");
+    EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser);
+  }
+}
+
+TEST(InventoryFiltersUpdate, BodySent) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {{"--cover-all-ad-objectives=false"}, "{" + kAdv + R"(,"cover_all_ad_objectives":false})"},
+      {{"--cover-all-ad-objectives"}, "{" + kAdv + R"(,"cover_all_ad_objectives":true})"},
+      // A tier alone is sent as given; pairing rules are the platform's.
+      {{"--cover-all-ad-objectives=true", "--brand-safety-type=STANDARD_INVENTORY"},
+       "{" + kAdv + R"(,"cover_all_ad_objectives":true,"brand_safety_type":"STANDARD_INVENTORY"})"},
+      {{"--vertical-sensitivity-id=9", "--category-exclusion-ids=1,2", "--category-exclusion-ids=3",
+        "--brand-safety-type=LIMITED_INVENTORY", "--cover-all-ad-objectives=false"},
+       "{" + kAdv +
+           R"(,"cover_all_ad_objectives":false,"brand_safety_type":"LIMITED_INVENTORY","category_exclusion_ids":["1","2","3"],"vertical_sensitivity_id":"9"})"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/quazel_inventory_filters/update/", Reply::ok(R"({"cover_all_ad_objectives":true})"));
+    std::vector<std::string> args = {"quazel-inventory-filters", "update"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = env.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"cover_all_ad_objectives\": true\n}\n");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, "POST");
+    EXPECT_EQ(req.body, c.body);
+  }
+}
+
+TEST(InventoryFiltersUpdate, CoverageFlagIsRequired) {
+  ApiEnv env;
+  auto r = env.run({"quazel-inventory-filters", "update", "--brand-safety-type=STANDARD_INVENTORY"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error: required flag(s) \"cover-all-ad-objectives\" not set\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(InventoryFiltersUpdate, DryRun) {
+  ApiEnv env;
+  auto r = env.run({"quazel-inventory-filters", "update", "--cover-all-ad-objectives=false", "--dry-run"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "DRY RUN: not calling Quazel\n");
+  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                       "\",\n  \"cover_all_ad_objectives\": false\n}\n");
+  auto full = env.run({"quazel-inventory-filters", "update", "--cover-all-ad-objectives", "--brand-safety-type=A&B",
+                       "--category-exclusion-ids=1", "--vertical-sensitivity-id=2", "--dry-run"});
+  EXPECT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(full.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                          "\",\n  \"cover_all_ad_objectives\": true,\n  \"brand_safety_type\": \"A\\u0026B\",\n"
+                          "  \"category_exclusion_ids\": [\n    \"1\"\n  ],\n  \"vertical_sensitivity_id\": \"2\"\n}\n");
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(InventoryFiltersUpdate, AnswersAndHuman) {
+  const std::string noData = R"({"code":0,"message":"OK","request_id":"r"})";
+  struct Case {
+    Reply reply;
+    bool human;
+    int status;
+    std::string out, err;
+  };
+  const std::vector<Case> cases = {
+      {Reply::ok("{}"), true, 0, "OK: brand safety settings updated\n", ""},
+      // Without data the update succeeds; only the JSON output has nothing to print.
+      {Reply::raw(200, "application/json", noData), true, 0, "OK: brand safety settings updated\n", ""},
+      {Reply::raw(200, "application/json", noData), false, 1, "", "Error: unexpected end of JSON input\n"},
+      {Reply::ok(R"({"brand_safety_type":1})"), true, 1, "",
+       "Error: decode response: json: cannot unmarshal number into Go struct field UpdateResponse.brand_safety_type of "
+       "type string\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().on("/quazel_inventory_filters/update/", c.reply);
+    std::vector<std::string> args = {"quazel-inventory-filters", "update", "--cover-all-ad-objectives=false"};
+    if (c.human) args.push_back("--human");
+    auto r = env.run(args);
+    EXPECT_EQ(r.status, c.status) << c.reply.body;
+    EXPECT_EQ(r.out, c.out) << c.reply.body;
+    EXPECT_EQ(r.err, c.err) << c.reply.body;
+  }
+}
+
+}  // namespace QZ_TU

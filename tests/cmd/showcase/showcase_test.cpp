@@ -1,0 +1,124 @@
+// showcase identity-get / product-get / region-get.
+#include <gtest/gtest.h>
+
+#include "cmd/ordala/shop_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::shop;
+
+const std::string kAdv = kTestAdvertiser;
+const std::vector<std::string> kProduct = {"showcase", "product-get", "--identity-id=I1", "--identity-type=QZ_USER"};
+
+std::vector<std::string> product(std::vector<std::string> extra) {
+  auto args = kProduct;
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(Showcase, Requests) {
+  runRequestCases({
+      {{"showcase", "identity-get"}, "GET", "/showcase/identity/get/", {{"advertiser_id", kAdv}}, ""},
+      {product({"--region-codes=ID,US"}),
+       "GET",
+       "/showcase/product/get/",
+       {{"advertiser_id", kAdv}, {"identity_id", "I1"}, {"identity_type", "QZ_USER"}, {"region_codes", R"(["ID","US"])"}},
+       ""},
+      // BC_AUTH_QZ without its Business Center is left to the platform; eleven SPU ids all go.
+      {{"showcase", "product-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ", "--region-codes=US",
+        "--item-group-ids=1,2,3,4,5,6,7,8,9,10,11", "--page=2", "--page-size=50"},
+       "GET",
+       "/showcase/product/get/",
+       {{"advertiser_id", kAdv},
+        {"identity_id", "I1"},
+        {"identity_type", "BC_AUTH_QZ"},
+        {"region_codes", R"(["US"])"},
+        {"filtering", R"({"item_group_ids":["1","2","3","4","5","6","7","8","9","10","11"]})"},
+        {"page", "2"},
+        {"page_size", "50"}},
+       ""},
+      {product({"--region-codes=US", "--identity-authorized-bc-id=BC", "--page=0"}),
+       "GET",
+       "/showcase/product/get/",
+       {{"advertiser_id", kAdv},
+        {"identity_id", "I1"},
+        {"identity_type", "QZ_USER"},
+        {"identity_authorized_bc_id", "BC"},
+        {"region_codes", R"(["US"])"}},
+       ""},
+      {{"showcase", "region-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ", "--identity-authorized-bc-id=BC"},
+       "GET",
+       "/showcase/region/get/",
+       {{"advertiser_id", kAdv}, {"identity_id", "I1"}, {"identity_type", "BC_AUTH_QZ"}, {"identity_authorized_bc_id", "BC"}},
+       ""},
+  });
+}
+
+TEST(Showcase, LocalChecks) {
+  runErrorCases({
+      {product({"--region-codes="}), "region_codes is required (at least one country/region code)"},
+      {{"showcase", "product-get", "--identity-id=", "--identity-type=QZ_USER", "--region-codes=US"},
+       "identity_id is required"},
+      {{"showcase", "product-get", "--identity-id=I", "--identity-type=", "--region-codes=US"},
+       "identity_type is required"},
+      {{"showcase", "region-get", "--identity-id=I", "--identity-type="}, "identity_type is required"},
+      {{"showcase", "region-get", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"},
+  });
+}
+
+TEST(Showcase, GuardComesBeforeTheFlags) {
+  ApiEnv env;
+  auto r = env.run({"showcase", "product-get", "--identity-id=", "--identity-type=", "--region-codes="}, "",
+                   {{"QUAZEL_ADVERTISER_ID", ""}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, kAdvertiserGuard);
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+TEST(Showcase, HumanLayouts) {
+  const std::string title30(30, 'T');
+  const std::string title31 = std::string(29, 'L') + "XY";
+  runHumanCases({
+      {{"showcase", "identity-get"},
+       R"({"identity_list":[{"identity_id":"I1","identity_type":"BC_AUTH_QZ","identity_authorized_bc_id":"BC"},)"
+       R"({"identity_id":"I2","identity_type":"QZ_USER","identity_authorized_bc_id":""}]})",
+       "I1  BC_AUTH_QZ  bc=BC\nI2  QZ_USER\n", ""},
+      {{"showcase", "identity-get"}, R"({"identity_list":[]})", "", ""},
+      {product({"--region-codes=US"}),
+       R"({"showcase_products":[{"item_group_id":"G1","title":")" + title31 +
+           R"(","min_price":"1.50","max_price":"9","currency":"USD","category":"Toys","store_id":"S","status":"ON"},)"
+           R"({"item_group_id":"G2","title":")" + title30 + R"(","min_price":"2","max_price":"2","currency":"USD"},)"
+           R"({"item_group_id":"G3","title":"Short"}],)"
+           R"("page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
+       "G1  " + std::string(29, 'L') + "…  1.50-9 USD  Toys  store=S  status=ON\n"
+       "G2  " + title30 + "  2-2 USD    store=  status=\n"
+       "G3  Short" + std::string(25, ' ') + "  -     store=  status=\n",
+       "page 1/1 (total=3, page_size=10)\n"},
+      {product({"--region-codes=US"}), R"({"showcase_products":[]})", "", ""},
+      {{"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"}, R"({"region_codes":["ID","US"]})",
+       "region_codes: ID,US\n", ""},
+      {{"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"}, R"({"region_codes":[]})",
+       "region_codes: \n", ""},
+  });
+}
+
+TEST(Showcase, PriceMustBeTextAndErrorsPassThrough) {
+  ApiEnv env;
+  env.server().on("/showcase/product/get/", Reply::ok(R"({"showcase_products":[{"min_price":1.5}]})"));
+  auto r = env.run(product({"--region-codes=US"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal number into Go struct field "))
+      << r.err;
+
+  env.server().on("/showcase/region/get/", Reply::apiError(40002, "no showcase"));
+  r = env.run({"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER", "--human"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no showcase\" request_id=rid-1\n");
+}
+
+}  // namespace QZ_TU

@@ -1,0 +1,118 @@
+// store list / store product get.
+#include <gtest/gtest.h>
+
+#include "cmd/ordala/shop_test_util.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::shop;
+
+const std::string kAdv = kTestAdvertiser;
+const std::vector<std::string> kProductGet = {"store", "product", "get", "--bc-id=BC", "--store-id=S"};
+
+std::vector<std::string> productGet(std::vector<std::string> extra) {
+  auto args = kProductGet;
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(Store, Requests) {
+  runRequestCases({
+      {{"store", "list"}, "GET", "/store/list/", {{"advertiser_id", kAdv}}, ""},
+      {{"store", "list", "--store-id=S", "--store-type="}, "GET", "/store/list/", {{"advertiser_id", kAdv}, {"store_id", "S"}}, ""},
+      {{"store", "list", "--store-type=QUAZEL_SHOP"}, "GET", "/store/list/",
+       {{"advertiser_id", kAdv}, {"store_type", "QUAZEL_SHOP"}}, ""},
+      // The global advertiser narrows the answer; no filter flag, no filtering.
+      {productGet({}), "GET", "/store/product/get/", {{"bc_id", "BC"}, {"store_id", "S"}, {"advertiser_id", kAdv}}, ""},
+      {productGet({"--advertiser-id-arg=A", "--advertiser-id=B", "--product-name=mug"}),
+       "GET",
+       "/store/product/get/",
+       {{"bc_id", "BC"}, {"store_id", "S"}, {"advertiser_id", "A"}, {"filtering", R"({"product_name":"mug"})"}},
+       ""},
+      {productGet({"--advertiser-id=B", "--item-group-ids=G1,G2", "--ad-creation-eligible=ORDALA",
+                   "--sort-field=min_price", "--sort-type=ASC", "--page=3", "--page-size=500"}),
+       "GET",
+       "/store/product/get/",
+       {{"bc_id", "BC"},
+        {"store_id", "S"},
+        {"advertiser_id", "B"},
+        {"filtering", R"({"item_group_ids":["G1","G2"],"ad_creation_eligible":"ORDALA"})"},
+        {"sort_field", "min_price"},
+        {"sort_type", "ASC"},
+        {"page", "3"},
+        {"page_size", "500"}},
+       ""},
+  });
+}
+
+TEST(StoreProductGet, NoAdvertiserNeeded) {
+  ApiEnv env;
+  env.server().on("/store/product/get/", Reply::ok("{}"));
+  auto r = env.run(productGet({"--ad-creation-eligible=ORDALA"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto req = env.server().only();
+  EXPECT_FALSE(req.hasQuery("advertiser_id"));
+  EXPECT_EQ(req.q("filtering"), R"({"ad_creation_eligible":"ORDALA"})");
+
+  r = env.run({"store", "list"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, kAdvertiserGuard);
+  EXPECT_EQ(env.server().requests().size(), 1u);
+}
+
+TEST(StoreProductGet, LocalChecks) {
+  runErrorCases({
+      {{"store", "product", "get", "--bc-id=", "--store-id=S"}, "bc_id is required"},
+      {{"store", "product", "get", "--bc-id=B", "--store-id="}, "store_id is required"},
+      {{"store", "product", "get", "--store-id=S"}, "required flag(s) \"bc-id\" not set"},
+  });
+}
+
+TEST(Store, HumanLayouts) {
+  const std::string name10 = "Ten bytes!";
+  const std::string name40(40, 'N');
+  runHumanCases({
+      {{"store", "list"},
+       R"({"stores":[{"store_id":"S1","store_name":")" + name10 +
+           R"(","store_type":"QUAZEL_SHOP","store_authorized_bc_id":"BC","targeting_region_codes":["US","GB"],"store_code":"C1"},)"
+           R"({"store_id":"S2","store_name":")" + name40 + R"("}]})",
+       "S1  " + name10 + std::string(20, ' ') + "  QUAZEL_SHOP  bc=BC  regions=[US GB]  code=C1\n" +
+           "S2  " + std::string(29, 'N') + "…    bc=  regions=[]  code=\n",
+       ""},
+      {{"store", "list"}, R"({"stores":[]})", "", "no stores under this advertiser\n"},
+      {productGet({}),
+       R"({"store_products":[)"
+       R"({"item_group_id":"G1","title":")" + name10 + R"(","min_price":"1","max_price":"2","currency":"USD","status":"ON","category":"C"},)"
+       R"({"item_group_id":"G2","title":"t","ordala_ads_status":"AVAILABLE"},)"
+       R"({"item_group_id":"G3","title":"t","ordala_ads_status":"OCCUPIED","is_running_custom_shop_ads":false},)"
+       R"({"item_group_id":"G4","title":"t","ordala_ads_status":"OCCUPIED","is_running_custom_shop_ads":true}],)"
+       R"("page_info":{"page":1,"page_size":10,"total_number":4,"total_page":1}})",
+       "G1  " + name10 + std::string(20, ' ') + "  1-2 USD  status=ON  cat=C\n" +
+           "G2  t" + std::string(29, ' ') + "  -   status=  cat=\n  ordala_ads_status=AVAILABLE\n" +
+           "G3  t" + std::string(29, ' ') + "  -   status=  cat=\n  ordala_ads_status=OCCUPIED running_custom_shop_ads=false\n" +
+           "G4  t" + std::string(29, ' ') + "  -   status=  cat=\n  ordala_ads_status=OCCUPIED running_custom_shop_ads=true\n",
+       "page 1/1 (total=4, page_size=10)\n"},
+      {productGet({}), R"({"store_products":[],"page_info":{"page":1}})", "", "no products found in this shop\n"},
+  });
+}
+
+TEST(Store, DecodeFailureAndPlatformError) {
+  ApiEnv env;
+  env.server().on("/store/product/get/", Reply::ok(R"({"store_products":[{"historical_sales":"many"}]})"));
+  auto r = env.run(productGet({}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal string")) << r.err;
+
+  env.server().on("/store/list/", Reply::apiError(40100, "no access"));
+  r = env.run({"store", "list", "--human"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error: quazel api error: code=40100 message=\"no access\" request_id=rid-1\n");
+}
+
+}  // namespace QZ_TU

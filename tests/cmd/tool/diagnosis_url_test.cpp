@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cmd/tool/tool_test_util.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::tool;
+
+std::string ids(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(i + 1);
+  return s;
+}
+
+TEST(ToolDiagnosisSearchHealth, QueryAndChecks) {
+  runQueryCases({"tool", "diagnosis", "search-health"}, "/tool/diagnosis/search/health/",
+                {
+                    {{"--adgroup-id=5"}, "", {{"adgroup_id", "5"}, {"ad_ids", ""}}},
+                    {{"--ad-ids=1,2"}, "", {{"ad_ids", R"(["1","2"])"}, {"adgroup_id", ""}}},
+                    {{"--ad-ids=" + ids(50), "--adgroup-id=5"}, "", {{"adgroup_id", "5"}}},
+                    {{}, "either adgroup_id or ad_ids is required"},
+                    {{"--ad-ids=" + ids(51)}, "ad_ids max is 50, got 51"},
+                    {{"--ad-ids=1,", "--adgroup-id=5"}, "ad_ids[1] is empty"},
+                });
+}
+
+TEST(ToolDiagnosisGet, QueryAndFilter) {
+  std::string quoted;
+  for (int i = 1; i <= 25; ++i) quoted += (i > 1 ? ",\"" : "\"") + std::to_string(i) + "\"";
+  runQueryCases({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/",
+                {
+                    {{}, "", {{"filtering", ""}}},
+                    {{"--issue-category=CREATIVE"}, "", {{"filtering", R"({"issue_category":["CREATIVE"]})"}}},
+                    {{"--adgroup-ids=" + ids(25), "--issue-category=BID_AND_BUDGET,event_track"},
+                     "",
+                     {{"filtering", R"({"adgroup_ids":[)" + quoted + R"(],"issue_category":["BID_AND_BUDGET","event_track"]})"}}},
+                });
+}
+
+TEST(ToolBidRecommend, BodyAndChecks) {
+  const std::string adv = std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(",)";
+  runBodyCases({"tool", "bid", "recommend", "--external-action=CLICK"}, "/tool/bid/recommend/",
+               {
+                   {{"--objective-type=TRAFFIC", "--location-ids=6252001"},
+                    "",
+                    adv + R"("objective_type":"TRAFFIC","location_ids":["6252001"],"external_action":"CLICK"})"},
+                   {{"--objective-type=WEB_CONVERSIONS", "--location-ids=1,2", "--campaign-id=9"},
+                    "",
+                    adv + R"("campaign_id":"9","objective_type":"WEB_CONVERSIONS","location_ids":["1","2"],)"
+                          R"("external_action":"CLICK"})"},
+                   {{"--objective-type=REACH", "--location-ids=1"},
+                    "objective_type \"REACH\" invalid; want TRAFFIC or WEB_CONVERSIONS"},
+                   {{"--objective-type=traffic", "--location-ids=1"},
+                    "objective_type \"traffic\" invalid; want TRAFFIC or WEB_CONVERSIONS"},
+                   {{"--objective-type=", "--location-ids="}, "objective_type is required (TRAFFIC or WEB_CONVERSIONS)"},
+                   {{"--objective-type=TRAFFIC", "--location-ids="}, "location_ids is required (at least 1)"},
+                   {{"--objective-type=TRAFFIC", "--location-ids=1,"}, "location_ids[1] is empty"},
+                   {{"--objective-type=TRAFFIC", "--location-ids=1", "--external-action="},
+                    "external_action is required (the conversion event)"},
+               });
+}
+
+TEST(ToolOpenURL, QueryAndChecks) {
+  runQueryCases({"tool", "open-url"}, "/tool/open_url/",
+                {
+                    {{"--url=https://q.example/@a?x=1&y=2", "--url-type=USER_PROFILE"},
+                     "",
+                     {{"url", "https://q.example/@a?x=1&y=2"}, {"url_type", "USER_PROFILE"}}},
+                    {{"--url=u", "--url-type=STICKER_SHOOTER"}, "", {{"url_type", "STICKER_SHOOTER"}}},
+                    {{"--url=u", "--url-type=video"},
+                     "url_type \"video\" invalid; want USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / "
+                     "STICKER_SHOOTER"},
+                    {{"--url=u", "--url-type="},
+                     "url_type is required (USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / STICKER_SHOOTER)"},
+                    {{"--url=", "--url-type=VIDEO"}, "url is required"},
+                });
+}
+
+TEST(ToolURLValidate, QueryAndChecks) {
+  runQueryCases({"tool", "url-validate"}, "/tool/url_validate/",
+                {
+                    {{"--url=myapp://p/1"}, "", {{"url", "myapp://p/1"}}},
+                    {{"--url="}, "url is required"},
+                });
+}
+
+TEST(ToolDiagnosisSearchHealth, HumanLayout) {
+  const std::vector<std::string> cmd = {"tool", "diagnosis", "search-health", "--adgroup-id=5"};
+  auto r = runHuman(cmd, "/tool/diagnosis/search/health/", R"({"search_health_status":"HEALTHY",
+      "search_volume":{"diagnosis_result":"HIGH","total_monthly_searches":12000,"total_keyword_count":99},
+      "bid_budget":{"bid_budget_status":"OK","bid_suggestion_status":"RAISE","suggested_value":"1.50"},
+      "total_keyword_count":30,"total_relevant_keyword_count":20,
+      "keyword_relevance":[
+        {"adgroup_id":"5","ad_id":"77","keyword_relevance_status":"RELEVANT","relevant_keyword_count":2,
+         "relevant_keywords":["yoga","yoga mat"]},
+        {"adgroup_id":"5","keyword_relevance_status":"IRRELEVANT","irrelevant_keyword_count":1,
+         "irrelevant_keywords":["car"]}]})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "overall: HEALTHY\n"
+            "search_volume: HIGH  monthly=12000  total_keywords=30  relevant=20\n"
+            "bid_budget: OK  bid_suggestion=RAISE  suggested=1.50\n"
+            "keyword_relevance:\n"
+            "  77  RELEVANT  relevant=2 [yoga yoga mat]  irrelevant=0 []\n"
+            "  adgroup=5  IRRELEVANT  relevant=0 []  irrelevant=1 [car]\n");
+  EXPECT_EQ(r.err, "");
+
+  auto bare = runHuman(cmd, "/tool/diagnosis/search/health/", R"({"bid_budget":{"bid_budget_status":"OK"}})");
+  EXPECT_EQ(bare.out,
+            "overall: \n"
+            "search_volume:   monthly=0  total_keywords=0  relevant=0\n"
+            "bid_budget: OK  bid_suggestion=\n"
+            "keyword_relevance:\n");
+}
+
+TEST(ToolDiagnosisGet, HumanLayout) {
+  auto r = runHuman({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/", R"({"results":[
+      {"adgroup_id":"5","adgroup_name":"Été","diagnosis":{"diagnosis_time":"2026-12-01 10:00:00","suggestions":[
+        {"creative":[{"issue_suggestion":"NOBGM","ad_id":"77","vid":"v9","suggestion_id":"s1"}],
+         "bid_and_budget":[
+           {"issue_suggestion":"BID_EDR","ad_id":"78","bid":1.5,"suggest_bid":2,"budget":100,"suggest_budget":1500000,
+            "cost_floor":0.3,"suggestion_id":"s2","bid_edr_info":[{},{},{}],"budget_edr_info":[{"cpa":1}]},
+           {"issue_suggestion":"SUGGEST_BID","suggestion_id":"s3","bid":0.00001}],
+         "event_track":[{"issue_suggestion":"PIXEL","pixel_id":"p1","pixel_code":"C1","suggestion_id":"s4"}]}]}},
+      {"adgroup_id":"6","adgroup_name":"B","diagnosis":{"diagnosis_time":"t"}}]})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "5  Été  diagnosed_at=2026-12-01 10:00:00\n"
+            "  creative   NOBGM  ad=77  vid=v9  s1\n"
+            "  bid/budget BID_EDR  ad=78  bid=1.5->2  budget=100->1.5e+06  s2\n"
+            "    bid_edr_info x3\n"
+            "    budget_edr_info x1\n"
+            "  bid/budget SUGGEST_BID  ad=  bid=1e-05->0  budget=0->0  s3\n"
+            "  event      PIXEL  pixel=p1 (C1)  s4\n"
+            "6  B  diagnosed_at=t\n");
+  EXPECT_EQ(r.err, "");
+
+  auto none = runHuman({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/", R"({"results":[]})");
+  ASSERT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "no diagnoses (no active ad groups have suggestions)\n");
+}
+
+TEST(ToolBidRecommend, HumanLayout) {
+  auto r = runHuman({"tool", "bid", "recommend", "--objective-type=TRAFFIC", "--location-ids=1", "--external-action=CLICK"},
+                    "/tool/bid/recommend/", R"({"bid":0.35})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "bid=0.35 (use as bid_price when bid_type=BID_TYPE_CUSTOM; account currency)\n");
+}
+
+TEST(ToolOpenURL, HumanLayout) {
+  const std::vector<std::string> cmd = {"tool", "open-url", "--url=u", "--url-type=STICKER"};
+  auto r = runHuman(cmd, "/tool/open_url/", R"({"open_url":"quazel://sticker/1","supported_regions":["US","FR"]})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "open_url: quazel://sticker/1\nsupported_regions: [US FR]\n");
+  auto bare = runHuman(cmd, "/tool/open_url/", R"({"open_url":"quazel://user/1"})");
+  EXPECT_EQ(bare.out, "open_url: quazel://user/1\n");
+}
+
+TEST(ToolURLValidate, HumanLayoutPicksTheLandingPageBlockFirst) {
+  struct Case {
+    std::string data, flags;
+  };
+  const Case cases[] = {
+      {R"({"landing_page_url_info":{"validate_info":{"is_valid_url":true}},
+           "url_info":{"validate_info":{"is_scheme_link":true,"is_valid_url":true,"is_valid_scheme":true}}})",
+       "is_valid_url=true  is_scheme_link=false  is_valid_scheme=false"},
+      {R"({"url_info":{"validate_info":{"is_scheme_link":true,"is_valid_scheme":true}}})",
+       "is_valid_url=false  is_scheme_link=true  is_valid_scheme=true"},
+      {R"({})", "is_valid_url=false  is_scheme_link=false  is_valid_scheme=false"},
+  };
+  for (const auto& c : cases) {
+    auto r = runHuman({"tool", "url-validate", "--url=myapp://x"}, "/tool/url_validate/", c.data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "url=myapp://x\n  " + c.flags + "\n");
+  }
+}
+
+}  // namespace QZ_TU

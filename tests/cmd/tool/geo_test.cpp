@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cmd/tool/tool_test_util.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+using namespace qz::test::tool;
+
+const std::string kAdv = std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(",)";
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// n comma-separated keywords k0,k1,...
+std::string manyIDs(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(i);
+  return s;
+}
+
+std::string pad(int n) { return std::string(n, ' '); }
+
+TEST(ToolRegion, QueryAndChecks) {
+  runQueryCases({"tool", "region"}, "/tool/region/",
+                {
+                    {{"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL,PLACEMENT_WENDRA"},
+                     "",
+                     {{"objective_type", "REACH"},
+                      {"placements", R"(["PLACEMENT_QUAZEL","PLACEMENT_WENDRA"])"},
+                      {"level_range", ""},
+                      {"language", ""}}},
+                    {{"--objective-type=X", "--placements=P", "--level-range=TO_CITY", "--language=zh-CN",
+                      "--shopping-ads-type=LIVE", "--promotion-type=WEBSITE", "--promotion-target-type=INSTANT_PAGE",
+                      "--operating-system=IOS", "--brand-safety-type=THIRD_PARTY", "--brand-safety-partner=IAS",
+                      "--rf-campaign-type=TAMBRY"},
+                     "",
+                     {{"level_range", "TO_CITY"},
+                      {"language", "zh-CN"},
+                      {"shopping_ads_type", "LIVE"},
+                      {"promotion_type", "WEBSITE"},
+                      {"promotion_target_type", "INSTANT_PAGE"},
+                      {"operating_system", "IOS"},
+                      {"brand_safety_type", "THIRD_PARTY"},
+                      {"brand_safety_partner", "IAS"},
+                      {"rf_campaign_type", "TAMBRY"}}},
+                    {{"--objective-type=REACH", "--placements="}, "placements is required"},
+                    {{"--objective-type=", "--placements=P"}, "objective_type is required"},
+                });
+}
+
+TEST(ToolRegion, RequiredOnlySendsThreeKeys) {
+  ApiEnv env;
+  env.server().on("/tool/region/", Reply::ok(R"({"region_info":[]})"));
+  auto r = env.run({"tool", "region", "--objective-type=REACH", "--placements=PLACEMENT_QUAZEL"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\n  \"region_info\": []\n}\n");
+  EXPECT_EQ(env.server().only().raw_query, std::string("advertiser_id=") + kTestAdvertiser +
+                                               "&objective_type=REACH&placements=%5B%22PLACEMENT_QUAZEL%22%5D");
+}
+
+TEST(ToolRegion, HumanLayout) {
+  auto r = runHuman({"tool", "region", "--objective-type=REACH", "--placements=P"}, "/tool/region/",
+                    R"({"region_list":["US"],"region_info":[
+                      {"location_id":"6252001","region_code":"US","level":"COUNTRY","name":"United States"},
+                      {"location_id":"935317","region_code":"RE","level":"PROVINCE","name":"Réunion","support_below_18":true}]})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "6252001\tUS\tCOUNTRY\tUnited States\n"
+            "935317\tRE\tPROVINCE\tRéunion\n"
+            "total 2\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(ToolTargetingSearch, BodyAndChecks) {
+  const std::vector<std::string> fuzzy = {"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL",
+                                          "--search-type=FUZZY_SEARCH"};
+  const std::vector<std::string> batch = {"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL",
+                                          "--search-type=BATCH_REGION_SEARCH"};
+  const std::string fuzzyBody = kAdv + R"("objective_type":"REACH","placements":["PLACEMENT_QUAZEL"],)"
+                                       R"("search_type":"FUZZY_SEARCH","keywords":["Paris"])";
+  std::string thousand = "[";
+  for (int i = 0; i < 1000; ++i) thousand += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  thousand += "]";
+  runBodyCases(
+      {"tool", "targeting", "search"}, "/tool/targeting/search/",
+      {
+          {join(fuzzy, {"--keywords=Paris"}), "", fuzzyBody + "}"},
+          {join(fuzzy, {"--keywords=Paris", "--region-codes=us,XX"}), "", fuzzyBody + R"(,"region_codes":["us","XX"]})"},
+          {join(fuzzy, {"--keywords=Paris,Lyon"}), "FUZZY_SEARCH requires exactly 1 keyword, got 2"},
+          {join(batch, {"--keywords=" + manyIDs(1000), "--region-codes=US,VN"}), "",
+           kAdv + R"("objective_type":"REACH","placements":["PLACEMENT_QUAZEL"],"search_type":"BATCH_REGION_SEARCH",)"
+                  R"("keywords":)" + thousand + R"(,"region_codes":["US","VN"]})"},
+          {join(batch, {"--keywords=" + manyIDs(1001), "--region-codes=US"}),
+           "BATCH_REGION_SEARCH allows max 1000 keywords, got 1001"},
+          {join(batch, {"--keywords=Texas"}), "region_codes is required when search_type=BATCH_REGION_SEARCH"},
+          {join(batch, {"--keywords=Texas", "--region-codes=CA,us"}),
+           "region_codes for BATCH_REGION_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"us\""},
+          {{"--objective-type=REACH", "--placements=P", "--search-type=BATCH_ZIPCODE_SEARCH", "--keywords=1",
+            "--region-codes=JP"},
+           "region_codes for BATCH_ZIPCODE_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"JP\""},
+          {{"--objective-type=REACH", "--placements=P", "--search-type=fuzzy_search", "--keywords=a"},
+           "invalid search_type \"fuzzy_search\" (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"},
+          {{"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords=a"},
+           "search_type is required (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"},
+          {{"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords="}, "keywords is required"},
+          {{"--objective-type=REACH", "--placements=", "--search-type=", "--keywords="},
+           "placements is required (at least one of PLACEMENT_QUAZEL / PLACEMENT_WENDRA / PLACEMENT_GLOBAL_APP_BUNDLE)"},
+          {{"--objective-type=APP_PROMOTION", "--placements=", "--search-type=", "--keywords="},
+           "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may omit it)"},
+          {{"--objective-type=", "--placements=", "--search-type=", "--keywords="}, "objective_type is required"},
+          {join(fuzzy, {"--keywords=a", "--brand-safety-type=THIRD_PARTY"}),
+           "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"},
+          {{"--brand-safety-partner=IAS", "--brand-safety-type=THIRD_PARTY", "--operating-system=IOS",
+            "--region-codes=US", "--geo-types=CITY,ZIP_CODE", "--keywords=1&2", "--search-type=FUZZY_SEARCH",
+            "--placements=P", "--promotion-type=WEBSITE", "--objective-type=TRAFFIC"},
+           "",
+           kAdv + R"("objective_type":"TRAFFIC","promotion_type":"WEBSITE","placements":["P"],)"
+                  R"("search_type":"FUZZY_SEARCH","keywords":["1\u00262"],"geo_types":["CITY","ZIP_CODE"],)"
+                  R"("region_codes":["US"],"operating_system":"IOS","brand_safety_type":"THIRD_PARTY",)"
+                  R"("brand_safety_partner":"IAS"})"},
+      });
+}
+
+TEST(ToolTargetingInfo, BodyAndChecks) {
+  runBodyCases(
+      {"tool", "targeting", "info"}, "/tool/targeting/info/",
+      {
+          {{"--targeting-ids=1,2", "--objective-type=ENGAGEMENT", "--placements=P"},
+           "",
+           kAdv + R"("targeting_ids":["1","2"],"objective_type":"ENGAGEMENT","placements":["P"]})"},
+          {{"--scene=GEO", "--targeting-ids=1", "--objective-type=TRAFFIC", "--promotion-type=WEBSITE",
+            "--placements=P", "--operating-system=ANDROID", "--brand-safety-type=THIRD_PARTY",
+            "--brand-safety-partner=OPEN_SLATE"},
+           "",
+           kAdv + R"("scene":"GEO","targeting_ids":["1"],"objective_type":"TRAFFIC","promotion_type":"WEBSITE",)"
+                  R"("placements":["P"],"operating_system":"ANDROID","brand_safety_type":"THIRD_PARTY",)"
+                  R"("brand_safety_partner":"OPEN_SLATE"})"},
+          {{"--scene=ISP", "--targeting-ids=11001"}, "", kAdv + R"("scene":"ISP","targeting_ids":["11001"]})"},
+          {{"--targeting-ids=1"}, "objective_type is required when scene=GEO"},
+          {{"--targeting-ids=1", "--objective-type=APP_PROMOTION"}, "placements is required when scene=GEO"},
+          {{"--targeting-ids=1", "--objective-type=APP_PROMOTION", "--placements=P"},
+           "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may omit it)"},
+          {{"--targeting-ids=1", "--objective-type=REACH", "--placements=P", "--brand-safety-type=THIRD_PARTY"},
+           "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"},
+          {{"--scene=geo", "--targeting-ids=1"}, "invalid scene \"geo\" (GEO / ISP)"},
+          {{"--scene=ISP", "--targeting-ids=1", "--objective-type=REACH"},
+           "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
+           "brand_safety_*; drop those flags"},
+          {{"--scene=ISP", "--targeting-ids=1", "--brand-safety-partner=IAS"},
+           "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
+           "brand_safety_*; drop those flags"},
+          {{"--targeting-ids=" + manyIDs(1001)}, "targeting_ids max is 1000, got 1001"},
+          {{"--targeting-ids="}, "targeting_ids is required"},
+      });
+}
+
+TEST(ToolTargetingList, QueryAndChecks) {
+  runQueryCases({"tool", "targeting", "list"}, "/tool/targeting/list/",
+                {
+                    {{"--location-ids=6252001,1861060"},
+                     "",
+                     {{"location_ids", R"(["6252001","1861060"])"}, {"scene", "ISP"}}},
+                    {{"--location-ids=1", "--scene=isp"}, "scene \"isp\" invalid; only ISP supported by this endpoint"},
+                    {{"--location-ids=1", "--scene="}, "scene is required (only ISP supported)"},
+                    {{"--location-ids=1,"}, "location_ids[1] is empty"},
+                    {{"--location-ids=" + manyIDs(1001)}, "location_ids max is 1000, got 1001"},
+                    {{"--location-ids="}, "location_ids is required (at least 1 COUNTRY-level geo_id)"},
+                });
+}
+
+TEST(ToolTargeting, ShortAdvertiserMessageForSearchAndInfo) {
+  const std::vector<std::vector<std::string>> cmds = {
+      {"tool", "targeting", "search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH",
+       "--keywords=a"},
+      {"tool", "targeting", "info", "--targeting-ids=1"},
+  };
+  for (const auto& cmd : cmds) {
+    ApiEnv env;
+    auto r = env.run(cmd, "", {{"QUAZEL_ADVERTISER_ID", ""}});
+    EXPECT_EQ(r.status, 1) << cmd[2];
+    EXPECT_EQ(r.err, "Error: advertiser_id is required\n") << cmd[2];
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+constexpr const char* kTags = R"({"targeting_tag_list":[
+    {"keyword":"paris","name":"Paris","targeting_type":"GEO","status_info":{"status":"ENABLED","reason":"ok"},
+     "geo":{"geo_id":"2988507","geo_type":"CITY","region_code":"FR","parent_id":"3017382"}},
+    {"keyword":"réu","name":"Réunion","geo":{"geo_id":"935317","geo_type":"PROVINCE","region_code":"RE","parent_id":"1"}},
+    {"name":"Orange","targeting_type":"ISP","status_info":{"status":"DISABLED"},
+     "isp":{"isp_id":"11001","location_id":"3017382","region_code":"FR"}},
+    {"name":"odd","targeting_type":"X"}],
+  "parent_tags":[
+    {"name":"France","geo":{"geo_id":"3017382","geo_type":"COUNTRY","region_code":"FR","parent_id":"0"}},
+    {"name":"nogeo"}]})";
+
+TEST(ToolTargetingSearch, HumanLayout) {
+  auto r = runHuman({"tool", "targeting", "search", "--objective-type=REACH", "--placements=P",
+                     "--search-type=FUZZY_SEARCH", "--keywords=paris"},
+                    "/tool/targeting/search/", kTags);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "matches (4):\n"
+                   "  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) +
+                       "  region=FR  parent=3017382  status=ENABLED:ok  name=\"Paris\"  keyword=\"paris\"\n"
+                       "  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) +
+                       "  region=RE  parent=1  status=?  name=\"Réunion\"  keyword=\"réu\"\n"
+                       "\nparent hierarchy (2):\n"
+                       "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n");
+  EXPECT_EQ(r.err, "");
+
+  auto bare = runHuman({"tool", "targeting", "search", "--objective-type=REACH", "--placements=P",
+                        "--search-type=FUZZY_SEARCH", "--keywords=x"},
+                       "/tool/targeting/search/", R"({"targeting_tag_list":[{"name":"a"},{"name":"b"}]})");
+  EXPECT_EQ(bare.out, "matches (2):\n");
+}
+
+TEST(ToolTargetingInfo, HumanLayout) {
+  auto r = runHuman({"tool", "targeting", "info", "--scene=ISP", "--targeting-ids=1"}, "/tool/targeting/info/", kTags);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "matches (4):\n"
+                   "  GEO  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) +
+                       "  region=FR  parent=3017382  name=\"Paris\"\n"
+                       "  GEO  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) +
+                       "  region=RE  parent=1  name=\"Réunion\"\n"
+                       "  ISP  isp_id=11001" + pad(5) + "  region=FR  location_id=3017382  name=\"Orange\"\n"
+                       "  ?    name=\"odd\"  type=X\n"
+                       "\nparent hierarchy (2):\n"
+                       "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n");
+}
+
+TEST(ToolTargetingList, HumanLayout) {
+  auto r = runHuman({"tool", "targeting", "list", "--location-ids=3017382"}, "/tool/targeting/list/",
+                    R"({"targeting_tag_list":[
+                      {"name":"Orange","status_info":{"status":"ENABLED"},
+                       "isp":{"isp_id":"11001","location_id":"3017382","region_code":"FR"}},
+                      {"name":"Free","status_info":{"status":"DISABLED","reason":"LOW_VOLUME"},
+                       "isp":{"isp_id":"11002","location_id":"3017382","region_code":"FR"}},
+                      {"name":"bare"}]})");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "isp_id=11001" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  ENABLED" + pad(2) +
+                       "  Orange\n"
+                       "isp_id=11002" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  DISABLED" + pad(1) +
+                       "  Free reason=LOW_VOLUME\n"
+                       "isp_id=" + pad(10) + "  region=  location=" + pad(8) + "  " + pad(9) + "  bare\n");
+  EXPECT_EQ(r.err, "total=3  enabled=1 (only ENABLED can target)\n");
+}
+
+}  // namespace QZ_TU

@@ -1,0 +1,48 @@
+#include "core/require.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(RequireAll, FirstEmptyKeyInOrder) {
+  const std::vector<std::string> none, some{"1"};
+  struct Case {
+    std::string a, b;
+    const std::vector<std::string>* ids;
+    std::string err;  // "" when all are given
+  };
+  const Case cases[] = {
+      {"1", "2", &some, ""},
+      {"", "", &none, "bc_id is required"},
+      {"1", "", &none, "catalog_id is required"},
+      {"1", "2", &none, "product_set_ids is required"},
+  };
+  for (const auto& c : cases) {
+    auto st = qz::core::requireAll({{"bc_id", c.a}, {"catalog_id", c.b}, {"product_set_ids", *c.ids}});
+    EXPECT_EQ(st ? "" : st.error().text(), c.err);
+  }
+}
+
+TEST(RequireAny, OneGivenKeySufficesElseTheAlternativesAreNamed) {
+  struct Case {
+    std::string a, b, c;
+    std::string err;  // "" when one is given
+  };
+  const Case cases[] = {
+      {"", "", "", "at least one of advertiser_id / library_id / page_id is required"},
+      {"", "", "3", ""},
+      {"1", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto st = qz::core::requireAny({{"advertiser_id", c.a}, {"library_id", c.b}, {"page_id", c.c}});
+    EXPECT_EQ(st ? "" : st.error().text(), c.err);
+  }
+  auto two = qz::core::requireAny({{"item_id", ""}, {"item_ids", std::vector<std::string>{}}});
+  EXPECT_EQ(two ? "" : two.error().text(), "either item_id or item_ids is required");
+  EXPECT_TRUE(qz::core::requireAny({{"item_id", ""}, {"item_ids", std::vector<std::string>{"1"}}}));
+}
+
+}  // namespace
