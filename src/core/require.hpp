@@ -19,6 +19,7 @@ struct Required {
   std::string_view key;
   bool given;
   Required(std::string_view k, std::string_view v) : key(k), given(!v.empty()) {}
+  Required(std::string_view k, const std::string& v) : key(k), given(!v.empty()) {}
   Required(std::string_view k, const std::vector<std::string>& v) : key(k), given(!v.empty()) {}
 };
 

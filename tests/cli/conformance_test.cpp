@@ -121,6 +121,8 @@ constexpr Departure kDepartures[] = {
     {.path = "catalog set update", .reason = "body needs the keys and product_set_id", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1 --product-set-id=1"},
     {.path = "catalog set upload", .reason = "a given signature (a computed one is announced)", .advertiser = Advertiser::None, .args = "--file-signature=abc"},
     {.path = "catalog video file", .reason = "body needs the keys and file_url", .advertiser = Advertiser::None, .args = "--bc-id=1 --catalog-id=1 --file-url=u"},
+    {.path = "diagnostic", .reason = "keyed by --bc-id and --catalog-id", .advertiser = Advertiser::None},
+    {.path = "subscription", .reason = "keyed by the developer app", .advertiser = Advertiser::None},
 
     // The organic account API and the platform user OAuth.
     {.path = "business", .reason = "user token of --qz-access-token", .token = Token::User, .advertiser = Advertiser::None},
@@ -251,6 +253,13 @@ constexpr Departure kDepartures[] = {
     {.path = "identity native-series list", .reason = "identity type from its set", .args = "--identity-type=QZ_USER"},
     {.path = "flarix-ad recommend", .reason = "keyed by the marketplace account", .advertiser = Advertiser::None},
     {.path = "blockedword task download", .reason = "raw download", .road = Road::Download},
+
+    // Instant pages, mock leads, form libraries and leads: an ad account or a BC form library.
+    {.path = "page get", .reason = "advertiser or --library-id, checked by the query", .advertiser = Advertiser::OwnCheck},
+    {.path = "page lead-mock", .reason = "advertiser, library or page, checked by the request", .advertiser = Advertiser::OwnCheck},
+    {.path = "page library get", .reason = "the token's form libraries", .advertiser = Advertiser::None},
+    {.path = "page library transfer", .reason = "advertiser checked with the body's required keys", .advertiser = Advertiser::OwnCheck, .args = "--request-id=1"},
+    {.path = "lead", .reason = "advertiser or --library-id, checked by the command in flag terms", .advertiser = Advertiser::None},
 };
 // clang-format on
 

@@ -40,9 +40,11 @@ TEST(RequireAny, OneGivenKeySufficesElseTheAlternativesAreNamed) {
     auto st = qz::core::requireAny({{"advertiser_id", c.a}, {"library_id", c.b}, {"page_id", c.c}});
     EXPECT_EQ(st ? "" : st.error().text(), c.err);
   }
-  auto two = qz::core::requireAny({{"item_id", ""}, {"item_ids", std::vector<std::string>{}}});
+  const std::string noItem;
+  const std::vector<std::string> noItems, items{"1"};
+  auto two = qz::core::requireAny({{"item_id", noItem}, {"item_ids", noItems}});
   EXPECT_EQ(two ? "" : two.error().text(), "either item_id or item_ids is required");
-  EXPECT_TRUE(qz::core::requireAny({{"item_id", ""}, {"item_ids", std::vector<std::string>{"1"}}}));
+  EXPECT_TRUE(qz::core::requireAny({{"item_id", noItem}, {"item_ids", items}}));
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::lead {
 
-extern const cli::Command Cmd{
-    .use = "lead",
-    .short_help = "Quazel Marketing API: lead",
-};
+QZ_GROUP(Cmd, "lead", "Quazel Marketing API: lead", fieldGetCmd, getCmd);
 
 }  // namespace qz::cmd::lead

@@ -2,9 +2,6 @@
 
 namespace qz::cmd::subscription {
 
-extern const cli::Command Cmd{
-    .use = "subscription",
-    .short_help = "Quazel Marketing API: subscription",
-};
+QZ_GROUP(Cmd, "subscription", "Quazel Marketing API: subscription", getCmd, subscribeCmd, unsubscribeCmd);
 
 }  // namespace qz::cmd::subscription

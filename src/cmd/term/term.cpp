@@ -2,9 +2,6 @@
 
 namespace qz::cmd::term {
 
-extern const cli::Command Cmd{
-    .use = "term",
-    .short_help = "Quazel Marketing API: term",
-};
+QZ_GROUP(Cmd, "term", "Quazel Marketing API: term", checkCmd, confirmCmd, getCmd);
 
 }  // namespace qz::cmd::term

@@ -1,0 +1,58 @@
+#include "api/page/page.hpp"
+#include "cmd/page/page.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::page {
+
+namespace lead_mock_create {
+
+constexpr cli::Flag kPageID{.name = "page-id", .usage = "Instant Form page ID (required when lead_source=INSTANT_FORM)"};
+constexpr const cli::Flag* kFlags[] = {&kLeadSource, &kAdAccountIDOneOf, &kLibraryID, &kPageID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Create a mock lead under an Instant Form (or Direct Message page) for end-to-end testing.
+
+Identity (one of):
+  --advertiser-id   Global flag (or --ad-account-id): the test lead lives under an ad account;
+                    you must be Admin of it
+  --library-id      The test lead lives under a BC form library
+  --page-id         Instant Form page ID; required when the lead source is INSTANT_FORM
+
+Optional:
+  --lead-source     INSTANT_FORM (default) or DIRECT_MESSAGE; do not pass --page-id with DIRECT_MESSAGE
+
+Each Instant Form supports only ONE active mock lead: delete the existing one with
+'qzcli page lead-mock delete' before creating a new one. Quazel enforces these rules.
+Use --dry-run to preview the JSON body without calling the API.
+
+Example:
+  qzcli page lead-mock create --page-id=7000000000000000001)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  const api::page::LeadMockCreateRequest req{.lead_source = ctx.str(kLeadSource),
+                                             .advertiser_id = adAccount(ctx, kAdAccountIDOneOf, s),
+                                             .library_id = ctx.str(kLibraryID),
+                                             .page_id = ctx.str(kPageID)};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::page::CreateLeadMock(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  printLeadMockMeta(answer.response.meta_data);
+  if (!answer.response.lead_data.empty()) {
+    io::errln("lead_data fields:");
+    for (const auto& [key, value] : answer.response.lead_data) gofmt::errf("  %s = %v\n", key, value);
+  }
+  return {};
+}
+
+}  // namespace lead_mock_create
+
+extern const cli::Command leadMockCreateCmd{
+    .use = "create",
+    .short_help = "Create a test lead (POST /page/lead/mock/create/)",
+    .long_help = lead_mock_create::kLong,
+    .flags = lead_mock_create::kFlags,
+    .run = lead_mock_create::run,
+};
+
+}  // namespace qz::cmd::page

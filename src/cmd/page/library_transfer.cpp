@@ -1,0 +1,56 @@
+#include "api/page/page.hpp"
+#include "cmd/page/page.hpp"
+#include "core/gofmt.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::page {
+
+namespace library_transfer {
+
+constexpr cli::Flag kAdAccountID{.name = "ad-account-id",
+                                 .usage = "Advertiser ID (required); falls back to global --advertiser-id"};
+constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID (required)", .required = true};
+constexpr cli::Flag kRequestID{.name = "request-id",
+                               .usage = "Idempotency key; generated from the current time in nanoseconds when empty"};
+constexpr const cli::Flag* kFlags[] = {&kAdAccountID, &kBcID, &kRequestID, &kDryRun};
+
+constexpr std::string_view kLong = R"(Migrate leads from an ad account to a Business Center.
+
+A new form library is created in the BC to hold the migrated leads.
+
+Required:
+  --ad-account-id   The advertiser that owns the leads now; falls back to global --advertiser-id
+  --bc-id           The destination Business Center
+
+Optional:
+  --request-id      Idempotency key; when omitted it is generated from the current time in
+                    nanoseconds and printed on stderr, so that a retry can reuse it
+
+Use --dry-run to preview the JSON body without calling the API.
+
+Example:
+  qzcli page library transfer --ad-account-id=7100000000000000002 --bc-id=7000000000000000001)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  const std::string advertiserID = adAccount(ctx, kAdAccountID, s);
+  const api::page::LibraryTransferRequest req{
+      .advertiser_id = advertiserID, .bc_id = ctx.str(kBcID), .request_id = cli::EnsureRequestID(ctx.str(kRequestID))};
+  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
+  QZ_TRY_ASSIGN(auto answer, api::page::TransferLibrary(s.client, req));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  gofmt::outf("library_id=%s\n", answer.response.library_id);
+  return {};
+}
+
+}  // namespace library_transfer
+
+extern const cli::Command libraryTransferCmd{
+    .use = "transfer",
+    .short_help = "Migrate leads from an ad account to a BC (POST /page/library/transfer/)",
+    .long_help = library_transfer::kLong,
+    .flags = library_transfer::kFlags,
+    .run = library_transfer::run,
+};
+
+}  // namespace qz::cmd::page

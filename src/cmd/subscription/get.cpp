@@ -1,0 +1,62 @@
+#include "api/subscription/subscription.hpp"
+#include "cmd/subscription/subscription.hpp"
+#include "core/gofmt.hpp"
+#include "core/io.hpp"
+#include "core/output.hpp"
+
+namespace qz::cmd::subscription {
+
+namespace get {
+
+using cli::FlagKind;
+
+constexpr cli::Flag kSubscribeEntity{.name = "subscribe-entity", .usage = "Filter by entity"};
+constexpr cli::Flag kPage{.name = "page", .kind = FlagKind::Int, .usage = "Page number (default 1)"};
+constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int, .usage = "Page size 1-1000 (default 10)"};
+constexpr const cli::Flag* kFlags[] = {&kAppID, &kSecret, &kSubscribeEntity, &kPage, &kPageSize};
+
+constexpr std::string_view kLong = R"(List webhook subscriptions for an app.
+
+Required:
+  --app-id             Developer App ID
+  --secret             Developer App Secret
+
+Optional:
+  --subscribe-entity   Filter by entity: REPORT_DATA_CHANGE, AD_ACCOUNT_SUSPENSION, LEAD,
+                       AD_GROUP, AD, QCM_VIDEOS, CREATIVE_FATIGUE, API_SERVICE_STATUS
+  --page               Page number (default 1)
+  --page-size          Default 10, range 1-1000
+
+Example:
+  qzcli subscription get --app-id=APP_ID --secret=APP_SECRET --subscribe-entity=LEAD)";
+
+Status run(cli::Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto answer, api::subscription::Get(s.client, {.AppID = ctx.str(kAppID),
+                                                               .Secret = ctx.str(kSecret),
+                                                               .SubscribeEntity = ctx.str(kSubscribeEntity),
+                                                               .Page = ctx.integer(kPage),
+                                                               .PageSize = ctx.integer(kPageSize)}));
+  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  const auto& resp = answer.response;
+  if (resp.subscriptions.empty()) {
+    io::errln("no subscriptions for this app");
+    return {};
+  }
+  for (const auto& sub : resp.subscriptions)
+    gofmt::outf("%s  entity=%s  callback=%s\n", sub.subscription_id, sub.subscribe_entity, sub.callback_url);
+  output::PrintPaging(resp.page_info);
+  return {};
+}
+
+}  // namespace get
+
+extern const cli::Command getCmd{
+    .use = "get",
+    .short_help = "List subscriptions of a developer app (GET /subscription/get/)",
+    .long_help = get::kLong,
+    .flags = get::kFlags,
+    .run = get::run,
+};
+
+}  // namespace qz::cmd::subscription

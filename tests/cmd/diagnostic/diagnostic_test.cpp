@@ -1,0 +1,201 @@
+// Catalog diagnostics: product issues, the CSV download task, event source issues and metrics.
+// Keyed by --bc-id and --catalog-id; no advertiser.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+std::vector<std::string> diag(std::vector<std::string> words) {
+  words.insert(words.begin(), {"diagnostic", "catalog"});
+  return words;
+}
+
+TEST(DiagnosticCatalog, Requests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string method, path, query, body;
+  };
+  const std::vector<Case> cases = {
+      {{"get", "--catalog-id=C", "--bc-id=B"}, "GET", "/diagnostic/catalog/", "bc_id=B&catalog_id=C", ""},
+      {{"get", "--catalog-id=C", "--bc-id=B", "--issue-category=CATALOG", "--page=0", "--page-size=-1"}, "GET",
+       "/diagnostic/catalog/",
+       "bc_id=B&catalog_id=C&filtering=%7B%22issue_category%22%3A%22CATALOG%22%7D", ""},
+      {{"get", "--catalog-id=C", "--bc-id=B", "--feed-id=ALL", "--issue-level=CRITICAL", "--issue-category=CATALOG",
+        "--lang=zh", "--page=2", "--page-size=20"},
+       "GET", "/diagnostic/catalog/",
+       "bc_id=B&catalog_id=C&feed_id=ALL&filtering=%7B%22issue_level%22%3A%22CRITICAL%22%2C%22issue_category%22%3A%"
+       "22CATALOG%22%7D&lang=zh&page=2&page_size=20",
+       ""},
+      {{"product-task", "create", "--catalog-id=C", "--bc-id=B"}, "POST", "/diagnostic/catalog/product/task/create/", "",
+       R"({"catalog_id":"C","bc_id":"B"})"},
+      {{"product-task", "create", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--lang=en", "--issue-id=1101"}, "POST",
+       "/diagnostic/catalog/product/task/create/", "",
+       R"({"catalog_id":"C","bc_id":"B","feed_id":"F","lang":"en","issue_id":"1101"})"},
+      {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"}, "GET",
+       "/diagnostic/catalog/product/task/get/", "bc_id=B&catalog_id=C&task_id=T", ""},
+      // No pairing of the source type with its id, no enumeration tested.
+      {{"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type=APP"}, "GET",
+       "/diagnostic/catalog/eventsource/issue/", "bc_id=B&catalog_id=C&event_source_type=APP", ""},
+      {{"eventsource", "metric", "--bc-id=B", "--catalog-id=C", "--event-source-type=web", "--app-id=A",
+        "--pixel-code=P", "--event-type=PURCHASE", "--time-range=YESTERDAY"},
+       "GET", "/diagnostic/catalog/eventsource/metric/",
+       "app_id=A&bc_id=B&catalog_id=C&event_source_type=web&event_type=PURCHASE&pixel_code=P&time_range=YESTERDAY", ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(R"({"x": [1,{"y":"\u003c"}]})"));
+    env.env().erase("QUAZEL_ADVERTISER_ID");
+    auto r = env.run(diag(c.args));
+    SCOPED_TRACE(c.args[0]);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"x\": [\n    1,\n    {\n      \"y\": \"\\u003c\"\n    }\n  ]\n}\n");
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(req.raw_query, c.query);
+    EXPECT_EQ(req.body, c.body);
+    EXPECT_FALSE(req.hasQuery("advertiser_id"));
+  }
+}
+
+TEST(DiagnosticCatalog, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, out, err;
+  };
+  const std::vector<std::string> get = {"get", "--catalog-id=C", "--bc-id=B"};
+  const std::vector<std::string> task = {"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"};
+  const std::vector<std::string> issue = {"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type=APP"};
+  const std::vector<std::string> metric = {"eventsource", "metric", "--bc-id=B", "--catalog-id=C",
+                                           "--event-source-type=PIXEL"};
+  const std::vector<Case> cases = {
+      {get,
+       R"({"diagnostic_date":"2026-01-02","issues":[
+           {"issue_id":"1101","issue_title":"Missing image","reason_and_suggestion":"Add one","issue_level":"CRITICAL",
+            "issue_category":"PRODUCT_ATTRIBUTES","affected_product_count":3,"affected_product_percentage":12.5,
+            "example_affected_products":[{"sku_id":"s"},"x",7,null]},
+           {"issue_id":"2002","issue_title":"T","issue_level":"WARNING","issue_category":"CATALOG"}],
+          "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "1101  [CRITICAL/PRODUCT_ATTRIBUTES]  affected=3 (12.50%)  Missing image\n  -> Add one\n"
+       "2002  [WARNING/CATALOG]  affected=0 (0.00%)  T\n",
+       "diagnostic_date: 2026-01-02\npage 1/1 (total=2, page_size=10)\n"},
+      {get, R"({"diagnostic_date":"d","issues":[{"issue_id":"1"}]})", "1  [/]  affected=0 (0.00%)  \n",
+       "diagnostic_date: d\n"},
+      {get, R"({"diagnostic_date":"d","issues":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})",
+       "", "no issues detected (or empty response)\n"},
+      {{"product-task", "create", "--catalog-id=C", "--bc-id=B"}, R"({"task_id":"77"})", "task_id=77\n",
+       "task created\n"},
+      {task, R"({"status":"PROCESSING"})", "", "status=PROCESSING\n"},
+      {task, R"({"status":"SUCCEED","diagnostic_file_url":"https://files/x.csv?a=1&b=2"})",
+       "https://files/x.csv?a=1&b=2\n", "status=SUCCEED\n"},
+      {issue,
+       R"({"list":[{"diagnostic_result":"No events","level":"ERROR","diagnostic_solution":"Install"},
+                   {"diagnostic_result":"Fine","level":"INFO"}]})",
+       "[ERROR] No events\n  -> Install\n[INFO] Fine\n", ""},
+      {issue, R"({})", "", "no diagnostic results returned\n"},
+      {metric,
+       R"({"list":[{"available_type":"EVENT_RECEIVED","event_details":[
+           {"date":"2026-01-01","count":"10","percentage":"95.5"},{"date":"2026-01-02","count":"0","percentage":""}]},
+         {"available_type":"EVENT_WITH_CONTENT_ID"}]})",
+       "== EVENT_RECEIVED ==\n  2026-01-01  count=10  pct=95.5\n  2026-01-02  count=0  pct=\n== EVENT_WITH_CONTENT_ID ==\n",
+       ""},
+      {metric, R"({"list":[]})", "", "no metric data returned\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(c.data));
+    auto args = diag(c.args);
+    args.push_back("--human");
+    auto r = env.run(args);
+    SCOPED_TRACE(c.data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(DiagnosticCatalog, LocalChecksBeforeAnyRequest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      // The catalog first here, the Business Center first for event sources.
+      {{"get", "--catalog-id=", "--bc-id="}, "catalog_id is required"},
+      {{"get", "--catalog-id=C", "--bc-id="}, "bc_id is required"},
+      {{"eventsource", "issue", "--bc-id=", "--catalog-id=", "--event-source-type="}, "bc_id is required"},
+      {{"eventsource", "metric", "--bc-id=B", "--catalog-id=", "--event-source-type=APP"}, "catalog_id is required"},
+      {{"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type="}, "event_source_type is required"},
+      {{"product-task", "create", "--catalog-id=", "--bc-id=B"}, "catalog_id is required"},
+      {{"product-task", "create", "--catalog-id=C", "--bc-id="}, "bc_id is required"},
+      {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id="}, "task_id is required"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(diag(c.args));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(DiagnosticCatalog, ProductTaskDryRunPrintsTheBodyUnchecked) {
+  ApiEnv env;
+  auto r = env.run(diag({"product-task", "create", "--catalog-id=", "--bc-id=B<&>", "--lang=ja", "--dry-run"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, kBodyBanner);
+  EXPECT_EQ(r.out, "{\n  \"catalog_id\": \"\",\n  \"bc_id\": \"B\\u003c\\u0026\\u003e\",\n  \"lang\": \"ja\"\n}\n");
+  EXPECT_TRUE(env.server().requests().empty());
+
+  // The dry run still needs the marketing token.
+  env.env().erase("QUAZEL_ACCESS_TOKEN");
+  r = env.run(diag({"product-task", "create", "--catalog-id=C", "--bc-id=B", "--dry-run"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
+}
+
+TEST(DiagnosticCatalog, UndecodableDataFailsInBothModes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, err;
+  };
+  const std::vector<std::string> metric = {"eventsource", "metric", "--bc-id=B", "--catalog-id=C",
+                                           "--event-source-type=APP"};
+  const std::vector<Case> cases = {
+      {metric, R"({"list":[{"available_type":"A","event_details":[{"date":"d","count":5}]}]})",
+       "decode response: json: cannot unmarshal number into Go struct field EventsourceMetricDetail.list.event_details.count "
+       "of type string"},
+      {{"get", "--catalog-id=C", "--bc-id=B"}, R"({"issues":[{"affected_product_count":1.5}]})",
+       "decode response: json: cannot unmarshal number 1.5 into Go struct field CatalogIssue.issues.affected_product_count "
+       "of type int64"},
+      // A successful answer without `data`.
+      {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"}, "",
+       "decode response: unexpected end of JSON input"},
+  };
+  for (const auto& c : cases) {
+    for (bool human : {false, true}) {
+      ApiEnv env;
+      env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
+                                        : Reply::ok(c.data));
+      auto args = diag(c.args);
+      if (human) args.push_back("--human");
+      auto r = env.run(args);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    }
+  }
+}
+
+}  // namespace QZ_TU

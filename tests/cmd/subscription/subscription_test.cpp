@@ -1,0 +1,234 @@
+// Webhook subscriptions of a developer app: the app secret (and a detail access token) must
+// never reach what the program prints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+const std::string kBanner = "DRY RUN: not calling Quazel\n";
+const std::vector<std::string> kSubscribe = {"subscription", "subscribe",      "--app-id=A",
+                                             "--secret=S",   "--subscribe-entity=LEAD", "--callback-url=https://c"};
+const std::vector<std::string> kUnsubscribe = {"subscription", "unsubscribe", "--app-id=A", "--secret=S",
+                                               "--subscription-id=9"};
+const std::vector<std::string> kGet = {"subscription", "get", "--app-id=A", "--secret=S"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& tail) {
+  args.insert(args.end(), tail.begin(), tail.end());
+  return args;
+}
+
+TEST(Subscription, Requests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string method, path, query, body;
+  };
+  const std::vector<Case> cases = {
+      {with(kGet, {"--page=0", "--page-size=-5"}), "GET", "/subscription/get/", "app_id=A&secret=S", ""},
+      {with(kGet, {"--subscribe-entity=LEAD", "--page=2", "--page-size=50", "--secret=a b&c"}), "GET",
+       "/subscription/get/", "app_id=A&page=2&page_size=50&secret=a+b%26c&subscribe_entity=LEAD", ""},
+      {kSubscribe, "POST", "/subscription/subscribe/", "",
+       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{}})"},
+      {with(kSubscribe, {"--detail-advertiser-ids=1", "--detail-advertiser-ids=2"}), "POST", "/subscription/subscribe/",
+       "",
+       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{"advertiser_ids":["1","2"]}})"},
+      {with(kSubscribe,
+            {"--detail-access-token=tok", "--detail-product-filters=P1,P2", "--detail-lead-source=INSTANT_FORM",
+             "--detail-bc-id=BC", "--detail-advertiser-ids=1,2", "--detail-notify-frequency=5_MINUTE",
+             "--detail-advertiser-id=AD", "--detail-library-id=L", "--detail-page-id=PG", "--detail-adgroup-id=G",
+             "--detail-ad-id=X", "--detail-qzo-qcm-account-id=Q", "--callback-url=https://c/?a=1&b=2"}),
+       "POST", "/subscription/subscribe/", "",
+       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c/?a=1\u0026b=2",)"
+       R"("subscription_detail":{"access_token":"tok","product_filters":["P1","P2"],"lead_source":"INSTANT_FORM",)"
+       R"("bc_id":"BC","advertiser_ids":["1","2"],"notify_frequency":"5_MINUTE","advertiser_id":"AD","library_id":"L",)"
+       R"("page_id":"PG","adgroup_id":"G","ad_id":"X","qzo_qcm_account_id":"Q"}})"},
+      {kUnsubscribe, "POST", "/subscription/unsubscribe/", "", R"({"app_id":"A","secret":"S","subscription_id":"9"})"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(R"({"subscription_id":"1"})"));
+    auto r = env.run(c.args);
+    SCOPED_TRACE(c.args[1]);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"subscription_id\": \"1\"\n}\n");
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(req.raw_query, c.query);
+    EXPECT_EQ(req.body, c.body);
+    EXPECT_EQ(req.header("Access-Token"), kTestToken);
+  }
+}
+
+TEST(Subscription, DryRunsMaskTheSecrets) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"subscription", "subscribe", "--app-id=A", "--secret=abcdefghijkl", "--subscribe-entity=",
+        "--callback-url=https://c/?a=1&b=2"},
+       "{\n  \"app_id\": \"A\",\n  \"secret\": \"abcd…ijkl\",\n  \"subscribe_entity\": \"\",\n"
+       "  \"callback_url\": \"https://c/?a=1\\u0026b=2\",\n  \"subscription_detail\": {}\n}\n"},
+      {with(kSubscribe, {"--secret=12345678", "--detail-access-token=tok-abcdefgh-wxyz", "--detail-ad-id=7"}),
+       "{\n  \"app_id\": \"A\",\n  \"secret\": \"***\",\n  \"subscribe_entity\": \"LEAD\",\n"
+       "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"tok-…wxyz\",\n"
+       "    \"ad_id\": \"7\"\n  }\n}\n"},
+      {with(kSubscribe, {"--secret=", "--detail-access-token=short"}),
+       "{\n  \"app_id\": \"A\",\n  \"secret\": \"\\u003cunset\\u003e\",\n  \"subscribe_entity\": \"LEAD\",\n"
+       "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"***\"\n  }\n}\n"},
+      {with(kUnsubscribe, {"--secret=s3cr3t-s3cr3t", "--subscription-id="}),
+       "{\n  \"app_id\": \"A\",\n  \"secret\": \"s3cr…cr3t\",\n  \"subscription_id\": \"\"\n}\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.env().erase("QUAZEL_ADVERTISER_ID");
+    auto r = env.run(with(c.args, {"--dry-run"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, kBanner);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+
+  // The marketing token is needed for a dry run too, app credentials notwithstanding.
+  ApiEnv env;
+  env.env().erase("QUAZEL_ACCESS_TOKEN");
+  auto r = env.run(with(kSubscribe, {"--dry-run"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
+}
+
+TEST(Subscription, LocalChecksBeforeAnyRequest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"subscription", "get", "--app-id=", "--secret="}, "app_id is required"},
+      {{"subscription", "get", "--app-id=A", "--secret="}, "secret is required"},
+      {{"subscription", "subscribe", "--app-id=", "--secret=", "--subscribe-entity=", "--callback-url="},
+       "app_id is required"},
+      {with(kSubscribe, {"--secret="}), "secret is required"},
+      {with(kSubscribe, {"--subscribe-entity="}), "subscribe_entity is required"},
+      {with(kSubscribe, {"--callback-url="}), "callback_url is required"},
+      {with(kUnsubscribe, {"--secret="}), "secret is required"},
+      {with(kUnsubscribe, {"--subscription-id="}), "subscription_id is required"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+}
+
+TEST(Subscription, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, out, err;  // data "" : a successful answer without `data`
+  };
+  const std::vector<Case> cases = {
+      {kGet,
+       R"({"subscriptions":[{"app_id":"A","subscription_id":"11","subscribe_entity":"LEAD","callback_url":"https://c",
+           "subscription_detail":{"advertiser_id":"1"}},{"subscription_id":"12"}],
+          "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "11  entity=LEAD  callback=https://c\n12  entity=  callback=\n", "page 1/1 (total=2, page_size=10)\n"},
+      {kGet, R"({"subscriptions":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
+       "no subscriptions for this app\n"},
+      {kGet, "", "", "no subscriptions for this app\n"},
+      {kSubscribe, R"({"subscription_id":"55"})", "subscription_id=55\n", ""},
+      {kSubscribe, "", "subscription_id=\n", ""},
+      // The answer's id, digits as sent, not the flag's.
+      {kUnsubscribe, R"({"subscription_id":123456789012345678901})", "OK: unsubscribed subscription_id=123456789012345678901\n",
+       ""},
+      {kUnsubscribe, R"({"subscription_id":"1.5e3"})", "OK: unsubscribed subscription_id=1.5e3\n", ""},
+      {kUnsubscribe, "", "OK: unsubscribed subscription_id=\n", ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
+                                      : Reply::ok(c.data));
+    auto r = env.run(with(c.args, {"--human"}));
+    SCOPED_TRACE(c.data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(Subscription, AnswersThatFail) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, err;
+  };
+  const std::vector<Case> cases = {
+      {kSubscribe, R"({"subscription_id":55})",
+       "decode response: json: cannot unmarshal number into Go struct field SubscribeResponse.subscription_id of type "
+       "string"},
+      {kUnsubscribe, R"({"subscription_id":"abc"})",
+       R"(decode response: json: invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
+      {kGet, R"({"subscriptions":[],"page_info":{"page":"1"}})",
+       "decode response: json: cannot unmarshal string into Go struct field PageInfo.page_info.page of type int64"},
+  };
+  for (const auto& c : cases) {
+    for (bool human : {false, true}) {
+      ApiEnv env;
+      env.server().onAny(Reply::ok(c.data));
+      auto args = c.args;
+      if (human) args.push_back("--human");
+      auto r = env.run(args);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    }
+  }
+  // Accepted without `data`, the answer cannot be printed as JSON.
+  for (const auto& args : {kGet, kSubscribe, kUnsubscribe}) {
+    ApiEnv env;
+    env.server().onAny(Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
+    auto r = env.run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: unexpected end of JSON input\n");
+  }
+}
+
+// Whatever carries the request address (transport errors) shows the secret masked, in
+// neither its raw nor its percent-encoded form.
+TEST(Subscription, TransportErrorsNeverShowTheSecret) {
+  const std::string secret = "S3cr/t+v@l ue&=x";
+  const std::string encoded = "S3cr%2Ft%2Bv%40l+ue%26%3Dx";
+  auto check = [&](const RunResult& r, const std::string& base) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Error: Get \"" + base + "/subscription/get/?app_id=A&secret=S3cr…e&=x\": ", 0), 0u) << r.err;
+    for (const std::string& form : {secret, encoded, std::string("S3cr/t"), std::string("S3cr%2F"), std::string("ue&")})
+      EXPECT_EQ(r.err.find(form), std::string::npos) << form << " in " << r.err;
+  };
+  {
+    ApiEnv env;
+    const std::string base = "http://127.0.0.1:1/open_api/v1.3";
+    check(env.run({"subscription", "get", "--app-id=A", "--secret=" + secret, "--base-url=" + base}), base);
+  }
+  {
+    ApiEnv env;
+    Reply reset;
+    reset.reset = true;
+    env.server().on("/subscription/get/", reset);
+    check(env.run({"subscription", "get", "--app-id=A", "--secret=" + secret}), env.server().baseURL());
+    EXPECT_EQ(env.server().only().q("secret"), secret);  // what is sent is the secret itself
+  }
+}
+
+}  // namespace QZ_TU

@@ -1,0 +1,142 @@
+// Feature terms: read, check and sign an agreement for the resolved advertiser.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expect.hpp"
+#include "support/runner.hpp"
+
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz::test;
+
+const std::string kBanner = "DRY RUN: not calling Quazel\n";
+
+std::vector<std::string> term(std::vector<std::string> words) {
+  words.insert(words.begin(), "term");
+  return words;
+}
+
+TEST(Term, Requests) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string method, path, query, body;
+  };
+  const std::string adv = kTestAdvertiser;
+  const std::vector<Case> cases = {
+      {{"check", "--term-type=LeadAds"}, "GET", "/term/check/", "advertiser_id=" + adv + "&term_type=LeadAds", ""},
+      {{"confirm", "--term-type=LeadAds"}, "POST", "/term/confirm/", "",
+       R"({"advertiser_id":")" + adv + R"(","term_type":"LeadAds"})"},
+      {{"get", "--term-type=LeadAds"}, "GET", "/term/get/", "advertiser_id=" + adv + "&term_type=LeadAds", ""},
+      {{"get", "--term-type=Lead&Ads", "--lang=ZH", "--advertiser-id=77"}, "GET", "/term/get/",
+       "advertiser_id=77&lang=ZH&term_type=Lead%26Ads", ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(Reply::ok(R"({"confirmed": true})"));
+    auto r = env.run(term(c.args));
+    SCOPED_TRACE(c.args[0]);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n  \"confirmed\": true\n}\n");
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(req.raw_query, c.query);
+    EXPECT_EQ(req.body, c.body);
+  }
+}
+
+TEST(Term, HumanLayouts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string data, out;  // data "": a successful answer without `data`
+  };
+  const std::vector<Case> cases = {
+      {{"check", "--term-type=LeadAds"}, R"({"confirmed":true})", "LeadAds\tconfirmed=true\n"},
+      {{"check", "--term-type=LeadAds"}, R"({})", "LeadAds\tconfirmed=false\n"},
+      {{"check", "--term-type=LeadAds"}, "", "LeadAds\tconfirmed=false\n"},
+      {{"confirm", "--term-type=LeadAds"}, R"({"anything":[1]})",
+       "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n"},
+      {{"confirm", "--term-type=LeadAds"}, "", "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n"},
+      {{"get", "--term-type=LeadAds"}, R"({"terms":["first","second <b>","third"]})", "first\nsecond <b>\nthird\n"},
+      {{"get", "--term-type=LeadAds"}, R"({"terms":[]})", ""},
+      {{"get", "--term-type=LeadAds"}, "", ""},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
+                                      : Reply::ok(c.data));
+    auto args = term(c.args);
+    args.push_back("--human");
+    auto r = env.run(args);
+    SCOPED_TRACE(c.data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(Term, ConfirmDryRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"confirm", "--term-type=LeadAds", "--dry-run"},
+       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"LeadAds\"\n}\n"},
+      // Not tested before the dry run.
+      {{"confirm", "--term-type=", "--dry-run", "--advertiser-id=9"},
+       "{\n  \"advertiser_id\": \"9\",\n  \"term_type\": \"\"\n}\n"},
+      {{"confirm", "--term-type=<&>", "--dry-run"},
+       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"\\u003c\\u0026\\u003e\"\n}\n"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    auto r = env.run(term(c.args));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, kBanner);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_TRUE(env.server().requests().empty());
+  }
+  // The advertiser guard comes before the dry run.
+  ApiEnv env;
+  env.env().erase("QUAZEL_ADVERTISER_ID");
+  auto r = env.run(term({"confirm", "--term-type=LeadAds", "--dry-run"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, kAdvertiserGuard);
+}
+
+TEST(Term, LocalChecksAndFailedAnswers) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reply, err;  // reply "": nothing may be sent
+  };
+  const std::vector<Case> cases = {
+      {{"check", "--term-type="}, "", "term_type is required"},
+      {{"confirm", "--term-type="}, "", "term_type is required"},
+      {{"get", "--term-type=", "--lang=EN"}, "", "term_type is required"},
+      {{"check", "--term-type=LeadAds"}, R"({"confirmed":"yes"})",
+       "decode response: json: cannot unmarshal string into Go struct field CheckResponse.confirmed of type bool"},
+      {{"get", "--term-type=LeadAds", "--human"}, R"({"terms":"one"})",
+       "decode response: json: cannot unmarshal string into Go struct field GetResponse.terms of type []string"},
+      // Accepted without `data`, the answer cannot be printed as JSON.
+      {{"check", "--term-type=LeadAds"}, "none", "unexpected end of JSON input"},
+  };
+  for (const auto& c : cases) {
+    ApiEnv env;
+    if (c.reply == "none") env.server().onAny(Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
+    else if (!c.reply.empty()) env.server().onAny(Reply::ok(c.reply));
+    auto r = env.run(term(c.args));
+    SCOPED_TRACE(c.args[0]);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+    EXPECT_EQ(env.server().requests().size(), c.reply.empty() ? 0u : 1u);
+  }
+}
+
+}  // namespace QZ_TU
