@@ -271,28 +271,27 @@ Node leafNode(const Any& v);
 Node leafNode(const FlexID& v);
 Node leafNode(const std::vector<std::string>& v);
 
-template <class R, size_t I>
-Status decodeFieldAt(DecodeCtx& c, const Node& n, void* record) {
-  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
-  return detail::decodeValue(c, n, static_cast<R*>(record)->*(f.ptr));
+// Each field's three functions take its member pointer as a template argument, so that no
+// per-field constant has to live in the program (member pointers are plain offsets).
+template <class R, auto Ptr>
+Status decodeFieldOf(DecodeCtx& c, const Node& n, void* record) {
+  return detail::decodeValue(c, n, static_cast<R*>(record)->*Ptr);
 }
-template <class R, size_t I>
-bool emptyFieldAt(const void* record) {
-  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
-  return detail::isEmptyField(static_cast<const R*>(record)->*(f.ptr));
+template <class R, auto Ptr>
+bool emptyFieldOf(const void* record) {
+  return detail::isEmptyField(static_cast<const R*>(record)->*Ptr);
 }
-template <class R, size_t I>
-Node encodeFieldAt(const void* record) {
-  constexpr auto f = std::get<I>(qz_json_fields(static_cast<const R*>(nullptr)));
-  return detail::toNode(static_cast<const R*>(record)->*(f.ptr));
+template <class R, auto Ptr>
+Node encodeFieldOf(const void* record) {
+  return detail::toNode(static_cast<const R*>(record)->*Ptr);
 }
 
 template <class R, size_t... I>
 const FieldEntry* fieldTable(std::index_sequence<I...>) {
   static constexpr auto fields = qz_json_fields(static_cast<const R*>(nullptr));
   static constexpr FieldEntry table[] = {
-      FieldEntry{std::get<I>(fields).key, std::get<I>(fields).omitempty, &decodeFieldAt<R, I>, &emptyFieldAt<R, I>,
-                 &encodeFieldAt<R, I>}...};
+      FieldEntry{std::get<I>(fields).key, std::get<I>(fields).omitempty, &decodeFieldOf<R, std::get<I>(fields).ptr>,
+                 &emptyFieldOf<R, std::get<I>(fields).ptr>, &encodeFieldOf<R, std::get<I>(fields).ptr>}...};
   return table;
 }
 template <class R>
