@@ -6,11 +6,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/query.hpp"
 
 namespace qz::core {
 
@@ -39,6 +41,18 @@ inline Status requireAny(std::initializer_list<Required> keys) {
     names += r.key;
   }
   return fail((keys.size() == 2 ? "either " : "at least one of ") + names + " is required");
+}
+
+// A query whose keys are all required texts (an owner and a task id, say): the first empty
+// value, in the order given, fails with "<key> is required"; otherwise every key is set.
+//   QZ_TRY_ASSIGN(auto q, core::requiredQuery({{"advertiser_id", req.AdvertiserID}, {"task_id", req.TaskID}}));
+inline Result<Query> requiredQuery(std::initializer_list<std::pair<std::string_view, std::string_view>> keys) {
+  QueryBuilder q;
+  for (const auto& [key, value] : keys) {
+    if (value.empty()) return fail(std::string(key) + " is required");
+    q.set(key, value);
+  }
+  return q.take();
 }
 
 }  // namespace qz::core

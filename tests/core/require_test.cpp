@@ -47,4 +47,28 @@ TEST(RequireAny, OneGivenKeySufficesElseTheAlternativesAreNamed) {
   EXPECT_TRUE(qz::core::requireAny({{"item_id", noItem}, {"item_ids", items}}));
 }
 
+TEST(RequiredQuery, FirstEmptyKeyFailsElseAllAreSet) {
+  struct Case {
+    std::string owner, task;
+    std::string err;                                           // "" = built
+    qz::core::Query query = {};
+  };
+  const std::vector<Case> cases = {
+      {"1", "T", "", {{"advertiser_id", {"1"}}, {"task_id", {"T"}}}},
+      {"", "T", "advertiser_id is required"},
+      {"1", "", "task_id is required"},
+      {"", "", "advertiser_id is required"},
+  };
+  for (const auto& c : cases) {
+    auto q = qz::core::requiredQuery({{"advertiser_id", c.owner}, {"task_id", c.task}});
+    if (!c.err.empty()) {
+      ASSERT_FALSE(q.has_value()) << c.err;
+      EXPECT_EQ(q.error().text(), c.err);
+      continue;
+    }
+    ASSERT_TRUE(q.has_value()) << q.error().text();
+    EXPECT_EQ(*q, c.query);
+  }
+}
+
 }  // namespace

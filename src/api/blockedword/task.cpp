@@ -1,4 +1,5 @@
 #include "api/blockedword/blockedword.hpp"
+#include "core/require.hpp"
 
 namespace qz::api::blockedword {
 
@@ -17,11 +18,7 @@ Result<core::Answer<TaskCreateResponse>> TaskCreate(const core::Client& c, const
 
 // The check and the download take the same two keys.
 Result<core::Query> buildTaskQuery(const TaskRequest& req) {
-  if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
-  if (req.TaskID.empty()) return fail("task_id is required");
-  core::QueryBuilder q;
-  q.set("advertiser_id", req.AdvertiserID).set("task_id", req.TaskID);
-  return q.take();
+  return core::requiredQuery({{"advertiser_id", req.AdvertiserID}, {"task_id", req.TaskID}});
 }
 
 Result<core::Query> BuildTaskCheckQuery(const TaskRequest& req) { return buildTaskQuery(req); }

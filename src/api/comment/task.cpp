@@ -1,4 +1,5 @@
 #include "api/comment/comment.hpp"
+#include "core/require.hpp"
 
 namespace qz::api::comment {
 
@@ -14,11 +15,7 @@ Result<core::Answer<CreateTaskResponse>> CreateTask(const core::Client& c, const
 
 // The check and the download take the same two keys.
 Result<core::Query> buildTaskQuery(const TaskRequest& req) {
-  if (req.AdvertiserID.empty()) return fail("advertiser_id is required");
-  if (req.TaskID.empty()) return fail("task_id is required");
-  core::QueryBuilder q;
-  q.set("advertiser_id", req.AdvertiserID).set("task_id", req.TaskID);
-  return q.take();
+  return core::requiredQuery({{"advertiser_id", req.AdvertiserID}, {"task_id", req.TaskID}});
 }
 
 Result<core::Query> BuildCheckTaskQuery(const TaskRequest& req) { return buildTaskQuery(req); }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "cli/body_command.hpp"
 #include "cli/runtime.hpp"
+#include "core/body.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
 
@@ -38,4 +40,37 @@ Status printSetSummary(const Summary& r) {
   return {};
 }
 
+// The product body commands (upload, update): --bc-id, --catalog-id and --feed-id override
+// the body, and the human result is the task to poll.
+template <class Call>
+Status runProductBody(const cli::Ctx& ctx, const cli::BodyRules& rules, Call&& call) {
+  return cli::runBody(ctx, rules,
+                      {body::text("bc_id", ctx.str(kBcIDOverride)), body::text("catalog_id", ctx.str(kCatalogIDOverride)),
+                       body::text("feed_id", ctx.str(kFeedIDOverride))},
+                      std::forward<Call>(call), [](const auto& r) { return printProductTask(r.feed_log_id); });
+}
+
+// The set body commands (create, update): --bc-id, --catalog-id, the set's id flag when the
+// command has one, and --product-set-name override the body; the human result is the set.
+template <class Call>
+Status runSetBody(const cli::Ctx& ctx, const cli::BodyRules& rules, const cli::Flag* setID, Call&& call) {
+  body::Overrides overrides{body::text("bc_id", ctx.str(kBcIDSetOverride)),
+                            body::text("catalog_id", ctx.str(kCatalogIDSetOverride))};
+  if (setID != nullptr) overrides.push_back(body::text("product_set_id", ctx.str(*setID)));
+  overrides.push_back(body::text("product_set_name", ctx.str(kProductSetName)));
+  return cli::runBody(ctx, rules, std::move(overrides), std::forward<Call>(call),
+                      [](const auto& r) { return printSetSummary(r); });
+}
+
 }  // namespace qz::cmd::catalog
+
+// The body sources and overrides of the product body commands' long help (string literals, so
+// that a help text is one constant).
+#define QZ_CATALOG_PRODUCT_BODY_HELP                                                 \
+  "Body sources (pick one):\n"                                                       \
+  "  --body='{...}'          Inline JSON\n"                                          \
+  "  --body=-                Read JSON from stdin\n"                                 \
+  "  --body-from-file=PATH   Read JSON from a file\n"                                \
+  "\n"                                                                               \
+  "Overrides (priority: flag > body): --bc-id, --catalog-id, --feed-id\n"            \
+  "  --dry-run               Print the merged body and exit without calling the API\n"

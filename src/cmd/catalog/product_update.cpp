@@ -15,26 +15,13 @@ Asynchronous: the answer carries feed_log_id ('qzcli catalog product log'). Best
 batches and partial-field updates; the per-type products shape mirrors that of
 'qzcli catalog product upload'. Required body fields: bc_id, catalog_id.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Overrides (priority: flag > body): --bc-id, --catalog-id, --feed-id
-  --dry-run               Print the merged body and exit without calling the API
-
+)" QZ_CATALOG_PRODUCT_BODY_HELP R"(
 Example:
   qzcli catalog product update --bc-id=B --catalog-id=C --body-from-file=changes.json --dry-run)";
 
 constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productUpdateRequiredFields};
 
-Status run(cli::Ctx& ctx) {
-  return cli::runBody(ctx, kRules,
-                      {body::text("bc_id", ctx.str(kBcIDOverride)), body::text("catalog_id", ctx.str(kCatalogIDOverride)),
-                       body::text("feed_id", ctx.str(kFeedIDOverride))},
-                      api::catalog::UpdateProducts,
-                      [](const api::catalog::ProductUpdateSummary& r) { return printProductTask(r.feed_log_id); });
-}
+Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::UpdateProducts); }
 
 }  // namespace product_update
 

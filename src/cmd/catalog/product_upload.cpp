@@ -20,14 +20,7 @@ Destination, Entertainment, Auto-Inventory, Auto-Model, Mini series) and is defi
 Quazel's product documentation. The body is sent unchanged; only its top-level required
 fields (bc_id, catalog_id, products) are checked locally.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Overrides (priority: flag > body): --bc-id, --catalog-id, --feed-id
-  --dry-run               Print the merged body and exit without calling the API
-
+)" QZ_CATALOG_PRODUCT_BODY_HELP R"(
 Example:
   cat > products.json <<'JSON'
   {"products": [{"sku_id": "SKU-1", "title": "Red shoe", "description": "A red shoe",
@@ -40,13 +33,7 @@ Example:
 
 constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productUploadRequiredFields};
 
-Status run(cli::Ctx& ctx) {
-  return cli::runBody(ctx, kRules,
-                      {body::text("bc_id", ctx.str(kBcIDOverride)), body::text("catalog_id", ctx.str(kCatalogIDOverride)),
-                       body::text("feed_id", ctx.str(kFeedIDOverride))},
-                      api::catalog::UploadProducts,
-                      [](const api::catalog::ProductUploadSummary& r) { return printProductTask(r.feed_log_id); });
-}
+Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::UploadProducts); }
 
 }  // namespace product_upload
 

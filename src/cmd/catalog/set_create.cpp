@@ -39,13 +39,7 @@ Example:
 
 constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::setCreateRequiredFields};
 
-Status run(cli::Ctx& ctx) {
-  return cli::runBody(ctx, kRules,
-                      {body::text("bc_id", ctx.str(kBcIDSetOverride)),
-                       body::text("catalog_id", ctx.str(kCatalogIDSetOverride)),
-                       body::text("product_set_name", ctx.str(kProductSetName))},
-                      api::catalog::CreateSet, [](const api::catalog::SetCreateSummary& r) { return printSetSummary(r); });
-}
+Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, nullptr, api::catalog::CreateSet); }
 
 }  // namespace set_create
 

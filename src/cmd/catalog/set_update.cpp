@@ -36,14 +36,7 @@ Example (rename only):
 
 constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::setUpdateRequiredFields};
 
-Status run(cli::Ctx& ctx) {
-  return cli::runBody(ctx, kRules,
-                      {body::text("bc_id", ctx.str(kBcIDSetOverride)),
-                       body::text("catalog_id", ctx.str(kCatalogIDSetOverride)),
-                       body::text("product_set_id", ctx.str(kProductSetID)),
-                       body::text("product_set_name", ctx.str(kProductSetName))},
-                      api::catalog::UpdateSet, [](const api::catalog::SetUpdateSummary& r) { return printSetSummary(r); });
-}
+Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, &kProductSetID, api::catalog::UpdateSet); }
 
 }  // namespace set_update
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -12,88 +13,55 @@ namespace QZ_TU {
 using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
+// The head of every write body: the advertiser, then the command's own keys.
+const std::string kAdvBody = R"({"advertiser_id":")" + kAdv + "\"";
 
 TEST(AppWrites, RequestBodies) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, body;  // body after advertiser_id
-  };
-  const std::vector<Case> cases = {
-      {{"app", "create", "--download-url=https://x/a?b=1&c=2"}, "/app/create/",
-       R"(,"download_url":"https://x/a?b=1\u0026c=2"})"},
-      {{"app", "create", "--download-url=u", "--tracking-impression-url=i"}, "/app/create/",
-       R"(,"download_url":"u","tracking_url":{"impression_url":"i"}})"},
+  runRequestCases({
+      {{"app", "create", "--download-url=https://x/a?b=1&c=2"}, "POST", "/app/create/", {},
+       kAdvBody + R"(,"download_url":"https://x/a?b=1\u0026c=2"})"},
+      {{"app", "create", "--download-url=u", "--tracking-impression-url=i"}, "POST", "/app/create/", {},
+       kAdvBody + R"(,"download_url":"u","tracking_url":{"impression_url":"i"}})"},
       {{"app", "create", "--download-url=u", "--partner=Adjust", "--tracking-click-url=c",
         "--tracking-impression-url=i"},
-       "/app/create/", R"(,"download_url":"u","partner":"Adjust","tracking_url":{"click_url":"c","impression_url":"i"}})"},
-      {{"app", "update", "--app-id=7"}, "/app/update/", R"(,"app_id":"7"})"},
+       "POST", "/app/create/", {},
+       kAdvBody + R"(,"download_url":"u","partner":"Adjust","tracking_url":{"click_url":"c","impression_url":"i"}})"},
+      {{"app", "update", "--app-id=7"}, "POST", "/app/update/", {}, kAdvBody + R"(,"app_id":"7"})"},
       {{"app", "update", "--app-id=7", "--download-url=u", "--platform=IOS", "--partner=P", "--tracking-click-url=c",
         "--enable-retargeting=RETARGETING"},
-       "/app/update/",
-       R"(,"app_id":"7","download_url":"u","platform":"IOS","partner":"P","tracking_url":{"click_url":"c"},"enable_retargeting":"RETARGETING"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(R"({"app_id":"7"})"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"app_id\": \"7\"\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv + "\"" + c.body);
-  }
+       "POST", "/app/update/", {},
+       kAdvBody + R"(,"app_id":"7","download_url":"u","platform":"IOS","partner":"P","tracking_url":{"click_url":"c"},"enable_retargeting":"RETARGETING"})"},
+  }, {R"({"app_id":"7"})", "{\n  \"app_id\": \"7\"\n}\n"});
 }
 
 TEST(AppWrites, DryRunsAreNotCheckedAndKeepHTMLCharacters) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {{"app", "create", "--download-url=", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"download_url\": \"\"\n}\n"},
-      {{"app", "create", "--download-url=a?b&c<d>", "--partner=P", "--tracking-click-url=c", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv +
+  const std::vector<DryRunCase> cases = {
+      {{"app", "create", "--download-url="},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"download_url\": \"\"\n}\n"},
+      {{"app", "create", "--download-url=a?b&c<d>", "--partner=P", "--tracking-click-url=c"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"download_url\": \"a?b&c<d>\",\n  \"partner\": \"P\",\n  \"tracking_url\": {\n    \"click_url\": "
            "\"c\"\n  }\n}\n"},
-      {{"app", "update", "--app-id=", "--platform=ANDROID", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"app_id\": \"\",\n  \"platform\": \"ANDROID\"\n}\n"},
+      {{"app", "update", "--app-id=", "--platform=ANDROID"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"app_id\": \"\",\n  \"platform\": \"ANDROID\"\n}\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runDryRunCases(cases);
 }
 
 TEST(App, ChecksInTheAPILayer) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"app", "create", "--download-url="}, "Error: download_url is required\n"},
-      {{"app", "update", "--app-id="}, "Error: app_id is required\n"},
-      {{"app", "info", "--app-id="}, "Error: app_id is required\n"},
-      {{"app", "optimization-event", "retargeting", "--app-id="}, "Error: app_id is required\n"},
+  const std::vector<ErrorCase> cases = {
+      {{"app", "create", "--download-url="}, "download_url is required"},
+      {{"app", "update", "--app-id="}, "app_id is required"},
+      {{"app", "info", "--app-id="}, "app_id is required"},
+      {{"app", "optimization-event", "retargeting", "--app-id="}, "app_id is required"},
       {{"app", "optimization-event", "get", "--app-id=", "--optimization-goal=", "--objective="},
-       "Error: app_id is required\n"},
+       "app_id is required"},
       {{"app", "optimization-event", "get", "--app-id=1", "--optimization-goal=", "--objective="},
-       "Error: optimization_goal is required\n"},
+       "optimization_goal is required"},
       {{"app", "optimization-event", "get", "--app-id=1", "--optimization-goal=INSTALL", "--objective="},
-       "Error: objective is required\n"},
+       "objective is required"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runErrorCases(cases);
 }
 
 TEST(AppReads, Queries) {
@@ -104,12 +72,9 @@ TEST(AppReads, Queries) {
     a.insert(a.end(), more.begin(), more.end());
     return a;
   };
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, rawQuery;
-  };
+
   const std::string base = "advertiser_id=" + kAdv + "&app_id=7";
-  const std::vector<Case> cases = {
+  const std::vector<QueryTextCase> cases = {
       {{"app", "info", "--app-id=7"}, "/app/info/", base},
       {{"app", "optimization-event", "retargeting", "--app-id=7"}, "/app/optimization_event/retargeting/", base},
       {{"app", "list"}, "/app/list/", "advertiser_id=" + kAdv},
@@ -127,45 +92,30 @@ TEST(AppReads, Queries) {
       {with({"--available-only"}), "/app/optimization_event/",
        base + "&available_only=true&objective=APP_PROMOTION&optimization_goal=VALUE"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.rawQuery);
-  }
+  runQueryTextCases(cases);
 }
 
 TEST(App, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data;
-    std::string out, err;
-  };
   const std::vector<std::string> oe = {"app", "optimization-event", "get", "--app-id=7", "--optimization-goal=VALUE",
-                                       "--objective=APP_PROMOTION", "--human"};
-  const std::vector<std::string> rt = {"app", "optimization-event", "retargeting", "--app-id=7", "--human"};
-  const std::vector<Case> cases = {
-      {{"app", "create", "--download-url=u", "--human"}, R"({"app_id":"7"})", "7\n", "app created\n"},
-      {{"app", "update", "--app-id=7", "--human"}, "{}", "", "app 7 updated\n"},
-      {{"app", "info", "--app-id=7", "--human"},
+                                       "--objective=APP_PROMOTION"};
+  const std::vector<std::string> rt = {"app", "optimization-event", "retargeting", "--app-id=7"};
+  const std::vector<HumanCase> cases = {
+      {{"app", "create", "--download-url=u"}, R"({"app_id":"7"})", "7\n", "app created\n"},
+      {{"app", "update", "--app-id=7"}, "{}", "", "app 7 updated\n"},
+      {{"app", "info", "--app-id=7"},
        R"({"app":{"app_id":"7","platform":"ANDROID","app_name":"Über App","skan_allowed":"ALLOWED",
            "advanced_dedicated_campaign_allowed":true,"package_name":"com.a","download_url":"https://d",
            "partner":{"partner_id":"p1","partner_name":"AppsFlyer"},"tracking_url":{"click_url":"https://c"}}})",
        "7  ANDROID   Über App  skan=ALLOWED  adv_dedicated=true  com.a\n  download_url: https://d\n"
        "  partner: AppsFlyer (id=p1)\n  tracking.click_url: https://c\n",
        ""},
-      {{"app", "info", "--app-id=7", "--human"},
+      {{"app", "info", "--app-id=7"},
        R"({"app":{"app_id":"7","platform":"IOS","partner":{"partner_id":"p1"},"tracking_url":{"impression_url":"i"}}})",
        "7  IOS         skan=-  adv_dedicated=false  \n", ""},
-      {{"app", "list", "--human"},
+      {{"app", "list"},
        R"({"apps":[{"app_id":"1","platform":"ANDROID_TV_X","app_name":"A","package_name":"p"},{"app_id":"2"}]})",
        "1  ANDROID_TV_X  A  skan=-  adv_dedicated=false  p\n2              skan=-  adv_dedicated=false  \ntotal 2\n", ""},
-      {{"app", "list", "--human"}, R"({"apps":[]})", "total 0\n", ""},
+      {{"app", "list"}, R"({"apps":[]})", "total 0\n", ""},
       {oe,
        R"({"optimization_events":[{"optimization_event":"PURCHASE","availability_status":"AVAILABLE","conversions":12.6,
            "unlock_threshold":50,"is_beta":true,"deep_optimization_events":[{"optimization_event":"ROAS","availability_status":"OK",
@@ -181,43 +131,24 @@ TEST(App, HumanLayouts) {
       {rt, R"({"optimization_events":["A","B"],"external_actions":["C"]})", "A\nB\ntotal 2\n", ""},
       {rt, R"({"optimization_events":[],"external_actions":["C"]})", "C\ntotal 1\n", ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  runHumanCases(cases);
 }
 
 TEST(App, AnswersThatDoNotDecode) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string reply, err;
-  };
-  const std::vector<Case> cases = {
-      {{"app", "update", "--app-id=7", "--human"}, R"({"code":0,"message":"OK"})",
+  runAnswerCases({
+      {{"app", "update", "--app-id=7", "--human"}, rawJSON(R"({"code":0,"message":"OK"})"), 1, "",
        "Error: decode response: unexpected end of JSON input\n"},
-      {{"app", "update", "--app-id=7"}, R"({"code":0,"message":"OK"})",
+      {{"app", "update", "--app-id=7"}, rawJSON(R"({"code":0,"message":"OK"})"), 1, "",
        "Error: decode response: unexpected end of JSON input\n"},
-      {{"app", "info", "--app-id=7"}, R"({"code":0,"message":"OK","data":{"app":[]}})",
+      {{"app", "info", "--app-id=7"}, rawJSON(R"({"code":0,"message":"OK","data":{"app":[]}})"), 1, "",
        "Error: decode response: json: cannot unmarshal array into Go struct field GetInfoResponse.app of type App\n"},
       {{"app", "optimization-event", "get", "--app-id=7", "--optimization-goal=VALUE", "--objective=APP_PROMOTION"},
-       R"({"code":0,"message":"OK","data":{"optimization_events":[{"conversions":"12"}]}})",
+       rawJSON(R"({"code":0,"message":"OK","data":{"optimization_events":[{"conversions":"12"}]}})"), 1, "",
        "Error: decode response: json: cannot unmarshal string into Go struct field "
        "OptimizationEvent.optimization_events.conversions of type float64\n"},
-      {{"app", "list"}, R"({"code":40100,"message":"no permission","request_id":"r9"})",
+      {{"app", "list"}, rawJSON(R"({"code":40100,"message":"no permission","request_id":"r9"})"), 1, "",
        "Error: quazel api error: code=40100 message=\"no permission\" request_id=r9\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::raw(200, "application/json", c.reply));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
 }
 
 }  // namespace QZ_TU

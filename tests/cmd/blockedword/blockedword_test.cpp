@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -10,11 +11,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 const std::string kAdv = kTestAdvertiser;
 const std::string kDryBanner = "DRY RUN: not calling Quazel\n";
@@ -41,15 +37,7 @@ TEST(Blockedword, ReadsQueryAndHuman) {
       {{"blockedword", "list"}, "/blockedword/list/", R"({"list":[{"bw_content":"w"}]})", "advertiser_id=" + kAdv, "w\n",
        ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(env.server().only().raw_query, c.query);
-  }
+  for (const auto& c : cases) runOutputCases({{with(c.args, {"--human"}), c.data, c.out, c.err}}, c.path, c.query);
   ApiEnv env;
   env.server().on("/blockedword/check/", Reply::ok(R"({"results":[{"word":"a","blocked":true}]})"));
   auto r = env.run({"blockedword", "check", "--blocked-words=a"});
@@ -84,29 +72,18 @@ TEST(Blockedword, WritesSendAndConfirm) {
 }
 
 TEST(Blockedword, DryRunsEscapeAndCheckNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
+  const std::vector<DryRunCase> cases = {
+      {{"blockedword", "create", "--blocked-words="},
+       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": []\n}\n"},
+      {{"blockedword", "delete", "--blocked-words=<b>&"},
+       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"\\u003cb\\u003e\\u0026\"\n  ]\n}\n"},
+      {{"blockedword", "update", "--old-word=", "--new-word=a&b"},
+       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"old_word\": \"\",\n  \"new_word\": \"a\\u0026b\"\n}\n"},
+      {{"blockedword", "task", "create"}, kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\"\n}\n"},
+      {{"blockedword", "task", "create", "--blocked-words=x<y", "--language=JA"},
+       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"x\\u003cy\"\n  ],\n  \"language\": \"JA\"\n}\n"},
   };
-  const std::vector<Case> cases = {
-      {{"blockedword", "create", "--blocked-words=", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": []\n}\n"},
-      {{"blockedword", "delete", "--blocked-words=<b>&", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"\\u003cb\\u003e\\u0026\"\n  ]\n}\n"},
-      {{"blockedword", "update", "--old-word=", "--new-word=a&b", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"old_word\": \"\",\n  \"new_word\": \"a\\u0026b\"\n}\n"},
-      {{"blockedword", "task", "create", "--dry-run"}, "{\n  \"advertiser_id\": \"" + kAdv + "\"\n}\n"},
-      {{"blockedword", "task", "create", "--dry-run", "--blocked-words=x<y", "--language=JA"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"x\\u003cy\"\n  ],\n  \"language\": \"JA\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kDryBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runDryRunCases(cases);
 }
 
 TEST(Blockedword, LocalChecksSendNothing) {

@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::string slurp(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-unsigned modeOf(const std::string& p) {
-  struct stat st{};
-  if (::stat(p.c_str(), &st) != 0) return 0;
-  return st.st_mode & 0777;
-}
 
 const std::string kAdv = kTestAdvertiser;
 
@@ -46,15 +31,11 @@ TEST(BlockedwordTaskCreate, BodyAndBothModes) {
 }
 
 TEST(BlockedwordTaskCheck, BothModes) {
-  ApiEnv env;
-  env.server().on("/blockedword/task/check/", Reply::ok(R"({"task_id":"T1","status":"SUCCEED"})"));
-  auto r = env.run({"blockedword", "task", "check", "--task-id=T1", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "task_id=T1 status=SUCCEED\n");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(env.server().only().raw_query, "advertiser_id=" + kAdv + "&task_id=T1");
-  r = env.run({"blockedword", "task", "check", "--task-id=T1"});
-  EXPECT_EQ(r.out, "{\n  \"task_id\": \"T1\",\n  \"status\": \"SUCCEED\"\n}\n");
+  const std::vector<std::string> check = {"blockedword", "task", "check", "--task-id=T1"};
+  const std::string data = R"({"task_id":"T1","status":"SUCCEED"})";
+  runOutputCases({{with(check, {"--human"}), data, "task_id=T1 status=SUCCEED\n", ""},
+                  {check, data, "{\n  \"task_id\": \"T1\",\n  \"status\": \"SUCCEED\"\n}\n", ""}},
+                 "/blockedword/task/check/", "advertiser_id=" + kAdv + "&task_id=T1");
 }
 
 // The output mode is not consulted: every case runs with and without --human.

@@ -1,7 +1,7 @@
 // campaign ordala info / create / update / creative update and its session commands.
 #include <gtest/gtest.h>
 
-#include "cmd/ordala/shop_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -9,7 +9,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::shop;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
 
 const std::string kAdv = kTestAdvertiser;
 
@@ -130,7 +132,7 @@ TEST(CampaignOrdala, Requests) {
        {},
        R"({"advertiser_id":")" + kAdv +
            R"(","campaign_id":"C","action":"ADD","item_list":[{"item_id":"J","spu_id_list":["P"]},{"item_id":""}]})"},
-  });
+  }, kAnswer);
 }
 
 TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {

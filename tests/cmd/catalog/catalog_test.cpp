@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -11,11 +12,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::vector<std::string> withArgs(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
 
 TEST(CatalogLookups, QueryAndBothOutputModes) {
   struct Case {
@@ -63,7 +59,7 @@ TEST(CatalogLookups, QueryAndBothOutputModes) {
     for (bool human : {false, true}) {
       ApiEnv env;
       env.server().on(c.path, Reply::ok(c.data));
-      auto args = withArgs({"catalog"}, c.args);
+      auto args = with({"catalog"}, c.args);
       if (human) args.push_back("--human");
       auto r = env.run(args);
       ASSERT_EQ(r.status, 0) << r.err;
@@ -111,7 +107,7 @@ TEST(CatalogLookups, EmptyRequiredValuesAreRefusedBeforeSending) {
   };
   for (const auto& c : cases) {
     ApiEnv env;
-    auto r = env.run(withArgs({"catalog"}, c.args));
+    auto r = env.run(with({"catalog"}, c.args));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.err) << c.args[0];
     EXPECT_EQ(r.out, "");
@@ -127,15 +123,15 @@ TEST(CatalogCreate, OverridesAndRequiredKeys) {
   };
   const std::vector<Case> cases = {
       {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US"}})"},
-       "Error: missing required fields: [catalog_conf.currency]\n", ""},
+       "missing required fields: [catalog_conf.currency]", ""},
       {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{}})"},
-       "Error: missing required fields: [catalog_conf]\n", ""},
+       "missing required fields: [catalog_conf]", ""},
       {{"--bc-id=B", R"(--body={"catalog_type":"ECOM","catalog_conf":{"currency":""}})"},
-       "Error: missing required fields: [name]\n", ""},
+       "missing required fields: [name]", ""},
       {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"x":null}})"},
-       "Error: missing required fields: [catalog_conf.region_code catalog_conf.currency]\n", ""},
-      {{"--bc-id=B"}, "Error: missing required fields: [name catalog_type catalog_conf]\n", ""},
-      {{"--bc-id=B", "--body=[1]"}, "Error: body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}\n", ""},
+       "missing required fields: [catalog_conf.region_code catalog_conf.currency]", ""},
+      {{"--bc-id=B"}, "missing required fields: [name catalog_type catalog_conf]", ""},
+      {{"--bc-id=B", "--body=[1]"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}", ""},
       {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":"US"})"}, "",
        R"({"bc_id":"B","catalog_conf":"US","catalog_type":"ECOM","name":"n"})"},
       {{"--bc-id=", R"(--body={"bc_id":"X","name":"n&m","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
@@ -147,11 +143,9 @@ TEST(CatalogCreate, OverridesAndRequiredKeys) {
     SCOPED_TRACE(c.args.back());
     ApiEnv env;
     env.server().on("/catalog/create/", Reply::ok(R"({"catalog_id":"777"})"));
-    auto r = env.run(withArgs({"catalog", "create", "--human"}, c.args));
+    auto r = env.run(with({"catalog", "create", "--human"}, c.args));
     if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_TRUE(env.server().requests().empty());
+      expectRefused(env, r, c.err);
       continue;
     }
     ASSERT_EQ(r.status, 0) << r.err;
@@ -200,7 +194,7 @@ TEST(CatalogCapitalize, OwnAdvertiserFlagFeedsTheSettings) {
   };
   for (const auto& c : cases) {
     ApiEnv env;
-    auto r = env.run(withArgs({"catalog", "capitalize", "--bc-id=B", "--catalog-id=C"}, c.args), "", c.env);
+    auto r = env.run(with({"catalog", "capitalize", "--bc-id=B", "--catalog-id=C"}, c.args), "", c.env);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     if (c.env.count("QUAZEL_ACCESS_TOKEN")) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -11,12 +12,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::vector<std::string> productArgs(const std::string& cmd, const std::vector<std::string>& tail) {
-  std::vector<std::string> a = {"catalog", "product", cmd};
-  a.insert(a.end(), tail.begin(), tail.end());
-  return a;
-}
 
 TEST(CatalogProductBody, OverridesAndRequiredKeys) {
   struct Case {
@@ -26,8 +21,8 @@ TEST(CatalogProductBody, OverridesAndRequiredKeys) {
     std::string sent;
   };
   const std::vector<Case> cases = {
-      {"file", {}, "Error: missing required fields: [bc_id catalog_id file_url]\n", ""},
-      {"file", {"--dry-run"}, "Error: missing required fields: [bc_id catalog_id file_url]\n", ""},
+      {"file", {}, "missing required fields: [bc_id catalog_id file_url]", ""},
+      {"file", {"--dry-run"}, "missing required fields: [bc_id catalog_id file_url]", ""},
       {"file",
        {R"(--body={"bc_id":"B","catalog_id":"C","file_url":"old","update_mode":"OVERWRITE"})", "--update-mode=",
         "--file-url=new"},
@@ -35,27 +30,15 @@ TEST(CatalogProductBody, OverridesAndRequiredKeys) {
       {"file", {"--bc-id=B", "--catalog-id=C", "--feed-id=F", "--file-url=u", "--update-mode=INCREMENTAL"}, "",
        R"({"bc_id":"B","catalog_id":"C","feed_id":"F","file_url":"u","update_mode":"INCREMENTAL"})"},
       {"update", {R"(--body={"bc_id":"B","catalog_id":"C"})"}, "", R"({"bc_id":"B","catalog_id":"C"})"},
-      {"upload", {R"(--body={"bc_id":"B","catalog_id":"C"})"}, "Error: missing required fields: [products]\n", ""},
+      {"upload", {R"(--body={"bc_id":"B","catalog_id":"C"})"}, "missing required fields: [products]", ""},
       {"upload", {R"(--body={"bc_id":"B","catalog_id":"C","products":[]})"},
-       "Error: missing required fields: [products]\n", ""},
+       "missing required fields: [products]", ""},
       {"upload", {"--bc-id=B", "--catalog-id=X", "--feed-id=F", R"(--body={"catalog_id":"C","products":[{"sku_id":"1"}]})"},
        "", R"({"bc_id":"B","catalog_id":"X","feed_id":"F","products":[{"sku_id":"1"}]})"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cmd);
-    ApiEnv env;
-    env.server().on("/catalog/product/" + c.cmd + "/", Reply::ok(R"({"feed_log_id":"L1"})"));
-    auto r = env.run(productArgs(c.cmd, c.args));
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().body, c.sent);
-    EXPECT_EQ(r.out, "{\n  \"feed_log_id\": \"L1\"\n}\n");
-  }
+  const RequestRun answer{R"({"feed_log_id":"L1"})", "{\n  \"feed_log_id\": \"L1\"\n}\n"};
+  for (const auto& c : cases)
+    runBodyCases({"catalog", "product", c.cmd}, "/catalog/product/" + c.cmd + "/", {{c.args, c.err, c.sent}}, answer);
 }
 
 TEST(CatalogProductBody, DryRunAndHumanResult) {
@@ -75,7 +58,7 @@ TEST(CatalogProductBody, DryRunAndHumanResult) {
 TEST(CatalogProductDelete, BodyFromFlagsDryRunAndChecks) {
   ApiEnv env;
   env.server().on("/catalog/product/delete/", Reply::ok(R"({"feed_log_id":"L2"})"));
-  auto r = env.run(productArgs("delete", {"--bc-id=B", "--catalog-id=C", "--human"}));
+  auto r = env.run(with({"catalog", "product", "delete"}, {"--bc-id=B", "--catalog-id=C", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(env.server().only().body, R"({"bc_id":"B","catalog_id":"C"})");
   EXPECT_EQ(r.out, "feed_log_id=L2\n");
@@ -83,18 +66,18 @@ TEST(CatalogProductDelete, BodyFromFlagsDryRunAndChecks) {
 
   ApiEnv env2;
   env2.server().on("/catalog/product/delete/", Reply::ok(R"({"feed_log_id":"L2"})"));
-  r = env2.run(productArgs("delete", {"--bc-id=B", "--catalog-id=C", "--feed-id=F", "--sku-id=a,b", "--sku-id=c",
+  r = env2.run(with({"catalog", "product", "delete"}, {"--bc-id=B", "--catalog-id=C", "--feed-id=F", "--sku-id=a,b", "--sku-id=c",
                                       "--series-id=s"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(env2.server().only().body,
             R"({"bc_id":"B","catalog_id":"C","feed_id":"F","sku_ids":["a","b","c"],"series_ids":["s"]})");
 
   ApiEnv env3;
-  r = env3.run(productArgs("delete", {"--bc-id=", "--catalog-id=C", "--hotel-id=h<1", "--dry-run"}));
+  r = env3.run(with({"catalog", "product", "delete"}, {"--bc-id=", "--catalog-id=C", "--hotel-id=h<1", "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "DRY RUN: not calling Quazel. Request that would be sent:\n");
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"\",\n  \"catalog_id\": \"C\",\n  \"hotel_ids\": [\n    \"h<1\"\n  ]\n}\n");
-  r = env3.run(productArgs("delete", {"--bc-id=", "--catalog-id=C"}));
+  r = env3.run(with({"catalog", "product", "delete"}, {"--bc-id=", "--catalog-id=C"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: bc_id is required\n");
   EXPECT_TRUE(env3.server().requests().empty());
@@ -122,25 +105,23 @@ TEST(CatalogProductGet, QueryFromFlagsAndJSONObjects) {
        {{"conditions", R"({"and":[{"field":"price","operator":"GTE","values":["50"],"case_senstive":false}]})"}}, ""},
       {{R"(--conditions={"or":[{"field":"t","values":["a<b"],"case_sensitive":true}]})"},
        {{"conditions", R"({"or":[{"field":"t","values":["a\u003cb"]}]})"}}, ""},
-      {{"--order=[1]"}, {}, "Error: --order is not valid JSON: json: cannot unmarshal array into Go value of type ProductGetOrder\n"},
-      {{"--order=x"}, {}, "Error: --order is not valid JSON: invalid character 'x' looking for beginning of value\n"},
+      {{"--order=[1]"}, {}, "--order is not valid JSON: json: cannot unmarshal array into Go value of type ProductGetOrder"},
+      {{"--order=x"}, {}, "--order is not valid JSON: invalid character 'x' looking for beginning of value"},
       {{R"(--conditions={"and":[{"values":[50]}]})"}, {},
-       "Error: --conditions is not valid JSON: json: cannot unmarshal number into Go struct field "
-       "ProductGetCondition.and.values of type string\n"},
+       "--conditions is not valid JSON: json: cannot unmarshal number into Go struct field "
+       "ProductGetCondition.and.values of type string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
     ApiEnv env;
     env.server().on("/catalog/product/get/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(productArgs("get", [&] {
+    auto r = env.run(with({"catalog", "product", "get"}, [&] {
       std::vector<std::string> a = {"--bc-id=B", "--catalog-id=C"};
       a.insert(a.end(), c.args.begin(), c.args.end());
       return a;
     }()));
     if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_TRUE(env.server().requests().empty());
+      expectRefused(env, r, c.err);
       continue;
     }
     ASSERT_EQ(r.status, 0) << r.err;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -12,12 +13,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::vector<std::string> setArgs(const std::string& cmd, const std::vector<std::string>& tail) {
-  std::vector<std::string> a = {"catalog", "set", cmd};
-  a.insert(a.end(), tail.begin(), tail.end());
-  return a;
-}
 
 TEST(CatalogSetBody, OverridesAndRequiredKeys) {
   struct Case {
@@ -27,34 +22,23 @@ TEST(CatalogSetBody, OverridesAndRequiredKeys) {
   };
   const std::vector<Case> cases = {
       {"create", {"--bc-id=B", "--catalog-id=C", "--product-set-name=n"},
-       "Error: missing required fields: [conditions]\n", ""},
+       "missing required fields: [conditions]", ""},
       {"create", {"--bc-id=B", "--catalog-id=C", "--product-set-name=n", R"(--body={"conditions":{}})"},
-       "Error: missing required fields: [conditions]\n", ""},
+       "missing required fields: [conditions]", ""},
       {"create",
        {"--bc-id=B", "--catalog-id=C", "--product-set-name=premium", "--dry-run=false",
         R"(--body={"product_set_name":"old","conditions":{"and":[{"field":"price","operation":"GTE","value":50}]}})"},
        "", R"({"bc_id":"B","catalog_id":"C","conditions":{"and":[{"field":"price","operation":"GTE","value":50}]},"product_set_name":"premium"})"},
       {"update", {"--product-set-name=n", R"(--body={"bc_id":"B","catalog_id":"C"})"},
-       "Error: missing required fields: [product_set_id]\n", ""},
+       "missing required fields: [product_set_id]", ""},
       {"update", {R"(--body={"bc_id":"B","catalog_id":"C","product_set_id":"1"})"}, "",
        R"({"bc_id":"B","catalog_id":"C","product_set_id":"1"})"},
       {"update", {"--bc-id=B", "--catalog-id=C", "--product-set-id=1234", "--product-set-name=new_name"}, "",
        R"({"bc_id":"B","catalog_id":"C","product_set_id":"1234","product_set_name":"new_name"})"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cmd + " " + c.args.back());
-    ApiEnv env;
-    env.server().on("/catalog/set/" + c.cmd + "/", Reply::ok(R"({"product_set_id":"9"})"));
-    auto r = env.run(setArgs(c.cmd, c.args));
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().body, c.sent);
-  }
+  const RequestRun answer{R"({"product_set_id":"9"})", "{\n  \"product_set_id\": \"9\"\n}\n"};
+  for (const auto& c : cases)
+    runBodyCases({"catalog", "set", c.cmd}, "/catalog/set/" + c.cmd + "/", {{c.args, c.err, c.sent}}, answer);
 }
 
 TEST(CatalogSetBody, HumanSummaryAndDryRun) {
@@ -68,14 +52,14 @@ TEST(CatalogSetBody, HumanSummaryAndDryRun) {
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/catalog/set/create/", Reply::ok(c.data));
-    auto r = env.run(setArgs("create", {"--bc-id=B", "--catalog-id=C", "--product-set-name=n",
+    auto r = env.run(with({"catalog", "set", "create"}, {"--bc-id=B", "--catalog-id=C", "--product-set-name=n",
                                         R"(--body={"conditions":{"or":[]},"x":1})", "--human"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
   }
   ApiEnv env;
-  auto r = env.run(setArgs("update", {"--bc-id=B", "--catalog-id=C", "--product-set-id=1", "--dry-run"}));
+  auto r = env.run(with({"catalog", "set", "update"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id=1", "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B\",\n  \"catalog_id\": \"C\",\n  \"product_set_id\": \"1\"\n}\n");
@@ -84,10 +68,10 @@ TEST(CatalogSetBody, HumanSummaryAndDryRun) {
 
 TEST(CatalogSetDelete, ChecksBeforeDryRunAndListsTheDeleted) {
   ApiEnv env;
-  auto r = env.run(setArgs("delete", {"--bc-id=B", "--catalog-id=C", "--product-set-id=", "--dry-run"}));
+  auto r = env.run(with({"catalog", "set", "delete"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id=", "--dry-run"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: product_set_ids is required\n");
-  r = env.run(setArgs("delete", {"--bc-id=B", "--catalog-id=C", "--product-set-id=1865", "--product-set-id=1791",
+  r = env.run(with({"catalog", "set", "delete"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id=1865", "--product-set-id=1791",
                                  "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, kBodyBanner);
@@ -96,7 +80,7 @@ TEST(CatalogSetDelete, ChecksBeforeDryRunAndListsTheDeleted) {
   EXPECT_TRUE(env.server().requests().empty());
 
   env.server().on("/catalog/set/delete/", Reply::ok(R"({"product_set_ids":["1865","1791"]})"));
-  r = env.run(setArgs("delete", {"--bc-id=B", "--catalog-id=C", "--product-set-id=1865,1791", "--human"}));
+  r = env.run(with({"catalog", "set", "delete"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id=1865,1791", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(env.server().only().body, R"({"bc_id":"B","catalog_id":"C","product_set_ids":["1865","1791"]})");
   EXPECT_EQ(r.out, "1865\n1791\n");
@@ -118,7 +102,7 @@ TEST(CatalogSetGet, ReturnProductCountOnlyWhenGiven) {
     env.server().on("/catalog/set/get/", Reply::ok(R"({"list":[]})"));
     std::vector<std::string> args = {"--bc-id=B", "--catalog-id=C"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(setArgs("get", args));
+    auto r = env.run(with({"catalog", "set", "get"}, args));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(env.server().only().raw_query, c.rawQuery);
   }
@@ -126,11 +110,11 @@ TEST(CatalogSetGet, ReturnProductCountOnlyWhenGiven) {
   ApiEnv env;
   env.server().on("/catalog/set/get/", Reply::ok(R"({"list":[{"product_set_id":"1","product_set_name":")" + name41 +
                                                  R"(","product_count":5},{"product_set_id":"2","name":"b","count":3}]})"));
-  auto r = env.run(setArgs("get", {"--bc-id=B", "--catalog-id=C", "--human"}));
+  auto r = env.run(with({"catalog", "set", "get"}, {"--bc-id=B", "--catalog-id=C", "--human"}));
   EXPECT_EQ(r.out, "1  " + std::string(39, 'n') + "…  count=5\n2  b  count=3\n");
   EXPECT_EQ(r.err, "");
   env.server().on("/catalog/set/get/", Reply::ok(R"({})"));
-  r = env.run(setArgs("get", {"--bc-id=B", "--catalog-id=C", "--human"}));
+  r = env.run(with({"catalog", "set", "get"}, {"--bc-id=B", "--catalog-id=C", "--human"}));
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "no product sets in this catalog\n");
 }
@@ -150,7 +134,7 @@ TEST(CatalogSetProductGet, ItemsAndHumanLayout) {
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/catalog/set/product/get/", Reply::ok(c.data));
-    auto r = env.run(setArgs("product-get", {"--bc-id=B", "--catalog-id=C", "--product-set-id=P", "--page=2",
+    auto r = env.run(with({"catalog", "set", "product-get"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id=P", "--page=2",
                                              "--page-size=0", "--human"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
@@ -158,7 +142,7 @@ TEST(CatalogSetProductGet, ItemsAndHumanLayout) {
     EXPECT_EQ(env.server().only().raw_query, "bc_id=B&catalog_id=C&page=2&product_set_id=P");
   }
   ApiEnv env;
-  auto r = env.run(setArgs("product-get", {"--bc-id=B", "--catalog-id=C", "--product-set-id="}));
+  auto r = env.run(with({"catalog", "set", "product-get"}, {"--bc-id=B", "--catalog-id=C", "--product-set-id="}));
   EXPECT_EQ(r.err, "Error: product_set_id is required\n");
 }
 
@@ -170,7 +154,7 @@ TEST(CatalogSetUpload, SignatureDryRunAndForm) {
   env.server().on("/catalog/set/upload/", Reply::ok(R"({"product_set_id":"55","product_set_name":"top"})"));
 
   // Without a signature the file is read before the dry run, which shows the computed one.
-  auto r = env.run(setArgs("upload", {"--bc-id=", "--catalog-id=C", "--product-set-name=top", "--file=" + csv,
+  auto r = env.run(with({"catalog", "set", "upload"}, {"--bc-id=", "--catalog-id=C", "--product-set-name=top", "--file=" + csv,
                                       "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "file_signature auto-computed: " + md5 + "\nDRY RUN: not calling Quazel. Request fields:\n");
@@ -192,13 +176,13 @@ TEST(CatalogSetUpload, SignatureDryRunAndForm) {
   for (const auto& c : refused) {
     std::vector<std::string> args = {"--catalog-id=C", "--product-set-name=top"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    r = env.run(setArgs("upload", args));
+    r = env.run(with({"catalog", "set", "upload"}, args));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.substr(r.err.find("Error: ")), c.err);
   }
   // A given signature and a missing file pass the dry run.
-  r = env.run(setArgs("upload", {"--bc-id=B", "--catalog-id=C", "--product-set-name=top", "--file=" + missing,
+  r = env.run(with({"catalog", "set", "upload"}, {"--bc-id=B", "--catalog-id=C", "--product-set-name=top", "--file=" + missing,
                                  "--file-signature=abc", "--dry-run"}));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(env.server().requests().empty());
@@ -206,7 +190,7 @@ TEST(CatalogSetUpload, SignatureDryRunAndForm) {
   const std::string nested = (env.dir().path() / "exports").string();
   std::filesystem::create_directory(nested);
   const std::string deep = env.dir().file("exports/skus.csv", "sku_id\nB2\n");
-  r = env.run(setArgs("upload", {"--bc-id=B", "--catalog-id=C", "--product-set-name=top", "--file=" + deep,
+  r = env.run(with({"catalog", "set", "upload"}, {"--bc-id=B", "--catalog-id=C", "--product-set-name=top", "--file=" + deep,
                                  "--file-signature=given", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "55  top\n");

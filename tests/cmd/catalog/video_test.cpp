@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -13,39 +14,16 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-std::vector<std::string> videoArgs(std::vector<std::string> words, const std::vector<std::string>& tail) {
-  words.insert(words.begin(), "catalog");
-  words.insert(words.end(), tail.begin(), tail.end());
-  return words;
-}
-
 TEST(CatalogVideoFile, OverridesAndOwnAdvertiserList) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err, sent;
-  };
-  const std::vector<Case> cases = {
-      {{}, "Error: missing required fields: [bc_id catalog_id file_url]\n", ""},
-      {{"--dry-run"}, "Error: missing required fields: [bc_id catalog_id file_url]\n", ""},
+  runBodyCases({"catalog", "video", "file"}, "/catalog/video/file/", {
+      {{}, "missing required fields: [bc_id catalog_id file_url]", ""},
+      {{"--dry-run"}, "missing required fields: [bc_id catalog_id file_url]", ""},
       {{"--bc-id=", R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"}, "",
        R"({"advertiser_ids":["A0"],"bc_id":"X","catalog_id":"C","file_url":"u"})"},
       {{"--bc-id=B", "--advertiser-id=A1", "--advertiser-id=A2",
         R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"},
        "", R"({"advertiser_ids":["A1","A2"],"bc_id":"B","catalog_id":"C","file_url":"u"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/catalog/video/file/", Reply::ok(R"({"feed_log_id":"V1"})"));
-    auto r = env.run(videoArgs({"video", "file"}, c.args));
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().body, c.sent);
-  }
+  }, {R"({"feed_log_id":"V1"})", "{\n  \"feed_log_id\": \"V1\"\n}\n"});
 }
 
 TEST(CatalogVideoFile, ListAdvertiserLeavesTheSettingsAlone) {
@@ -93,7 +71,7 @@ TEST(CatalogVideoLog, StatusAndDownloadLines) {
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/catalog/video/log/", Reply::ok(c.data));
-    auto r = env.run(videoArgs({"video", "log"}, {"--bc-id=B", "--catalog-id=C", "--feed-log-id=L", "--human"}));
+    auto r = env.run(with({"catalog", "video", "log"}, {"--bc-id=B", "--catalog-id=C", "--feed-log-id=L", "--human"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
@@ -106,7 +84,7 @@ TEST(CatalogVideoGet, QueryAndHumanLayout) {
   env.server().on("/catalog/video/get/", Reply::ok(R"({"videos":[{"catalog_video_id":"v1","status":"OK",
       "active_status":"ACTIVE","video_name":"A very long video name that is never cut at all","video_link":"l"}],
       "page_info":{"page":2,"page_size":10,"total_number":11,"total_page":2}})"));
-  auto r = env.run(videoArgs({"video", "get"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1,v2", "--page=2",
+  auto r = env.run(with({"catalog", "video", "get"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1,v2", "--page=2",
                                                 "--page-size=0", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "v1  status=OK  active=ACTIVE  name=A very long video name that is never cut at all  link=l\n");
@@ -119,10 +97,10 @@ TEST(CatalogVideoGet, QueryAndHumanLayout) {
 
 TEST(CatalogVideoDelete, ChecksBeforeDryRunAndSendsEveryID) {
   ApiEnv env;
-  auto r = env.run(videoArgs({"video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=", "--dry-run"}));
+  auto r = env.run(with({"catalog", "video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=", "--dry-run"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: catalog_video_ids is required\n");
-  r = env.run(videoArgs({"video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1", "--dry-run"}));
+  r = env.run(with({"catalog", "video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1", "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B\",\n  \"catalog_id\": \"C\",\n  \"catalog_video_ids\": [\n    \"v1\"\n  ]\n}\n");
@@ -135,7 +113,7 @@ TEST(CatalogVideoDelete, ChecksBeforeDryRunAndSendsEveryID) {
   for (const Case& c : {Case{"{}", 0}, Case{"null", 0}, Case{"[]", 1}}) {
     ApiEnv e;
     e.server().on("/catalog/video/delete/", Reply::ok(c.data));
-    r = e.run(videoArgs({"video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1,v2", "--human"}));
+    r = e.run(with({"catalog", "video", "delete"}, {"--bc-id=B", "--catalog-id=C", "--catalog-video-id=v1,v2", "--human"}));
     EXPECT_EQ(r.status, c.status) << c.data;
     EXPECT_EQ(e.server().only().body, R"({"bc_id":"B","catalog_id":"C","catalog_video_ids":["v1","v2"]})");
     EXPECT_EQ(r.out, "");
@@ -149,11 +127,11 @@ TEST(CatalogVideoPackageGet, QueryAndHumanLayout) {
   env.server().on("/catalog/video_package/get/", Reply::ok(R"({"list":[
       {"shopping_ads_video_package_id":"p1","video_package_type":"T","status":"S","video_package_name":"n",
        "audit":{"audit_status":"APPROVED"}},{"shopping_ads_video_package_id":"p2"}]})"));
-  auto r = env.run(videoArgs({"video-package-get"}, {"--bc-id=B", "--catalog-id=C", "--human"}));
+  auto r = env.run(with({"catalog", "video-package-get"}, {"--bc-id=B", "--catalog-id=C", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "p1  type=T  status=S  audit=APPROVED  name=n\np2  type=  status=  audit=  name=\n");
   EXPECT_EQ(env.server().only().raw_query, "bc_id=B&catalog_id=C");
-  r = env.run(videoArgs({"video-package-get"}, {"--bc-id=B", "--catalog-id=C", "--shopping-ads-video-package-id=p1"}));
+  r = env.run(with({"catalog", "video-package-get"}, {"--bc-id=B", "--catalog-id=C", "--shopping-ads-video-package-id=p1"}));
   EXPECT_EQ(env.server().requests().back().raw_query, "bc_id=B&catalog_id=C&shopping_ads_video_package_id=p1");
 }
 

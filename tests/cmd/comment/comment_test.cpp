@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -11,11 +12,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 const std::vector<std::string> kList = {"comment", "list", "--search-field=ADGROUP_ID", "--search-value=G1",
                                         "--start-time=2025-01-01", "--end-time=2025-01-31"};
@@ -150,32 +146,21 @@ TEST(CommentReference, Query) {
 }
 
 TEST(Comment, WriteDryRunsPrintTheRecord) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {with(kPost, {"--dry-run"}),
-       "{\n  \"advertiser_id\": \"" + kAdv +
+  const std::vector<DryRunCase> cases = {
+      {kPost,
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"comment_type\": "
            "\"REPLY\",\n  \"text\": \"Thanks <3 & more\",\n  \"identity_type\": \"QZ_USER\",\n  \"identity_id\": "
            "\"I\"\n}\n"},
-      {with(kDelete, {"--dry-run"}),
-       "{\n  \"advertiser_id\": \"" + kAdv +
+      {kDelete,
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"identity_type\": "
            "\"QZ_USER\",\n  \"identity_id\": \"I\"\n}\n"},
-      {{"comment", "status-update", "--comment-id=a,b", "--comment-id", "c", "--operation=HIDDEN", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv +
+      {{"comment", "status-update", "--comment-id=a,b", "--comment-id", "c", "--operation=HIDDEN"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"comment_ids\": [\n    \"a\",\n    \"b\",\n    \"c\"\n  ],\n  \"operation\": \"HIDDEN\"\n}\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runDryRunCases(cases);
 }
 
 TEST(Comment, WritesSendAndConfirm) {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -14,19 +12,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-
-std::string slurp(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-unsigned modeOf(const std::string& p) {
-  struct stat st{};
-  if (::stat(p.c_str(), &st) != 0) return 0;
-  return st.st_mode & 0777;
-}
 
 const std::string kAdv = kTestAdvertiser;
 
@@ -71,16 +56,11 @@ TEST(CommentTaskCreate, DryRunAndHuman) {
 }
 
 TEST(CommentTaskCheck, BothModes) {
-  ApiEnv env;
-  env.server().on("/comment/task/check/", Reply::ok(R"({"task_id":"T9","status":"RUNNING"})"));
-  auto r = env.run({"comment", "task", "check", "--task-id=T9", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "ok\n");
-  EXPECT_EQ(r.out, "task_id=T9  status=RUNNING\n");
-  EXPECT_EQ(env.server().only().raw_query, "advertiser_id=" + kAdv + "&task_id=T9");
-  r = env.run({"comment", "task", "check", "--task-id=T9"});
-  EXPECT_EQ(r.out, "{\n  \"task_id\": \"T9\",\n  \"status\": \"RUNNING\"\n}\n");
-  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> check = {"comment", "task", "check", "--task-id=T9"};
+  const std::string data = R"({"task_id":"T9","status":"RUNNING"})";
+  runOutputCases({{with(check, {"--human"}), data, "task_id=T9  status=RUNNING\n", "ok\n"},
+                  {check, data, "{\n  \"task_id\": \"T9\",\n  \"status\": \"RUNNING\"\n}\n", ""}},
+                 "/comment/task/check/", "advertiser_id=" + kAdv + "&task_id=T9");
 }
 
 TEST(CommentTaskDownload, Branches) {

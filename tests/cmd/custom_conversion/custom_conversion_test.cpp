@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -16,34 +17,18 @@ const std::string kRule = R"(--rules=[{"parameter":"CURRENCY","operator":"EQUAL"
 const std::vector<std::string> kCreate = {"custom-conversion", "create", "--name=Orders",
                                           "--event-source-type=PIXEL", "--event-source-id=C1"};
 
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& more) {
-  a.insert(a.end(), more.begin(), more.end());
-  return a;
-}
+// The head of every write body: the advertiser, then the command's own keys.
+const std::string kAdvBody = R"({"advertiser_id":")" + kAdv + "\"";
 
 TEST(CustomConversionCreate, RequestBody) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;  // after advertiser_id
-  };
-  const std::vector<Case> cases = {
-      {{kRule},
-       R"(,"name":"Orders","event_source_type":"PIXEL","event_source_id":"C1","rules":[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]})"},
+  runRequestCases({
+      {with(kCreate, {kRule}), "POST", "/custom_conversion/create/", {},
+       kAdvBody + R"(,"name":"Orders","event_source_type":"PIXEL","event_source_id":"C1","rules":[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]})"},
       // optional keys in record order; rule keys matched regardless of case, extras dropped, empty values left out
-      {{"--description=d", "--optimization-event=COMPLETE_PAYMENT", "--custom-event-type=X",
-        R"(--rules=[{"Values":[],"x":1,"OPERATOR":"EQUAL","parameter":"P"}])"},
-       R"(,"name":"Orders","description":"d","event_source_type":"PIXEL","event_source_id":"C1","optimization_event":"COMPLETE_PAYMENT","custom_event_type":"X","rules":[{"parameter":"P","operator":"EQUAL"}]})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/custom_conversion/create/", Reply::ok(R"({"custom_conversion_id":"77"})"));
-    auto r = env.run(with(kCreate, c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"custom_conversion_id\": \"77\"\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv + "\"" + c.body);
-  }
+      {with(kCreate, {"--description=d", "--optimization-event=COMPLETE_PAYMENT", "--custom-event-type=X",
+        R"(--rules=[{"Values":[],"x":1,"OPERATOR":"EQUAL","parameter":"P"}])"}), "POST", "/custom_conversion/create/", {},
+       kAdvBody + R"(,"name":"Orders","description":"d","event_source_type":"PIXEL","event_source_id":"C1","optimization_event":"COMPLETE_PAYMENT","custom_event_type":"X","rules":[{"parameter":"P","operator":"EQUAL"}]})"},
+  }, {R"({"custom_conversion_id":"77"})", "{\n  \"custom_conversion_id\": \"77\"\n}\n"});
   // eleven rules go out as they are: the limit is the platform's
   std::string eleven = "--rules=[";
   for (int i = 0; i < 11; ++i) eleven += std::string(i ? "," : "") + R"({"parameter":"P"})";
@@ -54,79 +39,57 @@ TEST(CustomConversionCreate, RequestBody) {
 }
 
 TEST(CustomConversion, LocalChecksBeforeAnyDryRun) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {with(kCreate, {"--rules=[]", "--dry-run"}), "Error: rules is required (1-10 items)\n"},
-      {with(kCreate, {"--rules=null"}), "Error: rules is required (1-10 items)\n"},
-      {with(kCreate, {"--rules="}), "Error: rules is required (1-10 items)\n"},
+  const std::vector<ErrorCase> cases = {
+      {with(kCreate, {"--rules=[]", "--dry-run"}), "rules is required (1-10 items)"},
+      {with(kCreate, {"--rules=null"}), "rules is required (1-10 items)"},
+      {with(kCreate, {"--rules="}), "rules is required (1-10 items)"},
       {with(kCreate, {R"(--rules={"parameter":"P"})", "--dry-run"}),
-       "Error: --rules is not a valid JSON array: json: cannot unmarshal object into Go value of type "
-       "[]ConversionRule\n"},
+       "--rules is not a valid JSON array: json: cannot unmarshal object into Go value of type "
+       "[]ConversionRule"},
       {with(kCreate, {"--rules=nope"}),
-       "Error: --rules is not a valid JSON array: invalid character 'o' in literal null (expecting 'u')\n"},
+       "--rules is not a valid JSON array: invalid character 'o' in literal null (expecting 'u')"},
       {with(kCreate, {R"(--rules=[{"values":"USD"}])"}),
-       "Error: --rules is not a valid JSON array: json: cannot unmarshal string into Go struct field "
-       "ConversionRule.values of type []string\n"},
+       "--rules is not a valid JSON array: json: cannot unmarshal string into Go struct field "
+       "ConversionRule.values of type []string"},
       {{"custom-conversion", "create", "--name=", "--event-source-type=", "--event-source-id=", "--rules=[]",
         "--dry-run"},
-       "Error: name is required\n"},
+       "name is required"},
       {with(kCreate, {"--event-source-type=", kRule, "--dry-run"}),
-       "Error: event_source_type is required (PIXEL or APP)\n"},
-      {with(kCreate, {"--event-source-id=", kRule}), "Error: event_source_id is required\n"},
+       "event_source_type is required (PIXEL or APP)"},
+      {with(kCreate, {"--event-source-id=", kRule}), "event_source_id is required"},
       {{"custom-conversion", "update", "--custom-conversion-id=", "--dry-run"},
-       "Error: custom_conversion_id is required\n"},
-      {{"custom-conversion", "delete", "--custom-conversion-id="}, "Error: custom_conversion_id is required\n"},
+       "custom_conversion_id is required"},
+      {{"custom-conversion", "delete", "--custom-conversion-id="}, "custom_conversion_id is required"},
       {{"custom-conversion", "get", "--custom-conversion-id=", "--event-source-type=", "--event-source-id="},
-       "Error: custom_conversion_id is required\n"},
+       "custom_conversion_id is required"},
       {{"custom-conversion", "get", "--custom-conversion-id=1", "--event-source-type=", "--event-source-id="},
-       "Error: event_source_type is required (PIXEL or APP)\n"},
+       "event_source_type is required (PIXEL or APP)"},
       {{"custom-conversion", "get", "--custom-conversion-id=1", "--event-source-type=APP", "--event-source-id="},
-       "Error: event_source_id is required\n"},
+       "event_source_id is required"},
       {{"custom-conversion", "list", "--event-source-type=", "--event-source-id=1"},
-       "Error: event_source_type is required (PIXEL or APP)\n"},
+       "event_source_type is required (PIXEL or APP)"},
       {{"custom-conversion", "list", "--event-source-type=APP", "--event-source-id="},
-       "Error: event_source_id is required\n"},
+       "event_source_id is required"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err) << c.args[1];
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runErrorCases(cases);
 }
 
 TEST(CustomConversion, DryRunsPrintTheEscapedRecord) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {with(kCreate, {"--description=a<b", R"(--rules=[{"parameter":"P","values":["x&y"]}])", "--dry-run"}),
-       "{\n  \"advertiser_id\": \"" + kAdv +
+  const std::vector<DryRunCase> cases = {
+      {with(kCreate, {"--description=a<b", R"(--rules=[{"parameter":"P","values":["x&y"]}])"}),
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"name\": \"Orders\",\n  \"description\": \"a\\u003cb\",\n  \"event_source_type\": \"PIXEL\",\n"
            "  \"event_source_id\": \"C1\",\n  \"rules\": [\n    {\n      \"parameter\": \"P\",\n      \"values\": [\n"
            "        \"x\\u0026y\"\n      ]\n    }\n  ]\n}\n"},
-      {{"custom-conversion", "update", "--custom-conversion-id=9", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"custom_conversion_id\": \"9\"\n}\n"},
-      {{"custom-conversion", "update", "--custom-conversion-id=9", "--name=N", "--description=D", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv +
+      {{"custom-conversion", "update", "--custom-conversion-id=9"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"custom_conversion_id\": \"9\"\n}\n"},
+      {{"custom-conversion", "update", "--custom-conversion-id=9", "--name=N", "--description=D"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
            "\",\n  \"custom_conversion_id\": \"9\",\n  \"name\": \"N\",\n  \"description\": \"D\"\n}\n"},
-      {{"custom-conversion", "delete", "--custom-conversion-id=9", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"custom_conversion_id\": \"9\"\n}\n"},
+      {{"custom-conversion", "delete", "--custom-conversion-id=9"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"custom_conversion_id\": \"9\"\n}\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runDryRunCases(cases);
 }
 
 TEST(CustomConversion, WritesAndTheirHumanLines) {
@@ -172,44 +135,25 @@ TEST(CustomConversion, WritesAndTheirHumanLines) {
 }
 
 TEST(CustomConversion, ReadQueries) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string rawQuery;
-  };
-  const std::vector<Case> cases = {
+  runQueryTextCases({
       {{"custom-conversion", "get", "--custom-conversion-id=9", "--event-source-type=PIXEL", "--event-source-id=C1"},
-       "advertiser_id=" + kAdv + "&custom_conversion_id=9&event_source_id=C1&event_source_type=PIXEL"},
+       "/custom_conversion/get/", "advertiser_id=" + kAdv + "&custom_conversion_id=9&event_source_id=C1&event_source_type=PIXEL"},
       {{"custom-conversion", "list", "--event-source-type=APP", "--event-source-id=A1", "--page=0", "--page-size=0"},
-       "advertiser_id=" + kAdv + "&event_source_id=A1&event_source_type=APP"},
+       "/custom_conversion/list/", "advertiser_id=" + kAdv + "&event_source_id=A1&event_source_type=APP"},
       {{"custom-conversion", "list", "--event-source-type=APP", "--event-source-id=A1", "--search-keyword=big order",
         "--sort-field=TOTAL_COUNT", "--sort-type=ASC", "--page=2", "--page-size=50"},
-       "advertiser_id=" + kAdv +
+       "/custom_conversion/list/", "advertiser_id=" + kAdv +
            "&event_source_id=A1&event_source_type=APP&page=2&page_size=50&search_keyword=big+order&sort_field=TOTAL_"
            "COUNT&sort_type=ASC"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, c.rawQuery);
-  }
+  });
 }
 
 TEST(CustomConversion, ReadHumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data;
-    std::string out, err;
-  };
-  const std::vector<std::string> get = {"custom-conversion", "get",  "--custom-conversion-id=9",
-                                        "--event-source-type=PIXEL", "--event-source-id=C1", "--human"};
+  const std::vector<std::string> get = {"custom-conversion", "get", "--custom-conversion-id=9",
+                                        "--event-source-type=PIXEL", "--event-source-id=C1"};
   const std::vector<std::string> list = {"custom-conversion", "list", "--event-source-type=PIXEL",
-                                         "--event-source-id=C1", "--human"};
-  const std::vector<Case> cases = {
+                                         "--event-source-id=C1"};
+  runHumanCases({
       {get,
        R"({"custom_conversion_id":"9","name":"Orders","description":"big ones","event_source_type":"PIXEL",
            "event_source_id":"C1","optimization_event":"COMPLETE_PAYMENT","activity_status":"ACTIVE",
@@ -230,18 +174,10 @@ TEST(CustomConversion, ReadHumanLayouts) {
        "2  short                           /  event=  status=  rules=0\n",
        "page 1/1 (total=2, page_size=10)\n"},
       {list, R"({"list":[]})", "", "no custom conversions found\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
   ApiEnv env;
   env.server().onAny(Reply::ok(R"({"list":{}})"));
-  auto r = env.run(list);
+  auto r = env.run(with(list, {"--human"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/dmp/dmp_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -12,7 +12,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::dmp;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"k":"v"})", "{\n  \"k\": \"v\"\n}\n"};
 
 const std::vector<std::string> kApply = {"dmp", "apply", "do", "--custom-audience-id=ca-1", "--adgroup-id=g1,g2",
                                          "--action-mode=Apply"};
@@ -47,7 +49,7 @@ TEST(DmpApplyShareDelete, Requests) {
        {{"advertiser_id", "1234567890"}, {"custom_audience_id", "ca-1"}}, ""},
       {kDelete, "POST", "/dmp/custom_audience/delete/", {},
        R"({"advertiser_id":"1234567890","custom_audience_ids":["a","b","c"],"request_id":"rq-1"})"},
-  });
+  }, kAnswer);
 }
 
 TEST(DmpApplyShareDelete, DeleteGeneratesAndAnnouncesTheRequestIDBeforeTheDryRun) {
@@ -92,7 +94,7 @@ TEST(DmpApplyShareDelete, DryRunsPrintTheRequestAsGivenUnchecked) {
 }
 
 TEST(DmpApplyShareDelete, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
-  runRefusalCases({
+  runErrorCases({
       {{"dmp", "apply", "do", "--custom-audience-id=", "--adgroup-id=g", "--action-mode=Apply"},
        "custom_audience_id is required"},
       {{"dmp", "apply", "do", "--custom-audience-id=c", "--adgroup-id=", "--action-mode=Apply"},
@@ -135,13 +137,7 @@ TEST(DmpApplyShareDelete, HumanLayouts) {
 }
 
 TEST(DmpApplyShareDelete, AnswersAndPlatformErrors) {
-  struct Case {
-    std::vector<std::string> args;
-    Reply reply;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<AnswerCase> cases = {
       // Write answers pass through whatever their shape.
       {kApply, Reply::ok(R"(["x",1])"), 0, "[\n  \"x\",\n  1\n]\n", ""},
       {kApply, Reply::ok(R"("done")"), 0, "\"done\"\n", ""},
@@ -155,14 +151,7 @@ TEST(DmpApplyShareDelete, AnswersAndPlatformErrors) {
       {kCancel, Reply::apiError(40100, "audience not shared"), 1, "",
        "Error: quazel api error: code=40100 message=\"audience not shared\" request_id=rid-1\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.reply);
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  runAnswerCases(cases);
 }
 
 }  // namespace QZ_TU

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/dmp/dmp_test_util.hpp"
+#include "support/cases.hpp"
 #include "cmd/file/multipart_expect.hpp"
 #include "support/runner.hpp"
 
@@ -13,7 +13,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::dmp;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"k":"v"})", "{\n  \"k\": \"v\"\n}\n"};
 
 const std::vector<std::string> kUpload = {"dmp", "custom-audience", "file", "upload"};
 const std::vector<std::string> kCreate = {"dmp", "custom-audience", "create", "--custom-audience-name=Buyers",
@@ -86,7 +88,7 @@ TEST(DmpFileUpload, LocalChecksAndFileErrorsComeBeforeAnyRequest) {
   ApiEnv env;
   const std::string missing = (env.dir().path() / "missing.csv").string();
   const std::string present = env.dir().file("present.csv", "x");
-  runRefusalCases({
+  runErrorCases({
       {with(kUpload, {"--file=", "--calculate-type=EMAIL_SHA256"}), "file path is required"},
       {with(kUpload, {"--file", present, "--calculate-type="}), "calculate_type is required"},
       {with(kUpload, {"--file=", "--calculate-type="}), "file path is required"},
@@ -124,7 +126,7 @@ TEST(DmpCustomAudience, Requests) {
        ""},
       {with(kList, {"--page=0", "--page-size=0"}), "GET", "/dmp/custom_audience/list/",
        {{"advertiser_id", "1234567890"}}, ""},
-  });
+  }, kAnswer);
 }
 
 TEST(DmpCustomAudience, DryRunsPrintTheTypedRequestUnchecked) {
@@ -144,7 +146,7 @@ TEST(DmpCustomAudience, DryRunsPrintTheTypedRequestUnchecked) {
 }
 
 TEST(DmpCustomAudience, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
-  runRefusalCases({
+  runErrorCases({
       {{"dmp", "custom-audience", "create", "--custom-audience-name=", "--file-paths=fp", "--calculate-type=X"},
        "custom_audience_name is required"},
       {{"dmp", "custom-audience", "create", "--custom-audience-name=N", "--file-paths=", "--calculate-type=X"},
@@ -197,13 +199,7 @@ TEST(DmpCustomAudience, HumanLayouts) {
 }
 
 TEST(DmpCustomAudience, AnswersThatDoNotFitTheRecord) {
-  struct Case {
-    std::vector<std::string> args;
-    Reply reply;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<AnswerCase> cases = {
       {kList, Reply::ok(R"({"list":[{"cover_num":"12"}]})"), 1, "",
        "Error: decode response: json: cannot unmarshal string into Go struct field CustomAudienceListItem.list.cover_num of type int64\n"},
       {with(kList, {"--human"}), Reply::ok(R"({"list":[{"cover_num":"12"}]})"), 1, "",
@@ -219,14 +215,7 @@ TEST(DmpCustomAudience, AnswersThatDoNotFitTheRecord) {
        "audience ca-1 updated (response is empty {} — verify via 'dmp custom-audience get')\n"},
       {kUpdate, okWithoutData(), 1, "", "Error: unexpected end of JSON input\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.reply);
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  runAnswerCases(cases);
 }
 
 }  // namespace QZ_TU

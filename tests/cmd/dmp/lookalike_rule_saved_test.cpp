@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/dmp/dmp_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -13,7 +13,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::dmp;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"k":"v"})", "{\n  \"k\": \"v\"\n}\n"};
 
 const std::vector<std::string> kLookalike = {"dmp", "custom-audience", "lookalike", "create"};
 const std::vector<std::string> kRule = {"dmp", "custom-audience", "rule", "create"};
@@ -50,7 +52,7 @@ TEST(DmpBodyAudiences, MergedBodiesAreSentSortedWithTheResolvedAdvertiser) {
        R"({"advertiser_id":"1234567890","custom_audience_name":0,"lookalike_spec":{"include_source":false}})"},
       {kRefresh, "POST", "/dmp/custom_audience/lookalike/update/", {},
        R"({"advertiser_id":"1234567890","custom_audience_ids":["l1","l2"]})"},
-  });
+  }, kAnswer);
 }
 
 TEST(DmpBodyAudiences, BodySources) {
@@ -69,7 +71,7 @@ TEST(DmpBodyAudiences, BodySources) {
 }
 
 TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
-  std::vector<RefusalCase> cases = {
+  std::vector<ErrorCase> cases = {
       {kLookalike, "missing required fields: [custom_audience_name lookalike_spec]"},
       {with(kLookalike, {R"(--body={"custom_audience_name":"n","lookalike_spec":{}})", "--dry-run"}),
        "missing required fields: [lookalike_spec]"},
@@ -84,7 +86,7 @@ TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
       {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
        "custom_audience_ids is required (non-empty)"},
   };
-  runRefusalCases(cases);
+  runErrorCases(cases);
 }
 
 TEST(DmpBodyAudiences, DryRuns) {
@@ -119,13 +121,7 @@ TEST(DmpBodyAudiences, HumanLayouts) {
 }
 
 TEST(DmpBodyAudiences, AnswersAndPlatformErrors) {
-  struct Case {
-    std::vector<std::string> args;
-    Reply reply;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<AnswerCase> cases = {
       {with(kSaved, {"--body=" + kSavedBody}), Reply::ok(R"({"saved_audience_id":7})"), 1, "",
        "Error: decode response: json: cannot unmarshal number into Go struct field SavedAudienceSummary.saved_audience_id of type string\n"},
       {with(kRule, {"--body=" + kRuleBody}), okWithoutData(), 1, "", "Error: decode response: unexpected end of JSON input\n"},
@@ -134,14 +130,7 @@ TEST(DmpBodyAudiences, AnswersAndPlatformErrors) {
       {with(kLookalike, {"--body=" + kLookalikeBody}), Reply::apiError(40002, "seed audience too small"), 1, "",
        "Error: quazel api error: code=40002 message=\"seed audience too small\" request_id=rid-1\n"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.reply);
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  runAnswerCases(cases);
 }
 
 }  // namespace QZ_TU

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -12,71 +13,42 @@ namespace QZ_TU {
 using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
+// The head of every write body: the advertiser, then the command's own keys.
+const std::string kAdvBody = R"({"advertiser_id":")" + kAdv + "\"";
 
 TEST(OfflineSets, RequestBodies) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, body;  // body after advertiser_id
-  };
-  const std::vector<Case> cases = {
-      {{"offline", "create", "--name=Store"}, "/offline/create/", R"(,"name":"Store"})"},
-      {{"offline", "create", "--name=Store", "--description=POS", "--auto-tracking"}, "/offline/create/",
-       R"(,"name":"Store","description":"POS","auto_tracking":true})"},
-      {{"offline", "create", "--name=Store", "--auto-tracking=false"}, "/offline/create/",
-       R"(,"name":"Store","auto_tracking":false})"},
-      {{"offline", "update", "--event-set-id=5"}, "/offline/update/", R"(,"event_set_id":"5"})"},
-      {{"offline", "update", "--event-set-id=5", "--name=N", "--auto-tracking=false"}, "/offline/update/",
-       R"(,"event_set_id":"5","name":"N","auto_tracking":false})"},
-      {{"offline", "update", "--event-set-id=5", "--auto-tracking"}, "/offline/update/",
-       R"(,"event_set_id":"5","auto_tracking":true})"},
-      {{"offline", "delete", "--event-set-id=5"}, "/offline/delete/", R"(,"event_set_id":"5"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(R"({"event_set_id":"5"})"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"event_set_id\": \"5\"\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv + "\"" + c.body);
-  }
+  runRequestCases({
+      {{"offline", "create", "--name=Store"}, "POST", "/offline/create/", {}, kAdvBody + R"(,"name":"Store"})"},
+      {{"offline", "create", "--name=Store", "--description=POS", "--auto-tracking"}, "POST", "/offline/create/", {},
+       kAdvBody + R"(,"name":"Store","description":"POS","auto_tracking":true})"},
+      {{"offline", "create", "--name=Store", "--auto-tracking=false"}, "POST", "/offline/create/", {},
+       kAdvBody + R"(,"name":"Store","auto_tracking":false})"},
+      {{"offline", "update", "--event-set-id=5"}, "POST", "/offline/update/", {}, kAdvBody + R"(,"event_set_id":"5"})"},
+      {{"offline", "update", "--event-set-id=5", "--name=N", "--auto-tracking=false"}, "POST", "/offline/update/", {},
+       kAdvBody + R"(,"event_set_id":"5","name":"N","auto_tracking":false})"},
+      {{"offline", "update", "--event-set-id=5", "--auto-tracking"}, "POST", "/offline/update/", {},
+       kAdvBody + R"(,"event_set_id":"5","auto_tracking":true})"},
+      {{"offline", "delete", "--event-set-id=5"}, "POST", "/offline/delete/", {}, kAdvBody + R"(,"event_set_id":"5"})"},
+  }, {R"({"event_set_id":"5"})", "{\n  \"event_set_id\": \"5\"\n}\n"});
 }
 
 TEST(OfflineSets, DryRunsAreNotCheckedAndEscape) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
+  const std::vector<DryRunCase> cases = {
+      {{"offline", "create", "--name=A&B", "--auto-tracking"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"A\\u0026B\",\n  \"auto_tracking\": true\n}\n"},
+      {{"offline", "create", "--name="}, kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"\"\n}\n"},
+      {{"offline", "update", "--event-set-id="},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"\"\n}\n"},
+      {{"offline", "delete", "--event-set-id=5"},
+       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"5\"\n}\n"},
   };
-  const std::vector<Case> cases = {
-      {{"offline", "create", "--name=A&B", "--auto-tracking", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"A\\u0026B\",\n  \"auto_tracking\": true\n}\n"},
-      {{"offline", "create", "--name=", "--dry-run"}, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"\"\n}\n"},
-      {{"offline", "update", "--event-set-id=", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"\"\n}\n"},
-      {{"offline", "delete", "--event-set-id=5", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"5\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runDryRunCases(cases);
 }
 
 TEST(OfflineSets, AnswersAndHumanLines) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string reply;
-    int status;
-    std::string out, err;
-  };
-  const std::string ok = R"({"code":0,"message":"OK"})";
-  auto data = [](const std::string& d) { return R"({"code":0,"message":"OK","data":)" + d + "}"; };
-  const std::vector<Case> cases = {
+  const Reply ok = rawJSON(R"({"code":0,"message":"OK"})");
+  auto data = [](const std::string& d) { return rawJSON(R"({"code":0,"message":"OK","data":)" + d + "}"); };
+  runAnswerCases({
       {{"offline", "create", "--name=", "--human"}, ok, 1, "", "Error: name is required\n"},
       {{"offline", "update", "--event-set-id="}, ok, 1, "", "Error: event_set_id is required\n"},
       {{"offline", "delete", "--event-set-id="}, ok, 1, "", "Error: event_set_id is required\n"},
@@ -95,36 +67,17 @@ TEST(OfflineSets, AnswersAndHumanLines) {
                                   {"event_set_id":"2","name":"B"}]})"),
        0, "1  A  auto_tracking=true  created=c1  updated=u1\n2  B  auto_tracking=n/a  created=  updated=\n", ""},
       {{"offline", "get", "--human"}, data(R"({"event_set_list":[]})"), 0, "", "no event sets matched\n"},
-      {{"offline", "get"}, R"({"code":40001,"message":"bad","request_id":"r"})", 1, "",
+      {{"offline", "get"}, rawJSON(R"({"code":40001,"message":"bad","request_id":"r"})"), 1, "",
        "Error: quazel api error: code=40001 message=\"bad\" request_id=r\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::raw(200, "application/json", c.reply));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args[1];
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
 }
 
 TEST(OfflineSets, GetQuery) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string rawQuery;
-  };
-  const std::vector<Case> cases = {
-      {{"offline", "get"}, "advertiser_id=" + kAdv},
-      {{"offline", "get", "--event-set-ids=1,2", "--name=Store 1"},
+  runQueryTextCases({
+      {{"offline", "get"}, "/offline/get/", "advertiser_id=" + kAdv},
+      {{"offline", "get", "--event-set-ids=1,2", "--name=Store 1"}, "/offline/get/",
        "advertiser_id=" + kAdv + "&event_set_ids=%5B%221%22%2C%222%22%5D&name=Store+1"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/offline/get/", Reply::ok(R"({"event_set_list":[]})"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().raw_query, c.rawQuery);
-  }
+  }, {R"({"event_set_list":[]})", "{\n  \"event_set_list\": []\n}\n"});
 }
 
 TEST(OfflineEvents, AnyAnswerIsASuccess) {

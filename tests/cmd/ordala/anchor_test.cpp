@@ -2,7 +2,7 @@
 // shop-video-video-anchors, video-get.
 #include <gtest/gtest.h>
 
-#include "cmd/ordala/shop_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -10,7 +10,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::shop;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
 
 const std::string kAdv = kTestAdvertiser;
 const std::string kShop = R"("advertiser_id":")" + std::string(kTestAdvertiser) + R"(","store_id":"S","store_authorized_bc_id":"BC")";
@@ -105,7 +107,7 @@ TEST(OrdalaAnchors, Requests) {
         {"page", "1"},
         {"page_size", "50"}},
        ""},
-  });
+  }, kAnswer);
 }
 
 TEST(OrdalaAnchors, LocalChecks) {

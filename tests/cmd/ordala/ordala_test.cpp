@@ -1,7 +1,7 @@
 // ordala: bid-recommend, campaign-get, report-get and the store authorization and usage lookups.
 #include <gtest/gtest.h>
 
-#include "cmd/ordala/shop_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -9,7 +9,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::shop;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
 
 const std::string kAdv = kTestAdvertiser;
 const std::vector<std::string> kReport = {"ordala",          "report-get",    "--store-ids=S1",  "--start-date=2026-01-01",
@@ -116,7 +118,7 @@ TEST(OrdalaReads, Requests) {
        "/ordala/exclusive_authorization/create/",
        {},
        R"({"store_id":"S","store_authorized_bc_id":"BC","advertiser_id":")" + kAdv + R"("})"},
-  });
+  }, kAnswer);
 }
 
 TEST(OrdalaReads, LocalChecks) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/pixel/pixel_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -13,7 +13,8 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::pixel;
+
+const std::string kAdv = kTestAdvertiser;
 
 const std::vector<std::string> kUpdate = {"pixel", "event", "update"};
 const std::vector<std::string> kDelete = {"pixel", "event", "delete"};
@@ -27,12 +28,12 @@ TEST(PixelEventWrite, RequestsAndBothModes) {
   };
   const std::string adv = R"({"advertiser_id":")" + kAdv + R"(",)";
   const std::vector<Case> cases = {
-      {cmd(kUpdate, {"--event-id=E1", "--event-name=Cart"}), "/pixel/event/update/",
+      {with(kUpdate, {"--event-id=E1", "--event-name=Cart"}), "/pixel/event/update/",
        adv + R"("event_id":"E1","event_name":"Cart"})", "pixel event updated\n"},
-      {cmd(kUpdate, {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50"}),
+      {with(kUpdate, {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50"}),
        "/pixel/event/update/", adv + R"("event_id":"E1","event_name":"Cart","currency":"USD","currency_value":"5.50"})",
        "pixel event updated\n"},
-      {cmd(kDelete, {"--event-id=E1"}), "/pixel/event/delete/", adv + R"("event_id":"E1"})", "pixel event deleted\n"},
+      {with(kDelete, {"--event-id=E1"}), "/pixel/event/delete/", adv + R"("event_id":"E1"})", "pixel event deleted\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -45,12 +46,12 @@ TEST(PixelEventWrite, RequestsAndBothModes) {
     EXPECT_EQ(req.method, "POST");
     EXPECT_EQ(req.path, c.path);
     EXPECT_EQ(req.body, c.body);
-    r = env.run(cmd(c.args, {"--human"}));
+    r = env.run(with(c.args, {"--human"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.humanErr);
     // a successful answer without data fails
-    env.server().on(c.path, noData());
+    env.server().on(c.path, okWithoutData());
     r = env.run(c.args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
@@ -64,24 +65,24 @@ TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
   };
   const std::string adv = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n";
   const std::vector<Case> cases = {
-      {cmd(kUpdate, {"--event-id=", "--event-name=<Cart>", "--dry-run"}),
+      {with(kUpdate, {"--event-id=", "--event-name=<Cart>", "--dry-run"}),
        adv + "  \"event_id\": \"\",\n  \"event_name\": \"\\u003cCart\\u003e\"\n}\n"},
-      {cmd(kUpdate, {"--event-id=E", "--event-name=", "--currency-value=1.5", "--dry-run"}),
+      {with(kUpdate, {"--event-id=E", "--event-name=", "--currency-value=1.5", "--dry-run"}),
        adv + "  \"event_id\": \"E\",\n  \"event_name\": \"\",\n  \"currency_value\": \"1.5\"\n}\n"},
-      {cmd(kDelete, {"--event-id=", "--dry-run"}), adv + "  \"event_id\": \"\"\n}\n"},
+      {with(kDelete, {"--event-id=", "--dry-run"}), adv + "  \"event_id\": \"\"\n}\n"},
   };
   for (const auto& c : cases) {
     ApiEnv env;
     auto r = env.run(c.args);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBanner);
+    EXPECT_EQ(r.err, kBodyBanner);
     EXPECT_EQ(r.out, c.out);
     EXPECT_TRUE(env.server().requests().empty());
   }
-  expectLocalFailures({
-      {cmd(kUpdate, {"--event-id=", "--event-name=n"}), "Error: event_id is required\n"},
-      {cmd(kUpdate, {"--event-id=E", "--event-name="}), "Error: event_name is required\n"},
-      {cmd(kDelete, {"--event-id="}), "Error: event_id is required\n"},
+  runErrorCases({
+      {with(kUpdate, {"--event-id=", "--event-name=n"}), "event_id is required"},
+      {with(kUpdate, {"--event-id=E", "--event-name="}), "event_name is required"},
+      {with(kDelete, {"--event-id="}), "event_id is required"},
   });
 }
 
@@ -90,18 +91,18 @@ TEST(PixelEventStats, QueryChecksAndBothModes) {
   for (const auto& ids : std::vector<std::vector<std::string>>{{"--pixel-id=P1", "--pixel-id=P2"}, {"--pixel-id=P1,P2"}}) {
     ApiEnv env;
     env.server().on("/pixel/event/stats/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(cmd(cmd(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-07"}), ids));
+    auto r = env.run(with(with(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-07"}), ids));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
     auto req = env.server().only();
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.raw_query, "advertiser_id=" + kAdv + "&" + range + "&pixel_ids=%5B%22P1%22%2C%22P2%22%5D");
   }
-  expectLocalFailures({
-      {cmd(kStats, {"--start-date=2025-01-01", "--end-date=", "--pixel-id=P1"}),
-       "Error: date_range.start_date and date_range.end_date are required\n"},
-      {cmd(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-02", "--pixel-id="}),
-       "Error: pixel_ids is required (at least 1)\n"},
+  runErrorCases({
+      {with(kStats, {"--start-date=2025-01-01", "--end-date=", "--pixel-id=P1"}),
+       "date_range.start_date and date_range.end_date are required"},
+      {with(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-02", "--pixel-id="}),
+       "pixel_ids is required (at least 1)"},
   });
 
   ApiEnv env;
@@ -109,7 +110,7 @@ TEST(PixelEventStats, QueryChecksAndBothModes) {
       {"pixel_event_type":"COMPLETE_PAYMENT","custom_event_type":"ignored","attributed_count":5,"preview_count":1,
        "total_count":9,"browser_event_total_count":6,"server_event_total_count":3},
       {"custom_event_type":"A_VERY_LONG_CUSTOM_EVENT_NAME","total_count":1}]},{"pixel_id":"P2"}]})"));
-  auto r = env.run(cmd(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
+  auto r = env.run(with(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "pixel=P1\n"
@@ -118,7 +119,7 @@ TEST(PixelEventStats, QueryChecksAndBothModes) {
             "pixel=P2\n");
   EXPECT_EQ(r.err, "");
   env.server().on("/pixel/event/stats/", Reply::ok(R"({"list":[]})"));
-  r = env.run(cmd(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
+  r = env.run(with(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "no pixel stats returned\n");
 }
@@ -138,13 +139,13 @@ TEST(PixelInstantPageEvent, QueryChecksAndBothModes) {
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/pixel/instant_page/event/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(cmd(cmd(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT"}), c.args));
+    auto r = env.run(with(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT"}), c.args));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(env.server().only().raw_query, c.query);
   }
-  expectLocalFailures({
-      {cmd(kInstant, {"--objective-type=", "--optimization-goal=CONVERT"}), "Error: objective_type is required\n"},
-      {cmd(kInstant, {"--objective-type=X", "--optimization-goal="}), "Error: optimization_goal is required\n"},
+  runErrorCases({
+      {with(kInstant, {"--objective-type=", "--optimization-goal=CONVERT"}), "objective_type is required"},
+      {with(kInstant, {"--objective-type=X", "--optimization-goal="}), "optimization_goal is required"},
   });
 
   ApiEnv env;
@@ -155,7 +156,7 @@ TEST(PixelInstantPageEvent, QueryChecksAndBothModes) {
           {"optimization_goal":"CONVERT","optimization_events":["BUTTON"]},
           {"optimization_goal":"CLICK","optimization_events":["BUTTON","FORM"]}]}]}},
       {"business_type":"EMPTY","instant_page_events":{}}]})"));
-  auto r = env.run(cmd(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
+  auto r = env.run(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "LEAD\n"
@@ -163,7 +164,7 @@ TEST(PixelInstantPageEvent, QueryChecksAndBothModes) {
             "SHOP  CONVERSIONS/CLICK -> [BUTTON FORM]\n");
   EXPECT_EQ(r.err, "");
   env.server().on("/pixel/instant_page/event/", Reply::ok(R"({"list":[]})"));
-  r = env.run(cmd(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
+  r = env.run(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "no instant page events for this objective/goal\n");
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/pixel/pixel_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -12,7 +12,8 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::pixel;
+
+const std::string kAdv = kTestAdvertiser;
 
 const std::vector<std::string> kCreate = {"pixel", "create"};
 const std::vector<std::string> kList = {"pixel", "list"};
@@ -21,7 +22,7 @@ TEST(PixelCreate, RequestAndBothModes) {
   ApiEnv env;
   env.server().on("/pixel/create/", Reply::ok(R"({"pixel_id":"777","pixel_code":"C7","pixel_name":"Shop",
       "pixel_category":"ONLINE_STORE","advanced_matching_fields":{"email":true},"pixel_script":"<script/>"})"));
-  auto r = env.run(cmd(kCreate, {"--pixel-name=Shop", "--pixel-category=ONLINE_STORE"}));
+  auto r = env.run(with(kCreate, {"--pixel-name=Shop", "--pixel-category=ONLINE_STORE"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\n  \"pixel_id\": \"777\",", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("\"pixel_script\": \"<script/>\""), std::string::npos) << r.out;
@@ -30,7 +31,7 @@ TEST(PixelCreate, RequestAndBothModes) {
   EXPECT_EQ(req.path, "/pixel/create/");
   EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv + R"(","pixel_name":"Shop","pixel_category":"ONLINE_STORE"})");
 
-  r = env.run(cmd(kCreate, {"--pixel-name=Shop", "--human"}));
+  r = env.run(with(kCreate, {"--pixel-name=Shop", "--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "pixel created: 777\n");
   EXPECT_EQ(r.out, "777  Shop  code=C7  category=ONLINE_STORE\n");
@@ -39,30 +40,30 @@ TEST(PixelCreate, RequestAndBothModes) {
 
 TEST(PixelCreate, DryRunBeforeTheChecks) {
   ApiEnv env;
-  auto r = env.run(cmd(kCreate, {"--pixel-name=", "--dry-run"}));
+  auto r = env.run(with(kCreate, {"--pixel-name=", "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
+  EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"pixel_name\": \"\"\n}\n");
-  r = env.run(cmd(kCreate, {"--pixel-name=A&B", "--pixel-category=X", "--dry-run"}));
+  r = env.run(with(kCreate, {"--pixel-name=A&B", "--pixel-category=X", "--dry-run"}));
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv +
                        "\",\n  \"pixel_name\": \"A\\u0026B\",\n  \"pixel_category\": \"X\"\n}\n");
   EXPECT_TRUE(env.server().requests().empty());
 
-  expectLocalFailures({
-      {cmd(kCreate, {"--pixel-name="}), "Error: pixel_name is required\n"},
-      {kCreate, "Error: required flag(s) \"pixel-name\" not set\n"},
+  runErrorCases({
+      {with(kCreate, {"--pixel-name="}), "pixel_name is required"},
+      {kCreate, "required flag(s) \"pixel-name\" not set"},
   });
 }
 
 TEST(PixelCreate, PlatformErrorAndMissingData) {
   ApiEnv env;
   env.server().on("/pixel/create/", Reply::apiError(40002, "name already used"));
-  auto r = env.run(cmd(kCreate, {"--pixel-name=Shop"}));
+  auto r = env.run(with(kCreate, {"--pixel-name=Shop"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"name already used\" request_id=rid-1\n");
-  env.server().on("/pixel/create/", noData());
-  r = env.run(cmd(kCreate, {"--pixel-name=Shop"}));
+  env.server().on("/pixel/create/", okWithoutData());
+  r = env.run(with(kCreate, {"--pixel-name=Shop"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
 }
@@ -85,7 +86,7 @@ TEST(PixelList, Query) {
   for (const auto& c : cases) {
     ApiEnv env;
     env.server().on("/pixel/list/", Reply::ok(R"({"pixels":[]})"));
-    auto r = env.run(cmd(kList, c.args));
+    auto r = env.run(with(kList, c.args));
     ASSERT_EQ(r.status, 0) << r.err;
     auto req = env.server().only();
     EXPECT_EQ(req.method, "GET");
@@ -107,14 +108,14 @@ TEST(PixelList, BothModes) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"x\": 1"), std::string::npos) << r.out;
 
-  r = env.run(cmd(kList, {"--human"}));
+  r = env.run(with(kList, {"--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1  " + name30 + "  code=C1  category=ONLINE_STORE  events=2\n" +
                        "2  abcdefghijklmnopqrstuvwxyz012…  code=C2  category=  events=0\n");
   EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
 
   env.server().on("/pixel/list/", Reply::ok(R"({"pixels":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})"));
-  r = env.run(cmd(kList, {"--human"}));
+  r = env.run(with(kList, {"--human"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "no pixels under this advertiser\n");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/pixel/pixel_test_util.hpp"
+#include "support/cases.hpp"
 #include "core/json.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
@@ -14,7 +14,8 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::pixel;
+
+const std::string kAdv = kTestAdvertiser;
 
 const std::vector<std::string> kTrack = {"pixel", "track"};
 const std::vector<std::string> kBatch = {"pixel", "batch"};
@@ -32,56 +33,56 @@ TEST(EventBodies, OverridesAndRequiredKeys) {
   const std::string adv = R"("advertiser_id":")" + kAdv + R"(")";
   const std::vector<Case> cases = {
       // pixel track
-      {cmd(kTrack, {"--pixel-code=P", "--event=E", "--event-id=", R"(--body={"context":{"ad":{}}})"}),
+      {with(kTrack, {"--pixel-code=P", "--event=E", "--event-id=", R"(--body={"context":{"ad":{}}})"}),
        R"({"context":{"ad":{}},"event":"E","pixel_code":"P"})"},
-      {cmd(kTrack, {"--event=E", R"(--body={"pixel_code":"B","context":{"x":1}})"}),
+      {with(kTrack, {"--event=E", R"(--body={"pixel_code":"B","context":{"x":1}})"}),
        R"({"context":{"x":1},"event":"E","pixel_code":"B"})"},
-      {cmd(kTrack, {"--pixel-code=P", "--event-id=ev-1", R"(--body={"pixel_code":"B","event":"Old","context":{"x":1}})"}),
+      {with(kTrack, {"--pixel-code=P", "--event-id=ev-1", R"(--body={"pixel_code":"B","event":"Old","context":{"x":1}})"}),
        R"({"context":{"x":1},"event":"Old","event_id":"ev-1","pixel_code":"P"})"},
-      {cmd(kTrack, {"--pixel-code=P", "--event=E",
+      {with(kTrack, {"--pixel-code=P", "--event=E",
                     R"(--body={"context":{"user":{"email":"A@B.com"}},"properties":{"value":19.90,"currency":"USD"},"timestamp":1735689600})"}),
        R"({"context":{"user":{"email":"A@B.com"}},"event":"E","pixel_code":"P","properties":{"currency":"USD","value":19.90},"timestamp":1735689600})"},
-      {cmd(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{}})"}), "Error: missing required fields: [context]"},
-      {cmd(kTrack, {}), "Error: missing required fields: [pixel_code event context]"},
-      {cmd(kTrack, {"--body=[1]"}),
+      {with(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{}})"}), "Error: missing required fields: [context]"},
+      {with(kTrack, {}), "Error: missing required fields: [pixel_code event context]"},
+      {with(kTrack, {"--body=[1]"}),
        "Error: body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
       // pixel batch
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[{"event":"E"}],"pixel_code":"B"})"}),
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[{"event":"E"}],"pixel_code":"B"})"}),
        R"({"batch":[{"event":"E"}],"pixel_code":"P"})"},
-      {cmd(kBatch, {"--pixel-code=P"}), "Error: missing required fields: [batch]"},
-      {cmd(kBatch, {"--pixel-code=P", "--dry-run"}), "Error: missing required fields: [batch]"},
-      {cmd(kBatch, {R"(--body={"batch":[]})"}), "Error: missing required fields: [pixel_code batch]"},
+      {with(kBatch, {"--pixel-code=P"}), "Error: missing required fields: [batch]"},
+      {with(kBatch, {"--pixel-code=P", "--dry-run"}), "Error: missing required fields: [batch]"},
+      {with(kBatch, {R"(--body={"batch":[]})"}), "Error: missing required fields: [pixel_code batch]"},
       // event track
-      {cmd(kEventTrack, {"--event-source=anything", "--event-source-id=S",
+      {with(kEventTrack, {"--event-source=anything", "--event-source-id=S",
                          R"(--body={"data":[{"event":"E","event_time":1735689600,"properties":{"value":19.90}}]})"}),
        R"({"data":[{"event":"E","event_time":1735689600,"properties":{"value":19.90}}],"event_source":"anything","event_source_id":"S"})"},
-      {cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[]})"}),
+      {with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[]})"}),
        "Error: missing required fields: [data]"},
-      {cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":{"a":1}})"}),
+      {with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":{"a":1}})"}),
        "Error: data must be a non-empty array"},
-      {cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":"x"})", "--dry-run"}),
+      {with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":"x"})", "--dry-run"}),
        "Error: data must be a non-empty array"},
-      {cmd(kEventTrack, {}), "Error: missing required fields: [event_source event_source_id data]"},
+      {with(kEventTrack, {}), "Error: missing required fields: [event_source event_source_id data]"},
       // pixel update: pixel_name is set whenever its flag is given and counts whenever the key is there
-      {cmd(kUpdate, {"--pixel-id=1", "--pixel-name="}), "{" + adv + R"(,"pixel_id":"1","pixel_name":""})"},
-      {cmd(kUpdate, {"--pixel-id=1"}), "Error: missing required fields: [pixel_name]"},
-      {cmd(kUpdate, {"--pixel-id=1", R"(--body={"pixel_name":"Old"})"}), "{" + adv + R"(,"pixel_id":"1","pixel_name":"Old"})"},
-      {cmd(kUpdate, {"--pixel-id=1", "--pixel-name=New", R"(--body={"pixel_name":"Old"})"}),
+      {with(kUpdate, {"--pixel-id=1", "--pixel-name="}), "{" + adv + R"(,"pixel_id":"1","pixel_name":""})"},
+      {with(kUpdate, {"--pixel-id=1"}), "Error: missing required fields: [pixel_name]"},
+      {with(kUpdate, {"--pixel-id=1", R"(--body={"pixel_name":"Old"})"}), "{" + adv + R"(,"pixel_id":"1","pixel_name":"Old"})"},
+      {with(kUpdate, {"--pixel-id=1", "--pixel-name=New", R"(--body={"pixel_name":"Old"})"}),
        "{" + adv + R"(,"pixel_id":"1","pixel_name":"New"})"},
-      {cmd(kUpdate, {"--pixel-id=1", "--pixel-name", "", R"(--body={"pixel_name":"Old"})"}),
+      {with(kUpdate, {"--pixel-id=1", "--pixel-name", "", R"(--body={"pixel_name":"Old"})"}),
        "{" + adv + R"(,"pixel_id":"1","pixel_name":""})"},
-      {cmd(kUpdate, {"--pixel-id=1", R"(--body={"pixel_name":null,"advertiser_id":"999"})"}),
+      {with(kUpdate, {"--pixel-id=1", R"(--body={"pixel_name":null,"advertiser_id":"999"})"}),
        "{" + adv + R"(,"pixel_id":"1","pixel_name":null})"},
-      {cmd(kUpdate, {"--pixel-id=", R"(--body={"pixel_id":"B","pixel_name":"n"})"}), "{" + adv + R"(,"pixel_id":"B","pixel_name":"n"})"},
-      {cmd(kUpdate, {"--pixel-id=", "--pixel-name=n"}), "Error: missing required fields: [pixel_id]"},
-      {cmd(kUpdate, {"--pixel-id=1", "--pixel-name=n", R"(--body="x")"}),
+      {with(kUpdate, {"--pixel-id=", R"(--body={"pixel_id":"B","pixel_name":"n"})"}), "{" + adv + R"(,"pixel_id":"B","pixel_name":"n"})"},
+      {with(kUpdate, {"--pixel-id=", "--pixel-name=n"}), "Error: missing required fields: [pixel_id]"},
+      {with(kUpdate, {"--pixel-id=1", "--pixel-name=n", R"(--body="x")"}),
        "Error: body is not a JSON object: json: cannot unmarshal string into Go value of type map[string]interface {}"},
       // pixel event create
-      {cmd(kEventCreate, {"--pixel-id=P", R"(--body={"pixel_events":[{"event_type":"ADD_TO_CART"}]})"}),
+      {with(kEventCreate, {"--pixel-id=P", R"(--body={"pixel_events":[{"event_type":"ADD_TO_CART"}]})"}),
        "{" + adv + R"(,"pixel_events":[{"event_type":"ADD_TO_CART"}],"pixel_id":"P"})"},
-      {cmd(kEventCreate, {"--pixel-id=", R"(--body={"pixel_id":"B","pixel_events":[{"x":1}]})"}),
+      {with(kEventCreate, {"--pixel-id=", R"(--body={"pixel_id":"B","pixel_events":[{"x":1}]})"}),
        "{" + adv + R"(,"pixel_events":[{"x":1}],"pixel_id":"B"})"},
-      {cmd(kEventCreate, {"--pixel-id=P", R"(--body={"pixel_events":[]})"}), "Error: missing required fields: [pixel_events]"},
+      {with(kEventCreate, {"--pixel-id=P", R"(--body={"pixel_events":[]})"}), "Error: missing required fields: [pixel_events]"},
   };
   for (const auto& c : cases) {
     ApiEnv env;
@@ -113,19 +114,19 @@ TEST(EventBodies, EndpointsAndBothOutputModes) {
     std::string humanOut, humanErr;
   };
   const std::vector<Case> cases = {
-      {cmd(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", R"({"k":"v"})", "",
+      {with(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", R"({"k":"v"})", "",
        "event reported\n"},
-      {cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}), "/event/track/", "{}",
+      {with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}), "/event/track/", "{}",
        "ok\n", "event track: OK (data is empty by design; check stderr for errors)\n"},
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
        R"({"partial_failure":true,"failed_events":[{"order_in_batch":3,"error":"invalid event name"}]})",
        "idx=3  invalid event name\n", "partial failure: 1 event(s) rejected\n"},
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
        R"({"failed_events":[{"order_in_batch":3,"error":"x"}]})", "", "all events reported\n"},
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/", R"({"partial_failure":true})", "",
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/", R"({"partial_failure":true})", "",
        "partial failure: 0 event(s) rejected\n"},
-      {cmd(kUpdate, {"--pixel-id=1", "--pixel-name=n"}), "/pixel/update/", "{}", "", "pixel updated\n"},
-      {cmd(kEventCreate, {"--pixel-id=1", R"(--body={"pixel_events":[1]})"}), "/pixel/event/create/", "{}", "",
+      {with(kUpdate, {"--pixel-id=1", "--pixel-name=n"}), "/pixel/update/", "{}", "", "pixel updated\n"},
+      {with(kEventCreate, {"--pixel-id=1", R"(--body={"pixel_events":[1]})"}), "/pixel/event/create/", "{}", "",
        "pixel events created\n"},
   };
   for (const auto& c : cases) {
@@ -142,7 +143,7 @@ TEST(EventBodies, EndpointsAndBothOutputModes) {
     EXPECT_EQ(env.server().only().path, c.path);
     EXPECT_EQ(env.server().only().header("Access-Token"), kTestToken);
 
-    r = env.run(cmd(c.args, {"--human"}));
+    r = env.run(with(c.args, {"--human"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.humanOut);
     EXPECT_EQ(r.err, c.humanErr);
@@ -151,19 +152,19 @@ TEST(EventBodies, EndpointsAndBothOutputModes) {
 
 TEST(EventBodies, DryRunPrintsTheMergedBody) {
   ApiEnv env;
-  auto r = env.run(cmd(kBatch, {"--dry-run", "--pixel-code=<P>", "--body=-"}),
+  auto r = env.run(with(kBatch, {"--dry-run", "--pixel-code=<P>", "--body=-"}),
                    R"({"batch":[{"event":"E","value":1.50}],"z":null})");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
+  EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out,
             "{\n  \"batch\": [\n    {\n      \"event\": \"E\",\n      \"value\": 1.50\n    }\n  ],\n"
             "  \"pixel_code\": \"\\u003cP\\u003e\",\n  \"z\": null\n}\n");
   EXPECT_TRUE(env.server().requests().empty());
 
   const auto file = env.dir().file("update.json", R"({"automatic_advanced_matching_fields":{"email":true}})");
-  r = env.run(cmd(kUpdate, {"--dry-run", "--pixel-id=7", "--pixel-name=", "--body-from-file=" + file}));
+  r = env.run(with(kUpdate, {"--dry-run", "--pixel-id=7", "--pixel-name=", "--body-from-file=" + file}));
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
+  EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv +
                        "\",\n  \"automatic_advanced_matching_fields\": {\n    \"email\": true\n  },\n"
                        "  \"pixel_id\": \"7\",\n  \"pixel_name\": \"\"\n}\n");
@@ -172,9 +173,9 @@ TEST(EventBodies, DryRunPrintsTheMergedBody) {
 
 TEST(EventBodies, TokenButNoAdvertiser) {
   const std::vector<std::vector<std::string>> lines = {
-      cmd(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}),
-      cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}),
-      cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}),
+      with(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}),
+      with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}),
+      with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}),
   };
   for (const auto& line : lines) {
     ApiEnv env;
@@ -186,7 +187,7 @@ TEST(EventBodies, TokenButNoAdvertiser) {
   }
   // the pixel bodies on one ad account keep the guard
   ApiEnv env;
-  auto r = env.run(cmd(kUpdate, {"--pixel-id=1", "--pixel-name=n"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
+  auto r = env.run(with(kUpdate, {"--pixel-id=1", "--pixel-name=n"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, kAdvertiserGuard);
 }
@@ -199,17 +200,17 @@ TEST(EventBodies, AnswersThatFail) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {cmd(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", noData(),
+      {with(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", okWithoutData(),
        "Error: decode response: unexpected end of JSON input\n"},
-      {cmd(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", Reply::ok("[1]"),
+      {with(kTrack, {"--pixel-code=P", "--event=E", R"(--body={"context":{"x":1}})"}), "/pixel/track/", Reply::ok("[1]"),
        "Error: decode response: json: cannot unmarshal array into Go value of type pixel.TrackResponse\n"},
-      {cmd(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}), "/event/track/",
+      {with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"}), "/event/track/",
        Reply::ok(R"("ok")"), "Error: decode response: json: cannot unmarshal string into Go value of type event.TrackSummary\n"},
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/", Reply::ok(R"({"failed_events":{}})"),
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/", Reply::ok(R"({"failed_events":{}})"),
        "Error: decode response: json: cannot unmarshal object into Go struct field BatchResponse.failed_events of type "
        "[]pixel.BatchFailedEvent\n"},
       // a batch accepted only in part comes with a non-zero code: the command fails
-      {cmd(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
+      {with(kBatch, {"--pixel-code=P", R"(--body={"batch":[1]})"}), "/pixel/batch/",
        Reply::apiError(20001, "partial success", "rid-9"),
        "Error: quazel api error: code=20001 message=\"partial success\" request_id=rid-9\n"},
   };
@@ -217,7 +218,7 @@ TEST(EventBodies, AnswersThatFail) {
     for (bool human : {false, true}) {
       ApiEnv env;
       env.server().on(c.path, c.reply);
-      auto r = env.run(human ? cmd(c.args, {"--human"}) : c.args);
+      auto r = env.run(human ? with(c.args, {"--human"}) : c.args);
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(r.err, c.err);

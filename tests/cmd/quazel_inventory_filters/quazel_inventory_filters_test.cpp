@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -48,33 +49,17 @@ TEST(InventoryFiltersGet, QueryAndHuman) {
 }
 
 TEST(InventoryFiltersUpdate, BodySent) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
-      {{"--cover-all-ad-objectives=false"}, "{" + kAdv + R"(,"cover_all_ad_objectives":false})"},
-      {{"--cover-all-ad-objectives"}, "{" + kAdv + R"(,"cover_all_ad_objectives":true})"},
+  runBodyCases({"quazel-inventory-filters", "update"}, "/quazel_inventory_filters/update/", {
+      {{"--cover-all-ad-objectives=false"}, "", "{" + kAdv + R"(,"cover_all_ad_objectives":false})"},
+      {{"--cover-all-ad-objectives"}, "", "{" + kAdv + R"(,"cover_all_ad_objectives":true})"},
       // A tier alone is sent as given; pairing rules are the platform's.
-      {{"--cover-all-ad-objectives=true", "--brand-safety-type=STANDARD_INVENTORY"},
+      {{"--cover-all-ad-objectives=true", "--brand-safety-type=STANDARD_INVENTORY"}, "",
        "{" + kAdv + R"(,"cover_all_ad_objectives":true,"brand_safety_type":"STANDARD_INVENTORY"})"},
       {{"--vertical-sensitivity-id=9", "--category-exclusion-ids=1,2", "--category-exclusion-ids=3",
         "--brand-safety-type=LIMITED_INVENTORY", "--cover-all-ad-objectives=false"},
-       "{" + kAdv +
+       "", "{" + kAdv +
            R"(,"cover_all_ad_objectives":false,"brand_safety_type":"LIMITED_INVENTORY","category_exclusion_ids":["1","2","3"],"vertical_sensitivity_id":"9"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/quazel_inventory_filters/update/", Reply::ok(R"({"cover_all_ad_objectives":true})"));
-    std::vector<std::string> args = {"quazel-inventory-filters", "update"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"cover_all_ad_objectives\": true\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, c.body);
-  }
+  }, {R"({"cover_all_ad_objectives":true})", "{\n  \"cover_all_ad_objectives\": true\n}\n"});
 }
 
 TEST(InventoryFiltersUpdate, CoverageFlagIsRequired) {

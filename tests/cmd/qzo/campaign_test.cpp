@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmd/qzo/qzo_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::qzo;
+
+// The requests are sent without an advertiser in the environment.
+const RequestRun kWithoutAdvertiser{.env = {{"QUAZEL_ADVERTISER_ID", ""}}};
 
 const std::vector<std::string> kAnchorCreate = {"qzo", "qcm-anchor", "create"};
 const std::vector<std::string> kAnchorGet = {"qzo", "qcm-anchor", "get", "--qzo-qcm-account-id=acc"};
@@ -96,7 +98,7 @@ TEST(QzoCampaign, Requests) {
         {"keyword_search", "cooking & fun"}, {"sort_field", "FOLLOWERS"}, {"sort_order", "DESC"}, {"page", "2"}},
        ""},
   };
-  runRequestCases(cases);
+  runRequestCases(cases, kWithoutAdvertiser);
 }
 
 // The ten number filters: sent only when given (0 included), in plain shortest decimals.

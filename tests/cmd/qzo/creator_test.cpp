@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmd/qzo/qzo_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::qzo;
+
+// The requests are sent without an advertiser in the environment.
+const RequestRun kWithoutAdvertiser{.env = {{"QUAZEL_ADVERTISER_ID", ""}}};
 
 const std::vector<std::string> kAuthorized = {"qzo", "creator", "authorized", "--creator-id=c"};
 const std::vector<std::string> kVideoList = {"qzo", "creator", "authorized-video-list", "--creator-id=c"};
@@ -47,7 +49,7 @@ TEST(QzoCreator, Requests) {
        R"({"creator_id":"c","link_request_id":"r","action":"APPROVE"})"},
       {kLinkGet, "GET", "/qzo/creator/link/request/get/", {{"creator_id", "c"}, {"qzo_invite_link", "l"}}, ""},
   };
-  runRequestCases(cases);
+  runRequestCases(cases, kWithoutAdvertiser);
 }
 
 TEST(QzoCreator, HumanLayouts) {

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmd/qzo/qzo_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::qzo;
+
+// The requests are sent without an advertiser in the environment.
+const RequestRun kWithoutAdvertiser{.env = {{"QUAZEL_ADVERTISER_ID", ""}}};
 
 const std::vector<std::string> kOauth2Qcm = {"qzo", "oauth2", "qcm", "--app-id=app", "--secret=s3cr3t"};
 const std::vector<std::string> kOauth2Info = {"qzo", "oauth2", "info", "--qzo-qcm-account-id=acc"};
@@ -73,7 +75,7 @@ TEST(QzoMarketplace, Requests) {
         {"end_date", "2025-01-31"}, {"page", "3"}, {"page_size", "100"}},
        ""},
   };
-  runRequestCases(cases);
+  runRequestCases(cases, kWithoutAdvertiser);
 }
 
 TEST(QzoMarketplace, ReportSendsTheCountryAsAHeader) {

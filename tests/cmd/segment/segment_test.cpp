@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -14,29 +15,13 @@ using namespace qz::test;
 const std::string kAdv = std::string(R"("advertiser_id":")") + kTestAdvertiser + "\"";
 
 TEST(SegmentAudience, BodySent) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
-      {{}, "{" + kAdv + "}"},
+  runBodyCases({"segment", "audience"}, "/segment/audience/", {
+      {{}, "", "{" + kAdv + "}"},
       // The pairing of the action with a name or an id is left to the platform.
-      {{"--action=delete"}, "{" + kAdv + R"(,"action":"delete"})"},
-      {{"--delete-audience-id=55", "--action=delete"}, "{" + kAdv + R"(,"action":"delete","delete_audience_id":"55"})"},
-      {{"--custom-audience-name=A <&> B"}, "{" + kAdv + R"(,"custom_audience_name":"A \u003c\u0026\u003e B"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/segment/audience/", Reply::ok(R"({"audience_id":"77"})"));
-    std::vector<std::string> args = {"segment", "audience"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"audience_id\": \"77\"\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, c.body);
-  }
+      {{"--action=delete"}, "", "{" + kAdv + R"(,"action":"delete"})"},
+      {{"--delete-audience-id=55", "--action=delete"}, "", "{" + kAdv + R"(,"action":"delete","delete_audience_id":"55"})"},
+      {{"--custom-audience-name=A <&> B"}, "", "{" + kAdv + R"(,"custom_audience_name":"A \u003c\u0026\u003e B"})"},
+  }, {R"({"audience_id":"77"})", "{\n  \"audience_id\": \"77\"\n}\n"});
 }
 
 TEST(SegmentAudience, DryRunPrintsTheRequestAsIs) {
@@ -84,12 +69,7 @@ std::string sorted(const std::string& action) {
 }
 
 TEST(SegmentMapping, BodyMergeAndChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;   // "" = sent
-    std::string body;  // the body sent
-  };
-  const std::vector<Case> cases = {
+  runBodyCases({"segment", "mapping"}, "/segment/mapping/", {
       {{std::string("--body=") + kMapping, "--action=delete"}, "", sorted("delete")},
       {{std::string("--body=") + kMapping}, "", sorted("add")},
       // No action anywhere: none is sent; --advertiser-id is not merged.
@@ -105,28 +85,7 @@ TEST(SegmentMapping, BodyMergeAndChecks) {
        "missing required fields: [advertiser_ids id_schema batch_data]"},
       {{"--body=[1]"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
       {{"--body={}", "--body-from-file=/nonexistent"}, "--body and --body-from-file are mutually exclusive"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/segment/mapping/", Reply::ok("{}"));
-    std::vector<std::string> args = {"segment", "mapping"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    const std::string label = c.args.empty() ? "(none)" : c.args[0];
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1) << label;
-      EXPECT_EQ(r.out, "") << label;
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
-      EXPECT_TRUE(env.server().requests().empty()) << label;
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    EXPECT_EQ(r.out, "{}\n") << label;
-    EXPECT_EQ(r.err, "") << label;
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, c.body) << label;
-  }
+  });
 }
 
 TEST(SegmentMapping, DryRunFromStdinAndFile) {

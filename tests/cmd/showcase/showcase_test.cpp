@@ -1,7 +1,7 @@
 // showcase identity-get / product-get / region-get.
 #include <gtest/gtest.h>
 
-#include "cmd/ordala/shop_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -9,7 +9,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::shop;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
 
 const std::string kAdv = kTestAdvertiser;
 const std::vector<std::string> kProduct = {"showcase", "product-get", "--identity-id=I1", "--identity-type=QZ_USER"};
@@ -55,7 +57,7 @@ TEST(Showcase, Requests) {
        "/showcase/region/get/",
        {{"advertiser_id", kAdv}, {"identity_id", "I1"}, {"identity_type", "BC_AUTH_QZ"}, {"identity_authorized_bc_id", "BC"}},
        ""},
-  });
+  }, kAnswer);
 }
 
 TEST(Showcase, LocalChecks) {

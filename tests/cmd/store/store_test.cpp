@@ -1,7 +1,7 @@
 // store list / store product get.
 #include <gtest/gtest.h>
 
-#include "cmd/ordala/shop_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -9,7 +9,9 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::shop;
+
+// Every request case gets this answer and prints its data.
+const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
 
 const std::string kAdv = kTestAdvertiser;
 const std::vector<std::string> kProductGet = {"store", "product", "get", "--bc-id=BC", "--store-id=S"};
@@ -46,7 +48,7 @@ TEST(Store, Requests) {
         {"page", "3"},
         {"page_size", "500"}},
        ""},
-  });
+  }, kAnswer);
 }
 
 TEST(StoreProductGet, NoAdvertiserNeeded) {

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "cmd/tool/tool_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::tool;
 
 TEST(ToolActionCategory, QueryAndChecks) {
   runQueryCases({"tool", "action-category", "list"}, "/tool/action_category/",

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cmd/tool/tool_test_util.hpp"
+#include "support/cases.hpp"
 #include "cmd/tool/text_case.hpp"
 #include "support/runner.hpp"
 
@@ -11,7 +11,6 @@
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::tool;
 
 std::string pad(int n) { return std::string(n, ' '); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -14,33 +15,17 @@ using namespace qz::test;
 const std::string kAdv = std::string(R"("advertiser_id":")") + kTestAdvertiser + "\"";
 
 TEST(WendraBlockListGet, QueryAndOutputs) {
-  struct Case {
-    std::string data;
-    bool human;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
-      {R"({"app_list":["com.a"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})", false,
+  const std::vector<std::string> get = {"wendra-block-list", "get"};
+  const std::vector<std::string> human = {"wendra-block-list", "get", "--human"};
+  runOutputCases({
+      {get, R"({"app_list":["com.a"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})",
        "{\n  \"app_list\": [\n    \"com.a\"\n  ],\n  \"app_package_id\": \"pk\",\n"
        "  \"modify_time\": \"2024-01-02 03:04:05\"\n}\n",
        ""},
-      {R"({"app_list":["com.a","284882215"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})", true,
+      {human, R"({"app_list":["com.a","284882215"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})",
        "com.a\n284882215\n", "app_package_id=pk  modify_time=2024-01-02 03:04:05  apps=2\n"},
-      {R"({"app_list":[],"app_package_id":"pk"})", true, "", "app_package_id=pk  modify_time=  apps=0\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/wendra_block_list/get/", Reply::ok(c.data));
-    std::vector<std::string> args = {"wendra-block-list", "get"};
-    if (c.human) args.push_back("--human");
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser);
-  }
+      {human, R"({"app_list":[],"app_package_id":"pk"})", "", "app_package_id=pk  modify_time=  apps=0\n"},
+  }, "/wendra_block_list/get/", std::string("advertiser_id=") + kTestAdvertiser);
 }
 
 TEST(WendraBlockListUpdate, BodySent) {

@@ -21,13 +21,7 @@ The request body has 30+ fields with deep nesting (promotion_days, auto_budget,
 identity_list, item_list, custom_anchor_video_list), so it is given whole as JSON,
 with a few override flags on top.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Flag overrides (priority: flag > body):
-  --advertiser-id            Global flag, always overrides the body's advertiser_id
+)" QZ_ORDALA_BODY_HELP_HEAD R"(  --advertiser-id            Global flag, always overrides the body's advertiser_id
   --campaign-name            Campaign name
   --store-id                 Quazel Shop ID
   --store-authorized-bc-id   BC authorized for the shop

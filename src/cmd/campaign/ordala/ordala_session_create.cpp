@@ -7,23 +7,13 @@ namespace qz::cmd::campaign {
 
 namespace ordala_session_create {
 
-constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Product Ordala Campaign ID (overrides body)"};
-constexpr cli::Flag kStoreID{.name = "store-id", .usage = "Quazel Shop ID (overrides body)"};
-constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kCampaignID, &kStoreID, &cli::kDryRun};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kSessionCampaignID, &kSessionStoreID,
+                                       &cli::kDryRun};
 
 constexpr std::string_view kLong = R"(Create a max delivery session (session.bid_type=NO_BID) for a product, or a creative
 boost session (session.bid_type=CREATIVE_NO_BID) for a video, within a Product Ordala Campaign.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Flag overrides (priority: flag > body):
-  --advertiser-id   Global flag, always overrides the body's advertiser_id
-  --campaign-id     Product Ordala Campaign ID
-  --store-id        Quazel Shop ID
-
+)" QZ_ORDALA_BODY_HELP_HEAD QZ_ORDALA_SESSION_OVERRIDES_HELP R"(
 Required body fields (validated): advertiser_id, campaign_id, store_id, session.
 
 Prerequisites (checked by Quazel):
@@ -46,7 +36,8 @@ constexpr cli::BodyRules kRules{.required = api::campaign::ordalaSessionCreateRe
 
 Status run(cli::Ctx& ctx) {
   return cli::runBody(ctx, kRules,
-                      {body::text("campaign_id", ctx.str(kCampaignID)), body::text("store_id", ctx.str(kStoreID))},
+                      {body::text("campaign_id", ctx.str(kSessionCampaignID)),
+                       body::text("store_id", ctx.str(kSessionStoreID))},
                       api::campaign::OrdalaSessionCreate, [](const api::campaign::OrdalaSessionCreateSummary& r) {
                         gofmt::errf("session created: %s\n", r.session_id);
                         io::outln(r.session_id);

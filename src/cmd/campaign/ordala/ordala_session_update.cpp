@@ -6,26 +6,15 @@ namespace qz::cmd::campaign {
 
 namespace ordala_session_update {
 
-constexpr cli::Flag kCampaignID{.name = "campaign-id", .usage = "Product Ordala Campaign ID (overrides body)"};
-constexpr cli::Flag kStoreID{.name = "store-id", .usage = "Quazel Shop ID (overrides body)"};
 constexpr cli::Flag kSessionID{.name = "session-id", .usage = "Session ID (overrides body)"};
-constexpr const cli::Flag* kFlags[] = {&cli::kBody, &cli::kBodyFromFile, &kCampaignID, &kStoreID, &kSessionID,
-                                       &cli::kDryRun};
+constexpr const cli::Flag* kFlags[] = {&cli::kBody,     &cli::kBodyFromFile, &kSessionCampaignID, &kSessionStoreID,
+                                       &kSessionID,     &cli::kDryRun};
 
 constexpr std::string_view kLong = R"(Update an active max delivery or creative boost session.
 
 Sessions that have ended cannot be updated.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Flag overrides (priority: flag > body):
-  --advertiser-id   Global flag, always overrides the body's advertiser_id
-  --campaign-id     Product Ordala Campaign ID
-  --store-id        Quazel Shop ID
-  --session-id      Session ID
+)" QZ_ORDALA_BODY_HELP_HEAD QZ_ORDALA_SESSION_OVERRIDES_HELP R"(  --session-id      Session ID
 
 Required body fields (validated): advertiser_id, campaign_id, store_id, session_id, session.
 
@@ -42,8 +31,8 @@ constexpr cli::BodyRules kRules{.required = api::campaign::ordalaSessionUpdateRe
 
 Status run(cli::Ctx& ctx) {
   return cli::runBody(ctx, kRules,
-                      {body::text("campaign_id", ctx.str(kCampaignID)), body::text("store_id", ctx.str(kStoreID)),
-                       body::text("session_id", ctx.str(kSessionID))},
+                      {body::text("campaign_id", ctx.str(kSessionCampaignID)),
+                       body::text("store_id", ctx.str(kSessionStoreID)), body::text("session_id", ctx.str(kSessionID))},
                       api::campaign::OrdalaSessionUpdate, [](const api::campaign::OrdalaSessionUpdateSummary&) {
                         io::errln("session updated (response data is empty {} \u2014 success means HTTP 200 + code=0)");
                         return Status{};

@@ -15,13 +15,7 @@ constexpr std::string_view kLong = R"(Incrementally update a Ordala Campaign.
 To switch a campaign on or off use /campaign/status/update/ instead: this endpoint
 does NOT change run status.
 
-Body sources (pick one):
-  --body='{...}'          Inline JSON
-  --body=-                Read JSON from stdin
-  --body-from-file=PATH   Read JSON from a file
-
-Flag overrides (priority: flag > body):
-  --advertiser-id   Global flag, always overrides the body's advertiser_id
+)" QZ_ORDALA_BODY_HELP_HEAD R"(  --advertiser-id   Global flag, always overrides the body's advertiser_id
   --campaign-id     Ordala Campaign ID
 
 Use --dry-run to print the merged body and exit without calling the API.

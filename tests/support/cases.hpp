@@ -1,0 +1,122 @@
+// Case tables that command tests share: a command line and what it must send or print,
+// run against the fake platform. Also small file helpers for commands that write files.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/runner.hpp"
+
+namespace qz::test {
+
+// The words of a command followed by more arguments.
+std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more);
+// A command line as one text, for failure messages.
+std::string label(const std::vector<std::string>& args);
+// A request's decoded query as an ordered map.
+std::map<std::string, std::string> queryOf(const Request& req);
+// A successful answer that carries no `data` at all.
+Reply okWithoutData();
+// An HTTP 200 JSON answer with exactly this envelope.
+Reply rawJSON(const std::string& body);
+// The names of a group's children in the order the group registers them (help and schema
+// sort them by name).
+std::vector<std::string> childNames(const std::vector<std::string>& path);
+
+// A file's bytes ("" when it cannot be read) and its permission bits (0 when it is missing).
+std::string slurp(const std::filesystem::path& p);
+unsigned modeOf(const std::filesystem::path& p);
+
+// A command line sends exactly this one request (a JSON body compared byte for byte, or a
+// query) with the test token, and prints the answer's data.
+struct RequestCase {
+  std::vector<std::string> args;
+  std::string method, path;
+  std::map<std::string, std::string> query;
+  std::string body;
+};
+// The answer every case of a table gets, what it prints, and extra environment.
+struct RequestRun {
+  std::string data = "{}";
+  std::string out = "{}\n";
+  std::map<std::string, std::string> env = {};
+};
+void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run = {});
+
+// A command line sends one GET to `path` whose query text is exactly `raw_query` (keys in
+// order, values escaped), with the test token, and prints the answer's data.
+struct QueryTextCase {
+  std::vector<std::string> args;
+  std::string path, raw_query;
+};
+void runQueryTextCases(const std::vector<QueryTextCase>& cases, const RequestRun& run = {});
+
+// A command line and an answer's data: the run prints exactly `out` and `err`, and sends one
+// GET to `path` with exactly the query text `raw_query`.
+struct OutputCase {
+  std::vector<std::string> args;
+  std::string data;
+  std::string out, err;
+};
+void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query);
+
+// One run refused before anything was sent: status 1, nothing on stdout, "Error: " + err.
+void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err);
+
+// A command line refused before anything is sent: status 1, nothing on stdout and
+// "Error: " + err on stderr.
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string err;  // without "Error: " and the newline
+};
+void runErrorCases(const std::vector<ErrorCase>& cases);
+
+// With --human, an answer's data prints exactly these two streams.
+struct HumanCase {
+  std::vector<std::string> args;
+  std::string data;
+  std::string out, err;
+};
+void runHumanCases(const std::vector<HumanCase>& cases);
+// One run of a command in human mode against a scripted answer on `path`.
+RunResult runHuman(std::vector<std::string> args, const std::string& path, const std::string& data);
+
+// A command line, the platform's reply and exactly what the run gives back.
+struct AnswerCase {
+  std::vector<std::string> args;
+  Reply reply;
+  int status;
+  std::string out, err;
+};
+void runAnswerCases(const std::vector<AnswerCase>& cases);
+
+// With --dry-run, a command line prints the banner `err` and `out`, and sends nothing.
+struct DryRunCase {
+  std::vector<std::string> args;
+  std::string err, out;
+};
+void runDryRunCases(const std::vector<DryRunCase>& cases);
+
+// A command's flags and either the refusal they cause or the query keys they send on one
+// GET (with the test advertiser); a wanted value "" means the key is absent.
+struct QueryCase {
+  std::vector<std::string> args;
+  std::string err;  // "" = sent
+  std::vector<std::pair<std::string, std::string>> want = {};
+};
+void runQueryCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<QueryCase>& cases);
+
+// A command's flags and either the refusal they cause or the body of the one POST they send,
+// after which it prints the answer's data and nothing on stderr.
+struct BodyCase {
+  std::vector<std::string> args;
+  std::string err;  // "" = sent
+  std::string body;
+};
+void runBodyCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<BodyCase>& cases,
+                  const RequestRun& run = {});
+
+}  // namespace qz::test
