@@ -342,7 +342,7 @@ size_t stringEnd(std::string_view s, size_t i) {
 // Go's json.Indent over valid JSON: only white space between tokens changes, and empty
 // arrays and objects stay "[]" and "{}". Leading white space is dropped; white space after
 // the value is kept as it is.
-std::string reindent(std::string_view s, std::string_view unit) {
+std::string reindent(std::string_view s, std::string_view unit, int depth = 0) {
   size_t valueEnd = s.size();
   while (valueEnd > 0 && isSpace(s[valueEnd - 1])) --valueEnd;
   const std::string_view trailing = s.substr(valueEnd);
@@ -350,7 +350,6 @@ std::string reindent(std::string_view s, std::string_view unit) {
   std::string out;
   out.reserve(s.size() + s.size() / 2);
   bool needIndent = false;
-  int depth = 0;
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
     if (isSpace(c)) {
@@ -491,15 +490,19 @@ void encodeString(std::string& out, std::string_view s, bool html) {
 // The spellings Node::fromDouble gives the numbers JSON cannot hold (Go's %v of them).
 bool isNonFinite(std::string_view literal) { return literal == "NaN" || literal == "+Inf" || literal == "-Inf"; }
 
+// Writes compact JSON, or Go's MarshalIndent layout straight away when `unit` is set (the
+// layout json.Indent would give the compact text: empty arrays and objects stay [] and {}).
 struct Encoder {
   bool html;
+  std::string unit;  // one level of indentation; empty: compact
   std::string out;
   std::optional<Error> refused;  // the first value that has no JSON form
+  int depth = 0;
 
+  Encoder(Style style) : html(style.html_escape), unit(static_cast<size_t>(std::max(style.indent, 0)), ' ') {}
   void node(const Node& n);
-  std::string text(Style style) && {
-    if (style.indent <= 0) return std::move(out);
-    return reindent(out, std::string(static_cast<size_t>(style.indent), ' '));
+  void newline() {
+    if (!unit.empty()) appendNewline(out, unit, depth);
   }
 };
 
@@ -518,26 +521,37 @@ void Encoder::node(const Node& n) {
     case Kind::String: encodeString(out, n.text, html); return;
     case Kind::Array:
       out.push_back('[');
+      if (n.items.empty()) return out.push_back(']');
+      ++depth;
       for (size_t k = 0; k < n.items.size(); ++k) {
         if (k > 0) out.push_back(',');
+        newline();
         node(n.items[k]);
       }
+      --depth;
+      newline();
       out.push_back(']');
       return;
     case Kind::Object:
       out.push_back('{');
+      if (n.members.empty()) return out.push_back('}');
+      ++depth;
       for (size_t k = 0; k < n.members.size(); ++k) {
         if (k > 0) out.push_back(',');
+        newline();
         encodeString(out, n.members[k].first, html);
-        out.push_back(':');
+        out += unit.empty() ? ":" : ": ";
         node(n.members[k].second);
       }
+      --depth;
+      newline();
       out.push_back('}');
       return;
     case Kind::Raw:
       // Raw text that is not JSON cannot be written; it stands as null.
-      if (validate(n.text)) out += recompact(n.text, html);
-      else out += "null";
+      if (!validate(n.text)) out += "null";
+      else if (unit.empty()) out += recompact(n.text, html);
+      else out += reindent(recompact(n.text, html), unit, depth);
       return;
   }
 }
@@ -641,16 +655,16 @@ void normalizeDeep(Node& n) {
 }
 
 Result<std::string> tryEncode(const Node& n, Style style) {
-  Encoder e{style.html_escape, {}, {}};
+  Encoder e(style);
   e.node(n);
   if (e.refused) return std::unexpected(std::move(*e.refused));
-  return std::move(e).text(style);
+  return std::move(e.out);
 }
 
 std::string encode(const Node& n, Style style) {
-  Encoder e{style.html_escape, {}, {}};
+  Encoder e(style);
   e.node(n);
-  return std::move(e).text(style);
+  return std::move(e.out);
 }
 
 Result<std::string> compact(std::string_view text, bool htmlEscape) {

@@ -211,6 +211,11 @@ TEST(JsonEncode, CompactAndIndentedLayouts) {
             "  \"r\": {\n    \"k\": [\n      1,\n      \"<\"\n    ]\n  },\n  \"n\": 0\n}");
   EXPECT_EQ(json::encode(json::Node::raw("not json")), "null");
   EXPECT_EQ(json::encode(json::Node::object(), {true, 2}), "{}");
+  // Raw text deeper down is laid out at its own depth.
+  json::Node deep = json::Node::array();
+  deep.push(json::Node::object()).set("r", json::Node::raw(R"([ {} , [ ] , {"x" : 1} ])"));
+  EXPECT_EQ(json::encode(deep, {false, 2}),
+            "[\n  {\n    \"r\": [\n      {},\n      [],\n      {\n        \"x\": 1\n      }\n    ]\n  }\n]");
 }
 
 TEST(JsonEncode, FromDoubleFollowsTheEncodersFloatRules) {
