@@ -654,6 +654,8 @@ void normalizeDeep(Node& n) {
   }
 }
 
+void appendString(std::string& out, std::string_view s, bool htmlEscape) { encodeString(out, s, htmlEscape); }
+
 Result<std::string> tryEncode(const Node& n, Style style) {
   Encoder e(style);
   e.node(n);

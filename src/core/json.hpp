@@ -95,6 +95,8 @@ Result<std::string> tryEncode(const Node& n, Style style = {});
 // The same for values known to hold no such number (parsed documents, texts, integers);
 // one that slipped in anyway is written null.
 std::string encode(const Node& n, Style style = {});
+// One string as encode writes it, appended to `out` (for writers that lay out JSON themselves).
+void appendString(std::string& out, std::string_view s, bool htmlEscape);
 
 // Go's json.Compact (optionally followed by HTMLEscape): removes insignificant white space;
 // everything else is kept byte for byte. Fails on invalid JSON.

@@ -49,56 +49,97 @@ std::string_view trimSpace(std::string_view s) {
   return s;
 }
 
-void add(json::Node& obj, std::string_view key, json::Node value) {
-  obj.members.emplace_back(std::string(key), std::move(value));
-}
+// The document is written straight from the descriptors, in the layout PrintJSON gives
+// (two-space indentation, <, > and & as they are): the whole tree is about a megabyte.
+struct Writer {
+  std::string out;
 
-json::Node flagNode(const Flag& f, char shorthand, std::string_view usage) {
-  json::Node n = json::Node::object();
-  add(n, "name", json::Node::fromString(std::string(f.name)));
-  if (shorthand) add(n, "shorthand", json::Node::fromString(std::string(1, shorthand)));
-  add(n, "type", json::Node::fromString(std::string(typeName(f.kind))));
-  if (std::string def = tree::defaultText(f); !def.empty()) add(n, "default", json::Node::fromString(std::move(def)));
-  if (!usage.empty()) add(n, "usage", json::Node::fromString(std::string(usage)));
-  if (f.required) add(n, "required", json::Node::fromBool(true));
-  return n;
-}
-
-// The flags a command declares itself (the root: the global flags), in name order; the
-// running `schema` command also shows the -h/--help flag it gets.
-json::Node collectFlags(const Command& c) {
-  std::vector<const Flag*> flags;
-  for (const Flag* f : c.flags)
-    if (!f->hidden) flags.push_back(f);
-  if (&c == &Cmd) flags.push_back(&kHelp);
-  std::sort(flags.begin(), flags.end(), [](const Flag* a, const Flag* b) { return a->name < b->name; });
-  json::Node list = json::Node::array();
-  for (const Flag* f : flags) {
-    if (f == &kHelp) list.push(flagNode(*f, 'h', "help for " + std::string(tree::name(c))));
-    else list.push(flagNode(*f, f->shorthand, f->usage));
+  void newline(int depth) {
+    out.push_back('\n');
+    out.append(static_cast<size_t>(depth) * 2, ' ');
   }
-  return list;
-}
+  // `"key": ` as the next member of an object whose members stand at `depth`.
+  void key(int depth, bool& first, std::string_view k) {
+    if (!first) out.push_back(',');
+    first = false;
+    newline(depth);
+    json::appendString(out, k, false);
+    out += ": ";
+  }
+  void text(int depth, bool& first, std::string_view k, std::string_view v) {
+    key(depth, first, k);
+    json::appendString(out, v, false);
+  }
 
-json::Node walk(const Command& c, const std::string& path, int64_t limit, int64_t depth) {
-  json::Node n = json::Node::object();
-  add(n, "path", json::Node::fromString(path));
-  if (!c.short_help.empty()) add(n, "short", json::Node::fromString(std::string(c.short_help)));
-  if (auto l = trimSpace(c.long_help); !l.empty()) add(n, "long", json::Node::fromString(std::string(l)));
-  if (json::Node flags = collectFlags(c); !flags.items.empty()) add(n, "flags", std::move(flags));
-  if (limit == 0 || depth < limit) {
-    std::vector<const Command*> kids;
-    for (const Command* k : c.children) {
-      std::string_view name = tree::name(*k);
-      if (!k->hidden && name != "help" && name != "completion") kids.push_back(k);
+  void flag(const Flag& f, char shorthand, std::string_view usage, int depth) {
+    out.push_back('{');
+    bool first = true;
+    text(depth + 1, first, "name", f.name);
+    if (shorthand) text(depth + 1, first, "shorthand", std::string_view(&shorthand, 1));
+    text(depth + 1, first, "type", typeName(f.kind));
+    if (std::string def = tree::defaultText(f); !def.empty()) text(depth + 1, first, "default", def);
+    if (!usage.empty()) text(depth + 1, first, "usage", usage);
+    if (f.required) {
+      key(depth + 1, first, "required");
+      out += "true";
     }
-    std::stable_sort(kids.begin(), kids.end(), [](const Command* a, const Command* b) { return tree::name(*a) < tree::name(*b); });
-    json::Node subs = json::Node::array();
-    for (const Command* k : kids) subs.push(walk(*k, path + " " + std::string(tree::name(*k)), limit, depth + 1));
-    if (!subs.items.empty()) add(n, "subcommands", std::move(subs));
+    newline(depth);
+    out.push_back('}');
   }
-  return n;
-}
+
+  // The flags a command declares itself (the root: the global flags), in name order; the
+  // running `schema` command also shows the -h/--help flag it gets.
+  void flags(const Command& c, int depth, bool& first) {
+    std::vector<const Flag*> list;
+    for (const Flag* f : c.flags)
+      if (!f->hidden) list.push_back(f);
+    if (&c == &Cmd) list.push_back(&kHelp);
+    if (list.empty()) return;
+    std::sort(list.begin(), list.end(), [](const Flag* a, const Flag* b) { return a->name < b->name; });
+    key(depth, first, "flags");
+    out.push_back('[');
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      newline(depth + 1);
+      const Flag* f = list[i];
+      if (f == &kHelp) flag(*f, 'h', "help for " + std::string(tree::name(c)), depth + 1);
+      else flag(*f, f->shorthand, f->usage, depth + 1);
+    }
+    newline(depth);
+    out.push_back(']');
+  }
+
+  void command(const Command& c, const std::string& path, int64_t limit, int64_t level, int depth) {
+    out.push_back('{');
+    bool first = true;
+    text(depth + 1, first, "path", path);
+    if (!c.short_help.empty()) text(depth + 1, first, "short", c.short_help);
+    if (auto l = trimSpace(c.long_help); !l.empty()) text(depth + 1, first, "long", l);
+    flags(c, depth + 1, first);
+    if (limit == 0 || level < limit) {
+      std::vector<const Command*> kids;
+      for (const Command* k : c.children) {
+        std::string_view name = tree::name(*k);
+        if (!k->hidden && name != "help" && name != "completion") kids.push_back(k);
+      }
+      std::stable_sort(kids.begin(), kids.end(),
+                       [](const Command* a, const Command* b) { return tree::name(*a) < tree::name(*b); });
+      if (!kids.empty()) {
+        key(depth + 1, first, "subcommands");
+        out.push_back('[');
+        for (size_t i = 0; i < kids.size(); ++i) {
+          if (i > 0) out.push_back(',');
+          newline(depth + 2);
+          command(*kids[i], path + " " + std::string(tree::name(*kids[i])), limit, level + 1, depth + 2);
+        }
+        newline(depth + 1);
+        out.push_back(']');
+      }
+    }
+    newline(depth);
+    out.push_back('}');
+  }
+};
 
 const json::Node* member(const json::Node& n, std::string_view key) {
   for (const auto& [k, v] : n.members)
@@ -126,16 +167,28 @@ void outline(std::string& out, int indent, const json::Node& node) {
 }
 
 Status run(Ctx& ctx) {
-  json::Node tree = BuildSchema(Root(), ctx.integer(kDepth));
-  if (!output::IsHuman()) return output::PrintJSON(tree);
-  io::out(renderHuman(tree));
+  if (output::IsHuman()) {
+    io::out(renderHuman(BuildSchema(Root(), ctx.integer(kDepth))));
+    return {};
+  }
+  std::string text = WriteSchema(Root(), ctx.integer(kDepth));
+  text.push_back('\n');
+  io::out(text);
+  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
   return {};
 }
 
 }  // namespace
 
+std::string WriteSchema(const Command& root, int64_t depth) {
+  Writer w;
+  w.command(root, std::string(tree::name(root)), depth, 0, 0);
+  return std::move(w.out);
+}
+
 json::Node BuildSchema(const Command& root, int64_t depth) {
-  return walk(root, std::string(tree::name(root)), depth, 0);
+  auto tree = json::parse(WriteSchema(root, depth));
+  return tree ? std::move(*tree) : json::Node::object();  // the writer's text is always valid JSON
 }
 
 std::string renderHuman(const json::Node& tree) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -68,16 +69,11 @@ TEST(DiagnosticCatalog, Requests) {
 }
 
 TEST(DiagnosticCatalog, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;
-  };
-  const std::vector<std::string> get = {"get", "--catalog-id=C", "--bc-id=B"};
-  const std::vector<std::string> task = {"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"};
-  const std::vector<std::string> issue = {"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type=APP"};
-  const std::vector<std::string> metric = {"eventsource", "metric", "--bc-id=B", "--catalog-id=C",
-                                           "--event-source-type=PIXEL"};
-  const std::vector<Case> cases = {
+  const auto get = diag({"get", "--catalog-id=C", "--bc-id=B"});
+  const auto task = diag({"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"});
+  const auto issue = diag({"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type=APP"});
+  const auto metric = diag({"eventsource", "metric", "--bc-id=B", "--catalog-id=C", "--event-source-type=PIXEL"});
+  runHumanCases({
       {get,
        R"({"diagnostic_date":"2026-01-02","issues":[
            {"issue_id":"1101","issue_title":"Missing image","reason_and_suggestion":"Add one","issue_level":"CRITICAL",
@@ -92,7 +88,7 @@ TEST(DiagnosticCatalog, HumanLayouts) {
        "diagnostic_date: d\n"},
       {get, R"({"diagnostic_date":"d","issues":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})",
        "", "no issues detected (or empty response)\n"},
-      {{"product-task", "create", "--catalog-id=C", "--bc-id=B"}, R"({"task_id":"77"})", "task_id=77\n",
+      {diag({"product-task", "create", "--catalog-id=C", "--bc-id=B"}), R"({"task_id":"77"})", "task_id=77\n",
        "task created\n"},
       {task, R"({"status":"PROCESSING"})", "", "status=PROCESSING\n"},
       {task, R"({"status":"SUCCEED","diagnostic_file_url":"https://files/x.csv?a=1&b=2"})",
@@ -109,44 +105,23 @@ TEST(DiagnosticCatalog, HumanLayouts) {
        "== EVENT_RECEIVED ==\n  2026-01-01  count=10  pct=95.5\n  2026-01-02  count=0  pct=\n== EVENT_WITH_CONTENT_ID ==\n",
        ""},
       {metric, R"({"list":[]})", "", "no metric data returned\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto args = diag(c.args);
-    args.push_back("--human");
-    auto r = env.run(args);
-    SCOPED_TRACE(c.data);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
 }
 
 TEST(DiagnosticCatalog, LocalChecksBeforeAnyRequest) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runErrorCases({
       // The catalog first here, the Business Center first for event sources.
-      {{"get", "--catalog-id=", "--bc-id="}, "catalog_id is required"},
-      {{"get", "--catalog-id=C", "--bc-id="}, "bc_id is required"},
-      {{"eventsource", "issue", "--bc-id=", "--catalog-id=", "--event-source-type="}, "bc_id is required"},
-      {{"eventsource", "metric", "--bc-id=B", "--catalog-id=", "--event-source-type=APP"}, "catalog_id is required"},
-      {{"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type="}, "event_source_type is required"},
-      {{"product-task", "create", "--catalog-id=", "--bc-id=B"}, "catalog_id is required"},
-      {{"product-task", "create", "--catalog-id=C", "--bc-id="}, "bc_id is required"},
-      {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id="}, "task_id is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(diag(c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+      {diag({"get", "--catalog-id=", "--bc-id="}), "catalog_id is required"},
+      {diag({"get", "--catalog-id=C", "--bc-id="}), "bc_id is required"},
+      {diag({"eventsource", "issue", "--bc-id=", "--catalog-id=", "--event-source-type="}), "bc_id is required"},
+      {diag({"eventsource", "metric", "--bc-id=B", "--catalog-id=", "--event-source-type=APP"}),
+       "catalog_id is required"},
+      {diag({"eventsource", "issue", "--bc-id=B", "--catalog-id=C", "--event-source-type="}),
+       "event_source_type is required"},
+      {diag({"product-task", "create", "--catalog-id=", "--bc-id=B"}), "catalog_id is required"},
+      {diag({"product-task", "create", "--catalog-id=C", "--bc-id="}), "bc_id is required"},
+      {diag({"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id="}), "task_id is required"},
+  });
 }
 
 TEST(DiagnosticCatalog, ProductTaskDryRunPrintsTheBodyUnchecked) {
@@ -183,19 +158,13 @@ TEST(DiagnosticCatalog, UndecodableDataFailsInBothModes) {
       {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"}, "",
        "decode response: unexpected end of JSON input"},
   };
+  std::vector<AnswerCase> runs;
   for (const auto& c : cases) {
-    for (bool human : {false, true}) {
-      ApiEnv env;
-      env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
-                                        : Reply::ok(c.data));
-      auto args = diag(c.args);
-      if (human) args.push_back("--human");
-      auto r = env.run(args);
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    }
+    const Reply reply = c.data.empty() ? rawJSON(R"({"code":0,"message":"OK"})") : Reply::ok(c.data);
+    for (const auto& mode : std::vector<std::vector<std::string>>{{}, {"--human"}})
+      runs.push_back({with(diag(c.args), mode), reply, 1, "", "Error: " + c.err + "\n"});
   }
+  runAnswerCases(runs);
 }
 
 }  // namespace QZ_TU

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -13,81 +14,63 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(PageGet, FiltersReachTheQuery) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> query;  // every key sent, decoded
-  };
   const std::string adv = kTestAdvertiser;
   const std::string both = R"(["LEAD_GEN","STORE_FRONT"])";
-  const std::vector<Case> cases = {
-      {{"--business-types=LEAD_GEN", "--business-types=STORE_FRONT"}, {{"advertiser_id", adv}, {"business_types", both}}},
-      {{"--business-types=LEAD_GEN,STORE_FRONT", "--business-type=SHOP_ADS_PDP"},
-       {{"advertiser_id", adv}, {"business_type", "SHOP_ADS_PDP"}, {"business_types", both}}},
-      {{"--update-end=2024-01-02 03:04:05", "--page=0", "--page-size=-5"},
-       {{"advertiser_id", adv}, {"update_time_range", R"({"end":"2024-01-02 03:04:05"})"}}},
-      {{"--update-start=2024-01-01 00:00:00", "--update-end=2024-01-02 00:00:00", "--page=2", "--page-size=50",
-        "--status=PUBLISHED", "--title=A&B"},
-       {{"advertiser_id", adv},
-        {"page", "2"},
-        {"page_size", "50"},
-        {"status", "PUBLISHED"},
-        {"title", "A&B"},
-        {"update_time_range", R"({"start":"2024-01-01 00:00:00","end":"2024-01-02 00:00:00"})"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0]);
-    ApiEnv env;
-    env.server().on("/page/get/", Reply::ok(R"({"list":[]})"));
-    std::vector<std::string> args = {"page", "get"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    std::map<std::string, std::string> got(req.query.begin(), req.query.end());
-    EXPECT_EQ(got, c.query);
-  }
+  const std::vector<std::string> get = {"page", "get"};
+  // Every key sent, decoded.
+  runRequestCases(
+      {
+          {with(get, {"--business-types=LEAD_GEN", "--business-types=STORE_FRONT"}), "GET", "/page/get/",
+           {{"advertiser_id", adv}, {"business_types", both}}},
+          {with(get, {"--business-types=LEAD_GEN,STORE_FRONT", "--business-type=SHOP_ADS_PDP"}), "GET", "/page/get/",
+           {{"advertiser_id", adv}, {"business_type", "SHOP_ADS_PDP"}, {"business_types", both}}},
+          {with(get, {"--update-end=2024-01-02 03:04:05", "--page=0", "--page-size=-5"}), "GET", "/page/get/",
+           {{"advertiser_id", adv}, {"update_time_range", R"({"end":"2024-01-02 03:04:05"})"}}},
+          {with(get, {"--update-start=2024-01-01 00:00:00", "--update-end=2024-01-02 00:00:00", "--page=2",
+                      "--page-size=50", "--status=PUBLISHED", "--title=A&B"}),
+           "GET",
+           "/page/get/",
+           {{"advertiser_id", adv},
+            {"page", "2"},
+            {"page_size", "50"},
+            {"status", "PUBLISHED"},
+            {"title", "A&B"},
+            {"update_time_range", R"({"start":"2024-01-01 00:00:00","end":"2024-01-02 00:00:00"})"}}},
+      },
+      {R"({"list":[]})", "{\n  \"list\": []\n}\n"});
 }
 
 TEST(PageAndLibraryLists, HumanLayouts) {
   const std::string t30(30, 'a'), t31 = std::string(30, 'b') + "c";
   const std::string cut = std::string(29, 'b') + "…";
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, data, out, err;
-  };
-  const std::vector<Case> cases = {
-      {{"page", "get"}, "/page/get/",
-       R"({"list":[{"page_id":"P1","title":"Form","status":"PUBLISHED","template_id":"T1"},{"page_id":"P2","title":")" +
-           t30 + R"(","app_id":"AP"},{"page_id":"P3","title":")" + t31 +
-           R"(","status":"EDITED"}],"page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
-       "P1  Form                            PUBLISHED  template=T1  app=\nP2  " + t30 + "    template=  app=AP\nP3  " +
-           cut + "  EDITED  template=  app=\n",
-       "page 1/1 (total=3, page_size=10)\n"},
-      {{"page", "get"}, "/page/get/", R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})",
-       "", "no pages match the filter\n"},
-      {{"page", "library", "get", "--page=2", "--page-size=1"}, "/page/library/get/",
-       R"({"list":[{"library_id":"L1","library_name":")" + t31 +
-           R"(","advertiser_id":"A","create_time":"2024-01-01"},{"library_id":"L2","library_name":"Leads"}],
+  runOutputCases(
+      {
+          {{"page", "get", "--human"},
+           R"({"list":[{"page_id":"P1","title":"Form","status":"PUBLISHED","template_id":"T1"},{"page_id":"P2","title":")" +
+               t30 + R"(","app_id":"AP"},{"page_id":"P3","title":")" + t31 +
+               R"(","status":"EDITED"}],"page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
+           "P1  Form                            PUBLISHED  template=T1  app=\nP2  " + t30 + "    template=  app=AP\nP3  " +
+               cut + "  EDITED  template=  app=\n",
+           "page 1/1 (total=3, page_size=10)\n"},
+          {{"page", "get", "--human"},
+           R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
+           "no pages match the filter\n"},
+      },
+      "/page/get/", std::string("advertiser_id=") + kTestAdvertiser);
+  runOutputCases(
+      {
+          {{"page", "library", "get", "--page=2", "--page-size=1", "--human"},
+           R"({"list":[{"library_id":"L1","library_name":")" + t31 +
+               R"(","advertiser_id":"A","create_time":"2024-01-01"},{"library_id":"L2","library_name":"Leads"}],
           "page_info":{"page":2,"page_size":1,"total_number":3,"total_page":3}})",
-       "L1  " + cut + "  advertiser=A  created=2024-01-01\nL2  Leads                           advertiser=  created=\n",
-       "page 2/3 (total=3, page_size=1)\n"},
-      {{"page", "library", "get"}, "/page/library/get/",
-       R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
-       "no form libraries accessible to this token\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.data);
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto args = c.args;
-    args.push_back("--human");
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+           "L1  " + cut + "  advertiser=A  created=2024-01-01\nL2  Leads                           advertiser=  created=\n",
+           "page 2/3 (total=3, page_size=1)\n"},
+      },
+      "/page/library/get/", "page=2&page_size=1");
+  runOutputCases({{{"page", "library", "get", "--human"},
+                   R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
+                   "no form libraries accessible to this token\n"}},
+                 "/page/library/get/", "");
   ApiEnv env;
   env.server().on("/page/library/get/", Reply::ok(R"({"list":[]})"));
   auto r = env.run({"page", "library", "get", "--page=2", "--page-size=0"});
@@ -97,25 +80,16 @@ TEST(PageAndLibraryLists, HumanLayouts) {
 }
 
 TEST(PageFieldGet, QueryAndBothOutputModes) {
-  struct Case {
-    std::string data, out, err;
-  };
-  const std::vector<Case> cases = {
-      {R"({"fields":[{"key": "email"} ],"meta_data":{"page_id":"P","page_name":"Say \"hi\"","page_url":"U","create_time":"C"}})",
-       "page_id=P name=\"Say \\\"hi\\\"\" url=U created=C\n", "fields (raw JSON):\n[{\"key\": \"email\"} ]\n"},
-      {R"({"meta_data":{"page_id":"P"}})", "page_id=P name=\"\" url= created=\n", ""},
-      {R"({})", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.data);
-    ApiEnv env;
-    env.server().on("/page/field/get/", Reply::ok(c.data));
-    auto r = env.run({"page", "field", "get", "--page-id=P", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().raw_query, std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P");
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  const std::vector<std::string> human = {"page", "field", "get", "--page-id=P", "--human"};
+  runOutputCases(
+      {
+          {human,
+           R"({"fields":[{"key": "email"} ],"meta_data":{"page_id":"P","page_name":"Say \"hi\"","page_url":"U","create_time":"C"}})",
+           "page_id=P name=\"Say \\\"hi\\\"\" url=U created=C\n", "fields (raw JSON):\n[{\"key\": \"email\"} ]\n"},
+          {human, R"({"meta_data":{"page_id":"P"}})", "page_id=P name=\"\" url= created=\n", ""},
+          {human, R"({})", "", ""},
+      },
+      "/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P");
   ApiEnv env;
   env.server().on("/page/field/get/", Reply::ok(R"({"fields":[1],"x":"<&>"})"));
   auto r = env.run({"page", "field", "get", "--page-id=P"});

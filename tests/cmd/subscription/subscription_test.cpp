@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -19,11 +20,6 @@ const std::vector<std::string> kSubscribe = {"subscription", "subscribe",      "
 const std::vector<std::string> kUnsubscribe = {"subscription", "unsubscribe", "--app-id=A", "--secret=S",
                                                "--subscription-id=9"};
 const std::vector<std::string> kGet = {"subscription", "get", "--app-id=A", "--secret=S"};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& tail) {
-  args.insert(args.end(), tail.begin(), tail.end());
-  return args;
-}
 
 TEST(Subscription, Requests) {
   struct Case {
@@ -108,11 +104,7 @@ TEST(Subscription, DryRunsMaskTheSecrets) {
 }
 
 TEST(Subscription, LocalChecksBeforeAnyRequest) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runErrorCases({
       {{"subscription", "get", "--app-id=", "--secret="}, "app_id is required"},
       {{"subscription", "get", "--app-id=A", "--secret="}, "secret is required"},
       {{"subscription", "subscribe", "--app-id=", "--secret=", "--subscribe-entity=", "--callback-url="},
@@ -122,23 +114,11 @@ TEST(Subscription, LocalChecksBeforeAnyRequest) {
       {with(kSubscribe, {"--callback-url="}), "callback_url is required"},
       {with(kUnsubscribe, {"--secret="}), "secret is required"},
       {with(kUnsubscribe, {"--subscription-id="}), "subscription_id is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 TEST(Subscription, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;  // data "" : a successful answer without `data`
-  };
-  const std::vector<Case> cases = {
+  runHumanCases({
       {kGet,
        R"({"subscriptions":[{"app_id":"A","subscription_id":"11","subscribe_entity":"LEAD","callback_url":"https://c",
            "subscription_detail":{"advertiser_id":"1"}},{"subscription_id":"12"}],
@@ -146,25 +126,19 @@ TEST(Subscription, HumanLayouts) {
        "11  entity=LEAD  callback=https://c\n12  entity=  callback=\n", "page 1/1 (total=2, page_size=10)\n"},
       {kGet, R"({"subscriptions":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
        "no subscriptions for this app\n"},
-      {kGet, "", "", "no subscriptions for this app\n"},
       {kSubscribe, R"({"subscription_id":"55"})", "subscription_id=55\n", ""},
-      {kSubscribe, "", "subscription_id=\n", ""},
       // The answer's id, digits as sent, not the flag's.
       {kUnsubscribe, R"({"subscription_id":123456789012345678901})", "OK: unsubscribed subscription_id=123456789012345678901\n",
        ""},
       {kUnsubscribe, R"({"subscription_id":"1.5e3"})", "OK: unsubscribed subscription_id=1.5e3\n", ""},
-      {kUnsubscribe, "", "OK: unsubscribed subscription_id=\n", ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
-                                      : Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    SCOPED_TRACE(c.data);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
+  // A successful answer without `data`.
+  const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
+  runAnswerCases({
+      {with(kGet, {"--human"}), noData, 0, "", "no subscriptions for this app\n"},
+      {with(kSubscribe, {"--human"}), noData, 0, "subscription_id=\n", ""},
+      {with(kUnsubscribe, {"--human"}), noData, 0, "OK: unsubscribed subscription_id=\n", ""},
+  });
 }
 
 TEST(Subscription, AnswersThatFail) {
@@ -181,27 +155,14 @@ TEST(Subscription, AnswersThatFail) {
       {kGet, R"({"subscriptions":[],"page_info":{"page":"1"}})",
        "decode response: json: cannot unmarshal string into Go struct field PageInfo.page_info.page of type int64"},
   };
-  for (const auto& c : cases) {
-    for (bool human : {false, true}) {
-      ApiEnv env;
-      env.server().onAny(Reply::ok(c.data));
-      auto args = c.args;
-      if (human) args.push_back("--human");
-      auto r = env.run(args);
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    }
-  }
+  std::vector<AnswerCase> runs;
+  for (const auto& c : cases)
+    for (const auto& mode : std::vector<std::vector<std::string>>{{}, {"--human"}})
+      runs.push_back({with(c.args, mode), Reply::ok(c.data), 1, "", "Error: " + c.err + "\n"});
   // Accepted without `data`, the answer cannot be printed as JSON.
-  for (const auto& args : {kGet, kSubscribe, kUnsubscribe}) {
-    ApiEnv env;
-    env.server().onAny(Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: unexpected end of JSON input\n");
-  }
+  for (const auto& args : {kGet, kSubscribe, kUnsubscribe})
+    runs.push_back({args, rawJSON(R"({"code":0,"message":"OK"})"), 1, "", "Error: unexpected end of JSON input\n"});
+  runAnswerCases(runs);
 }
 
 // Whatever carries the request address (transport errors) shows the secret masked, in

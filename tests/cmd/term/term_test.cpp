@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -50,57 +51,35 @@ TEST(Term, Requests) {
 }
 
 TEST(Term, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out;  // data "": a successful answer without `data`
-  };
-  const std::vector<Case> cases = {
-      {{"check", "--term-type=LeadAds"}, R"({"confirmed":true})", "LeadAds\tconfirmed=true\n"},
-      {{"check", "--term-type=LeadAds"}, R"({})", "LeadAds\tconfirmed=false\n"},
-      {{"check", "--term-type=LeadAds"}, "", "LeadAds\tconfirmed=false\n"},
-      {{"confirm", "--term-type=LeadAds"}, R"({"anything":[1]})",
-       "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n"},
-      {{"confirm", "--term-type=LeadAds"}, "", "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n"},
-      {{"get", "--term-type=LeadAds"}, R"({"terms":["first","second <b>","third"]})", "first\nsecond <b>\nthird\n"},
-      {{"get", "--term-type=LeadAds"}, R"({"terms":[]})", ""},
-      {{"get", "--term-type=LeadAds"}, "", ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.data.empty() ? Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})")
-                                      : Reply::ok(c.data));
-    auto args = term(c.args);
-    args.push_back("--human");
-    auto r = env.run(args);
-    SCOPED_TRACE(c.data);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-  }
+  const std::string signedOut = "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n";
+  runHumanCases({
+      {term({"check", "--term-type=LeadAds"}), R"({"confirmed":true})", "LeadAds\tconfirmed=true\n", ""},
+      {term({"check", "--term-type=LeadAds"}), R"({})", "LeadAds\tconfirmed=false\n", ""},
+      {term({"confirm", "--term-type=LeadAds"}), R"({"anything":[1]})", signedOut, ""},
+      {term({"get", "--term-type=LeadAds"}), R"({"terms":["first","second <b>","third"]})", "first\nsecond <b>\nthird\n",
+       ""},
+      {term({"get", "--term-type=LeadAds"}), R"({"terms":[]})", "", ""},
+  });
+  // A successful answer without `data`.
+  const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
+  runAnswerCases({
+      {term({"check", "--term-type=LeadAds", "--human"}), noData, 0, "LeadAds\tconfirmed=false\n", ""},
+      {term({"confirm", "--term-type=LeadAds", "--human"}), noData, 0, signedOut, ""},
+      {term({"get", "--term-type=LeadAds", "--human"}), noData, 0, "", ""},
+  });
 }
 
 TEST(Term, ConfirmDryRun) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {{"confirm", "--term-type=LeadAds", "--dry-run"},
+  runDryRunCases({
+      {term({"confirm", "--term-type=LeadAds"}), kBanner,
        "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"LeadAds\"\n}\n"},
       // Not tested before the dry run.
-      {{"confirm", "--term-type=", "--dry-run", "--advertiser-id=9"},
+      {term({"confirm", "--term-type=", "--advertiser-id=9"}), kBanner,
        "{\n  \"advertiser_id\": \"9\",\n  \"term_type\": \"\"\n}\n"},
-      {{"confirm", "--term-type=<&>", "--dry-run"},
-       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"\\u003c\\u0026\\u003e\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(term(c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+      {term({"confirm", "--term-type=<&>"}), kBanner,
+       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) +
+           "\",\n  \"term_type\": \"\\u003c\\u0026\\u003e\"\n}\n"},
+  });
   // The advertiser guard comes before the dry run.
   ApiEnv env;
   env.env().erase("QUAZEL_ADVERTISER_ID");
@@ -111,31 +90,33 @@ TEST(Term, ConfirmDryRun) {
 }
 
 TEST(Term, LocalChecksAndFailedAnswers) {
+  runErrorCases({
+      {term({"check", "--term-type="}), "term_type is required"},
+      {term({"confirm", "--term-type="}), "term_type is required"},
+      {term({"get", "--term-type=", "--lang=EN"}), "term_type is required"},
+  });
   struct Case {
     std::vector<std::string> args;
-    std::string reply, err;  // reply "": nothing may be sent
+    Reply reply;
+    std::string err;
   };
   const std::vector<Case> cases = {
-      {{"check", "--term-type="}, "", "term_type is required"},
-      {{"confirm", "--term-type="}, "", "term_type is required"},
-      {{"get", "--term-type=", "--lang=EN"}, "", "term_type is required"},
-      {{"check", "--term-type=LeadAds"}, R"({"confirmed":"yes"})",
+      {{"check", "--term-type=LeadAds"}, Reply::ok(R"({"confirmed":"yes"})"),
        "decode response: json: cannot unmarshal string into Go struct field CheckResponse.confirmed of type bool"},
-      {{"get", "--term-type=LeadAds", "--human"}, R"({"terms":"one"})",
+      {{"get", "--term-type=LeadAds", "--human"}, Reply::ok(R"({"terms":"one"})"),
        "decode response: json: cannot unmarshal string into Go struct field GetResponse.terms of type []string"},
       // Accepted without `data`, the answer cannot be printed as JSON.
-      {{"check", "--term-type=LeadAds"}, "none", "unexpected end of JSON input"},
+      {{"check", "--term-type=LeadAds"}, rawJSON(R"({"code":0,"message":"OK"})"), "unexpected end of JSON input"},
   };
   for (const auto& c : cases) {
     ApiEnv env;
-    if (c.reply == "none") env.server().onAny(Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
-    else if (!c.reply.empty()) env.server().onAny(Reply::ok(c.reply));
+    env.server().onAny(c.reply);
     auto r = env.run(term(c.args));
     SCOPED_TRACE(c.args[0]);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_EQ(env.server().requests().size(), c.reply.empty() ? 0u : 1u);
+    EXPECT_EQ(env.server().requests().size(), 1u);
   }
 }
 
