@@ -82,7 +82,32 @@ void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& ru
     EXPECT_EQ(req->path, c.path);
     EXPECT_EQ(queryOf(*req), c.query);
     EXPECT_EQ(req->body, c.body);
-    if (c.method == "POST") EXPECT_EQ(req->header("Content-Type"), "application/json");
+    if (c.method == "POST") {
+      EXPECT_EQ(req->header("Content-Type"), "application/json");
+    }
+  }
+}
+
+void runExactCases(const std::vector<ExactCase>& cases, const ExactRun& run) {
+  for (const auto& c : cases) {
+    const auto args = with(run.prefix, c.args);
+    SCOPED_TRACE(label(args));
+    ApiEnv env;
+    env.server().onAny(Reply::ok(run.data));
+    if (run.without_advertiser) env.env().erase("QUAZEL_ADVERTISER_ID");
+    auto r = env.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run.out);
+    EXPECT_EQ(r.err, "");
+    auto req = env.server().only();
+    EXPECT_EQ(req.method, c.method);
+    EXPECT_EQ(req.path, c.path);
+    EXPECT_EQ(req.raw_query, c.raw_query);
+    EXPECT_EQ(req.body, c.body);
+    EXPECT_EQ(req.header("Access-Token"), kTestToken);
+    if (run.without_advertiser) {
+      EXPECT_FALSE(req.hasQuery("advertiser_id"));
+    }
   }
 }
 

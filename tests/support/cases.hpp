@@ -46,6 +46,20 @@ struct RequestRun {
 };
 void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run = {});
 
+// A command line (after `prefix`) sends exactly this request: method, path, query text and
+// body byte for byte, with the test token; it succeeds, prints `out` and nothing on stderr.
+struct ExactCase {
+  std::vector<std::string> args;
+  std::string method, path, raw_query, body;
+};
+struct ExactRun {
+  std::vector<std::string> prefix = {};
+  std::string data = "{}";
+  std::string out = "{}\n";
+  bool without_advertiser = false;  // none configured, and none may be sent
+};
+void runExactCases(const std::vector<ExactCase>& cases, const ExactRun& run);
+
 // A command line sends one GET to `path` whose query text is exactly `raw_query` (keys in
 // order, values escaped), with the test token, and prints the answer's data.
 struct QueryTextCase {

@@ -130,7 +130,9 @@ TEST(CustomConversion, WritesAndTheirHumanLines) {
     EXPECT_EQ(r.status, c.status) << c.path;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
-    if (!c.body.empty()) EXPECT_EQ(env.server().only().body, c.body);
+    if (!c.body.empty()) {
+      EXPECT_EQ(env.server().only().body, c.body);
+    }
   }
 }
 

@@ -20,11 +20,7 @@ std::vector<std::string> diag(std::vector<std::string> words) {
 }
 
 TEST(DiagnosticCatalog, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path, query, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ExactCase> cases = {
       {{"get", "--catalog-id=C", "--bc-id=B"}, "GET", "/diagnostic/catalog/", "bc_id=B&catalog_id=C", ""},
       {{"get", "--catalog-id=C", "--bc-id=B", "--issue-category=CATALOG", "--page=0", "--page-size=-1"}, "GET",
        "/diagnostic/catalog/",
@@ -50,22 +46,10 @@ TEST(DiagnosticCatalog, Requests) {
        "GET", "/diagnostic/catalog/eventsource/metric/",
        "app_id=A&bc_id=B&catalog_id=C&event_source_type=web&event_type=PURCHASE&pixel_code=P&time_range=YESTERDAY", ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(R"({"x": [1,{"y":"\u003c"}]})"));
-    env.env().erase("QUAZEL_ADVERTISER_ID");
-    auto r = env.run(diag(c.args));
-    SCOPED_TRACE(c.args[0]);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"x\": [\n    1,\n    {\n      \"y\": \"\\u003c\"\n    }\n  ]\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_FALSE(req.hasQuery("advertiser_id"));
-  }
+  runExactCases(cases, {.prefix = {"diagnostic", "catalog"},
+                        .data = R"({"x": [1,{"y":"\u003c"}]})",
+                        .out = "{\n  \"x\": [\n    1,\n    {\n      \"y\": \"\\u003c\"\n    }\n  ]\n}\n",
+                        .without_advertiser = true});
 }
 
 TEST(DiagnosticCatalog, HumanLayouts) {

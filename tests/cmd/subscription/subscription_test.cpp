@@ -22,11 +22,7 @@ const std::vector<std::string> kUnsubscribe = {"subscription", "unsubscribe", "-
 const std::vector<std::string> kGet = {"subscription", "get", "--app-id=A", "--secret=S"};
 
 TEST(Subscription, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path, query, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ExactCase> cases = {
       {with(kGet, {"--page=0", "--page-size=-5"}), "GET", "/subscription/get/", "app_id=A&secret=S", ""},
       {with(kGet, {"--subscribe-entity=LEAD", "--page=2", "--page-size=50", "--secret=a b&c"}), "GET",
        "/subscription/get/", "app_id=A&page=2&page_size=50&secret=a+b%26c&subscribe_entity=LEAD", ""},
@@ -47,21 +43,8 @@ TEST(Subscription, Requests) {
        R"("page_id":"PG","adgroup_id":"G","ad_id":"X","qzo_qcm_account_id":"Q"}})"},
       {kUnsubscribe, "POST", "/subscription/unsubscribe/", "", R"({"app_id":"A","secret":"S","subscription_id":"9"})"},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(R"({"subscription_id":"1"})"));
-    auto r = env.run(c.args);
-    SCOPED_TRACE(c.args[1]);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"subscription_id\": \"1\"\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  }
+  runExactCases(cases, {.data = R"({"subscription_id":"1"})",
+                        .out = "{\n  \"subscription_id\": \"1\"\n}\n", .without_advertiser = true});
 }
 
 TEST(Subscription, DryRunsMaskTheSecrets) {

@@ -21,12 +21,8 @@ std::vector<std::string> term(std::vector<std::string> words) {
 }
 
 TEST(Term, Requests) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path, query, body;
-  };
   const std::string adv = kTestAdvertiser;
-  const std::vector<Case> cases = {
+  const std::vector<ExactCase> cases = {
       {{"check", "--term-type=LeadAds"}, "GET", "/term/check/", "advertiser_id=" + adv + "&term_type=LeadAds", ""},
       {{"confirm", "--term-type=LeadAds"}, "POST", "/term/confirm/", "",
        R"({"advertiser_id":")" + adv + R"(","term_type":"LeadAds"})"},
@@ -34,20 +30,7 @@ TEST(Term, Requests) {
       {{"get", "--term-type=Lead&Ads", "--lang=ZH", "--advertiser-id=77"}, "GET", "/term/get/",
        "advertiser_id=77&lang=ZH&term_type=Lead%26Ads", ""},
   };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(R"({"confirmed": true})"));
-    auto r = env.run(term(c.args));
-    SCOPED_TRACE(c.args[0]);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"confirmed\": true\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.query);
-    EXPECT_EQ(req.body, c.body);
-  }
+  runExactCases(cases, {.prefix = {"term"}, .data = R"({"confirmed": true})", .out = "{\n  \"confirmed\": true\n}\n"});
 }
 
 TEST(Term, HumanLayouts) {
