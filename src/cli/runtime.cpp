@@ -95,10 +95,7 @@ Status dryRun(std::string_view banner, std::string_view json) {
 Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyle style) {
   io::errln(banner);
   QZ_TRY_ASSIGN(std::string text, json::tryEncode(request, json::Style{style == DryRunStyle::Escaped, 2}));
-  text.push_back('\n');
-  io::out(text);
-  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
-  return {};
+  return output::PrintLine(std::move(text));
 }
 
 std::optional<bool> givenBool(const Ctx& ctx, const Flag& f) {
@@ -117,6 +114,5 @@ std::optional<double> givenNumber(const Ctx& ctx, const Flag& f) {
 }
 
 Result<std::string> readBody(const Ctx& ctx) { return body::readBody(ctx.str(kBody), ctx.str(kBodyFromFile)); }
-
 
 }  // namespace qz::cli

@@ -22,7 +22,7 @@ Result<std::string> MergeRawOverrides(std::string_view body, const Overrides& ov
   std::string out = "{";
   for (const auto& [key, text] : values) {
     if (out.size() > 1) out += ',';
-    out += json::encode(json::Node::fromString(key));
+    json::appendString(out, key, true);
     out += ':';
     out += text;
   }

@@ -43,11 +43,6 @@ Result<Downloaded> Parse(const core::RawResponse& answer, std::string_view endpo
   return parse(answer.body, answer.content_type, answer.status, endpointPath, onSuccess);
 }
 
-Result<Downloaded> Parse(std::string_view body, std::string_view contentType, std::string_view endpointPath,
-                         OnJSONSuccess onSuccess) {
-  return parse(body, contentType, 200, endpointPath, onSuccess);
-}
-
 Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine) {
   if (out == "-") {
     if (auto st = writeStdout(r.file); !st) return failWrap("write stdout", st.error());

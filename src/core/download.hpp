@@ -30,10 +30,6 @@ struct Downloaded {
 // written. Otherwise the envelope: "decode JSON envelope: %w body=%s" (the same cut),
 // non-zero code -> API error, code 0 -> per `onSuccess`.
 Result<Downloaded> Parse(const core::RawResponse& answer, std::string_view endpointPath, OnJSONSuccess onSuccess);
-// The same without the status, which is taken as 200. For callers written before the
-// status counted; new code passes the whole answer.
-Result<Downloaded> Parse(std::string_view body, std::string_view contentType, std::string_view endpointPath,
-                         OnJSONSuccess onSuccess);
 
 // The two download conventions:
 // required --out: "-" writes the bytes alone to stdout ("write stdout: %w"); else the file

@@ -11,21 +11,19 @@ bool humanMode = false;
 void SetHuman(bool on) { humanMode = on; }
 bool IsHuman() { return humanMode; }
 
-Status PrintRawJSON(std::string_view raw) {
-  QZ_TRY_ASSIGN(std::string text, json::indent(raw));
+Status PrintLine(std::string text) {
   text.push_back('\n');
   io::out(text);
   if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
   return {};
 }
 
-Status PrintJSON(const json::Node& value) {
-  std::string text = json::encode(value, json::Style{false, 2});
-  text.push_back('\n');
-  io::out(text);
-  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
-  return {};
+Status PrintRawJSON(std::string_view raw) {
+  QZ_TRY_ASSIGN(std::string text, json::indent(raw));
+  return PrintLine(std::move(text));
 }
+
+Status PrintJSON(const json::Node& value) { return PrintLine(json::encode(value, json::Style{false, 2})); }
 
 std::string Truncate(std::string_view s, size_t n) {
   if (s.size() <= n) return std::string(s);

@@ -12,6 +12,8 @@ namespace qz::output {
 void SetHuman(bool on);
 bool IsHuman();
 
+// Writes the text and a newline on stdout; a failed write of stdout is the error.
+Status PrintLine(std::string text);
 // Re-indents raw JSON bytes with two spaces, adds "\n", writes it in one write. Invalid or
 // empty input: the indenter's error, nothing written.
 Status PrintRawJSON(std::string_view raw);

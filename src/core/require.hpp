@@ -6,9 +6,9 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/error.hpp"
@@ -21,7 +21,6 @@ struct Required {
   std::string_view key;
   bool given;
   Required(std::string_view k, std::string_view v) : key(k), given(!v.empty()) {}
-  Required(std::string_view k, const std::string& v) : key(k), given(!v.empty()) {}
   Required(std::string_view k, const std::vector<std::string>& v) : key(k), given(!v.empty()) {}
 };
 

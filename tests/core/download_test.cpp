@@ -98,10 +98,6 @@ TEST(DownloadParse, TellsFilesFromEnvelopes) {
     EXPECT_EQ(r->content_type, c.contentType) << c.name;
     EXPECT_EQ(r->data, c.wantData) << c.name;
   }
-  // The form without a status takes the answer as a 200.
-  auto older = Parse("a,b", "text/csv", "/x/", OnJSONSuccess::Refuse);
-  ASSERT_TRUE(older);
-  EXPECT_EQ(older->file, "a,b");
 }
 
 // A download answered with a redirect: the redirect is not followed, and the answer is an

@@ -623,4 +623,11 @@ Result<core::Answer<PostAuthorizeSettingResponse>> SetPostAuthorization(const co
 Result<core::Answer<PostAuthorizeDeleteResponse>> DeletePostAuthorize(const core::Client& c,
                                                                       const PostAuthorizeDeleteRequest& req);
 
+// Validate the request record, then post it and decode the answer.
+template <class Resp, class Req>
+Result<core::Answer<Resp>> postValidated(const core::Client& c, std::string_view path, const Req& req) {
+  QZ_TRY(req.Validate());
+  return core::decodeAnswer<Resp>(c.Post(path, json::marshal(req)));
+}
+
 }  // namespace qz::api::business

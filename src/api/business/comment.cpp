@@ -93,34 +93,25 @@ Result<core::Answer<CommentReplyListResponse>> ListCommentReplies(const core::Cl
   return core::decodeAnswer<CommentReplyListResponse>(c.Get("/business/comment/reply/list/", query));
 }
 
-namespace comment {
-// Validate, then post the record and decode the answer.
-template <class Resp, class Req>
-Result<core::Answer<Resp>> post(const core::Client& c, std::string_view path, const Req& req) {
-  QZ_TRY(req.Validate());
-  return core::decodeAnswer<Resp>(c.Post(path, json::marshal(req)));
-}
-}  // namespace comment
-
 Result<core::Answer<CommentCreateResponse>> CreateComment(const core::Client& c, const CommentCreateRequest& req) {
-  return comment::post<CommentCreateResponse>(c, "/business/comment/create/", req);
+  return postValidated<CommentCreateResponse>(c, "/business/comment/create/", req);
 }
 
 Result<core::Answer<CommentReplyCreateResponse>> CreateCommentReply(const core::Client& c,
                                                                     const CommentReplyCreateRequest& req) {
-  return comment::post<CommentReplyCreateResponse>(c, "/business/comment/reply/create/", req);
+  return postValidated<CommentReplyCreateResponse>(c, "/business/comment/reply/create/", req);
 }
 
 Result<core::Answer<CommentDeleteResponse>> DeleteComment(const core::Client& c, const CommentDeleteRequest& req) {
-  return comment::post<CommentDeleteResponse>(c, "/business/comment/delete/", req);
+  return postValidated<CommentDeleteResponse>(c, "/business/comment/delete/", req);
 }
 
 Result<core::Answer<CommentHideResponse>> HideComment(const core::Client& c, const CommentHideRequest& req) {
-  return comment::post<CommentHideResponse>(c, "/business/comment/hide/", req);
+  return postValidated<CommentHideResponse>(c, "/business/comment/hide/", req);
 }
 
 Result<core::Answer<CommentLikeResponse>> LikeComment(const core::Client& c, const CommentLikeRequest& req) {
-  return comment::post<CommentLikeResponse>(c, "/business/comment/like/", req);
+  return postValidated<CommentLikeResponse>(c, "/business/comment/like/", req);
 }
 
 Result<core::Answer<CommentImageUploadResponse>> UploadCommentImage(const core::Client& c,

@@ -8,13 +8,6 @@ Status checkPost(std::string_view businessID, std::string_view itemID) {
   if (itemID.empty()) return fail("item_id is required");
   return {};
 }
-
-// Validate, then post the record and decode the answer.
-template <class Resp, class Req>
-Result<core::Answer<Resp>> post(const core::Client& c, std::string_view path, const Req& req) {
-  QZ_TRY(req.Validate());
-  return core::decodeAnswer<Resp>(c.Post(path, json::marshal(req)));
-}
 }  // namespace post_authorize
 
 Status PostAuthorizeRequest::Validate() const { return post_authorize::checkPost(business_id, item_id); }
@@ -29,7 +22,7 @@ Status PostAuthorizeSettingRequest::Validate() const {
 
 Result<core::Answer<PostAuthorizeResponse>> ExtendPostAuthorization(const core::Client& c,
                                                                     const PostAuthorizeRequest& req) {
-  return post_authorize::post<PostAuthorizeResponse>(c, "/business/post/authorize/", req);
+  return postValidated<PostAuthorizeResponse>(c, "/business/post/authorize/", req);
 }
 
 Result<core::Query> BuildPostAuthorizeStatusQuery(const PostAuthorizeStatusRequest& req) {
@@ -47,12 +40,12 @@ Result<core::Answer<PostAuthorizeStatusResponse>> GetPostAuthorizeStatus(const c
 
 Result<core::Answer<PostAuthorizeSettingResponse>> SetPostAuthorization(const core::Client& c,
                                                                         const PostAuthorizeSettingRequest& req) {
-  return post_authorize::post<PostAuthorizeSettingResponse>(c, "/business/post/authorize/setting/", req);
+  return postValidated<PostAuthorizeSettingResponse>(c, "/business/post/authorize/setting/", req);
 }
 
 Result<core::Answer<PostAuthorizeDeleteResponse>> DeletePostAuthorize(const core::Client& c,
                                                                       const PostAuthorizeDeleteRequest& req) {
-  return post_authorize::post<PostAuthorizeDeleteResponse>(c, "/business/post/authorize/delete/", req);
+  return postValidated<PostAuthorizeDeleteResponse>(c, "/business/post/authorize/delete/", req);
 }
 
 }  // namespace qz::api::business

@@ -171,11 +171,7 @@ Status run(Ctx& ctx) {
     io::out(renderHuman(BuildSchema(Root(), ctx.integer(kDepth))));
     return {};
   }
-  std::string text = WriteSchema(Root(), ctx.integer(kDepth));
-  text.push_back('\n');
-  io::out(text);
-  if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
-  return {};
+  return output::PrintLine(WriteSchema(Root(), ctx.integer(kDepth)));
 }
 
 }  // namespace
