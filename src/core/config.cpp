@@ -42,7 +42,7 @@ Result<File> Load() {
 Result<std::string> Save(const File& f) {
   QZ_TRY_ASSIGN(auto path, Path());
   QZ_TRY(fsutil::mkdirAll(path.substr(0, path.find_last_of('/')), 0700));
-  QZ_TRY(fsutil::writeFileAtomic(path, json::marshalIndent(f), 0600));
+  QZ_TRY(fsutil::writeFileAtomic(path, json::marshalIndent(f), 0600, fsutil::ModeRule::Exact));
   return path;
 }
 

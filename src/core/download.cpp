@@ -16,12 +16,27 @@ Status writeStdout(std::string_view bytes) {
   return {};
 }
 
+// Media types are case-insensitive: "Application/JSON; charset=UTF-8" is JSON too.
+bool isJSONType(std::string_view contentType) {
+  constexpr std::string_view kJSON = "application/json";
+  for (size_t i = 0; i + kJSON.size() <= contentType.size(); ++i) {
+    size_t k = 0;
+    for (; k < kJSON.size(); ++k) {
+      char c = contentType[i + k];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != kJSON[k]) break;
+    }
+    if (k == kJSON.size()) return true;
+  }
+  return false;
+}
+
 Result<Downloaded> parse(std::string_view body, std::string_view contentType, long status,
                          std::string_view endpointPath, OnJSONSuccess onSuccess) {
   Downloaded r;
   r.content_type.assign(contentType);
   r.raw.assign(body);
-  if (contentType.find("application/json") == std::string_view::npos) {
+  if (!isJSONType(contentType)) {
     if (status < 200 || status > 299)
       return fail("download: http " + std::to_string(status) + ": " + core::cutBody(body, 300));
     r.is_file = true;
@@ -60,10 +75,15 @@ Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string
   return output::PrintJSON(summary);
 }
 
-Status writeOptionalOut(const std::string& out, std::string_view bytes, const OutFile& how) {
-  if (out.empty()) return writeStdout(bytes);
+Status writeOutFile(const std::string& out, std::string_view bytes, const OutFile& how) {
   if (auto st = fsutil::writeFileAtomic(out, bytes, how.mode); !st)
     return how.wrapError ? failWrap("write " + out, st.error()) : std::unexpected(std::move(st).error());
+  return {};
+}
+
+Status writeOptionalOut(const std::string& out, std::string_view bytes, const OutFile& how) {
+  if (out.empty()) return writeStdout(bytes);
+  QZ_TRY(writeOutFile(out, bytes, how));
   gofmt::errf("%s %d bytes to %s\n", how.verb, static_cast<long long>(bytes.size()), out);
   return {};
 }

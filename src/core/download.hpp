@@ -24,7 +24,7 @@ struct Downloaded {
 };
 
 // The answer of a download endpoint (Client::GetRaw). A content type without
-// "application/json" (case-sensitive) means the body is the file, but only with a status
+// "application/json" (in any case) means the body is the file, but only with a status
 // of 200-299: any other status (a redirect, which is never followed, a 404 page) fails
 // with "download: http %d: %s" and the body cut to 300 bytes + "...", so that nothing is
 // written. Otherwise the envelope: "decode JSON envelope: %w body=%s" (the same cut),
@@ -46,5 +46,7 @@ struct OutFile {
   bool wrapError = false;
 };
 Status writeOptionalOut(const std::string& out, std::string_view bytes, const OutFile& how = {});
+// The file alone, without the line on stderr.
+Status writeOutFile(const std::string& out, std::string_view bytes, const OutFile& how = {});
 
 }  // namespace qz::download

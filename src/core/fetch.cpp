@@ -43,6 +43,17 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+// The scheme of an address, lower-cased ("" when it has none).
+std::string schemeOf(std::string_view url) {
+  const size_t colon = url.find(':');
+  return colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
+}
+
+// `Get "URL": unsupported protocol scheme "file"`, the URL's secrets masked.
+Error schemeRefusal(std::string_view url) {
+  return Error("Get \"" + redactURL(url) + "\": unsupported protocol scheme \"" + schemeOf(url) + "\"");
+}
+
 struct EasyDeleter {
   const curl::Api* api;
   void operator()(CURL* h) const { api->easy_cleanup(h); }
@@ -51,11 +62,11 @@ struct EasyDeleter {
 }  // namespace
 
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
-  const std::string shown = maskURLSecrets(url);
+  const std::string shown = redactURL(url);
   auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
+  const std::string scheme = schemeOf(url);
+  if (scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
   const size_t colon = url.find(':');
-  const std::string scheme = colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
-  if (scheme != "http" && scheme != "https") return fail(urlError("unsupported protocol scheme \"" + scheme + "\""));
   std::string_view host = url.substr(colon + 1);
   if (host.starts_with("//")) host.remove_prefix(2);
   host = host.substr(0, host.find_first_of("/?#"));
@@ -89,6 +100,13 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
   if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
     return fail("download_url returned http " + std::to_string(st.status) + ": " + st.errorBody);
+  if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
+    // A redirect to a scheme other than http or https: refused in the words of a direct
+    // address, naming the address redirected to.
+    const char* effective = nullptr;
+    api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
+    return fail(schemeRefusal(effective ? std::string_view(effective) : url));
+  }
   if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
   return st.written;
 }

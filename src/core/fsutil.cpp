@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,16 +98,115 @@ Result<std::string> followLinks(const std::string& path) {
 
 }  // namespace
 
-Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode) {
-  return writeFileAtomicWith(path, mode, [&](int fd) -> Status {
-    if (!writeAll(fd, bytes)) return std::unexpected(pathError("write", path, errno));
-    return {};
-  });
+Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode, ModeRule rule) {
+  return writeFileAtomicWith(
+      path, mode,
+      [&](int fd) -> Status {
+        if (!writeAll(fd, bytes)) return std::unexpected(pathError("write", path, errno));
+        return {};
+      },
+      rule);
 }
 
-Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill) {
+namespace {
+
+// ---- temporary files and the signals that end the program --------------------------------
+//
+// A temporary file lives from its creation to its rename or removal. SIGINT, SIGTERM and
+// SIGHUP arriving in between remove it, then end the process by the same signal: the target
+// keeps what it had and no hidden partial file stays behind. The table is fixed-size and
+// read by the handler with async-signal-safe calls only.
+constexpr int kMaxLive = 8;
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char gLive[kMaxLive][PATH_MAX];
+volatile sig_atomic_t gLiveUsed[kMaxLive];
+
+extern "C" void removeLiveAndReraise(int sig) {
+  for (int i = 0; i < kMaxLive; ++i)
+    if (gLiveUsed[i]) ::unlink(gLive[i]);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);  // delivered when the handler returns, since the signal is blocked in it
+}
+
+void installCleanup() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int sig : kCleanupSignals) {
+    struct sigaction old{};
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;  // keep nohup's choice
+    struct sigaction sa{};
+    sa.sa_handler = removeLiveAndReraise;
+    sigemptyset(&sa.sa_mask);
+    for (int other : kCleanupSignals) sigaddset(&sa.sa_mask, other);
+    ::sigaction(sig, &sa, nullptr);
+  }
+}
+
+// Blocks the cleanup signals for its lifetime, so that a temporary file is never created or
+// renamed unseen by the table.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kCleanupSignals) sigaddset(&set, sig);
+    ::sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// A slot of the table; -1 when the path does not fit (the file is then still removed on
+// every ordinary path out, only not by a signal).
+int track(const std::string& tmp) {
+  if (tmp.size() >= PATH_MAX) return -1;
+  for (int i = 0; i < kMaxLive; ++i) {
+    if (gLiveUsed[i]) continue;
+    std::memcpy(gLive[i], tmp.c_str(), tmp.size() + 1);
+    gLiveUsed[i] = 1;
+    return i;
+  }
+  return -1;
+}
+void untrack(int slot) {
+  if (slot >= 0) gLiveUsed[slot] = 0;
+}
+
+// The mode bits of the process's file-creation mask. Reading it means setting it; nothing
+// else in the program creates files meanwhile.
+mode_t currentUmask() {
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
+// Writes an existing file in place (truncated first): for a target whose folder takes no
+// new file.
+Status writeInPlace(const std::string& path, std::optional<mode_t> mode, const std::function<Status(int fd)>& fill) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::unexpected(pathError("open", path, errno));
+  if (mode && ::fchmod(fd, *mode) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return std::unexpected(pathError("chmod", path, err));
+  }
+  Status filled = fill(fd);
+  if (::close(fd) != 0 && filled) return std::unexpected(pathError("close", path, errno));
+  return filled;
+}
+
+}  // namespace
+
+Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill,
+                           ModeRule rule) {
   struct stat st{};
-  if (::stat(path.c_str(), &st) == 0) {
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists) {
     if (S_ISDIR(st.st_mode)) return std::unexpected(pathError("open", path, EISDIR));
     if (!S_ISREG(st.st_mode)) {
       // Written directly, as a shell's ">" does.
@@ -116,6 +218,11 @@ Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::fu
     }
   }
   QZ_TRY_ASSIGN(const std::string target, followLinks(path));
+  // A replaced file keeps its own mode; a new one gets `mode` less the umask, as a plain
+  // create would.
+  const mode_t finalMode = rule == ModeRule::Exact ? static_cast<mode_t>(mode)
+                           : exists                 ? (st.st_mode & 07777)
+                                                    : (static_cast<mode_t>(mode) & ~currentUmask() & 07777);
 
   const size_t slash = target.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
@@ -124,10 +231,25 @@ Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::fu
   // for any name the target itself may have.
   std::string tmp = dir + "/." + base.substr(0, 200) + ".tmp-XXXXXX";
 
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return std::unexpected(pathError("open", path, errno));
+  int fd = -1;
+  int slot = -1;
+  {
+    SignalsHeld held;
+    installCleanup();
+    fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd >= 0) slot = track(tmp);
+  }
+  if (fd < 0) {
+    const int err = errno;
+    // A folder that takes no new file (no write permission, say) can still hold a target
+    // that may be written: then it is written in place.
+    if (exists && ::access(target.c_str(), W_OK) == 0)
+      return writeInPlace(target, rule == ModeRule::Exact ? std::optional<mode_t>(finalMode) : std::nullopt, fill);
+    return std::unexpected(pathError("open", dir, err));
+  }
   Status filled = fill(fd);
   const char* op = nullptr;  // the step that failed
+  const std::string* named = &dir;
   int err = 0;
   auto check = [&](bool ok, const char* step) {
     if (!ok && !op) {
@@ -135,15 +257,22 @@ Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::fu
       err = errno;
     }
   };
-  check(!filled || ::fchmod(fd, static_cast<mode_t>(mode)) == 0, "chmod");
+  check(!filled || ::fchmod(fd, finalMode) == 0, "chmod");
   check(!filled || ::fsync(fd) == 0, "sync");
   check(::close(fd) == 0 || !filled, "close");
-  check(!filled || ::rename(tmp.c_str(), target.c_str()) == 0, "rename");
-  if (!filled || op) {
-    ::unlink(tmp.c_str());
-    if (!filled) return filled;
-    return std::unexpected(pathError(op, path, err));
+  {
+    SignalsHeld held;
+    if (filled && !op) {
+      if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        check(false, "rename");
+        named = &path;
+      }
+    }
+    if (!filled || op) ::unlink(tmp.c_str());
+    untrack(slot);
   }
+  if (!filled) return filled;
+  if (op) return std::unexpected(pathError(op, *named, err));
   return {};
 }
 

@@ -24,15 +24,26 @@ Result<std::string> readFile(const std::string& path);
 Status mkdirAll(const std::string& path, unsigned mode);
 
 // The one writer of the files the program writes (credentials, downloads, exports). A
-// regular file, or a new one, is replaced atomically: a temporary file with the given mode
-// in the same folder, then rename, so the target is never left partial and an existing
-// file survives a failed write. A symbolic link is followed and the file it leads to
-// replaced, the link kept. An existing target that is not a regular file (a FIFO, a
-// terminal, /dev/null, a link to /proc/self/fd/1) is opened and written directly. Errors
-// name the path as given: "open PATH: is a directory", "write PATH: no space left on device".
-Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode);
+// regular file, or a new one, is replaced atomically: a temporary file in the same folder,
+// then rename, so the target is never left partial and an existing file survives a failed
+// write. A new file gets `mode` less the umask, a replaced one keeps its own mode. SIGINT,
+// SIGTERM or SIGHUP during the write remove the temporary file and then end the process by
+// that signal. A folder that takes no temporary file, holding a target that may be written,
+// has the target written in place (truncated first). A symbolic link is followed and the
+// file it leads to replaced, the link kept. An existing target that is not a regular file
+// (a FIFO, a terminal, /dev/null, a link to /proc/self/fd/1) is opened and written
+// directly. Errors name the path as given ("open PATH: is a directory", "write PATH: no
+// space left on device"), or the folder when the temporary file failed ("open DIR:
+// permission denied").
+//
+// ModeRule::Exact gives the file exactly `mode` whether new or replaced (the credentials:
+// a secret is never left readable by others, whatever the umask or the file had).
+enum class ModeRule { Create, Exact };
+Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode,
+                       ModeRule rule = ModeRule::Create);
 // The same with the content streamed by `fill` into the open file descriptor (a long
 // download); an error of `fill` is returned as it is and leaves the target as it was.
-Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill);
+Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill,
+                           ModeRule rule = ModeRule::Create);
 
 }  // namespace qz::fsutil

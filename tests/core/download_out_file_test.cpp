@@ -21,20 +21,21 @@ TEST(DownloadWrite, OptionalOutFileVariants) {
     OutFile how;
     bool intoMissingFolder;
     std::string wantErrLine;    // on stderr after success ("{p}" = the path)
-    std::string wantErrorHead;  // of the error ("{p}" = the path); empty: success
+    std::string wantErrorHead;  // of the error ("{p}" = the path, "{d}" its folder); empty: success
     unsigned wantMode;
   };
   const std::vector<Case> cases = {
       {{}, false, "wrote 3 bytes to {p}\n", "", 0644},
       {{.mode = 0600, .verb = "saved", .wrapError = true}, false, "saved 3 bytes to {p}\n", "", 0600},
-      {{}, true, "", "open {p}", 0},
-      {{.mode = 0600, .verb = "saved", .wrapError = true}, true, "", "write {p}: open {p}", 0},
+      {{}, true, "", "open {d}: no such file or directory", 0},
+      {{.mode = 0600, .verb = "saved", .wrapError = true}, true, "", "write {p}: open {d}: no such file", 0},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     const std::filesystem::path p = c.intoMissingFolder ? dir.path() / "missing" / "x.csv" : dir.path() / "x.csv";
     auto fill = [&](std::string s) {
       for (size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p.string());
+      for (size_t at; (at = s.find("{d}")) != std::string::npos;) s.replace(at, 3, p.parent_path().string());
       return s;
     };
     io::Capture cap;

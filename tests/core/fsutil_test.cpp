@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,16 +55,51 @@ std::string readArrived(int fd, size_t n) {
   return got;
 }
 
-TEST(FileWriter, WritesAtomicallyWithTheMode) {
-  test::TempDir dir;
-  const fs::path target = dir.path() / "out.csv";
-  ASSERT_TRUE(writeFileAtomic(target, "one", 0600));
-  EXPECT_EQ(contentOf(target), "one");
-  EXPECT_EQ(modeOf(target), 0600u);
-  ASSERT_TRUE(writeFileAtomic(target, "two!", 0644));  // replaces
-  EXPECT_EQ(contentOf(target), "two!");
-  EXPECT_EQ(modeOf(target), 0644u);
-  EXPECT_EQ(entries(dir.path()), 1u);  // no temporary file left behind
+// Sets the process's file-creation mask for the scope.
+class UmaskScope {
+ public:
+  explicit UmaskScope(mode_t m) : old_(::umask(m)) {}
+  ~UmaskScope() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+// A new file gets the mode less the umask, as a plain create does; a replaced file keeps its
+// own mode; the exact rule (credentials) gives the mode whatever was there.
+TEST(FileWriter, ModeFollowsTheUmaskAndTheReplacedFile) {
+  struct Case {
+    const char* name;
+    mode_t umask;
+    int existing;  // mode of a file already there, or -1
+    unsigned mode;
+    ModeRule rule;
+    unsigned want;
+  };
+  const Case cases[] = {
+      {"new, umask 022", 022, -1, 0644, ModeRule::Create, 0644},
+      {"new, umask 077", 077, -1, 0644, ModeRule::Create, 0600},
+      {"new, umask 0", 0, -1, 0644, ModeRule::Create, 0644},
+      {"replaced 0600 keeps it", 022, 0600, 0644, ModeRule::Create, 0600},
+      {"replaced 0640 keeps it under umask 077", 077, 0640, 0644, ModeRule::Create, 0640},
+      {"exact over 0644", 022, 0644, 0600, ModeRule::Exact, 0600},
+      {"exact, new, umask 0277", 0277, -1, 0600, ModeRule::Exact, 0600},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const fs::path target = dir.path() / "out.csv";
+    if (c.existing >= 0) {
+      dir.file("out.csv", "old");
+      ::chmod(target.c_str(), static_cast<mode_t>(c.existing));
+    }
+    {
+      UmaskScope scope(c.umask);
+      ASSERT_TRUE(writeFileAtomic(target, "two!", c.mode, c.rule)) << c.name;
+    }
+    EXPECT_EQ(contentOf(target), "two!") << c.name;
+    EXPECT_EQ(modeOf(target), c.want) << c.name;
+    EXPECT_EQ(entries(dir.path()), 1u) << c.name;  // no temporary file left behind
+  }
 }
 
 TEST(FileWriter, AFailedWriteLeavesTheTargetAsItWas) {
@@ -80,7 +116,8 @@ TEST(FileWriter, AFailedWriteLeavesTheTargetAsItWas) {
   const fs::path orphan = dir.path() / "nowhere" / "out.csv";
   auto st2 = writeFileAtomic(orphan, "data", 0644);
   ASSERT_FALSE(st2);
-  EXPECT_EQ(st2.error().text(), "open " + orphan.string() + ": no such file or directory");
+  // The temporary file failed: its folder is named.
+  EXPECT_EQ(st2.error().text(), "open " + (dir.path() / "nowhere").string() + ": no such file or directory");
 
   // Links that lead nowhere but to each other.
   const fs::path loop = dir.path() / "loop";
@@ -91,19 +128,48 @@ TEST(FileWriter, AFailedWriteLeavesTheTargetAsItWas) {
   EXPECT_EQ(typeOf(loop), S_IFLNK);
   EXPECT_EQ(entries(dir.path()), 2u);
 
-  // A read-only folder keeps its old file (root may write anywhere, so only as a user).
-  if (::geteuid() != 0) {
-    const fs::path ro = dir.path() / "ro";
-    fs::create_directories(ro);
-    const std::string old = dir.file("ro/out.csv", "old");
-    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
-    auto st4 = writeFileAtomic(old, "new", 0644);
-    fs::permissions(ro, fs::perms::owner_all);
-    ASSERT_FALSE(st4);
-    EXPECT_EQ(st4.error().text(), "open " + old + ": permission denied");
-    EXPECT_EQ(contentOf(old), "old");
-    EXPECT_EQ(entries(ro), 1u);
+}
+
+// Runs `body` as an ordinary user (nobody) in a child process when the tests run as root,
+// since root may create files in any folder; returns the child's exit status (0 = passed).
+template <class F>
+int asOrdinaryUser(F body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    ::_exit(body());
   }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A folder that takes no temporary file: a target that may be written is written in place
+// (truncated, its mode kept); one that may not fails naming the folder, the old file kept.
+TEST(FileWriter, AFolderWithoutWriteAccessWritesTheTargetInPlace) {
+  test::TempDir dir;
+  const fs::path ro = dir.path() / "ro";
+  fs::create_directories(ro);
+  const std::string writable = dir.file("ro/open.csv", "old contents");
+  const std::string locked = dir.file("ro/locked.csv", "old");
+  ::chmod(writable.c_str(), 0666);
+  ::chmod(locked.c_str(), 0444);
+  ::chmod(ro.c_str(), 0555);
+  ::chmod(dir.path().c_str(), 0755);
+  const int status = asOrdinaryUser([&] {
+    if (!writeFileAtomic(writable, "new", 0600)) return 1;
+    auto st = writeFileAtomic(locked, "new", 0644);
+    if (st || st.error().text() != "open " + ro.string() + ": permission denied") return 2;
+    auto fresh = writeFileAtomic((ro / "fresh.csv").string(), "new", 0644);
+    if (fresh || fresh.error().text() != "open " + ro.string() + ": permission denied") return 3;
+    return 0;
+  });
+  ::chmod(ro.c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(contentOf(writable), "new");
+  EXPECT_EQ(modeOf(writable), 0666u);
+  EXPECT_EQ(contentOf(locked), "old");
+  EXPECT_EQ(entries(ro), 2u);
 }
 
 // A target that exists and is not a regular file is written through, never replaced: the
@@ -154,8 +220,8 @@ TEST(FileWriter, WritesThroughWhatIsNotARegularFile) {
   for (int fd : {fifoReader, master, slave, pipeFds[0], pipeFds[1]}) ::close(fd);
 }
 
-// A symbolic link is followed: the file it finally leads to is replaced atomically (with the
-// writer's mode) and every link stays as it was.
+// A symbolic link is followed: the file it finally leads to is replaced atomically and every
+// link stays as it was.
 TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
   test::TempDir dir;
   fs::create_directories(dir.path() / "sub");
@@ -169,12 +235,14 @@ TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
     const char* link;
     fs::path target;
     std::string content;
+    unsigned mode;  // a replaced file keeps its own
   };
   const Case cases[] = {
-      {"relative", real, "one"},
-      {"chain", real, "two"},
-      {"dangling", dir.path() / "sub" / "made.csv", "three"},
+      {"relative", real, "one", 0600},
+      {"chain", real, "two", 0600},
+      {"dangling", dir.path() / "sub" / "made.csv", "three", 0644},
   };
+  UmaskScope scope(022);
   for (const auto& c : cases) {
     const fs::path link = dir.path() / c.link;
     const fs::path linkText = fs::read_symlink(link);
@@ -183,14 +251,14 @@ TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
     EXPECT_EQ(fs::read_symlink(link), linkText) << c.link;
     EXPECT_EQ(typeOf(c.target), S_IFREG) << c.link;
     EXPECT_EQ(contentOf(c.target), c.content) << c.link;
-    EXPECT_EQ(modeOf(c.target), 0644u) << c.link;
+    EXPECT_EQ(modeOf(c.target), c.mode) << c.link;
   }
   EXPECT_EQ(entries(dir.path()), 4u);
   EXPECT_EQ(entries(dir.path() / "sub"), 2u);  // no temporary file beside the targets
 }
 
 // The credentials file goes through the same writer: a symlinked credentials.json keeps its
-// link, and the file behind it gets the credentials with mode 0600.
+// link, and the file behind it (0644 before) gets the credentials with mode 0600.
 TEST(FileWriter, SymlinkedCredentialsFileKeepsItsLink) {
   test::TempDir dir;
   fs::create_directories(dir.path() / "qzcli");

@@ -210,6 +210,7 @@ struct FakeQuazel::Impl {
       return;
     }
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
     if (reply.content_type.empty()) res.body = reply.body;
     else res.set_content(reply.body, reply.content_type.c_str());
   }

@@ -39,6 +39,7 @@ struct Reply {
   bool reset = false;                  // drop the connection without answering
   // Reads the request body at this many bytes per second (0: at once); for slow uploads.
   long read_rate = 0;
+  std::vector<std::pair<std::string, std::string>> headers;  // extra headers (Location, ...)
 
   // {"code":0,"message":"OK","request_id":"req-1","data":<data>}
   static Reply ok(const std::string& dataJson);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ struct Pipe {
 }  // namespace
 
 RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    const std::string& stdinText) {
+                    const std::string& stdinText, const std::function<void(pid_t)>& whileRunning) {
   RunResult r;
   Pipe in, out, err;
   if (::pipe2(in.fd, O_CLOEXEC) != 0 || ::pipe2(out.fd, O_CLOEXEC) != 0 || ::pipe2(err.fd, O_CLOEXEC) != 0) {
@@ -157,6 +158,8 @@ RunResult runBinary(const std::vector<std::string>& args, const std::map<std::st
     return r;
   }
 
+  std::thread beside;
+  if (whileRunning) beside = std::thread(whileRunning, pid);
   // Feed stdin and drain both outputs together, so no pipe fills up and blocks the child.
   std::string_view pending = stdinText;
   if (pending.empty()) in.closeEnd(1);
@@ -195,6 +198,7 @@ RunResult runBinary(const std::vector<std::string>& args, const std::map<std::st
   int wstatus = 0;
   while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
+  if (beside.joinable()) beside.join();
   if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
   else if (WIFSIGNALED(wstatus)) r.status = 128 + WTERMSIG(wstatus);
   return r;

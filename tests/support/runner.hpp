@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <memory>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "support/fake_quazel.hpp"
 
@@ -60,7 +63,9 @@ class ApiEnv {
 
 // Runs the built qzcli binary as a child process (for exit statuses, stream separation,
 // file modes). The environment is exactly `env`.
+// `whileRunning`, when given, is called with the child's pid on a thread of its own while
+// the child runs (to signal it).
 RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    const std::string& stdinText = "");
+                    const std::string& stdinText = "", const std::function<void(pid_t)>& whileRunning = {});
 
 }  // namespace qz::test

@@ -14,15 +14,15 @@ constexpr const cli::Flag* kFlags[] = {&kTaskID, &kOut};
 constexpr std::string_view kLong = R"(Download the CSV produced by a completed export task.
 
 The CSV comes inline in the answer's data.csv field, not as a separate download address.
-JSON mode prints data as it is (--out is not used); with --human the CSV body is written
-to stdout, or straight to --out (mode 0600; an existing file is replaced only when the
-write succeeds).
+JSON mode prints data as it is; with --human the CSV body is written to stdout. With --out
+the CSV body is written to FILE in either mode (mode 0600; an existing file keeps its mode
+and is replaced only when the write succeeds), and --human reports it on stderr.
 
 Required:
   --advertiser-id   Global flag (also resolves from env/config)
   --task-id         Task ID of a SUCCEED export task
 Optional:
-  --out FILE        Write the CSV body to FILE (human mode only)
+  --out FILE        Write the CSV body to FILE
 
 Examples:
   qzcli comment task download --task-id=T
@@ -31,9 +31,14 @@ Examples:
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   QZ_TRY_ASSIGN(auto answer, api::comment::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return download::writeOptionalOut(ctx.str(kOut), answer.response.csv,
-                                    {.mode = 0600, .verb = "saved", .wrapError = true});
+  const std::string& out = ctx.str(kOut);
+  constexpr download::OutFile kHow{.mode = 0600, .verb = "saved", .wrapError = true};
+  if (!output::IsHuman()) {
+    // A file asked for is written in JSON mode too; the output stays the raw data.
+    if (!out.empty()) QZ_TRY(download::writeOutFile(out, answer.response.csv, kHow));
+    return output::PrintRawJSON(answer.raw);
+  }
+  return download::writeOptionalOut(out, answer.response.csv, kHow);
 }
 
 }  // namespace task_download

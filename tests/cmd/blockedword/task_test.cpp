@@ -51,7 +51,8 @@ TEST(BlockedwordTaskDownload, Branches) {
   const std::string old = "previous export";
   const std::string envelope0 = R"({"code":0,"message":"OK","request_id":"r1","data":{"note":"no csv"}})";
   const std::vector<Case> cases = {
-      {Reply::raw(200, "text/csv", csv), true, 0, "", "wrote 14 bytes to {out}\n", csv, 0644},
+      // The replaced file keeps its mode.
+      {Reply::raw(200, "text/csv", csv), true, 0, "", "wrote 14 bytes to {out}\n", csv, 0600},
       {Reply::raw(200, "text/csv", csv), false, 0, csv, "", old, 0600},
       {Reply::raw(200, "", csv), false, 0, csv, "", old, 0600},
       {Reply::raw(200, "application/json; charset=utf-8", envelope0), true, 0, envelope0, "", old, 0600},
@@ -59,6 +60,9 @@ TEST(BlockedwordTaskDownload, Branches) {
       {Reply::apiError(40200, "task not finished", "r2"), true, 1, "",
        "Error: quazel api error: code=40200 message=\"task not finished\" request_id=r2\n", old, 0600},
       {Reply::raw(200, "application/json", R"({"code":40200,"message":"no"})"), true, 1, "",
+       "Error: quazel api error: code=40200 message=\"no\"\n", old, 0600},
+      // Media types are case-insensitive: an error envelope is never saved as the file.
+      {Reply::raw(200, "Application/JSON; charset=UTF-8", R"({"code":40200,"message":"no"})"), true, 1, "",
        "Error: quazel api error: code=40200 message=\"no\"\n", old, 0600},
       {Reply::raw(404, "text/html", "<h1>not found</h1>"), true, 1, "", "Error: download: http 404: <h1>not found</h1>\n",
        old, 0600},

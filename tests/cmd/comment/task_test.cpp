@@ -69,42 +69,50 @@ TEST(CommentTaskDownload, Branches) {
     bool human, withOut;
     int status;
     std::string out, err, file;  // file: what --out holds afterwards
-    unsigned mode = 0;
+    bool fresh = false;          // no file at --out beforehand (else one of mode 0644)
+    unsigned mode = 0644;        // of the file afterwards: a replaced file keeps its own
   };
   const std::string csv = "id,content\n1,\"hi, there\"\n";
   const std::string old = "previous export";
+  const std::string printed = "{\n  \"csv\": \"a,b\\n\"\n}\n";
   const std::vector<Case> cases = {
-      // JSON mode prints data and ignores --out.
-      {R"({"csv":"a,b\n"})", false, true, 0, "{\n  \"csv\": \"a,b\\n\"\n}\n", "", old},
+      // JSON mode prints data and writes --out too, without a line of its own.
+      {R"({"csv":"a,b\n"})", false, true, 0, printed, "", "a,b\n"},
+      {R"({"csv":"a,b\n"})", false, true, 0, printed, "", "a,b\n", true, 0600},
+      {R"({"csv":"a,b\n"})", false, false, 0, printed, "", old},
       {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, false, 0, csv, "", old},
-      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, true, 0, "", "saved 25 bytes to {out}\n", csv, 0600},
-      {R"({})", true, true, 0, "", "saved 0 bytes to {out}\n", "", 0600},
+      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, true, 0, "", "saved 25 bytes to {out}\n", csv},
+      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, true, 0, "", "saved 25 bytes to {out}\n", csv, true, 0600},
+      {R"({})", true, true, 0, "", "saved 0 bytes to {out}\n", ""},
       {R"({})", true, false, 0, "", "", old},
       {R"({"csv":5})", true, true, 1, "",
        "Error: decode response: json: cannot unmarshal number into Go struct field DownloadTaskResponse.csv of type "
        "string\n",
        old},
       {"", true, true, 1, "", "Error: quazel api error: code=40100 message=\"task not ready\" request_id=rid-1\n", old},
+      {"", false, true, 1, "", "Error: quazel api error: code=40100 message=\"task not ready\" request_id=rid-1\n", old},
   };
   for (const auto& c : cases) {
     ApiEnv env;
     const std::string out = (env.dir().path() / "-").string();  // "-" names a file
-    env.dir().file("-", old);
-    ::chmod(out.c_str(), 0644);
+    if (!c.fresh) {
+      env.dir().file("-", old);
+      ::chmod(out.c_str(), 0644);
+    }
     env.server().on("/comment/task/download/",
                     c.data.empty() ? Reply::apiError(40100, "task not ready") : Reply::ok(c.data));
     std::vector<std::string> args = {"comment", "task", "download", "--task-id=T9"};
     if (c.human) args.push_back("--human");
     if (c.withOut) args.push_back("--out=" + out);
     auto r = env.run(args);
-    SCOPED_TRACE(c.data + (c.human ? " human" : " json"));
+    SCOPED_TRACE(c.data + (c.human ? " human" : " json") + (c.fresh ? " fresh" : ""));
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     std::string err = c.err;
     if (auto at = err.find("{out}"); at != std::string::npos) err.replace(at, 5, out);
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(slurp(out), c.file);
-    EXPECT_EQ(modeOf(out), c.mode ? c.mode : 0644u);
+    EXPECT_EQ(modeOf(out), c.mode);
     EXPECT_EQ(env.server().only().raw_query, "advertiser_id=" + kAdv + "&task_id=T9");
   }
 }

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <csignal>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "support/expect.hpp"
@@ -123,8 +126,15 @@ TEST(ReportTaskDownload, FailedFetchLeavesTheFileAlone) {
   Reply forbidden = Reply::raw(403, "text/plain", std::string(600, 'd'));
   Reply cut = Reply::raw(200, "application/octet-stream", "partial");
   cut.reset = true;
+  Reply toFile = Reply::raw(302, "", "");
+  toFile.headers = {{"Location", "file:///etc/passwd"}};
+  Reply toFtp = Reply::raw(301, "", "");
+  toFtp.headers = {{"Location", "FTP://u:pw@files.example/r.xlsx"}};
   const std::vector<Case> cases = {
       {"file:///etc/passwd", cut, "Error: Get \"file:///etc/passwd\": unsupported protocol scheme \"file\"\n"},
+      // A redirect to another scheme is refused in the same words, naming where it led.
+      {"", toFile, "Error: Get \"file:///etc/passwd\": unsupported protocol scheme \"file\"\n"},
+      {"", toFtp, "Error: Get \"ftp://u:***@files.example/r.xlsx\": unsupported protocol scheme \"ftp\"\n"},
       {"", forbidden, "Error: download_url returned http 403: " + std::string(500, 'd') + "\n"},
       {"", cut, "Error: Get \""},
       {"", cut, "Error: output_format is CSV_DOWNLOAD/XLSX_DOWNLOAD: pass --fetch to follow download_url and write to --out\n", {}},
@@ -142,10 +152,47 @@ TEST(ReportTaskDownload, FailedFetchLeavesTheFileAlone) {
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     auto r = env.run(args);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
+    if (c.errStart.ends_with("\n")) EXPECT_EQ(r.err, c.errStart);
+    else EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
     EXPECT_EQ(slurp(out), "old") << c.url;
     for (const auto& e : std::filesystem::directory_iterator(env.dir().path()))
       EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "temporary file left behind: " << e.path();
+  }
+}
+
+// SIGINT, SIGTERM or SIGHUP during a slow fetch: the program removes its temporary file,
+// leaves the target as it was and ends by that same signal.
+TEST(ReportTaskDownload, ASignalDuringTheFetchLeavesNothingBehind) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    ApiEnv env;
+    const std::string out = env.dir().file("keep.csv", "old");
+    Reply slow = Reply::raw(200, "application/octet-stream", "late bytes");
+    slow.delay = std::chrono::milliseconds(20000);
+    env.server().on("/files/r.xlsx", slow);
+    env.server().on("/report/task/download/",
+                    Reply::raw(200, "application/json", jsonAnswer(env.server().baseURL() + "/files/r.xlsx")));
+    auto hidden = [&] {
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(env.dir().path()))
+        if (e.path().filename().string().starts_with(".keep.csv.tmp-")) names.push_back(e.path().filename());
+      return names;
+    };
+    bool sawTemporary = false;
+    auto r = runBinary({"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, env.env(), "",
+                       [&](pid_t pid) {
+                         // Waits for the fetch to be under way: the temporary file exists.
+                         for (int i = 0; i < 1000 && !sawTemporary; ++i) {
+                           sawTemporary = !hidden().empty();
+                           if (!sawTemporary) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                         }
+                         ::kill(pid, sig);
+                       });
+    SCOPED_TRACE(strsignal(sig));
+    EXPECT_TRUE(sawTemporary);
+    EXPECT_EQ(r.status, 128 + sig);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(slurp(out), "old");
+    EXPECT_EQ(hidden(), std::vector<std::string>{});
   }
 }
 
