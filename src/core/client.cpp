@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -225,17 +226,62 @@ struct Transfer {
   std::optional<std::string> body;                   // JSON body of a POST
   const FormFields* fields = nullptr;                // multipart text fields
   const std::vector<MultipartFile>* files = nullptr;  // multipart file parts
+  BodySink* sink = nullptr;                           // may take the body as it arrives
 };
 
 struct HttpReply {
   long status = 0;
   std::string body;
   std::string content_type;
+  bool streamed = false;  // the body went to the transfer's sink
+  int64_t streamed_bytes = 0;
 };
 
-size_t appendBody(char* data, size_t size, size_t n, void* out) {
-  static_cast<std::string*>(out)->append(data, size * n);
-  return size * n;
+// The most a Content-Length reserves up front; a longer body grows from there.
+constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
+
+// Where the body goes as it arrives: memory, reserved from the Content-Length, or the sink.
+struct BodyState {
+  const curl::Api* api = nullptr;
+  CURL* handle = nullptr;
+  HttpReply* reply = nullptr;
+  BodySink* sink = nullptr;
+  bool started = false;
+  std::optional<Error> sinkError;
+};
+
+size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
+  auto* st = static_cast<BodyState*>(arg);
+  const size_t len = size * n;
+  HttpReply& r = *st->reply;
+  if (!st->started) {
+    st->started = true;
+    long status = 0;
+    st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t length = -1;
+    st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (st->sink) {
+      char* ct = nullptr;
+      st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_TYPE, &ct);
+      auto take = st->sink->accept(status, ct ? std::string_view(ct) : std::string_view(), length);
+      if (!take) {
+        st->sinkError = std::move(take).error();
+        return 0;
+      }
+      r.streamed = *take;
+    }
+    if (!r.streamed && length > 0) r.body.reserve(static_cast<size_t>(std::min(length, kMaxReserve)));
+  }
+  if (r.streamed) {
+    if (auto w = st->sink->write(std::string_view(data, len)); !w) {
+      st->sinkError = std::move(w).error();
+      return 0;
+    }
+    r.streamed_bytes += static_cast<int64_t>(len);
+    return len;
+  }
+  r.body.append(data, len);
+  return len;
 }
 
 // A file part streamed from an open descriptor.
@@ -434,8 +480,9 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-  api->easy_setopt(e, CURLOPT_WRITEDATA, &reply.body);
+  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink};
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
+  api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   // Proxies come from the environment (curl's default), except for loopback addresses,
   // which are never proxied.
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
@@ -473,6 +520,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
   CURLcode rc = api->easy_perform(e);
+  if (body.sinkError) return fail(std::move(*body.sinkError));
   if (rc != CURLE_OK) {
     for (const auto& src : sources) {
       if (src && src->read_errno != 0)
@@ -642,15 +690,16 @@ Result<Data> Client::GetWithHeaders(std::string_view path, const Query& q,
   return handleEnvelope(r.status, r.body);
 }
 
-Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q) const {
+Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q, BodySink* sink) const {
   if (token_.empty()) return fail(std::string(kErrMissingToken));
   Transfer t;
   t.method = "GET";
   t.url = url(path, q);
   t.headers.push_back({"Access-Token", token_});
+  t.sink = sink;
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
   if (r.status >= 500) return fail(serverError(r.status, r.body));
-  return RawResponse{std::move(r.body), std::move(r.content_type), r.status};
+  return RawResponse{std::move(r.body), std::move(r.content_type), r.status, r.streamed, r.streamed_bytes};
 }
 
 Result<Data> Client::PostMultipart(std::string_view path, const FormFields& fields,

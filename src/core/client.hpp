@@ -32,9 +32,22 @@ struct MultipartFile {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct RawResponse {
-  std::string body;
+  std::string body;  // empty when streamed
   std::string content_type;
   long status = 0;
+  bool streamed = false;  // the body went to the sink given to GetRaw
+  int64_t streamed_bytes = 0;
+};
+
+// Takes a raw answer's body as it arrives instead of memory, when it wants it.
+class BodySink {
+ public:
+  virtual ~BodySink() = default;
+  // Called once the status and content type are in, before the first byte of the body
+  // (contentLength -1 when unknown): true streams the body to write(). An error ends the
+  // transfer and is the request's error.
+  virtual Result<bool> accept(long status, std::string_view contentType, int64_t contentLength) = 0;
+  virtual Status write(std::string_view chunk) = 0;
 };
 
 // The answer's `data`, as raw bytes. Empty when the envelope carried no `data`;
@@ -81,7 +94,9 @@ class Client {
                               const std::map<std::string, std::string>& headers) const;
   // No envelope: the body, content type and status, whatever the status below 500 (a
   // redirect is not followed; download::Parse decides what a status means for a download).
-  Result<RawResponse> GetRaw(std::string_view path, const Query& q) const;
+  // With a sink, the body may go to it as it arrives (see BodySink); an answer the sink does
+  // not take is held as without one.
+  Result<RawResponse> GetRaw(std::string_view path, const Query& q, BodySink* sink = nullptr) const;
   // Multipart POST. The transfer has no overall time-out: it fails when no byte has moved
   // for 30 seconds, so large files can upload on ordinary links.
   Result<Data> PostMultipart(std::string_view path, const FormFields& fields,

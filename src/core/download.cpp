@@ -1,5 +1,8 @@
 #include "core/download.hpp"
 
+#include <cerrno>
+#include <optional>
+
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
@@ -31,16 +34,16 @@ bool isJSONType(std::string_view contentType) {
   return false;
 }
 
-Result<Downloaded> parse(std::string_view body, std::string_view contentType, long status,
-                         std::string_view endpointPath, OnJSONSuccess onSuccess) {
+Result<Downloaded> parse(std::string body, std::string_view contentType, long status, std::string_view endpointPath,
+                         OnJSONSuccess onSuccess) {
   Downloaded r;
   r.content_type.assign(contentType);
-  r.raw.assign(body);
   if (!isJSONType(contentType)) {
     if (status < 200 || status > 299)
       return fail("download: http " + std::to_string(status) + ": " + core::cutBody(body, 300));
     r.is_file = true;
-    r.file.assign(body);
+    r.bytes = static_cast<int64_t>(body.size());
+    r.raw = std::move(body);
     return r;
   }
   auto env = core::decodeEnvelope(body);
@@ -49,27 +52,75 @@ Result<Downloaded> parse(std::string_view body, std::string_view contentType, lo
   if (onSuccess == OnJSONSuccess::Refuse)
     return fail("unexpected JSON success envelope from " + std::string(endpointPath));
   r.data = std::move(env->data);
+  r.raw = std::move(body);
   return r;
 }
 
+// Takes a file answer (2xx, not JSON) into the atomic writer as it arrives.
+class FileSink final : public core::BodySink {
+ public:
+  FileSink(const std::string& out, const OutFile& how) : out_(out), how_(how) {}
+
+  Result<bool> accept(long status, std::string_view contentType, int64_t) override {
+    if (status < 200 || status > 299 || isJSONType(contentType)) return false;
+    auto f = fsutil::AtomicFile::create(out_, how_.mode, fsutil::ModeRule::Create, fsutil::AtomicFile::InPlace::Refuse);
+    if (!f) return std::unexpected(failure(f.error()));
+    if (f->fd() < 0) return false;  // written whole later, in place
+    file_.emplace(std::move(*f));
+    return true;
+  }
+  Status write(std::string_view chunk) override {
+    if (!fsutil::writeAll(file_->fd(), chunk)) return std::unexpected(failure(fsutil::pathError("write", out_, errno)));
+    return {};
+  }
+  Status commit() {
+    if (auto st = file_->commit(); !st) return std::unexpected(failure(st.error()));
+    return {};
+  }
+
+ private:
+  Error failure(const Error& e) const { return how_.wrapError ? wrap("write " + out_, e) : e; }
+  const std::string& out_;
+  OutFile how_;
+  std::optional<fsutil::AtomicFile> file_;
+};
+
 }  // namespace
 
-Result<Downloaded> Parse(const core::RawResponse& answer, std::string_view endpointPath, OnJSONSuccess onSuccess) {
-  return parse(answer.body, answer.content_type, answer.status, endpointPath, onSuccess);
+Result<Downloaded> Parse(core::RawResponse answer, std::string_view endpointPath, OnJSONSuccess onSuccess) {
+  return parse(std::move(answer.body), answer.content_type, answer.status, endpointPath, onSuccess);
+}
+
+Result<Downloaded> Get(const core::Client& c, std::string_view path, const core::Query& q, OnJSONSuccess onSuccess,
+                       const std::string& out, const OutFile& how) {
+  if (out.empty() || out == "-") {
+    QZ_TRY_ASSIGN(auto answer, c.GetRaw(path, q));
+    return Parse(std::move(answer), path, onSuccess);
+  }
+  FileSink sink(out, how);
+  QZ_TRY_ASSIGN(auto answer, c.GetRaw(path, q, &sink));
+  if (!answer.streamed) return Parse(std::move(answer), path, onSuccess);
+  QZ_TRY(sink.commit());
+  Downloaded r;
+  r.is_file = true;
+  r.content_type = std::move(answer.content_type);
+  r.written = true;
+  r.bytes = answer.streamed_bytes;
+  return r;
 }
 
 Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine) {
   if (out == "-") {
-    if (auto st = writeStdout(r.file); !st) return failWrap("write stdout", st.error());
+    if (auto st = writeStdout(r.raw); !st) return failWrap("write stdout", st.error());
     return {};
   }
-  if (auto st = fsutil::writeFileAtomic(out, r.file, 0644); !st) return failWrap("write " + out, st.error());
+  if (!r.written) QZ_TRY(writeOutFile(out, r.raw, {.wrapError = true}));
   if (output::IsHuman()) {
     io::errln(humanLine);
     return {};
   }
   json::Node summary = json::Node::object();
-  summary.members.emplace_back("bytes", json::Node::fromInt(static_cast<int64_t>(r.file.size())));
+  summary.members.emplace_back("bytes", json::Node::fromInt(r.bytes));
   summary.members.emplace_back("content_type", json::Node::fromString(r.content_type));
   summary.members.emplace_back("path", json::Node::fromString(out));
   return output::PrintJSON(summary);
@@ -85,6 +136,12 @@ Status writeOptionalOut(const std::string& out, std::string_view bytes, const Ou
   if (out.empty()) return writeStdout(bytes);
   QZ_TRY(writeOutFile(out, bytes, how));
   gofmt::errf("%s %d bytes to %s\n", how.verb, static_cast<long long>(bytes.size()), out);
+  return {};
+}
+
+Status writeOptionalOut(const std::string& out, const Downloaded& r, const OutFile& how) {
+  if (!r.written) return writeOptionalOut(out, r.raw, how);
+  gofmt::errf("%s %d bytes to %s\n", how.verb, static_cast<long long>(r.bytes), out);
   return {};
 }
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <optional>
+#include <utility>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
@@ -185,71 +185,85 @@ mode_t currentUmask() {
   return m;
 }
 
-// Writes an existing file in place (truncated first): for a target whose folder takes no
-// new file.
-Status writeInPlace(const std::string& path, std::optional<mode_t> mode, const std::function<Status(int fd)>& fill) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::unexpected(pathError("open", path, errno));
-  if (mode && ::fchmod(fd, *mode) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return std::unexpected(pathError("chmod", path, err));
-  }
-  Status filled = fill(fd);
-  if (::close(fd) != 0 && filled) return std::unexpected(pathError("close", path, errno));
-  return filled;
-}
-
 }  // namespace
 
-Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill,
-                           ModeRule rule) {
+AtomicFile::AtomicFile(AtomicFile&& o) noexcept
+    : path_(std::move(o.path_)), target_(std::move(o.target_)), dir_(std::move(o.dir_)), tmp_(std::move(o.tmp_)),
+      fd_(std::exchange(o.fd_, -1)), slot_(std::exchange(o.slot_, -1)), mode_(o.mode_),
+      setMode_(o.setMode_), direct_(o.direct_) {}
+
+AtomicFile::~AtomicFile() { abandon(); }
+
+void AtomicFile::abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  if (!direct_) {
+    SignalsHeld held;
+    ::unlink(tmp_.c_str());
+    untrack(slot_);
+    slot_ = -1;
+  }
+}
+
+Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, ModeRule rule, InPlace inPlace) {
+  AtomicFile f;
+  f.path_ = path;
   struct stat st{};
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists) {
     if (S_ISDIR(st.st_mode)) return std::unexpected(pathError("open", path, EISDIR));
     if (!S_ISREG(st.st_mode)) {
       // Written directly, as a shell's ">" does.
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-      if (fd < 0) return std::unexpected(pathError("open", path, errno));
-      Status filled = fill(fd);
-      if (::close(fd) != 0 && filled) return std::unexpected(pathError("close", path, errno));
-      return filled;
+      f.fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (f.fd_ < 0) return std::unexpected(pathError("open", path, errno));
+      f.direct_ = true;
+      return f;
     }
   }
-  QZ_TRY_ASSIGN(const std::string target, followLinks(path));
+  QZ_TRY_ASSIGN(f.target_, followLinks(path));
   // A replaced file keeps its own mode; a new one gets `mode` less the umask, as a plain
   // create would.
-  const mode_t finalMode = rule == ModeRule::Exact ? static_cast<mode_t>(mode)
-                           : exists                 ? (st.st_mode & 07777)
-                                                    : (static_cast<mode_t>(mode) & ~currentUmask() & 07777);
+  f.mode_ = rule == ModeRule::Exact ? static_cast<mode_t>(mode)
+            : exists                 ? (st.st_mode & 07777)
+                                     : (static_cast<mode_t>(mode) & ~currentUmask() & 07777);
+  f.setMode_ = rule == ModeRule::Exact;
 
-  const size_t slash = target.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  const size_t slash = f.target_.rfind('/');
+  f.dir_ = slash == std::string::npos ? "." : slash == 0 ? "/" : f.target_.substr(0, slash);
+  const std::string base = slash == std::string::npos ? f.target_ : f.target_.substr(slash + 1);
   // Hidden, beside the target (so the rename stays on one file system), and short enough
   // for any name the target itself may have.
-  std::string tmp = dir + "/." + base.substr(0, 200) + ".tmp-XXXXXX";
-
-  int fd = -1;
-  int slot = -1;
+  f.tmp_ = f.dir_ + "/." + base.substr(0, 200) + ".tmp-XXXXXX";
   {
     SignalsHeld held;
     installCleanup();
-    fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd >= 0) slot = track(tmp);
+    f.fd_ = ::mkostemp(f.tmp_.data(), O_CLOEXEC);
+    if (f.fd_ >= 0) f.slot_ = track(f.tmp_);
   }
-  if (fd < 0) {
-    const int err = errno;
-    // A folder that takes no new file (no write permission, say) can still hold a target
-    // that may be written: then it is written in place.
-    if (exists && ::access(target.c_str(), W_OK) == 0)
-      return writeInPlace(target, rule == ModeRule::Exact ? std::optional<mode_t>(finalMode) : std::nullopt, fill);
-    return std::unexpected(pathError("open", dir, err));
+  if (f.fd_ >= 0) return f;
+  const int err = errno;
+  // A folder that takes no new file (no write permission, say) can still hold a target that
+  // may be written: then it is written in place, truncated first.
+  if (exists && ::access(f.target_.c_str(), W_OK) == 0) {
+    f.direct_ = true;
+    if (inPlace == InPlace::Refuse) return f;  // deferred: fd() is -1
+    f.fd_ = ::open(f.target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    if (f.fd_ < 0) return std::unexpected(pathError("open", path, errno));
+    if (f.setMode_ && ::fchmod(f.fd_, f.mode_) != 0) return std::unexpected(pathError("chmod", path, errno));
+    return f;
   }
-  Status filled = fill(fd);
+  return std::unexpected(pathError("open", f.dir_, err));
+}
+
+Status AtomicFile::commit() {
+  if (fd_ < 0) return {};
+  if (direct_) {
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) return std::unexpected(pathError("close", path_, errno));
+    return {};
+  }
   const char* op = nullptr;  // the step that failed
-  const std::string* named = &dir;
   int err = 0;
   auto check = [&](bool ok, const char* step) {
     if (!ok && !op) {
@@ -257,23 +271,29 @@ Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::fu
       err = errno;
     }
   };
-  check(!filled || ::fchmod(fd, finalMode) == 0, "chmod");
-  check(!filled || ::fsync(fd) == 0, "sync");
-  check(::close(fd) == 0 || !filled, "close");
-  {
-    SignalsHeld held;
-    if (filled && !op) {
-      if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        check(false, "rename");
-        named = &path;
-      }
-    }
-    if (!filled || op) ::unlink(tmp.c_str());
-    untrack(slot);
+  check(::fchmod(fd_, mode_) == 0, "chmod");
+  check(::fsync(fd_) == 0, "sync");
+  check(::close(fd_) == 0, "close");
+  fd_ = -1;
+  SignalsHeld held;
+  const std::string* named = &dir_;  // errors of the temporary file name its folder
+  if (!op && ::rename(tmp_.c_str(), target_.c_str()) != 0) {
+    check(false, "rename");
+    named = &path_;
   }
-  if (!filled) return filled;
+  if (op) ::unlink(tmp_.c_str());
+  untrack(slot_);
+  slot_ = -1;
   if (op) return std::unexpected(pathError(op, *named, err));
   return {};
+}
+
+Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill,
+                           ModeRule rule) {
+  QZ_TRY_ASSIGN(AtomicFile f, AtomicFile::create(path, mode, rule));
+  Status filled = fill(f.fd());
+  if (!filled) return filled;  // the temporary file goes with f
+  return f.commit();
 }
 
 }  // namespace qz::fsutil

@@ -41,6 +41,36 @@ Status mkdirAll(const std::string& path, unsigned mode);
 enum class ModeRule { Create, Exact };
 Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode,
                        ModeRule rule = ModeRule::Create);
+// The writer's steps, for content that arrives piece by piece (a download streamed as it
+// comes): create, write to fd(), then commit; a file never committed is removed with its
+// object and the target stays as it was.
+class AtomicFile {
+ public:
+  // Refuse: where only an in-place write would do (the folder takes no temporary file), no
+  // file is opened and fd() is -1, so that the caller can hold the content and write it
+  // whole later.
+  enum class InPlace { Allow, Refuse };
+  static Result<AtomicFile> create(const std::string& path, unsigned mode, ModeRule rule = ModeRule::Create,
+                                   InPlace inPlace = InPlace::Allow);
+  AtomicFile(AtomicFile&& other) noexcept;
+  AtomicFile& operator=(AtomicFile&&) = delete;
+  ~AtomicFile();
+
+  int fd() const { return fd_; }
+  // Mode, sync, close and rename over the target.
+  Status commit();
+
+ private:
+  AtomicFile() = default;
+  void abandon();
+  std::string path_, target_, dir_, tmp_;
+  int fd_ = -1;
+  int slot_ = -1;  // in the table of temporary files removed on a signal
+  unsigned mode_ = 0;
+  bool setMode_ = false;
+  bool direct_ = false;  // written in place: nothing to rename or remove
+};
+
 // The same with the content streamed by `fill` into the open file descriptor (a long
 // download); an error of `fill` is returned as it is and leaves the target as it was.
 Status writeFileAtomicWith(const std::string& path, unsigned mode, const std::function<Status(int fd)>& fill,

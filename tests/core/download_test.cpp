@@ -96,7 +96,8 @@ TEST(DownloadParse, TellsFilesFromEnvelopes) {
     }
     ASSERT_TRUE(r) << c.name << ": " << r.error().text();
     EXPECT_EQ(r->is_file, c.wantFile) << c.name;
-    EXPECT_EQ(r->file, c.wantFile ? c.body : "") << c.name;
+    EXPECT_EQ(r->bytes, c.wantFile ? static_cast<int64_t>(c.body.size()) : 0) << c.name;
+    EXPECT_FALSE(r->written) << c.name;
     EXPECT_EQ(r->raw, c.body) << c.name;
     EXPECT_EQ(r->content_type, c.contentType) << c.name;
     EXPECT_EQ(r->data, c.wantData) << c.name;
@@ -138,7 +139,8 @@ TEST(DownloadWrite, RequiredOutToAFileReportsItAsJSON) {
   Downloaded d;
   d.is_file = true;
   d.content_type = "application/pdf";
-  d.file = "%PDF<&>";
+  d.raw = "%PDF<&>";
+  d.bytes = 7;
   {
     Captured c;
     ASSERT_TRUE(writeRequiredOut(path, d, "wrote 7 bytes to " + path));
@@ -178,6 +180,70 @@ TEST(DownloadWrite, OptionalOut) {
   }
   EXPECT_EQ(slurp(path), "a,b\n");
   EXPECT_EQ(modeOf(path), 0644u);
+}
+
+// download::Get with a file to write: a file answer streams into it as it arrives; a cut
+// transfer leaves the old file and no temporary file; an envelope or a failing status goes
+// the envelope way and writes nothing.
+TEST(DownloadGet, StreamsAFileAnswerIntoTheFile) {
+  const std::string big(3 * 1024 * 1024 + 17, 'r');  // several chunks
+  struct Case {
+    const char* name;
+    int status;
+    std::string contentType;
+    std::string body;
+    size_t cutAt;  // < body.size(): the connection drops after that many bytes
+    std::string wantError;
+    bool wantWritten;
+  };
+  const Case cases[] = {
+      {"a file", 200, "text/csv", big, std::string::npos, "", true},
+      {"an empty file", 200, "text/csv", "", std::string::npos, "", false},  // held, written by the caller
+      {"cut part-way", 200, "application/octet-stream", big, 1024 * 1024, "unexpected EOF", false},
+      {"json envelope", 200, "Application/JSON", R"({"code":40100,"message":"not ready"})", std::string::npos,
+       R"(quazel api error: code=40100 message="not ready")", false},
+      {"a failing status", 404, "text/html", "<h1>gone</h1>", std::string::npos, "download: http 404: <h1>gone</h1>",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    httplib::Server server;
+    server.Get("/open_api/v1.3/dl/", [&](const httplib::Request&, httplib::Response& res) {
+      res.status = c.status;
+      if (c.cutAt >= c.body.size()) {
+        res.set_content(c.body, c.contentType);
+        return;
+      }
+      res.set_content_provider(c.body.size(), c.contentType, [&](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset >= c.cutAt) return false;  // drops the connection
+        sink.write(c.body.data() + offset, c.cutAt - offset);
+        return true;
+      });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    test::TempDir dir;
+    const std::string out = dir.file("report.csv", "old");
+    const core::Client client("http://127.0.0.1:" + std::to_string(port) + "/open_api/v1.3", "tok");
+    auto r = Get(client, "/dl/", {}, OnJSONSuccess::Refuse, out);
+    server.stop();
+    serving.join();
+    if (!c.wantError.empty()) {
+      EXPECT_EQ(r ? "<success>" : r.error().text(), c.wantError);
+      EXPECT_EQ(slurp(out), "old");
+    } else {
+      ASSERT_TRUE(r) << r.error().text();
+      EXPECT_EQ(r->written, c.wantWritten);
+      EXPECT_EQ(r->bytes, static_cast<int64_t>(c.body.size()));
+      EXPECT_EQ(r->content_type, c.contentType);
+      EXPECT_EQ(slurp(out), c.wantWritten ? c.body : "old");
+      EXPECT_EQ(r->raw, c.wantWritten ? "" : c.body);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary file
+  }
 }
 
 }  // namespace

@@ -315,7 +315,9 @@ struct InvoiceDownloadRequest {
 // The answer is the file itself (any content type without "application/json", status
 // 200-299) or the platform's envelope: a non-zero code is the API error, a code-0 answer is
 // refused ("unexpected JSON success envelope from /bc/invoice/download/").
-Result<download::Downloaded> DownloadInvoice(const core::Client& c, const InvoiceDownloadRequest& req);
+// A file answer streams into `out` when that names a file (download::Get).
+Result<download::Downloaded> DownloadInvoice(const core::Client& c, const InvoiceDownloadRequest& req,
+                                             const std::string& out = "");
 
 // ---- invoice tasks --------------------------------------------------------------------------
 

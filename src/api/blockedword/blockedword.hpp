@@ -116,7 +116,8 @@ Result<core::Query> BuildTaskCheckQuery(const TaskRequest& req);
 Result<core::Answer<TaskCheckResponse>> TaskCheck(const core::Client& c, const TaskRequest& req);
 Result<core::Query> BuildTaskDownloadQuery(const TaskRequest& req);
 // A code-0 JSON envelope is a success without CSV; a non-zero code is the API error.
-Result<TaskDownloadResult> ParseTaskDownloadResponse(const core::RawResponse& answer);
-Result<TaskDownloadResult> TaskDownload(const core::Client& c, const TaskRequest& req);
+// A file answer streams into `out` when that names a file (download::Get; a failed write is
+// the writer's own error).
+Result<TaskDownloadResult> TaskDownload(const core::Client& c, const TaskRequest& req, const std::string& out = "");
 
 }  // namespace qz::api::blockedword

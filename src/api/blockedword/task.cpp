@@ -30,14 +30,9 @@ Result<core::Answer<TaskCheckResponse>> TaskCheck(const core::Client& c, const T
                                                core::DataPolicy::WhenPresent);
 }
 
-Result<TaskDownloadResult> ParseTaskDownloadResponse(const core::RawResponse& answer) {
-  return download::Parse(answer, kTaskDownloadPath, download::OnJSONSuccess::Accept);
-}
-
-Result<TaskDownloadResult> TaskDownload(const core::Client& c, const TaskRequest& req) {
+Result<TaskDownloadResult> TaskDownload(const core::Client& c, const TaskRequest& req, const std::string& out) {
   QZ_TRY_ASSIGN(auto query, BuildTaskDownloadQuery(req));
-  QZ_TRY_ASSIGN(auto answer, c.GetRaw(kTaskDownloadPath, query));
-  return ParseTaskDownloadResponse(answer);
+  return download::Get(c, kTaskDownloadPath, query, download::OnJSONSuccess::Accept, out, {});
 }
 
 }  // namespace qz::api::blockedword

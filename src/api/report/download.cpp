@@ -14,24 +14,20 @@ struct downloadEnvelope {
 };
 QZ_JSON(downloadEnvelope, code, message, request_id, data)
 
-Result<DownloadResult> ParseDownloadResponse(const core::RawResponse& answer) {
-  QZ_TRY_ASSIGN(auto d, download::Parse(answer, kDownloadPath, download::OnJSONSuccess::Accept));
-  DownloadResult r{.IsCSV = d.is_file, .ContentType = d.content_type, .Raw = std::move(d.raw)};
+Result<DownloadResult> DownloadTask(const core::Client& c, const DownloadTaskRequest& req, const std::string& out) {
+  QZ_TRY_ASSIGN(auto query, BuildDownloadTaskQuery(req));
+  QZ_TRY_ASSIGN(auto d, download::Get(c, kDownloadPath, query, download::OnJSONSuccess::Accept, out, {}));
+  DownloadResult r{.IsCSV = d.is_file, .ContentType = d.content_type};
   if (r.IsCSV) {
-    r.CSVBody = std::move(d.file);
+    r.CSV = std::move(d);
     return r;
   }
+  r.Raw = std::move(d.raw);
   downloadEnvelope env;
   if (auto st = json::decodeInto(r.Raw, env); !st)
     return fail("decode JSON envelope: " + st.error().text() + " body=" + core::cutBody(r.Raw, 300));
   r.JSON = std::move(env.data);
   return r;
-}
-
-Result<DownloadResult> DownloadTask(const core::Client& c, const DownloadTaskRequest& req) {
-  QZ_TRY_ASSIGN(auto query, BuildDownloadTaskQuery(req));
-  QZ_TRY_ASSIGN(auto answer, c.GetRaw(kDownloadPath, query));
-  return ParseDownloadResponse(answer);
 }
 
 }  // namespace qz::api::report

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/api.hpp"
+#include "core/download.hpp"
 
 namespace qz::api::report {
 
@@ -89,9 +90,9 @@ QZ_JSON(DownloadJSONData, download_url, file_name, output_format)
 struct DownloadResult {
   bool IsCSV = false;
   std::string ContentType;
-  std::string CSVBody;
+  download::Downloaded CSV;  // the file: its bytes, or written to --out as it arrived
   std::optional<DownloadJSONData> JSON;
-  std::string Raw;  // the whole body, in both cases
+  std::string Raw;  // the whole body of a JSON answer
 };
 
 // "advertiser_id or advertiser_ids is required", "advertiser_ids max is 5, got %d", ...
@@ -107,8 +108,9 @@ Result<core::Answer<CheckTaskResponse>> CheckTask(const core::Client& c, const C
 Result<core::Answer<CancelTaskResponse>> CancelTask(const core::Client& c, const CancelTaskRequest& req);
 
 // The download endpoint's answer: report bytes, or a JSON answer with a signed address.
-Result<DownloadResult> ParseDownloadResponse(const core::RawResponse& answer);
-Result<DownloadResult> DownloadTask(const core::Client& c, const DownloadTaskRequest& req);
+// A CSV answer streams into `out` when that names a file (download::Get; a failed write is
+// the writer's own error).
+Result<DownloadResult> DownloadTask(const core::Client& c, const DownloadTaskRequest& req, const std::string& out = "");
 
 // ---- ad benchmark -------------------------------------------------------------------------
 

@@ -105,7 +105,8 @@ Result<core::Data> DeleteNegativeKeywords(const core::Client& c, const NegativeK
 Result<core::Query> BuildNegativeKeywordDownloadQuery(std::string_view advertiserID, std::string_view objectType,
                                                       std::string_view objectID);
 // The spreadsheet, or the platform's error; a code-0 JSON answer is refused.
+// A file answer streams into `out` when that names a file (download::Get).
 Result<download::Downloaded> DownloadNegativeKeywords(const core::Client& c, std::string_view advertiserID,
-                                                      std::string_view objectType, std::string_view objectID);
+                                                      std::string_view objectType, std::string_view objectID, const std::string& out = "");
 
 }  // namespace qz::api::search_ad

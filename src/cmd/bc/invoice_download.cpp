@@ -30,10 +30,10 @@ Example:
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
   const std::string& invoiceID = ctx.str(kInvoiceID);
-  QZ_TRY_ASSIGN(auto r, api::bc::DownloadInvoice(s.client, {.BcID = ctx.str(kBcID), .InvoiceID = invoiceID}));
   const std::string& out = ctx.str(kOut);
+  QZ_TRY_ASSIGN(auto r, api::bc::DownloadInvoice(s.client, {.BcID = ctx.str(kBcID), .InvoiceID = invoiceID}, out));
   return download::writeRequiredOut(
-      out, r, gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.file.size()));
+      out, r, gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.bytes));
 }
 
 }  // namespace invoice_download

@@ -31,8 +31,9 @@ Examples:
 // written to stdout as received, whatever --out says.
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto r, api::blockedword::TaskDownload(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
-  if (r.is_file) return download::writeOptionalOut(ctx.str(kOut), r.file);
+  const std::string& out = ctx.str(kOut);
+  QZ_TRY_ASSIGN(auto r, api::blockedword::TaskDownload(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}, out));
+  if (r.is_file) return download::writeOptionalOut(out, r);
   return download::writeOptionalOut("", r.raw);
 }
 

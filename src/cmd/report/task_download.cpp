@@ -55,16 +55,9 @@ Result<int64_t> fetchToFile(const std::string& url, const std::string& out) {
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  QZ_TRY_ASSIGN(auto r, api::report::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
   const std::string& out = ctx.str(kOut);
-  if (r.IsCSV) {
-    if (out.empty()) {
-      io::out(r.CSVBody);
-      if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
-      return {};
-    }
-    return download::writeOptionalOut(out, r.CSVBody);
-  }
+  QZ_TRY_ASSIGN(auto r, api::report::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}, out));
+  if (r.IsCSV) return download::writeOptionalOut(out, r.CSV);
   const api::report::DownloadJSONData data = r.JSON.value_or(api::report::DownloadJSONData{});
   if (!out.empty()) {
     if (!ctx.boolean(kFetch)) return fail("output_format is CSV_DOWNLOAD/XLSX_DOWNLOAD: pass --fetch to follow download_url and write to --out");

@@ -26,13 +26,13 @@ Example:
 
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
-                                                                 ctx.str(kObjectType), ctx.str(kObjectID)));
   const std::string& out = ctx.str(kOut);
+  QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
+                                                                 ctx.str(kObjectType), ctx.str(kObjectID), out));
   return download::writeRequiredOut(
       out, r,
       gofmt::sprintf("saved negative keywords for %s %s -> %s (%d bytes)", ctx.str(kObjectType), ctx.str(kObjectID),
-                     out, r.file.size()));
+                     out, r.bytes));
 }
 
 }  // namespace negative_keyword_download
