@@ -70,7 +70,7 @@ class FileSink final : public core::BodySink {
     return true;
   }
   Status write(std::string_view chunk) override {
-    if (!fsutil::writeAll(file_->fd(), chunk)) return std::unexpected(failure(fsutil::pathError("write", out_, errno)));
+    if (!file_->append(chunk)) return std::unexpected(failure(fsutil::pathError("write", out_, errno)));
     return {};
   }
   Status commit() {

@@ -189,7 +189,8 @@ mode_t currentUmask() {
 
 AtomicFile::AtomicFile(AtomicFile&& o) noexcept
     : path_(std::move(o.path_)), target_(std::move(o.target_)), dir_(std::move(o.dir_)), tmp_(std::move(o.tmp_)),
-      fd_(std::exchange(o.fd_, -1)), slot_(std::exchange(o.slot_, -1)), mode_(o.mode_),
+      fd_(std::exchange(o.fd_, -1)), slot_(std::exchange(o.slot_, -1)), written_(o.written_), flushed_(o.flushed_),
+      mode_(o.mode_),
       setMode_(o.setMode_), direct_(o.direct_) {}
 
 AtomicFile::~AtomicFile() { abandon(); }
@@ -254,6 +255,18 @@ Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, Mo
     return f;
   }
   return std::unexpected(pathError("open", f.dir_, err));
+}
+
+bool AtomicFile::append(std::string_view bytes) {
+  if (!writeAll(fd_, bytes)) return false;
+  written_ += static_cast<int64_t>(bytes.size());
+  constexpr int64_t kWriteBackStep = 8 << 20;
+  if (!direct_ && written_ - flushed_ >= kWriteBackStep) {
+    // Asynchronous: the transfer goes on while the kernel writes.
+    ::sync_file_range(fd_, flushed_, written_ - flushed_, SYNC_FILE_RANGE_WRITE);
+    flushed_ = written_;
+  }
+  return true;
 }
 
 Status AtomicFile::commit() {

@@ -2,6 +2,7 @@
 // directory").
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class AtomicFile {
   ~AtomicFile();
 
   int fd() const { return fd_; }
+  // Writes a piece of the content ("write PATH: %w"-free: errno tells why it failed) and
+  // starts writing it back to the disk, so that the sync of commit finds little left to do.
+  bool append(std::string_view bytes);
   // Mode, sync, close and rename over the target.
   Status commit();
 
@@ -66,6 +70,7 @@ class AtomicFile {
   std::string path_, target_, dir_, tmp_;
   int fd_ = -1;
   int slot_ = -1;  // in the table of temporary files removed on a signal
+  int64_t written_ = 0, flushed_ = 0;  // bytes appended, and handed to write-back
   unsigned mode_ = 0;
   bool setMode_ = false;
   bool direct_ = false;  // written in place: nothing to rename or remove
