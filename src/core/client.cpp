@@ -13,6 +13,7 @@
 #include "core/config.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
+#include "core/gofmt.hpp"
 #include "core/json.hpp"
 
 namespace qz::core {
@@ -519,7 +520,7 @@ std::string encodeQuery(const Query& q) {
 
 std::string cutBody(std::string_view body, size_t n) {
   if (body.size() <= n) return std::string(body);
-  std::string s(body.substr(0, n));
+  std::string s(gofmt::cutBytes(body, n));
   s.append("...");
   return s;
 }

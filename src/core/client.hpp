@@ -114,7 +114,8 @@ Result<Envelope> decodeEnvelope(std::string_view body);
 // otherwise decode {code,message,request_id,data}; non-zero code -> API error.
 Result<Data> handleEnvelope(long status, std::string_view body);
 
-// Cuts a text to n bytes followed by "..." when it is longer (error bodies).
+// Cuts a text to n bytes (fewer when the cut would split a character) followed by "..." when
+// it is longer (error bodies).
 std::string cutBody(std::string_view body, size_t n);
 
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that
