@@ -88,8 +88,8 @@ std::string opName(std::string_view method) {
   return op;
 }
 
-// A URL as the error texts of Go's HTTP client write it: a password in the user information
-// becomes "***" after the unescaped user name; secret query values are masked as well.
+}  // namespace
+
 std::string redactURL(std::string_view url) {
   const size_t scheme = url.find("://");
   if (scheme != std::string_view::npos) {
@@ -106,6 +106,8 @@ std::string redactURL(std::string_view url) {
   }
   return maskURLSecrets(url);
 }
+
+namespace {
 
 std::string urlError(std::string_view method, std::string_view url, std::string_view reason) {
   std::string m = opName(method);
