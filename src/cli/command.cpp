@@ -244,6 +244,14 @@ Result<double> parseFloat(std::string_view s) {
   return v;
 }
 
+// The value of a fractional-number flag: ParseFloat's syntax, but only finite numbers. NaN and
+// the infinities parse, yet no body or query can carry them, so the flag refuses them.
+Result<double> parseFiniteFloat(std::string_view s) {
+  QZ_TRY_ASSIGN(const double v, parseFloat(s));
+  if (!std::isfinite(v)) return fail("not a finite number");
+  return v;
+}
+
 // strconv.ParseBool.
 Result<bool> parseBool(std::string_view s) {
   if (s == "1" || s == "t" || s == "T" || s == "TRUE" || s == "true" || s == "True") return true;
@@ -373,7 +381,7 @@ Status setValue(Ctx::Slot& s, std::string_view value) {
       break;
     }
     case FlagKind::Float64: {
-      QZ_TRY_ASSIGN(s.number, parseFloat(value));
+      QZ_TRY_ASSIGN(s.number, parseFiniteFloat(value));
       break;
     }
     case FlagKind::StringSlice: {
@@ -398,7 +406,7 @@ Status setValue(Ctx::Slot& s, std::string_view value) {
     case FlagKind::Float64Slice: {
       std::vector<double> v;
       for (std::string_view d : splitComma(value)) {
-        QZ_TRY_ASSIGN(double x, parseFloat(d));
+        QZ_TRY_ASSIGN(double x, parseFiniteFloat(d));
         v.push_back(x);
       }
       if (!s.changed) s.numbers = std::move(v);

@@ -14,6 +14,7 @@
 #include "core/config.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
+#include "core/gofmt.hpp"
 #include "core/json.hpp"
 
 namespace qz::core {
@@ -90,7 +91,6 @@ std::string opName(std::string_view method) {
 
 }  // namespace
 
-// Go's HTTP client writes a URL in its error texts this way.
 std::string redactURL(std::string_view url) {
   const size_t scheme = url.find("://");
   if (scheme != std::string_view::npos) {
@@ -570,7 +570,7 @@ std::string encodeQuery(const Query& q) {
 
 std::string cutBody(std::string_view body, size_t n) {
   if (body.size() <= n) return std::string(body);
-  std::string s(body.substr(0, n));
+  std::string s(gofmt::cutBytes(body, n));
   s.append("...");
   return s;
 }

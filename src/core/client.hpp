@@ -129,14 +129,16 @@ Result<Envelope> decodeEnvelope(std::string_view body);
 // otherwise decode {code,message,request_id,data}; non-zero code -> API error.
 Result<Data> handleEnvelope(long status, std::string_view body);
 
-// Cuts a text to n bytes followed by "..." when it is longer (error bodies).
+// Cuts a text to n bytes (fewer when the cut would split a character) followed by "..." when
+// it is longer (error bodies).
 std::string cutBody(std::string_view body, size_t n);
 
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that
 // carry a request URL also show a password in it as "***", as Go's HTTP client does.
 std::string maskURLSecrets(std::string_view url);
-// A URL as error texts show it: a password in the user information becomes "***" after the
-// unescaped user name, and secret query values are masked.
+// A URL as the program shows it anywhere (error texts, `auth show`): a password in the user
+// information becomes "***" after the unescaped user name (user, host and path stay), and
+// secret query values are masked as maskURLSecrets does.
 std::string redactURL(std::string_view url);
 
 }  // namespace qz::core

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "core/fsutil.hpp"
+#include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
 
@@ -96,9 +97,14 @@ Result<Resolved> Resolve(const std::string& flagToken, const std::string& flagAd
 std::string mask(std::string_view secret) {
   if (secret.empty()) return "<unset>";
   if (secret.size() <= 8) return "***";
-  std::string m(secret.substr(0, 4));
+  // At most 4 bytes at either end, never part of a character: the tail starts after a
+  // character the 4-byte cut would split.
+  std::string m(gofmt::cutBytes(secret, 4));
   m += "…";
-  m += secret.substr(secret.size() - 4);
+  size_t tail = secret.size() - 4;
+  if (const size_t start = gofmt::cutBoundary(secret, tail); start != tail)
+    tail = start + gofmt::decodeRune(secret.substr(start)).size;
+  m += secret.substr(tail);
   return m;
 }
 

@@ -42,7 +42,8 @@ Result<Cleared> Clear();
 Result<Resolved> Resolve(const std::string& flagToken, const std::string& flagAdvertiserID,
                          const std::string& flagBaseURL);
 
-// The mask of `auth show`: "" -> "<unset>", up to 8 bytes -> "***", else first 4 + "…" + last 4.
+// The mask of `auth show`: "" -> "<unset>", up to 8 bytes -> "***", else first 4 + "…" + last 4
+// (bytes; a character split by either cut is left out whole).
 std::string mask(std::string_view secret);
 
 }  // namespace qz::config

@@ -76,6 +76,16 @@ size_t runeCount(std::string_view s) {
   return n;
 }
 
+size_t cutBoundary(std::string_view s, size_t n) {
+  if (n >= s.size()) return s.size();
+  // A character is at most four bytes: its lead byte lies at most three bytes back, and only
+  // continuation bytes (10xxxxxx) stand between it and the cut.
+  size_t start = n;
+  while (start > 0 && n - start < 3 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  if (start == n) return n;
+  return start + decodeRune(s.substr(start)).size > n ? start : n;
+}
+
 // ---- strconv.IsPrint ----------------------------------------------------------------------
 
 namespace {

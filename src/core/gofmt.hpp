@@ -102,4 +102,12 @@ void appendRune(std::string& out, char32_t r);
 // utf8.RuneCountInString: each invalid byte counts as one.
 size_t runeCount(std::string_view s);
 
+// Where a cut of s after n bytes may fall without splitting a character: n itself, or, when
+// n lies inside a well-formed multi-byte character, the start of that character's lead byte.
+// Every cut the program makes by bytes (Truncate, the cut of error bodies, the secret mask)
+// keeps its byte limit and steps back with this. Malformed bytes are cut where they stand.
+size_t cutBoundary(std::string_view s, size_t n);
+// The first n bytes of s, stepped back to a character boundary.
+inline std::string_view cutBytes(std::string_view s, size_t n) { return s.substr(0, cutBoundary(s, n)); }
+
 }  // namespace qz::gofmt

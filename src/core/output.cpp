@@ -1,5 +1,6 @@
 #include "core/output.hpp"
 
+#include "core/gofmt.hpp"
 #include "core/io.hpp"
 
 namespace qz::output {
@@ -27,7 +28,7 @@ Status PrintJSON(const json::Node& value) { return PrintLine(json::encode(value,
 
 std::string Truncate(std::string_view s, size_t n) {
   if (s.size() <= n) return std::string(s);
-  std::string out(s.substr(0, n == 0 ? 0 : n - 1));
+  std::string out(gofmt::cutBytes(s, n == 0 ? 0 : n - 1));
   out += "…";
   return out;
 }

@@ -22,7 +22,8 @@ Status PrintJSON(const json::Node& value);
 template <class T>
 Status PrintJSON(const T& record) { return PrintJSON(json::toNode(record)); }
 
-// At most n bytes: else the first n-1 bytes and "…".
+// At most n bytes: else the first n-1 bytes (fewer when that cut would split a character)
+// and "…".
 std::string Truncate(std::string_view s, size_t n);
 
 }  // namespace qz::output

@@ -36,8 +36,7 @@ std::string uploadFileName(std::string_view path) {
 
 Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
                              std::string_view fileField, const std::string& localPath,
-                             const std::optional<UploadSignature>& sign, std::string_view openName,
-                             std::string_view openWrap) {
+                             const std::optional<UploadSignature>& sign, std::string_view openName) {
   if (sign) {
     std::string signature = sign->given;
     if (signature.empty()) {
@@ -48,10 +47,9 @@ Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFie
     fields.emplace_back(sign->field, std::move(signature));
   }
   const int fd = ::open(localPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Error e = fsutil::pathError("open", openName.empty() ? std::string_view(localPath) : openName, errno);
-    return fail(openWrap.empty() ? std::move(e) : wrap(openWrap, e));
-  }
+  if (fd < 0)
+    return failWrap("open " + (openName.empty() ? localPath : std::string(openName)),
+                    fsutil::pathError("open", localPath, errno));
   OpenFile held(fd);
   const std::vector<MultipartFile> files{
       MultipartFile{std::string(fileField), uploadFileName(localPath), localPath, {}}};

@@ -7,6 +7,7 @@
 
 #include "cli/command.hpp"
 #include "core/gofmt.hpp"
+#include "support/cases.hpp"
 
 namespace qz::cli {
 namespace {
@@ -124,6 +125,23 @@ TEST(CliParser, Table) {
        R"(error: invalid argument "abc" for "--ratio" flag: strconv.ParseFloat: parsing "abc": invalid syntax)"},
       {{"grp", "leaf", "--ratio=1e400"},
        R"(error: invalid argument "1e400" for "--ratio" flag: strconv.ParseFloat: parsing "1e400": value out of range)"},
+      // not-a-number and the infinities parse but are refused, single or in a list
+      {{"grp", "leaf", "--ratio=NaN"}, R"(error: invalid argument "NaN" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio", "nan"}, R"(error: invalid argument "nan" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio=Inf"}, R"(error: invalid argument "Inf" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio=+Inf"}, R"(error: invalid argument "+Inf" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio", "-Inf"}, R"(error: invalid argument "-Inf" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio=infinity"},
+       R"(error: invalid argument "infinity" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio=-INFINITY"},
+       R"(error: invalid argument "-INFINITY" for "--ratio" flag: not a finite number)"},
+      {{"grp", "leaf", "--ratio=-NaN"},
+       R"(error: invalid argument "-NaN" for "--ratio" flag: strconv.ParseFloat: parsing "-NaN": invalid syntax)"},
+      {{"grp", "leaf", "--vals=1.5,NaN"}, R"(error: invalid argument "1.5,NaN" for "--vals" flag: not a finite number)"},
+      {{"grp", "leaf", "--vals=1", "--vals=-Inf"},
+       R"(error: invalid argument "-Inf" for "--vals" flag: not a finite number)"},
+      {{"grp", "leaf", "--vals=infinity,2"},
+       R"(error: invalid argument "infinity,2" for "--vals" flag: not a finite number)"},
       // lists
       {{"grp", "leaf", "--ids=a,b", "--ids", "c"}, R"(tool grp leaf: ids=["a" "b" "c"])"},
       {{"grp", "leaf", "--ids="}, R"(tool grp leaf: ids=[])"},
@@ -213,6 +231,18 @@ TEST(CliParserDeathTest, ReadingAnUndeclaredFlagAborts) {
   auto ctx = parseLine(kTool, line);
   ASSERT_TRUE(ctx);
   EXPECT_DEATH((void)ctx->str(kUndeclared), "does not declare");
+}
+
+// Whole command lines: the refusal comes before a dry run prints and before a query is built.
+TEST(CliParser, NonFiniteNumbersRefusedBeforeAnythingIsPrintedOrSent) {
+  qz::test::runErrorCases({
+      {{"split-test", "create", "--budget", "NaN", "--dry-run"},
+       R"(invalid argument "NaN" for "--budget" flag: not a finite number)"},
+      {{"rf", "inventory", "estimate", "--budget", "Inf"},
+       R"(invalid argument "Inf" for "--budget" flag: not a finite number)"},
+      {{"file", "image", "search", "--ratio=1.7,-Inf"},
+       R"(invalid argument "1.7,-Inf" for "--ratio" flag: not a finite number)"},
+  });
 }
 
 }  // namespace

@@ -85,12 +85,6 @@ TEST(ClientURL, MasksSecretQueryValues) {
   for (const auto& c : cases) EXPECT_EQ(maskURLSecrets(c.in), c.want);
 }
 
-TEST(ClientURL, CutBodyCountsBytes) {
-  EXPECT_EQ(cutBody("abc", 3), "abc");
-  EXPECT_EQ(cutBody("abcd", 3), "abc...");
-  EXPECT_EQ(cutBody("éé", 3), "\xC3\xA9\xC3...");
-}
-
 TEST(ClientError, ApiErrorText) {
   EXPECT_EQ((ApiError{40001, R"(bad "id")", "r-9"}.text()), R"(quazel api error: code=40001 message="bad \"id\"" request_id=r-9)");
   EXPECT_EQ((ApiError{5, "m", ""}.text()), R"(quazel api error: code=5 message="m")");

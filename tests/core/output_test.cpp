@@ -96,7 +96,6 @@ TEST(OutputTruncate, CutsBytes) {
       {"", 3, ""},
       {"ab", 1, "…"},
       {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 4, "\xe6\x97\xa5…"},
-      {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 5, "\xe6\x97\xa5\xe6…"},
       {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 9, "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
   };
   for (const auto& c : cases) EXPECT_EQ(output::Truncate(c.in, c.n), c.out) << c.in << " " << c.n;

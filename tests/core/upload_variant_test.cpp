@@ -20,27 +20,27 @@ TEST(UploadVariant, SignatureAndOpenFailureWording) {
   struct Case {
     std::string name, path;
     std::optional<qz::core::UploadSignature> sign;
-    std::string openName, openWrap;
+    std::string openName;
     qz::core::FormFields wantFields;  // in the order sent
     std::string err;                  // "" when the upload is sent
   };
+  const std::string notFound = "open " + missing + ": no such file or directory";
   const Case cases[] = {
-      {"computed signature", path, qz::core::UploadSignature{"sig", ""}, "", "",
+      {"computed signature", path, qz::core::UploadSignature{"sig", ""}, "",
        {{"id", "1"}, {"sig", "e9f0ac54326d8f3ba0ee6408ff86a470"}}, ""},
-      {"given signature", path, qz::core::UploadSignature{"sig", "abc"}, "", "", {{"id", "1"}, {"sig", "abc"}}, ""},
-      {"signature carried in the fields", path, std::nullopt, "", "open file", {{"id", "1"}}, ""},
-      {"missing file", missing, std::nullopt, "", "", {}, "open " + missing + ": no such file or directory"},
-      {"missing file, own name", missing, std::nullopt, "none", "", {}, "open none: no such file or directory"},
-      {"missing file, wrapped", missing, std::nullopt, "", "open file",
-       {}, "open file: open " + missing + ": no such file or directory"},
+      {"given signature", path, qz::core::UploadSignature{"sig", "abc"}, "", {{"id", "1"}, {"sig", "abc"}}, ""},
+      {"signature carried in the fields", path, std::nullopt, "file", {{"id", "1"}}, ""},
+      {"missing file", missing, std::nullopt, "", {}, "open " + missing + ": " + notFound},
+      {"missing file, own name", missing, std::nullopt, "profile_image", {}, "open profile_image: " + notFound},
+      {"missing file, computed signature", missing, qz::core::UploadSignature{"sig", ""}, "", {},
+       "compute MD5 of " + missing + ": " + notFound},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeQuazel server;
     server.on("/x/upload/", Reply::ok(R"({"id":"9"})"));
     qz::core::Client client(server.baseURL(), kTestToken);
-    auto r = qz::core::uploadLocalFile(client, "/x/upload/", {{"id", "1"}}, "file", c.path, c.sign, c.openName,
-                                       c.openWrap);
+    auto r = qz::core::uploadLocalFile(client, "/x/upload/", {{"id", "1"}}, "file", c.path, c.sign, c.openName);
     if (!c.err.empty()) {
       ASSERT_FALSE(r);
       EXPECT_EQ(r.error().text(), c.err);

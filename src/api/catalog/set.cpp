@@ -80,7 +80,7 @@ Result<core::Answer<SetUploadResponse>> UploadSet(const core::Client& c, const S
                           {"product_set_name", req.ProductSetName},
                           {"file_signature", req.FileSignature}};
   return core::decodeAnswer<SetUploadResponse>(core::uploadLocalFile(c, "/catalog/set/upload/", std::move(fields), "file",
-                                                                     req.FilePath, std::nullopt, {}, "open file"));
+                                                                     req.FilePath, std::nullopt, "file"));
 }
 
 }  // namespace qz::api::catalog

@@ -1,6 +1,7 @@
 // `auth`: store, show and remove the credentials file. Nothing here calls the platform.
 #include "cli/command.hpp"
 #include "cli/runtime.hpp"
+#include "core/client.hpp"
 #include "core/config.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
@@ -40,12 +41,15 @@ Status runShow(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto r, Resolve(ctx));
   QZ_TRY_ASSIGN(auto path, config::Path());
   const std::string token = config::mask(r.AccessToken);
+  // The base URL may carry a password in its user information; it is shown as error texts
+  // show it.
+  const std::string baseURL = core::redactURL(r.BaseURL);
   if (output::IsHuman()) {
     gofmt::outf("config_file:    %s\n", path);
     gofmt::outf("access_token:   %s  (%s)\n", token, r.Source["access_token"]);
     gofmt::outf("advertiser_id:  %s  (%s)\n", r.AdvertiserID.empty() ? std::string("<unset>") : r.AdvertiserID,
                 r.Source["advertiser_id"]);
-    gofmt::outf("base_url:       %s  (%s)\n", r.BaseURL, r.Source["base_url"]);
+    gofmt::outf("base_url:       %s  (%s)\n", baseURL, r.Source["base_url"]);
     return {};
   }
   using json::Node;
@@ -56,7 +60,7 @@ Status runShow(Ctx& ctx) {
   Node shown = Node::object();
   shown.set("access_token", Node::fromString(token));
   shown.set("advertiser_id", Node::fromString(r.AdvertiserID));
-  shown.set("base_url", Node::fromString(r.BaseURL));
+  shown.set("base_url", Node::fromString(baseURL));
   shown.set("config_file", Node::fromString(path));
   shown.set("source", std::move(source));
   return output::PrintJSON(shown);

@@ -54,7 +54,7 @@ Status run(cli::Ctx& ctx) {
                 wm.suggested_questions.size(), wm.title, it.create_time);
     if (!wm.content.empty()) {
       std::string content = wm.content;
-      if (content.size() > kContentWidth) content = content.substr(0, kContentWidth) + "…";
+      if (content.size() > kContentWidth) content = std::string(gofmt::cutBytes(content, kContentWidth)) + "…";
       gofmt::outf("    content: %s\n", content);
     }
   }

@@ -79,6 +79,33 @@ TEST(Auth, ShowReportsSourcesAndMasks) {
   EXPECT_NE(r.out.find("advertiser_id:  7  (env:QUAZEL_ADVERTISER_ID)\n"), std::string::npos) << r.out;
 }
 
+TEST(Auth, ShowMasksAPasswordInTheBaseURL) {
+  AuthEnv a;
+  const std::string url = "http://ann:s3cr%3At@127.0.0.1:8080/open_api/v1.3?x=1";
+  const std::string shown = "http://ann:***@127.0.0.1:8080/open_api/v1.3?x=1";
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"auth", "show", "--human", "--base-url", url}, {},
+       "config_file:    " + a.credPath() + "\naccess_token:   <unset>  (unset)\nadvertiser_id:  <unset>  (unset)\n" +
+           "base_url:       " + shown + "  (flag)\n"},
+      {{"auth", "show"}, {{"QUAZEL_BASE_URL", url}},
+       "{\n  \"access_token\": \"<unset>\",\n  \"advertiser_id\": \"\",\n  \"base_url\": \"" + shown +
+           "\",\n  \"config_file\": \"" + a.credPath() +
+           "\",\n  \"source\": {\n    \"access_token\": \"unset\",\n    \"advertiser_id\": \"unset\",\n    "
+           "\"base_url\": \"env:QUAZEL_BASE_URL\"\n  }\n}\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = a.run(c.args, c.env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 TEST(Auth, DamagedFileStopsSetAndShowButClearRemovesIt) {
   AuthEnv a;
   std::filesystem::create_directories(a.dir.path() / "cfg" / "qzcli");

@@ -284,8 +284,9 @@ TEST(AuvanaAdgroupBudgetUpdate, DryRunAndLocalChecks) {
       {{"--scheduled-adgroup-id=1", "--scheduled-budget=1,2"},
        "Error: --scheduled-adgroup-id count (1) must match --scheduled-budget count (2)\n"},
       {{"--dry-run"}, "Error: either budget or scheduled_budget must be set (max 20 each)\n"},
-      {{"--adgroup-id=1", "--budget=NaN", "--dry-run"}, "Error: json: unsupported value: NaN\n"},
-      {{"--adgroup-id=1", "--budget=-Inf"}, "Error: marshal body: json: unsupported value: -Inf\n"},
+      {{"--adgroup-id=1", "--budget=NaN", "--dry-run"},
+       "Error: invalid argument \"NaN\" for \"--budget\" flag: not a finite number\n"},
+      {{"--adgroup-id=1", "--budget=-Inf"}, "Error: invalid argument \"-Inf\" for \"--budget\" flag: not a finite number\n"},
   };
   for (const auto& c : cases) {
     r = env.run(budget(c.args));

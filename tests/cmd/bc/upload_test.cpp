@@ -47,7 +47,8 @@ TEST(BcImageUpload, DryRunOpensNothingAndChecksComeBeforeTheFile) {
                  {
                      {{"--bc-id=", "--image-file=/no/such/file.png"}, "bc_id is required"},
                      {{"--bc-id=B1", "--image-file="}, "image_file_path is required"},
-                     {{"--bc-id=B1", "--image-file=/no/such/file.png"}, "open /no/such/file.png: no such file or directory"},
+                     {{"--bc-id=B1", "--image-file=/no/such/file.png"},
+                      "open /no/such/file.png: open /no/such/file.png: no such file or directory"},
                  });
 }
 
@@ -97,7 +98,7 @@ TEST(BcOACreate, LocalChecks) {
                      {{"--bc-id=B1", "--display-name=", "--operating-region-code=US"}, "display_name is required"},
                      {{"--bc-id=B1", "--display-name=D", "--operating-region-code="}, "operating_region_code is required"},
                      {{"--bc-id=B1", "--display-name=D", "--operating-region-code=US", "--profile-image=/no/such.png"},
-                      "open profile_image: no such file or directory"},
+                      "open profile_image: open /no/such.png: no such file or directory"},
                  });
 }
 

@@ -157,7 +157,7 @@ TEST(BusinessComment, ImageUploadPartByPart) {
   const std::string missing = (env.dir().path() / "none.png").string();
   r = env.run(cmd({"comment", "image", "upload"}, {"--image-file=" + missing}));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: open " + missing + ": no such file or directory\n");
+  EXPECT_EQ(r.err, "Error: open " + missing + ": open " + missing + ": no such file or directory\n");
 
   r = env.run(cmd({"comment", "image", "upload"}, {"--image-file=" + missing, "--dry-run"}));
   ASSERT_EQ(r.status, 0) << r.err;

@@ -156,8 +156,10 @@ TEST(CreativeVideoSoundtrackCreate, HumanChecksAndDryRun) {
       {{"--video-id=", "--callback-extra=nope", "--dry-run"}, "Error: --callback-extra is not valid JSON object: …"},
       {{"--video-id="}, "Error: video_id is required\n"},
       {{"--video-id=", "--dry-run"}, "Error: video_id is required\n"},
-      {{"--video-id=v1", "--video-volume=NaN", "--dry-run"}, "Error: json: unsupported value: NaN\n"},
-      {{"--video-id=v1", "--music-volume=+Inf"}, "Error: marshal body: json: unsupported value: +Inf\n"},
+      {{"--video-id=v1", "--video-volume=NaN", "--dry-run"},
+       "Error: invalid argument \"NaN\" for \"--video-volume\" flag: not a finite number\n"},
+      {{"--video-id=v1", "--music-volume=+Inf"},
+       "Error: invalid argument \"+Inf\" for \"--music-volume\" flag: not a finite number\n"},
   });
 
   ApiEnv dry;

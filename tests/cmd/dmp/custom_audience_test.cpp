@@ -95,7 +95,7 @@ TEST(DmpFileUpload, LocalChecksAndFileErrorsComeBeforeAnyRequest) {
       {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256"}),
        "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
       {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256", "--file-signature=abc"}),
-       "open " + missing + ": no such file or directory"},
+       "open " + missing + ": open " + missing + ": no such file or directory"},
   });
 }
 

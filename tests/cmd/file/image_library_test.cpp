@@ -107,7 +107,7 @@ TEST(FileImageSearch, ShortAdvertiserMessageAndNonFiniteRatio) {
   ApiEnv env;
   auto r = env.run({"file", "image", "search", "--ratio=NaN"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: json: unsupported value: NaN\n");
+  EXPECT_EQ(r.err, "Error: invalid argument \"NaN\" for \"--ratio\" flag: not a finite number\n");
   env.env().erase("QUAZEL_ADVERTISER_ID");
   r = env.run({"file", "image", "search"});
   EXPECT_EQ(r.status, 1);

@@ -95,7 +95,7 @@ TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
       {{"--image-file", ok, "--file-name", [] { std::string s; for (int i = 0; i < 40; ++i) s += "名"; return s; }()},
        "file_name max 100 chars, got 120"},
       {{"--image-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--image-file", missing, "--image-signature=abc"}, "open " + missing + ": no such file or directory"},
+      {{"--image-file", missing, "--image-signature=abc"}, "open " + missing + ": open " + missing + ": no such file or directory"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"file", "image", "upload"};

@@ -77,7 +77,7 @@ TEST(FileMusicUpload, LocalChecksFailBeforeAnyRequest) {
       {{"--material-action=ADD_TO_LIKED", "--music-file", missing}, "material_id is required when material_action is set"},
       {{"--music-file", missing, "--file-name", std::string(101, 'x')}, "file_name max 100 chars, got 101"},
       {{"--music-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--music-file", missing, "--music-signature=s"}, "open " + missing + ": no such file or directory"},
+      {{"--music-file", missing, "--music-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
   };
   for (const auto& c : cases) {
     auto r = env.run(upload(c.args));

@@ -95,7 +95,7 @@ TEST(FileVideoUpload, LocalChecksFailBeforeAnyRequest) {
       {{"--video-id=v", "--upload-type=UPLOAD_BY_VIDEO_ID", "--file-name", std::string(101, 'x')},
        "file_name max 100 chars, got 101"},
       {{"--video-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--video-file", missing, "--video-signature=s"}, "open " + missing + ": no such file or directory"},
+      {{"--video-file", missing, "--video-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"file", "video", "upload"};

@@ -128,4 +128,18 @@ TEST(PixelList, BothModes) {
   EXPECT_TRUE(r.err.ends_with(".pixels.events of type []PixelEvent\n")) << r.err;
 }
 
+TEST(PixelList, HumanNameCutKeepsCharactersWhole) {
+  std::string name, cut;
+  for (int i = 0; i < 40; ++i) name += "\xC3\xA9";  // 80 bytes of é
+  for (int i = 0; i < 14; ++i) cut += "\xC3\xA9";   // the cut at 29 bytes steps back to 28
+  ApiEnv env;
+  env.server().on("/pixel/list/", Reply::ok(R"({"pixels":[{"pixel_id":"1","pixel_code":"C1","pixel_name":")" + name +
+                                            R"(","pixel_category":"ONLINE_STORE"}]})"));
+  auto r = env.run(with(kList, {"--human"}));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "1  " + cut + "…" + std::string(15, ' ') + "  code=C1  category=ONLINE_STORE  events=0\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(env.server().only().raw_query, "advertiser_id=" + kAdv);
+}
+
 }  // namespace QZ_TU

@@ -52,7 +52,7 @@ TEST(PlayableUpload, LocalChecks) {
       {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
       {{"--upload-type=upload_by_file", "--playable-package=x.zip"},
        "upload_type \"upload_by_file\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_FILE_ID"},
-      {{"--playable-package", missing}, "open " + missing + ": no such file or directory"},
+      {{"--playable-package", missing}, "open " + missing + ": open " + missing + ": no such file or directory"},
   };
   for (const auto& c : cases) {
     auto r = env.run(cmd({"playable", "upload"}, c.args));
