@@ -500,6 +500,22 @@ struct envelope {
 };
 QZ_JSON(envelope, code, message, request_id, data)
 
+// Reads the envelope from the top level of the body: syntax errors anywhere first, then a
+// body that is not an object (named with its package, as Go's decoder does), then the
+// fields' types.
+Result<envelope> readEnvelope(std::string_view body) {
+  envelope env;
+  const size_t first = body.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && body[first] != '{' && body[first] != 'n') {
+    QZ_TRY(json::validate(body));
+    const char c = body[first];
+    const std::string_view kind = c == '[' ? "array" : c == '"' ? "string" : c == 't' || c == 'f' ? "bool" : "number";
+    return fail("json: cannot unmarshal " + std::string(kind) + " into Go value of type client.envelope");
+  }
+  QZ_TRY(json::decodeInto(body, env));
+  return env;
+}
+
 }  // namespace
 
 // ---- public helpers -------------------------------------------------------------------------
@@ -549,17 +565,7 @@ std::string maskURLSecrets(std::string_view url) {
 }
 
 Result<Envelope> decodeEnvelope(std::string_view body) {
-  QZ_TRY_ASSIGN(const json::Node root, json::parse(body));
-  // A value that is not an object names the type with its package, as Go's decoder does.
-  if (!root.isNull() && !root.isObject()) {
-    return fail("json: cannot unmarshal " + std::string(json::detail::kindName(root.kind)) +
-                " into Go value of type client.envelope");
-  }
-  // Go decodes on after a field of the wrong type and reports the first such error; the
-  // first error is all a failed decode shows, so stopping there reads the same.
-  envelope env;
-  json::detail::DecodeCtx ctx{body, "envelope", {}};
-  QZ_TRY(json::detail::decodeValue(ctx, root, env));
+  QZ_TRY_ASSIGN(envelope env, readEnvelope(body));
   return Envelope{env.code, std::move(env.message), std::move(env.request_id), std::move(env.data.bytes)};
 }
 
