@@ -8,12 +8,14 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "core/config.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
 #include "core/json.hpp"
+#include "core/memory.hpp"
 
 namespace qz::core {
 
@@ -230,8 +232,32 @@ struct HttpReply {
   std::string content_type;
 };
 
-size_t appendBody(char* data, size_t size, size_t n, void* out) {
-  static_cast<std::string*>(out)->append(data, size * n);
+// The answer's body as it arrives. The size an answer announces is reserved at its first
+// bytes, so that a large body is read into one buffer, never regrown.
+struct BodySink {
+  const curl::Api* api;
+  CURL* handle;
+  std::string* body;
+  bool sized = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t n, void* arg) {
+  auto* sink = static_cast<BodySink*>(arg);
+  if (!sink->sized) {
+    sink->sized = true;
+    curl_off_t length = -1;
+    constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;  // a larger announcement is not believed
+    if (sink->api->easy_getinfo(sink->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && length <= kMaxReserve) {
+      try {
+        sink->body->reserve(static_cast<size_t>(length));
+        mem::adviseHuge(sink->body->data(), static_cast<size_t>(length));
+      } catch (const std::bad_alloc&) {
+        // read as it comes
+      }
+    }
+  }
+  sink->body->append(data, size * n);
   return size * n;
 }
 
@@ -431,8 +457,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  BodySink sink{api, e, &reply.body};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-  api->easy_setopt(e, CURLOPT_WRITEDATA, &reply.body);
+  api->easy_setopt(e, CURLOPT_WRITEDATA, &sink);
+  api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
   // Proxies come from the environment (curl's default), except for loopback addresses,
   // which are never proxied.
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
@@ -491,18 +519,18 @@ std::string serverError(long status, std::string_view body) {
 // ---- envelope decoding --------------------------------------------------------------------
 
 // The wrapper as Go declares it (`type envelope struct` of package client), so that decode
-// errors name it as Go does.
+// errors name it as Go does. `data` is only located: its bytes stay in the body.
 struct envelope {
   json::Int code;
   std::string message;
   std::string request_id;
-  json::Raw data;
+  json::RawSpan data;
 };
 QZ_JSON(envelope, code, message, request_id, data)
 
 // Reads the envelope from the top level of the body: syntax errors anywhere first, then a
 // body that is not an object (named with its package, as Go's decoder does), then the
-// fields' types.
+// fields' types. `data` is left in the body.
 Result<envelope> readEnvelope(std::string_view body) {
   envelope env;
   const size_t first = body.find_first_not_of(" \t\r\n");
@@ -566,18 +594,22 @@ std::string maskURLSecrets(std::string_view url) {
 
 Result<Envelope> decodeEnvelope(std::string_view body) {
   QZ_TRY_ASSIGN(envelope env, readEnvelope(body));
-  return Envelope{env.code, std::move(env.message), std::move(env.request_id), std::move(env.data.bytes)};
+  return Envelope{env.code, std::move(env.message), std::move(env.request_id),
+                  std::string(body.substr(env.data.begin, env.data.end - env.data.begin))};
 }
 
-Result<Data> handleEnvelope(long status, std::string_view body) {
+Result<Data> handleEnvelope(long status, std::string body) {
   if (status >= 500) return fail(serverError(status, body));
-  auto env = decodeEnvelope(body);
+  auto env = readEnvelope(body);
   if (!env) {
     return fail("decode response (status=" + std::to_string(status) + "): " + env.error().text() +
                 " body=" + cutBody(body, 500));
   }
   if (env->code != 0) return fail(Error::fromApi(ApiError{env->code, env->message, env->request_id}));
-  return std::move(env->data);
+  // The body's buffer becomes the data: cut to the data's bytes in place, without a copy.
+  body.erase(env->data.end);
+  body.erase(0, env->data.begin);
+  return body;
 }
 
 // ---- Client -----------------------------------------------------------------------------------
@@ -615,7 +647,7 @@ Result<Data> Client::doImpl(std::string_view method, std::string_view path, cons
   if (withToken) t.headers.push_back({"Access-Token", token_});
   if (t.body) t.headers.push_back({"Content-Type", "application/json"});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 Result<Data> Client::Get(std::string_view path, const Query& q) const { return doImpl("GET", path, q, {}, true); }
@@ -642,7 +674,7 @@ Result<Data> Client::GetWithHeaders(std::string_view path, const Query& q,
   for (const auto& [name, value] : headers)
     if (!value.empty()) t.headers.push_back({canonicalHeader(name), value});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q) const {
@@ -666,7 +698,7 @@ Result<Data> Client::PostMultipart(std::string_view path, const FormFields& fiel
   t.fields = &fields;
   t.files = &files;
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 }  // namespace qz::core

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "core/gofmt.hpp"
@@ -421,12 +423,50 @@ namespace {
 
 // ---- writers over validated text ----------------------------------------------------------
 
-// Where the writers put their text.
+// Where the writers put their text: a string, or a bounded buffer handed on in pieces.
 struct StringOut {
   std::string& s;
   void put(char c) { s.push_back(c); }
   void append(std::string_view v) { s.append(v); }
   void spaces(size_t n) { s.append(n, ' '); }
+};
+
+class ChunkOut {
+ public:
+  ChunkOut(void (*write)(void*, std::string_view), void* ctx)
+      : write_(write), ctx_(ctx), buf_(std::make_unique<char[]>(kIndentChunk)) {}
+  void put(char c) {
+    if (n_ == kIndentChunk) flush();
+    buf_[n_++] = c;
+  }
+  void append(std::string_view v) {
+    while (!v.empty()) {
+      if (n_ == kIndentChunk) flush();
+      const size_t k = std::min(kIndentChunk - n_, v.size());
+      std::memcpy(buf_.get() + n_, v.data(), k);
+      n_ += k;
+      v.remove_prefix(k);
+    }
+  }
+  void spaces(size_t n) {
+    while (n > 0) {
+      if (n_ == kIndentChunk) flush();
+      const size_t k = std::min(kIndentChunk - n_, n);
+      std::memset(buf_.get() + n_, ' ', k);
+      n_ += k;
+      n -= k;
+    }
+  }
+  void flush() {
+    if (n_ > 0) write_(ctx_, std::string_view(buf_.get(), n_));
+    n_ = 0;
+  }
+
+ private:
+  void (*write_)(void*, std::string_view);
+  void* ctx_;
+  std::unique_ptr<char[]> buf_;
+  size_t n_ = 0;
 };
 
 // The end of the string token starting at s[i] (one past its closing quote).
@@ -789,6 +829,14 @@ Result<std::string> indent(std::string_view text) {
   StringOut o{out};
   reindent(o, text, 2);
   return out;
+}
+
+Status indentTo(std::string_view text, bool valid, void (*write)(void* ctx, std::string_view piece), void* ctx) {
+  if (!valid) QZ_TRY(validate(text));
+  ChunkOut out(write, ctx);
+  reindent(out, text, 2);
+  out.flush();
+  return {};
 }
 
 Status validate(std::string_view text) {

@@ -109,6 +109,11 @@ Result<std::string> compact(std::string_view text, bool htmlEscape);
 // empty arrays/objects stay "[]" / "{}"; leading white space is dropped and white space after
 // the value kept. Fails on invalid JSON (empty input included).
 Result<std::string> indent(std::string_view text);
+// The same layout handed to `write` in consecutive pieces of at most kIndentChunk bytes, so
+// that a document of any size is laid out in a bounded buffer. Invalid input: the parser's
+// error, and `write` is not called. `valid` says the text has already passed validate.
+inline constexpr size_t kIndentChunk = size_t{1} << 16;
+Status indentTo(std::string_view text, bool valid, void (*write)(void* ctx, std::string_view piece), void* ctx);
 
 // ---------------------------------------------------------------------------------------
 // Special field types for records.
@@ -127,6 +132,13 @@ struct Int {
   constexpr Int() = default;
   constexpr Int(int64_t v) : value(v) {}
   constexpr operator int64_t() const { return value; }
+};
+
+// Where a value sits in the decoded text, for callers that keep the text and want a value's
+// exact bytes without a copy (a Raw that is only located). Empty means absent.
+struct RawSpan {
+  size_t begin = 0, end = 0;
+  bool empty() const { return begin == end; }
 };
 
 // An id that arrives as a number or as numeric text; kept as text.
@@ -186,7 +198,7 @@ struct OrderedMap {
 // Field types: std::string, bool, integers (Int for Go's 64-bit int), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
-// FlexID, Any.
+// RawSpan, FlexID, Any.
 //
 // Each declaration is a constant table: per field its key, its offset in the record, its
 // omitempty mark and the operations of its C++ type. The operations exist once per C++ type
@@ -208,7 +220,7 @@ constexpr std::string_view recordName(const T* p) {
 namespace detail {
 
 enum class TypeKind : uint8_t {
-  String, Bool, Signed, Unsigned, Float, Raw, FlexID, Any,  // leaves
+  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Any,  // leaves
   Optional, Vector, Map, OrderedMap,                                // containers
   Record,
 };
@@ -246,8 +258,8 @@ struct TypeOps {
 };
 
 // The operations of the common leaves (json_records.cpp).
-extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubleOps, kRawOps, kFlexIDOps,
-    kAnyOps, kStringListOps;
+extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubleOps, kRawOps, kRawSpanOps,
+    kFlexIDOps, kAnyOps, kStringListOps;
 
 // OpsOf<X>::value: the operations of X. The primary template covers records and the integer
 // and floating-point types no leaf takes exactly.
@@ -262,6 +274,7 @@ template <> struct OpsOf<int64_t> { static constexpr const TypeOps& value = kInt
 template <> struct OpsOf<Int> { static constexpr const TypeOps& value = kGoIntOps; };
 template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoubleOps; };
 template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; };
+template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; };
 template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; };
 template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; };
 template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; };

@@ -92,7 +92,7 @@ enum class Res : uint8_t { Ok, Syntax, Failed };
 class Decoder {
  public:
   Decoder(std::string_view text, std::string_view record)
-      : p_(text.data()), end_(text.data() + text.size()), record_(record) {}
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record) {}
 
   Res document(void* out, const TypeOps& ops) {
     p_ = scan::skipSpace(p_, end_);
@@ -103,6 +103,7 @@ class Decoder {
   Error takeError() { return std::move(err_); }
 
  private:
+  const char* begin_;
   const char* p_;
   const char* end_;
   std::string_view record_;
@@ -362,6 +363,12 @@ class Decoder {
         static_cast<Raw*>(out)->bytes.assign(start, static_cast<size_t>(p_ - start));
         return Res::Ok;
       }
+      case TypeKind::RawSpan: {
+        const char* start = p_;
+        if (Res r = skip(); r != Res::Ok) return r;
+        *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
+        return Res::Ok;
+      }
       case TypeKind::FlexID:
         return flexID(*static_cast<FlexID*>(out));
       case TypeKind::Any: {
@@ -403,6 +410,7 @@ bool isEmpty(const void* p, const TypeOps& ops) {
     case TypeKind::Float:
       return ops.width == 4 ? *static_cast<const float*>(p) == 0 : *static_cast<const double*>(p) == 0;
     case TypeKind::Raw: return static_cast<const Raw*>(p)->empty();
+    case TypeKind::RawSpan: return static_cast<const RawSpan*>(p)->empty();
     case TypeKind::FlexID: return static_cast<const FlexID*>(p)->empty();
     case TypeKind::Any: return static_cast<const Any*>(p)->empty();
     case TypeKind::Optional:
@@ -435,6 +443,7 @@ const TypeOps kInt64Ops{.kind = TypeKind::Signed, .width = 8, .name = "int64"};
 const TypeOps kGoIntOps{.kind = TypeKind::Signed, .width = 8, .name = "int"};
 const TypeOps kDoubleOps{.kind = TypeKind::Float, .width = 8, .name = "float64"};
 const TypeOps kRawOps{.kind = TypeKind::Raw, .name = "json.RawMessage"};
+const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
 const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
 const TypeOps kStringListOps{.kind = TypeKind::Vector,
@@ -472,6 +481,7 @@ Node toNode(const void* p, const TypeOps& ops) {
       const auto& raw = *static_cast<const Raw*>(p);
       return raw.bytes.empty() ? Node::null() : Node::raw(raw.bytes);
     }
+    case TypeKind::RawSpan: return Node::null();  // a located value has no text of its own
     case TypeKind::FlexID: return Node::fromString(static_cast<const FlexID*>(p)->value);
     case TypeKind::Any: return static_cast<const Any*>(p)->node;
     case TypeKind::Optional:
