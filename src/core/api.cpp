@@ -5,10 +5,35 @@
 namespace qz::core {
 
 Status checkObjectOrNull(std::string_view data, std::string_view record) {
-  QZ_TRY_ASSIGN(const json::Node n, json::parse(data));
-  if (n.isNull() || n.isObject()) return {};
-  return fail("json: cannot unmarshal " + std::string(json::detail::kindName(n.kind)) + " into Go value of type " +
-              std::string(record));
+  QZ_TRY(json::validate(data));
+  const size_t first = data.find_first_not_of(" \t\r\n");
+  const char c = data[first];
+  if (c == '{' || c == 'n') return {};
+  const std::string_view kind = c == '[' ? "array" : c == '"' ? "string" : c == 't' || c == 'f' ? "bool" : "number";
+  return fail("json: cannot unmarshal " + std::string(kind) + " into Go value of type " + std::string(record));
+}
+
+Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,
+                        const json::detail::TypeOps& ops) {
+  switch (policy) {
+    case DataPolicy::Never:
+      return true;
+    case DataPolicy::ObjectOrNull:
+      if (auto st = checkObjectOrNull(data, ops.kind == json::detail::TypeKind::Record ? ops.name : "record"); !st)
+        return failWrap(prefix, st.error());
+      return true;
+    case DataPolicy::WhenPresent:
+    case DataPolicy::IgnoreFailure:
+      if (data.empty()) return true;
+      break;
+    case DataPolicy::Strict:
+      break;
+  }
+  if (auto st = json::detail::decodeText(data, response, ops); !st) {
+    if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qz::core

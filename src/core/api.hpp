@@ -43,27 +43,17 @@ enum class DataPolicy {
 // or null; empty `data` gives the parser's "unexpected end of JSON input".
 Status checkObjectOrNull(std::string_view data, std::string_view record);
 
+// The policy applied to `data` for a response of the given type: false when a failure was
+// ignored and the response must be reset. Failures read "<prefix>: <decoder's text>".
+Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,
+                        const json::detail::TypeOps& ops);
+
 template <class T>
 Result<Answer<T>> decodeAnswer(Result<Data> call, DataPolicy policy, std::string_view prefix = "decode response") {
   if (!call) return std::unexpected(std::move(call).error());
   Answer<T> a{{}, std::move(*call)};
-  switch (policy) {
-    case DataPolicy::Never:
-      return a;
-    case DataPolicy::ObjectOrNull:
-      if (auto st = checkObjectOrNull(a.raw, json::recordName(&a.response)); !st) return failWrap(prefix, st.error());
-      return a;
-    case DataPolicy::WhenPresent:
-    case DataPolicy::IgnoreFailure:
-      if (a.raw.empty()) return a;
-      break;
-    case DataPolicy::Strict:
-      break;
-  }
-  if (auto st = json::decodeInto(a.raw, a.response); !st) {
-    if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
-    a.response = T{};
-  }
+  QZ_TRY_ASSIGN(const bool decoded, decodeData(a.raw, policy, prefix, &a.response, json::detail::opsOf<T>()));
+  if (!decoded) a.response = T{};
   return a;
 }
 

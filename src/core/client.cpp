@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "core/config.hpp"
@@ -16,6 +17,7 @@
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/json.hpp"
+#include "core/memory.hpp"
 
 namespace qz::core {
 
@@ -237,7 +239,8 @@ struct HttpReply {
   int64_t streamed_bytes = 0;
 };
 
-// The most a Content-Length reserves up front; a longer body grows from there.
+// The most a Content-Length reserves up front (a larger announcement is not believed): the
+// body is then read into one buffer, never regrown.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
 // Where the body goes as it arrives: memory, reserved from the Content-Length, or the sink.
@@ -270,7 +273,14 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
       }
       r.streamed = *take;
     }
-    if (!r.streamed && length > 0) r.body.reserve(static_cast<size_t>(std::min(length, kMaxReserve)));
+    if (!r.streamed && length > 0 && length <= kMaxReserve) {
+      try {
+        r.body.reserve(static_cast<size_t>(length));
+        mem::adviseHuge(r.body.data(), static_cast<size_t>(length));
+      } catch (const std::bad_alloc&) {
+        // read as it comes
+      }
+    }
   }
   if (r.streamed) {
     if (auto w = st->sink->write(std::string_view(data, len)); !w) {
@@ -483,6 +493,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
+  api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
   // Proxies come from the environment (curl's default), except for loopback addresses,
   // which are never proxied.
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
@@ -542,14 +553,30 @@ std::string serverError(long status, std::string_view body) {
 // ---- envelope decoding --------------------------------------------------------------------
 
 // The wrapper as Go declares it (`type envelope struct` of package client), so that decode
-// errors name it as Go does.
+// errors name it as Go does. `data` is only located: its bytes stay in the body.
 struct envelope {
   json::Int code;
   std::string message;
   std::string request_id;
-  json::Raw data;
+  json::RawSpan data;
 };
 QZ_JSON(envelope, code, message, request_id, data)
+
+// Reads the envelope from the top level of the body: syntax errors anywhere first, then a
+// body that is not an object (named with its package, as Go's decoder does), then the
+// fields' types. `data` is left in the body.
+Result<envelope> readEnvelope(std::string_view body) {
+  envelope env;
+  const size_t first = body.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && body[first] != '{' && body[first] != 'n') {
+    QZ_TRY(json::validate(body));
+    const char c = body[first];
+    const std::string_view kind = c == '[' ? "array" : c == '"' ? "string" : c == 't' || c == 'f' ? "bool" : "number";
+    return fail("json: cannot unmarshal " + std::string(kind) + " into Go value of type client.envelope");
+  }
+  QZ_TRY(json::decodeInto(body, env));
+  return env;
+}
 
 }  // namespace
 
@@ -600,29 +627,23 @@ std::string maskURLSecrets(std::string_view url) {
 }
 
 Result<Envelope> decodeEnvelope(std::string_view body) {
-  QZ_TRY_ASSIGN(const json::Node root, json::parse(body));
-  // A value that is not an object names the type with its package, as Go's decoder does.
-  if (!root.isNull() && !root.isObject()) {
-    return fail("json: cannot unmarshal " + std::string(json::detail::kindName(root.kind)) +
-                " into Go value of type client.envelope");
-  }
-  // Go decodes on after a field of the wrong type and reports the first such error; the
-  // first error is all a failed decode shows, so stopping there reads the same.
-  envelope env;
-  json::detail::DecodeCtx ctx{body, "envelope", {}};
-  QZ_TRY(json::detail::decodeValue(ctx, root, env));
-  return Envelope{env.code, std::move(env.message), std::move(env.request_id), std::move(env.data.bytes)};
+  QZ_TRY_ASSIGN(envelope env, readEnvelope(body));
+  return Envelope{env.code, std::move(env.message), std::move(env.request_id),
+                  std::string(body.substr(env.data.begin, env.data.end - env.data.begin))};
 }
 
-Result<Data> handleEnvelope(long status, std::string_view body) {
+Result<Data> handleEnvelope(long status, std::string body) {
   if (status >= 500) return fail(serverError(status, body));
-  auto env = decodeEnvelope(body);
+  auto env = readEnvelope(body);
   if (!env) {
     return fail("decode response (status=" + std::to_string(status) + "): " + env.error().text() +
                 " body=" + cutBody(body, 500));
   }
   if (env->code != 0) return fail(Error::fromApi(ApiError{env->code, env->message, env->request_id}));
-  return std::move(env->data);
+  // The body's buffer becomes the data: cut to the data's bytes in place, without a copy.
+  body.erase(env->data.end);
+  body.erase(0, env->data.begin);
+  return body;
 }
 
 // ---- Client -----------------------------------------------------------------------------------
@@ -660,7 +681,7 @@ Result<Data> Client::doImpl(std::string_view method, std::string_view path, cons
   if (withToken) t.headers.push_back({"Access-Token", token_});
   if (t.body) t.headers.push_back({"Content-Type", "application/json"});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 Result<Data> Client::Get(std::string_view path, const Query& q) const { return doImpl("GET", path, q, {}, true); }
@@ -687,7 +708,7 @@ Result<Data> Client::GetWithHeaders(std::string_view path, const Query& q,
   for (const auto& [name, value] : headers)
     if (!value.empty()) t.headers.push_back({canonicalHeader(name), value});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q, BodySink* sink) const {
@@ -712,7 +733,7 @@ Result<Data> Client::PostMultipart(std::string_view path, const FormFields& fiel
   t.fields = &fields;
   t.files = &files;
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, r.body);
+  return handleEnvelope(r.status, std::move(r.body));
 }
 
 }  // namespace qz::core

@@ -126,8 +126,9 @@ struct Envelope {
 Result<Envelope> decodeEnvelope(std::string_view body);
 
 // Envelope handling shared by every operation: status >= 500 -> "http %d from quazel: %s";
-// otherwise decode {code,message,request_id,data}; non-zero code -> API error.
-Result<Data> handleEnvelope(long status, std::string_view body);
+// otherwise decode {code,message,request_id,data}; non-zero code -> API error. The data is
+// cut from the body's own buffer.
+Result<Data> handleEnvelope(long status, std::string body);
 
 // Cuts a text to n bytes (fewer when the cut would split a character) followed by "..." when
 // it is longer (error bodies).

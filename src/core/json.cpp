@@ -1,13 +1,14 @@
 #include "core/json.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "core/gofmt.hpp"
+#include "core/json_scan.hpp"
 
 namespace qz::json {
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using scan::isDigit;
+using scan::isSpace;
 
 // The character of a syntax error in Go's words: the byte as a Latin-1 rune, quoted.
 std::string quoteChar(unsigned char c) {
@@ -28,9 +29,10 @@ std::string quoteChar(unsigned char c) {
   return "'" + s.substr(1, s.size() - 2) + "'";
 }
 
-// A strict reader of one JSON value. With build off it only validates. Errors follow the
-// scanner of Go's encoding/json, including the texts for input that ends inside a token
-// (reported as if a blank followed).
+// A strict reader of one JSON value. With build off it only validates (the slow, exact
+// twin of scan::document, run for its error text). Errors follow the scanner of Go's
+// encoding/json, including the texts for input that ends inside a token (reported as if a
+// blank followed).
 class Parser {
  public:
   Parser(std::string_view s, bool build) : s_(s), build_(build) {}
@@ -52,6 +54,10 @@ class Parser {
   bool build_;
   int depth_ = 0;
   Error err_;
+  // The elements and members of the arrays and objects being read, gathered here and moved
+  // into their node, sized exactly, when it closes.
+  std::vector<Node> items_;
+  std::vector<std::pair<std::string, Node>> members_;
 
   bool eof() const { return i_ >= s_.size(); }
   void skipSpace() {
@@ -116,6 +122,7 @@ class Parser {
       --depth_;
       return true;
     }
+    const size_t base = members_.size();
     for (;;) {
       if (eof()) return failEnd();
       if (s_[i_] != '"') return fail("looking for beginning of object key string");
@@ -126,12 +133,9 @@ class Parser {
       if (s_[i_] != ':') return fail("after object key");
       ++i_;
       skipSpace();
-      Node* slot = nullptr;
-      if (out) {
-        out->members.emplace_back(std::move(key), Node{});
-        slot = &out->members.back().second;
-      }
-      if (!value(slot)) return false;
+      Node member;
+      if (!value(out ? &member : nullptr)) return false;
+      if (out) members_.emplace_back(std::move(key), std::move(member));
       skipSpace();
       if (eof()) return failEnd();
       if (s_[i_] == ',') {
@@ -142,6 +146,11 @@ class Parser {
       if (s_[i_] == '}') {
         ++i_;
         --depth_;
+        if (out) {
+          out->members.assign(std::make_move_iterator(members_.begin() + static_cast<ptrdiff_t>(base)),
+                              std::make_move_iterator(members_.end()));
+          members_.resize(base);
+        }
         return true;
       }
       return fail("after object key:value pair");
@@ -158,10 +167,11 @@ class Parser {
       --depth_;
       return true;
     }
+    const size_t base = items_.size();
     for (;;) {
-      Node* slot = nullptr;
-      if (out) slot = &out->items.emplace_back();
-      if (!value(slot)) return false;
+      Node item;
+      if (!value(out ? &item : nullptr)) return false;
+      if (out) items_.push_back(std::move(item));
       skipSpace();
       if (eof()) return failEnd();
       if (s_[i_] == ',') {
@@ -172,6 +182,11 @@ class Parser {
       if (s_[i_] == ']') {
         ++i_;
         --depth_;
+        if (out) {
+          out->items.assign(std::make_move_iterator(items_.begin() + static_cast<ptrdiff_t>(base)),
+                            std::make_move_iterator(items_.end()));
+          items_.resize(base);
+        }
         return true;
       }
       return fail("after array element");
@@ -229,6 +244,7 @@ class Parser {
     const size_t start = i_;
     bool plain = true;  // no escapes and nothing but ASCII
     for (;;) {
+      i_ = static_cast<size_t>(scan::stringRun<true>(s_.data() + i_, s_.data() + s_.size()) - s_.data());
       if (eof()) return failEnd();
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') break;
@@ -251,104 +267,232 @@ class Parser {
         continue;
       }
       if (c < 0x20) return fail("in string literal");
-      if (c >= 0x80) plain = false;
+      plain = false;  // a byte of a multi-byte character
       ++i_;
     }
     const std::string_view body = s_.substr(start, i_ - start);
     ++i_;
     if (out) {
       if (plain) out->assign(body);
-      else unquote(body, *out);
+      else scan::unquote(body, *out);
     }
     return true;
   }
-
-  static int hex4(std::string_view s) {
-    int r = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const int h = k < s.size() ? hexValue(s[k]) : -1;
-      if (h < 0) return -1;
-      r = r * 16 + h;
-    }
-    return r;
-  }
-
-  // Decodes a validated string body the way Go does: bad surrogates and invalid UTF-8 become
-  // U+FFFD.
-  static void unquote(std::string_view s, std::string& out) {
-    out.clear();
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c == '\\') {
-        const char e = s[i + 1];
-        i += 2;
-        switch (e) {
-          case 'b': out.push_back('\b'); break;
-          case 'f': out.push_back('\f'); break;
-          case 'n': out.push_back('\n'); break;
-          case 'r': out.push_back('\r'); break;
-          case 't': out.push_back('\t'); break;
-          case 'u': {
-            char32_t r = static_cast<char32_t>(hex4(s.substr(i)));
-            i += 4;
-            if (r >= 0xD800 && r < 0xE000) {
-              char32_t decoded = 0xFFFD;
-              if (r < 0xDC00 && i + 6 <= s.size() && s[i] == '\\' && s[i + 1] == 'u') {
-                const int r2 = hex4(s.substr(i + 2));
-                if (r2 >= 0xDC00 && r2 < 0xE000) decoded = 0x10000 + ((r - 0xD800) << 10) + (r2 - 0xDC00);
-              }
-              if (decoded != 0xFFFD) i += 6;
-              r = decoded;
-            }
-            gofmt::appendRune(out, r);
-            break;
-          }
-          default: out.push_back(e); break;  // " \ /
-        }
-        continue;
-      }
-      if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-        ++i;
-        continue;
-      }
-      const gofmt::Rune r = gofmt::decodeRune(s.substr(i));
-      if (r.size == 1) gofmt::appendRune(out, 0xFFFD);
-      else out.append(s.substr(i, r.size));
-      i += r.size;
-    }
-  }
 };
 
-Status validate(std::string_view text) { return Parser(text, false).run(nullptr); }
+}  // namespace
+
+// ---- the fast scanner ---------------------------------------------------------------------
+
+namespace scan {
+
+namespace {
+
+int hex4(std::string_view s) {
+  int r = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    const int h = k < s.size() ? hexValue(s[k]) : -1;
+    if (h < 0) return -1;
+    r = r * 16 + h;
+  }
+  return r;
+}
+
+const char* container(const char* p, const char* end, int depth, char close) {
+  if (depth >= kMaxDepth) return nullptr;
+  p = skipSpace(p + 1, end);
+  if (p >= end) return nullptr;
+  if (*p == close) return p + 1;
+  for (;;) {
+    if (close == '}') {
+      if (*p != '"' || !(p = skipString(p, end))) return nullptr;
+      p = skipSpace(p, end);
+      if (p >= end || *p != ':') return nullptr;
+      p = skipSpace(p + 1, end);
+    }
+    if (!(p = value(p, end, depth + 1))) return nullptr;
+    p = skipSpace(p, end);
+    if (p >= end) return nullptr;
+    if (*p == ',') {
+      p = skipSpace(p + 1, end);
+      if (p >= end) return nullptr;
+      continue;
+    }
+    return *p == close ? p + 1 : nullptr;
+  }
+}
+
+}  // namespace
+
+const char* value(const char* p, const char* end, int depth) {
+  if (p >= end) return nullptr;
+  switch (*p) {
+    case '{': return container(p, end, depth, '}');
+    case '[': return container(p, end, depth, ']');
+    case '"': return skipString(p, end);
+    case 't': return literal(p, end, "true");
+    case 'f': return literal(p, end, "false");
+    case 'n': return literal(p, end, "null");
+    default: return *p == '-' || isDigit(*p) ? number(p, end) : nullptr;
+  }
+}
+
+bool document(std::string_view text) {
+  const char* end = text.data() + text.size();
+  const char* p = value(skipSpace(text.data(), end), end, 0);
+  return p && skipSpace(p, end) == end;
+}
+
+size_t countElements(const char* p, const char* end) {
+  p = skipSpace(p + 1, end);
+  if (p >= end || *p == ']') return 0;
+  size_t commas = 0;
+  int depth = 1;
+  for (; p < end; ++p) {
+    switch (*p) {
+      case '"':
+        for (++p;; ++p) {
+          p = stringRun<false>(p, end);
+          if (p >= end || *p == '"') break;
+          if (*p == '\\') ++p;
+        }
+        if (p >= end) return commas + 1;
+        break;
+      case '[': case '{': ++depth; break;
+      case ']': case '}':
+        if (--depth == 0) return commas + 1;
+        break;
+      case ',':
+        if (depth == 1) ++commas;
+        break;
+      default: break;
+    }
+  }
+  return commas + 1;
+}
+
+void unquote(std::string_view s, std::string& out) {
+  out.clear();
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '\\') {
+      const char e = s[i + 1];
+      i += 2;
+      switch (e) {
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case 'u': {
+          char32_t r = static_cast<char32_t>(hex4(s.substr(i)));
+          i += 4;
+          if (r >= 0xD800 && r < 0xE000) {
+            char32_t decoded = 0xFFFD;
+            if (r < 0xDC00 && i + 6 <= s.size() && s[i] == '\\' && s[i + 1] == 'u') {
+              const int r2 = hex4(s.substr(i + 2));
+              if (r2 >= 0xDC00 && r2 < 0xE000) decoded = 0x10000 + ((r - 0xD800) << 10) + (r2 - 0xDC00);
+            }
+            if (decoded != 0xFFFD) i += 6;
+            r = decoded;
+          }
+          gofmt::appendRune(out, r);
+          break;
+        }
+        default: out.push_back(e); break;  // " \ /
+      }
+      continue;
+    }
+    if (c < 0x80) {
+      const size_t run = static_cast<size_t>(stringRun<true>(s.data() + i, s.data() + s.size()) - s.data()) - i;
+      out.append(s.substr(i, run == 0 ? 1 : run));
+      i += run == 0 ? 1 : run;
+      continue;
+    }
+    const gofmt::Rune r = gofmt::decodeRune(s.substr(i));
+    if (r.size == 1) gofmt::appendRune(out, 0xFFFD);
+    else out.append(s.substr(i, r.size));
+    i += r.size;
+  }
+}
+
+}  // namespace scan
+
+namespace {
 
 // ---- writers over validated text ----------------------------------------------------------
 
-void appendNewline(std::string& out, std::string_view unit, int depth) {
-  out.push_back('\n');
-  for (int k = 0; k < depth; ++k) out.append(unit);
-}
+// Where the writers put their text: a string, or a bounded buffer handed on in pieces.
+struct StringOut {
+  std::string& s;
+  void put(char c) { s.push_back(c); }
+  void append(std::string_view v) { s.append(v); }
+  void spaces(size_t n) { s.append(n, ' '); }
+};
+
+class ChunkOut {
+ public:
+  ChunkOut(void (*write)(void*, std::string_view), void* ctx)
+      : write_(write), ctx_(ctx), buf_(std::make_unique<char[]>(kIndentChunk)) {}
+  void put(char c) {
+    if (n_ == kIndentChunk) flush();
+    buf_[n_++] = c;
+  }
+  void append(std::string_view v) {
+    while (!v.empty()) {
+      if (n_ == kIndentChunk) flush();
+      const size_t k = std::min(kIndentChunk - n_, v.size());
+      std::memcpy(buf_.get() + n_, v.data(), k);
+      n_ += k;
+      v.remove_prefix(k);
+    }
+  }
+  void spaces(size_t n) {
+    while (n > 0) {
+      if (n_ == kIndentChunk) flush();
+      const size_t k = std::min(kIndentChunk - n_, n);
+      std::memset(buf_.get() + n_, ' ', k);
+      n_ += k;
+      n -= k;
+    }
+  }
+  void flush() {
+    if (n_ > 0) write_(ctx_, std::string_view(buf_.get(), n_));
+    n_ = 0;
+  }
+
+ private:
+  void (*write_)(void*, std::string_view);
+  void* ctx_;
+  std::unique_ptr<char[]> buf_;
+  size_t n_ = 0;
+};
 
 // The end of the string token starting at s[i] (one past its closing quote).
 size_t stringEnd(std::string_view s, size_t i) {
-  for (++i; i < s.size(); ++i) {
-    if (s[i] == '\\') ++i;
-    else if (s[i] == '"') return i + 1;
+  const char* end = s.data() + s.size();
+  for (const char* p = s.data() + i + 1;;) {
+    p = scan::stringRun<false>(p, end);
+    if (p >= end) return s.size();
+    if (*p == '"') return static_cast<size_t>(p + 1 - s.data());
+    p += *p == '\\' ? 2 : 1;
   }
-  return s.size();
 }
 
-// Go's json.Indent over valid JSON: only white space between tokens changes, and empty
-// arrays and objects stay "[]" and "{}". Leading white space is dropped; white space after
-// the value is kept as it is.
-std::string reindent(std::string_view s, std::string_view unit, int depth = 0) {
+// Go's json.Indent over valid JSON, `width` spaces a level: only white space between tokens
+// changes, and empty arrays and objects stay "[]" and "{}". Leading white space is dropped;
+// white space after the value is kept as it is.
+template <class Out>
+void reindent(Out& out, std::string_view s, size_t width, int depth = 0) {
   size_t valueEnd = s.size();
   while (valueEnd > 0 && isSpace(s[valueEnd - 1])) --valueEnd;
   const std::string_view trailing = s.substr(valueEnd);
   s = s.substr(0, valueEnd);
-  std::string out;
-  out.reserve(s.size() + s.size() / 2);
+  auto newline = [&] {
+    out.put('\n');
+    out.spaces(width * static_cast<size_t>(depth));
+  };
   bool needIndent = false;
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
@@ -359,22 +503,22 @@ std::string reindent(std::string_view s, std::string_view unit, int depth = 0) {
     if (needIndent && c != '}' && c != ']') {
       needIndent = false;
       ++depth;
-      appendNewline(out, unit, depth);
+      newline();
     }
     switch (c) {
       case '{':
       case '[':
         needIndent = true;  // delayed so that empty ones stay {} and []
-        out.push_back(c);
+        out.put(c);
         ++i;
         break;
       case ',':
-        out.push_back(c);
-        appendNewline(out, unit, depth);
+        out.put(c);
+        newline();
         ++i;
         break;
       case ':':
-        out += ": ";
+        out.append(": ");
         ++i;
         break;
       case '}':
@@ -383,9 +527,9 @@ std::string reindent(std::string_view s, std::string_view unit, int depth = 0) {
           needIndent = false;
         } else {
           --depth;
-          appendNewline(out, unit, depth);
+          newline();
         }
-        out.push_back(c);
+        out.put(c);
         ++i;
         break;
       case '"': {
@@ -403,7 +547,6 @@ std::string reindent(std::string_view s, std::string_view unit, int depth = 0) {
     }
   }
   out.append(trailing);
-  return out;
 }
 
 // Go's json.Compact over valid JSON, with HTMLEscape's rules when asked (<, >, & and
@@ -502,7 +645,9 @@ struct Encoder {
   Encoder(Style style) : html(style.html_escape), unit(static_cast<size_t>(std::max(style.indent, 0)), ' ') {}
   void node(const Node& n);
   void newline() {
-    if (!unit.empty()) appendNewline(out, unit, depth);
+    if (unit.empty()) return;
+    out.push_back('\n');
+    for (int k = 0; k < depth; ++k) out.append(unit);
   }
 };
 
@@ -551,7 +696,10 @@ void Encoder::node(const Node& n) {
       // Raw text that is not JSON cannot be written; it stands as null.
       if (!validate(n.text)) out += "null";
       else if (unit.empty()) out += recompact(n.text, html);
-      else out += reindent(recompact(n.text, html), unit, depth);
+      else {
+        StringOut o{out};
+        reindent(o, recompact(n.text, html), unit.size(), depth);
+      }
       return;
   }
 }
@@ -676,27 +824,31 @@ Result<std::string> compact(std::string_view text, bool htmlEscape) {
 
 Result<std::string> indent(std::string_view text) {
   QZ_TRY(validate(text));
-  return reindent(text, "  ");
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  StringOut o{out};
+  reindent(o, text, 2);
+  return out;
 }
 
-// ---- decoding helpers of the record machinery ----------------------------------------------------
+Status indentTo(std::string_view text, bool valid, void (*write)(void* ctx, std::string_view piece), void* ctx) {
+  if (!valid) QZ_TRY(validate(text));
+  ChunkOut out(write, ctx);
+  reindent(out, text, 2);
+  out.flush();
+  return {};
+}
+
+Status validate(std::string_view text) {
+  if (scan::document(text)) return {};
+  return Parser(text, false).run(nullptr);
+}
+
+// ---- key matching -----------------------------------------------------------------------------
 
 namespace detail {
 
 namespace {
-
-Error typeErrorValue(const DecodeCtx& c, std::string_view value, std::string_view goType) {
-  std::string m = "json: cannot unmarshal ";
-  m.append(value);
-  if (c.path.empty()) {
-    m.append(" into Go value of type ").append(goType);
-  } else {
-    m.append(" into Go struct field ").append(c.record);
-    for (const auto& p : c.path) m.append(".").append(p);
-    m.append(" of type ").append(goType);
-  }
-  return Error(std::move(m));
-}
 
 // Go's foldName for one rune: ASCII upper case, the two non-ASCII runes that fold to
 // ASCII letters, and the simple case pairs of Latin-1, Greek and Cyrillic.
@@ -725,10 +877,6 @@ std::string foldName(std::string_view s) {
 
 }  // namespace
 
-Error typeError(const DecodeCtx& c, const Node& n, std::string_view goType) {
-  return typeErrorValue(c, kindName(n.kind), goType);
-}
-
 std::string_view kindName(Kind k) {
   switch (k) {
     case Kind::Null: return "null";
@@ -755,38 +903,6 @@ bool keyMatches(std::string_view jsonKey, std::string_view fieldKey) {
     return true;
   }
   return foldName(jsonKey) == foldName(fieldKey);
-}
-
-Status decodeInt(const DecodeCtx& c, const Node& n, int64_t& out, std::string_view goType, int64_t min,
-                 int64_t max) {
-  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, goType));
-  int64_t v = 0;
-  const char* b = n.text.data();
-  const char* e = b + n.text.size();
-  auto [p, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || p != e || v < min || v > max)
-    return std::unexpected(typeErrorValue(c, "number " + n.text, goType));
-  out = v;
-  return {};
-}
-
-Status decodeUint(const DecodeCtx& c, const Node& n, uint64_t& out, std::string_view goType, uint64_t max) {
-  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, goType));
-  uint64_t v = 0;
-  const char* b = n.text.data();
-  const char* e = b + n.text.size();
-  auto [p, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || p != e || v > max) return std::unexpected(typeErrorValue(c, "number " + n.text, goType));
-  out = v;
-  return {};
-}
-
-Status decodeDouble(const DecodeCtx& c, const Node& n, double& out) {
-  if (n.kind != Kind::Number) return std::unexpected(typeError(c, n, "float64"));
-  const double v = std::strtod(n.text.c_str(), nullptr);
-  if (std::isinf(v)) return std::unexpected(typeErrorValue(c, "number " + n.text, "float64"));
-  out = v;
-  return {};
 }
 
 }  // namespace detail

@@ -8,8 +8,9 @@
 // ~500 endpoint files quick to compile.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/memory.hpp"
 
 namespace qz::json {
 
@@ -78,6 +80,8 @@ inline constexpr int kMaxDepth = 1000;
 // looking for beginning of value", ...); nesting deeper than kMaxDepth fails with Go's
 // "invalid character '[' exceeded max depth".
 Result<Node> parse(std::string_view text);
+// The same check without building anything: the first syntax error, in parse's words.
+Status validate(std::string_view text);
 
 // Objects: drop earlier duplicates of a key (last wins), then sort keys by bytes, at every
 // level. This is how a Go map[string]any round-trips.
@@ -105,6 +109,11 @@ Result<std::string> compact(std::string_view text, bool htmlEscape);
 // empty arrays/objects stay "[]" / "{}"; leading white space is dropped and white space after
 // the value kept. Fails on invalid JSON (empty input included).
 Result<std::string> indent(std::string_view text);
+// The same layout handed to `write` in consecutive pieces of at most kIndentChunk bytes, so
+// that a document of any size is laid out in a bounded buffer. Invalid input: the parser's
+// error, and `write` is not called. `valid` says the text has already passed validate.
+inline constexpr size_t kIndentChunk = size_t{1} << 16;
+Status indentTo(std::string_view text, bool valid, void (*write)(void* ctx, std::string_view piece), void* ctx);
 
 // ---------------------------------------------------------------------------------------
 // Special field types for records.
@@ -123,6 +132,13 @@ struct Int {
   constexpr Int() = default;
   constexpr Int(int64_t v) : value(v) {}
   constexpr operator int64_t() const { return value; }
+};
+
+// Where a value sits in the decoded text, for callers that keep the text and want a value's
+// exact bytes without a copy (a Raw that is only located). Empty means absent.
+struct RawSpan {
+  size_t begin = 0, end = 0;
+  bool empty() const { return begin == end; }
 };
 
 // An id that arrives as a number or as numeric text; kept as text.
@@ -171,28 +187,26 @@ struct OrderedMap {
 //   QZ_JSON(AdInfo, ad_id, is_aco)              // every key written when encoding
 //   QZ_JSON_OMITEMPTY(AdGetFilter, ad_ids, ...)  // every key left out when empty
 //
-// For a record with mixed rules or keys that are not identifiers, write the field list:
-//   inline constexpr auto qz_json_fields(const T*) {
-//     return std::make_tuple(qz::json::field("default", &T::default_, qz::json::kOmitEmpty),
-//                            qz::json::field("name", &T::name));
+// For a record with mixed rules or keys that are not identifiers, list the keys:
+//   QZ_JSON_FIELDS(T, QZ_JSON_KEY("default", default_, json::kOmitEmpty),
+//                     QZ_JSON_KEY("name", name))
+// A record that derives from another record alone, adding no members, may reuse its list:
+//   inline constexpr auto qz_json_fields(const Derived*) {
+//     return qz_json_fields(static_cast<const Base*>(nullptr));
 //   }
+// and a record without fields returns std::tuple<>().
 // Field types: std::string, bool, integers (Int for Go's 64-bit int), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
-// FlexID, Any.
+// RawSpan, FlexID, Any.
+//
+// Each declaration is a constant table: per field its key, its offset in the record, its
+// omitempty mark and the operations of its C++ type. The operations exist once per C++ type
+// (one for std::string, one for std::vector<AdInfo>, one for AdInfo ...), so that a record
+// costs the program its table and nothing per field; the loops that decode and encode
+// records are compiled once, in json_records.cpp.
 
 inline constexpr bool kOmitEmpty = true;
-
-template <class T, class M>
-struct Field {
-  std::string_view key;
-  M T::*ptr;
-  bool omitempty;
-};
-template <class T, class M>
-constexpr Field<T, M> field(std::string_view key, M T::*ptr, bool omitempty = false) {
-  return Field<T, M>{key, ptr, omitempty};
-}
 
 template <class T>
 concept Record = requires(const T* p) { qz_json_fields(p); };
@@ -205,251 +219,231 @@ constexpr std::string_view recordName(const T* p) {
 
 namespace detail {
 
-// Decoding context: the parsed source (for Raw spans) and the dotted path for messages.
-struct DecodeCtx {
-  std::string_view src;
-  std::string_view record;     // Go struct name of the outermost record
-  std::vector<std::string_view> path;
+enum class TypeKind : uint8_t {
+  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Any,  // leaves
+  Optional, Vector, Map, OrderedMap,                                // containers
+  Record,
 };
 
-Error typeError(const DecodeCtx& c, const Node& n, std::string_view goType);
+struct TypeOps;
+
+// One field of a record.
+struct FieldDesc {
+  std::string_view key;
+  uint32_t offset;  // of the member in the record
+  bool omitempty;
+  const TypeOps* ops;
+};
+
+// How one C++ type reads and writes JSON. Leaves are described by their kind alone;
+// containers add the few functions that touch the C++ container itself.
+struct TypeOps {
+  TypeKind kind;
+  uint8_t width = 0;       // Signed, Unsigned, Float: sizeof the C++ type
+  bool uniqueKeys = true;  // Record: no two fields share a key
+  uint32_t count = 0;      // Record: number of fields
+  std::string_view name;   // Go's name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
+  const TypeOps* elem = nullptr;      // containers: the element type
+  const FieldDesc* fields = nullptr;  // Record
+  // Optional: 0 or 1; Vector, Map, OrderedMap: the number of elements.
+  size_t (*size)(const void*) = nullptr;
+  // Optional: the value, made when absent; Vector: element i, appended when i is the size.
+  void* (*item)(void*, size_t) = nullptr;
+  // Optional: reset; Vector: clear, with room for n elements; Map, OrderedMap: clear.
+  void (*resize)(void*, size_t) = nullptr;
+  // Map, OrderedMap: the value of a key, set to a zero value (kept in its place when present).
+  void* (*slot)(void*, std::string_view) = nullptr;
+  // Map, OrderedMap: calls fn(ctx, key, value) for each entry in order.
+  void (*each)(const void*, void (*fn)(void*, std::string_view, const void*), void*) = nullptr;
+};
+
+// The operations of the common leaves (json_records.cpp).
+extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubleOps, kRawOps, kRawSpanOps,
+    kFlexIDOps, kAnyOps, kStringListOps;
+
+// OpsOf<X>::value: the operations of X. The primary template covers records and the integer
+// and floating-point types no leaf takes exactly.
+template <class X>
+struct OpsOf {
+  static const TypeOps value;
+};
+template <> struct OpsOf<std::string> { static constexpr const TypeOps& value = kStringOps; };
+template <> struct OpsOf<bool> { static constexpr const TypeOps& value = kBoolOps; };
+template <> struct OpsOf<int> { static constexpr const TypeOps& value = kIntOps; };
+template <> struct OpsOf<int64_t> { static constexpr const TypeOps& value = kInt64Ops; };
+template <> struct OpsOf<Int> { static constexpr const TypeOps& value = kGoIntOps; };
+template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoubleOps; };
+template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; };
+template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; };
+template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; };
+template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; };
+template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; };
+
+template <class X>
+struct OpsOf<std::optional<X>> {
+  using C = std::optional<X>;
+  static size_t size(const void* p) { return static_cast<const C*>(p)->has_value() ? 1 : 0; }
+  static void* item(void* p, size_t) {
+    C& c = *static_cast<C*>(p);
+    if (!c) c.emplace();
+    return &*c;
+  }
+  static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
+  static const TypeOps value;
+};
+template <class X>
+constinit const TypeOps OpsOf<std::optional<X>>::value{
+    .kind = TypeKind::Optional, .elem = &OpsOf<X>::value, .size = size, .item = item, .resize = resize};
+
+template <class X>
+struct OpsOf<std::vector<X>> {
+  using C = std::vector<X>;
+  static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
+  static void* item(void* p, size_t i) {
+    C& c = *static_cast<C*>(p);
+    return i < c.size() ? c.data() + i : &c.emplace_back();
+  }
+  static void resize(void* p, size_t n) {
+    C& c = *static_cast<C*>(p);
+    c.clear();
+    if (n > c.capacity()) {
+      c.reserve(n);
+      mem::adviseHuge(c.data(), n * sizeof(X));
+    }
+  }
+  static const TypeOps value;
+};
+template <class X>
+constinit const TypeOps OpsOf<std::vector<X>>::value{
+    .kind = TypeKind::Vector, .elem = &OpsOf<X>::value, .size = size, .item = item, .resize = resize};
+
+template <class X>
+struct OpsOf<std::map<std::string, X>> {
+  using C = std::map<std::string, X>;
+  static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
+  static void resize(void* p, size_t) { static_cast<C*>(p)->clear(); }
+  static void* slot(void* p, std::string_view key) {
+    X& v = (*static_cast<C*>(p))[std::string(key)];
+    v = X{};  // each element decodes from zero, as in Go
+    return &v;
+  }
+  static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
+    for (const auto& [k, v] : *static_cast<const C*>(p)) fn(ctx, k, &v);
+  }
+  static const TypeOps value;
+};
+template <class X>
+constinit const TypeOps OpsOf<std::map<std::string, X>>::value{.kind = TypeKind::Map,
+                                                                .elem = &OpsOf<X>::value,
+                                                                .size = size,
+                                                                .resize = resize,
+                                                                .slot = slot,
+                                                                .each = each};
+
+template <class X>
+struct OpsOf<OrderedMap<X>> {
+  using C = OrderedMap<X>;
+  static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
+  static void resize(void* p, size_t) { static_cast<C*>(p)->entries.clear(); }
+  static void* slot(void* p, std::string_view key) {
+    auto& entries = static_cast<C*>(p)->entries;
+    for (auto& e : entries)
+      if (e.first == key) {
+        e.second = X{};
+        return &e.second;
+      }
+    return &entries.emplace_back(std::string(key), X{}).second;
+  }
+  static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
+    for (const auto& [k, v] : static_cast<const C*>(p)->entries) fn(ctx, k, &v);
+  }
+  static const TypeOps value;
+};
+template <class X>
+constinit const TypeOps OpsOf<OrderedMap<X>>::value{.kind = TypeKind::OrderedMap,
+                                                    .elem = &OpsOf<X>::value,
+                                                    .size = size,
+                                                    .resize = resize,
+                                                    .slot = slot,
+                                                    .each = each};
+
+// A declaration's fields as one array (the declarations give a tuple or an array).
+template <class... F>
+constexpr std::array<FieldDesc, sizeof...(F)> fieldList(int, F... f) {
+  return {f...};
+}
+template <class L>
+constexpr auto toFieldArray(const L& list) {
+  return std::apply([](auto... f) { return std::array<FieldDesc, sizeof...(f)>{f...}; }, list);
+}
+template <size_t N>
+constexpr bool uniqueKeys(const std::array<FieldDesc, N>& f) {
+  for (size_t i = 0; i < N; ++i)
+    for (size_t j = i + 1; j < N; ++j)
+      if (f[i].key == f[j].key) return false;
+  return true;
+}
+constexpr bool omitArg() { return false; }
+constexpr bool omitArg(bool omitempty) { return omitempty; }
+
+template <class R>
+struct RecordFields {
+  static constexpr auto value = toFieldArray(qz_json_fields(static_cast<const R*>(nullptr)));
+};
+
+template <class X>
+consteval TypeOps makeOps() {
+  if constexpr (std::is_integral_v<X>) {
+    constexpr size_t w = sizeof(X);
+    constexpr bool s = std::is_signed_v<X>;
+    constexpr std::string_view name = w == 1 ? (s ? "int8" : "uint8")
+                                      : w == 2 ? (s ? "int16" : "uint16")
+                                      : w == 4 ? (s ? "int32" : "uint32")
+                                               : (s ? "int64" : "uint64");
+    static_assert(w <= 8, "integer field wider than 64 bits");
+    return TypeOps{.kind = s ? TypeKind::Signed : TypeKind::Unsigned, .width = w, .name = name};
+  } else if constexpr (std::is_floating_point_v<X>) {
+    static_assert(sizeof(X) == 4 || sizeof(X) == 8, "floating-point field of an unsupported width");
+    return TypeOps{.kind = TypeKind::Float, .width = sizeof(X), .name = sizeof(X) == 4 ? "float32" : "float64"};
+  } else {
+    static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
+    constexpr const auto& fields = RecordFields<X>::value;
+    return TypeOps{.kind = TypeKind::Record,
+                   .uniqueKeys = uniqueKeys(fields),
+                   .count = static_cast<uint32_t>(fields.size()),
+                   .name = recordName(static_cast<const X*>(nullptr)),
+                   .fields = fields.data()};
+  }
+}
+template <class X>
+constinit const TypeOps OpsOf<X>::value = makeOps<X>();
+
+template <class X>
+constexpr const TypeOps& opsOf() {
+  return OpsOf<X>::value;
+}
+
+// The compiled-once routines the templates below hand their work to.
+Status decodeText(std::string_view text, void* out, const TypeOps& ops);
+Node toNode(const void* value, const TypeOps& ops);
+// Go's spelling of a type, for decode errors ("int64", "[]string", "map[string]AdInfo").
+std::string goTypeName(const TypeOps& ops);
+
 std::string_view kindName(Kind k);  // "string", "number", "bool", "array", "object"
 
 // Key lookup the way Go's decoder does it: exact match first, else case-insensitive (ASCII
 // and simple Unicode folding); among object members later ones overwrite earlier ones.
 bool keyMatches(std::string_view jsonKey, std::string_view fieldKey);
 
-Status decodeInt(const DecodeCtx& c, const Node& n, int64_t& out, std::string_view goType,
-                 int64_t min, int64_t max);
-Status decodeUint(const DecodeCtx& c, const Node& n, uint64_t& out, std::string_view goType, uint64_t max);
-Status decodeDouble(const DecodeCtx& c, const Node& n, double& out);
-
-template <class X> struct IsVector : std::false_type {};
-template <class X> struct IsVector<std::vector<X>> : std::true_type {};
-template <class X> struct IsOptional : std::false_type {};
-template <class X> struct IsOptional<std::optional<X>> : std::true_type {};
-template <class X> struct IsMap : std::false_type {};
-template <class X> struct IsMap<std::map<std::string, X>> : std::true_type {};
-template <class X> struct IsOrderedMap : std::false_type {};
-template <class X> struct IsOrderedMap<OrderedMap<X>> : std::true_type {};
-
-template <class X> Status decodeValue(DecodeCtx& c, const Node& n, X& out);
-template <class X> std::string goTypeName();
-template <class X> Node toNode(const X& v);
-template <class X> bool isEmptyField(const X& v);
-
-// A record's fields, type-erased, so that the loops over them are compiled once (json.cpp)
-// and each field costs only three small functions.
-struct FieldEntry {
-  std::string_view key;
-  bool omitempty;
-  Status (*decode)(DecodeCtx&, const Node&, void* record);
-  bool (*empty)(const void* record);
-  Node (*encode)(const void* record);
-};
-Status decodeObject(DecodeCtx& c, const Node& n, void* record, std::string_view name,
-                    const FieldEntry* fields, size_t count);
-Node encodeObject(const void* record, const FieldEntry* fields, size_t count);
-
-// The out-of-line decoders and encoders of the common leaf types.
-Status decodeLeaf(DecodeCtx& c, const Node& n, std::string& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, bool& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, int64_t& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, int& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, Int& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, double& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, Raw& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, Any& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, FlexID& out);
-Status decodeLeaf(DecodeCtx& c, const Node& n, std::vector<std::string>& out);
-Node leafNode(const std::string& v);
-Node leafNode(bool v);
-Node leafNode(int64_t v);
-Node leafNode(int v);
-Node leafNode(Int v);
-Node leafNode(double v);
-Node leafNode(const Raw& v);
-Node leafNode(const Any& v);
-Node leafNode(const FlexID& v);
-Node leafNode(const std::vector<std::string>& v);
-
-// Each field's three functions take its member pointer as a template argument, so that no
-// per-field constant has to live in the program (member pointers are plain offsets).
-template <class R, auto Ptr>
-Status decodeFieldOf(DecodeCtx& c, const Node& n, void* record) {
-  return detail::decodeValue(c, n, static_cast<R*>(record)->*Ptr);
-}
-template <class R, auto Ptr>
-bool emptyFieldOf(const void* record) {
-  return detail::isEmptyField(static_cast<const R*>(record)->*Ptr);
-}
-template <class R, auto Ptr>
-Node encodeFieldOf(const void* record) {
-  return detail::toNode(static_cast<const R*>(record)->*Ptr);
-}
-
-template <class R, size_t... I>
-const FieldEntry* fieldTable(std::index_sequence<I...>) {
-  static constexpr auto fields = qz_json_fields(static_cast<const R*>(nullptr));
-  static constexpr FieldEntry table[] = {
-      FieldEntry{std::get<I>(fields).key, std::get<I>(fields).omitempty, &decodeFieldOf<R, std::get<I>(fields).ptr>,
-                 &emptyFieldOf<R, std::get<I>(fields).ptr>, &encodeFieldOf<R, std::get<I>(fields).ptr>}...};
-  return table;
-}
-template <class R>
-constexpr size_t fieldCount() {
-  return std::tuple_size_v<decltype(qz_json_fields(static_cast<const R*>(nullptr)))>;
-}
-
-template <class R>
-Status decodeRecord(DecodeCtx& c, const Node& n, R& out) {
-  constexpr size_t count = fieldCount<R>();
-  return decodeObject(c, n, &out, recordName(&out), fieldTable<R>(std::make_index_sequence<count>{}), count);
-}
-
-// Text, bool, int, int64_t, Int, double, Raw, Any, FlexID and []string are the out-of-line
-// leaves; the other integer and floating-point widths, optionals, lists, maps and records
-// are worked out here.
-template <class X>
-Status decodeValue(DecodeCtx& c, const Node& n, X& out) {
-  if constexpr (requires { detail::decodeLeaf(c, n, out); }) {
-    return detail::decodeLeaf(c, n, out);
-  } else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) {
-    if (n.kind == Kind::Null) return {};
-    int64_t v = 0;
-    auto st = decodeInt(c, n, v, goTypeName<X>(), std::numeric_limits<X>::min(), std::numeric_limits<X>::max());
-    if (!st) return st;
-    out = static_cast<X>(v);
-    return {};
-  } else if constexpr (std::is_integral_v<X> && std::is_unsigned_v<X>) {
-    if (n.kind == Kind::Null) return {};
-    uint64_t v = 0;
-    auto st = decodeUint(c, n, v, goTypeName<X>(), std::numeric_limits<X>::max());
-    if (!st) return st;
-    out = static_cast<X>(v);
-    return {};
-  } else if constexpr (std::is_floating_point_v<X>) {
-    if (n.kind == Kind::Null) return {};
-    double v = 0;
-    auto st = decodeDouble(c, n, v);
-    if (!st) return st;
-    out = static_cast<X>(v);
-    return {};
-  } else if constexpr (IsOptional<X>::value) {
-    if (n.kind == Kind::Null) { out.reset(); return {}; }
-    if (!out) out.emplace();
-    return detail::decodeValue(c, n, *out);
-  } else if constexpr (IsVector<X>::value) {
-    if (n.kind == Kind::Null) { out.clear(); return {}; }
-    if (n.kind != Kind::Array) return std::unexpected(typeError(c, n, goTypeName<X>()));
-    out.clear();
-    out.resize(n.items.size());
-    for (size_t i = 0; i < n.items.size(); ++i) {
-      auto st = detail::decodeValue(c, n.items[i], out[i]);
-      if (!st) return st;
-    }
-    return {};
-  } else if constexpr (IsMap<X>::value) {
-    if (n.kind == Kind::Null) { out.clear(); return {}; }
-    if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, goTypeName<X>()));
-    for (const auto& [k, v] : n.members) {
-      typename X::mapped_type elem{};  // each element decodes from zero, as in Go
-      auto st = detail::decodeValue(c, v, elem);
-      if (!st) return st;
-      out[k] = std::move(elem);
-    }
-    return {};
-  } else if constexpr (IsOrderedMap<X>::value) {
-    if (n.kind == Kind::Null) { out.entries.clear(); return {}; }
-    if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, goTypeName<X>()));
-    for (const auto& [k, v] : n.members) {
-      typename X::mapped_type elem{};
-      auto st = detail::decodeValue(c, v, elem);
-      if (!st) return st;
-      out.set(k, std::move(elem));
-    }
-    return {};
-  } else {
-    static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
-    return detail::decodeRecord(c, n, out);
-  }
-}
-
-// The Go spelling of a field type, for decode errors ("int64", "[]string", "AdInfo").
-template <class X>
-std::string goTypeName() {
-  if constexpr (std::is_same_v<X, std::string>) return "string";
-  else if constexpr (std::is_same_v<X, bool>) return "bool";
-  else if constexpr (std::is_same_v<X, int> || std::is_same_v<X, Int>) return "int";
-  else if constexpr (std::is_integral_v<X> && std::is_signed_v<X>) return "int" + std::to_string(sizeof(X) * 8);
-  else if constexpr (std::is_integral_v<X>) return "uint" + std::to_string(sizeof(X) * 8);
-  else if constexpr (std::is_same_v<X, float>) return "float32";
-  else if constexpr (std::is_floating_point_v<X>) return "float64";
-  else if constexpr (std::is_same_v<X, Raw>) return "json.RawMessage";
-  else if constexpr (std::is_same_v<X, FlexID>) return "FlexID";
-  else if constexpr (std::is_same_v<X, Any>) return "interface {}";
-  else if constexpr (IsOptional<X>::value) return goTypeName<typename X::value_type>();
-  else if constexpr (IsVector<X>::value) return "[]" + goTypeName<typename X::value_type>();
-  else if constexpr (IsMap<X>::value) return "map[string]" + goTypeName<typename X::mapped_type>();
-  else if constexpr (IsOrderedMap<X>::value) return "map[string]" + goTypeName<typename X::mapped_type>();
-  else return std::string(recordName(static_cast<const X*>(nullptr)));
-}
-
-template <class X>
-bool isEmptyField(const X& v) {
-  if constexpr (std::is_same_v<X, std::string>) return v.empty();
-  else if constexpr (std::is_same_v<X, bool>) return !v;
-  else if constexpr (std::is_arithmetic_v<X> || std::is_same_v<X, Int>) return v == 0;
-  else if constexpr (std::is_same_v<X, Raw> || std::is_same_v<X, FlexID> || std::is_same_v<X, Any>) return v.empty();
-  else if constexpr (IsOptional<X>::value) return !v.has_value();
-  else if constexpr (IsVector<X>::value || IsMap<X>::value || IsOrderedMap<X>::value) return v.empty();
-  else return false;  // records are never empty (Go's omitempty leaves structs in)
-}
-
-template <class R>
-Node recordToNode(const R& r) {
-  constexpr size_t count = fieldCount<R>();
-  return encodeObject(&r, fieldTable<R>(std::make_index_sequence<count>{}), count);
-}
-
-// The leaves as in decodeValue; integer and floating-point types no leaf takes exactly
-// (unsigned, long long, long double) are worked out here.
-template <class X>
-Node toNode(const X& v) {
-  if constexpr (requires { detail::leafNode(v); }) return detail::leafNode(v);
-  else if constexpr (std::is_integral_v<X>) return Node::fromNumber(std::to_string(v));
-  else if constexpr (std::is_floating_point_v<X>) return Node::fromDouble(static_cast<double>(v));
-  else if constexpr (IsOptional<X>::value) return v ? detail::toNode(*v) : Node::null();
-  else if constexpr (IsVector<X>::value) {
-    Node a = Node::array();
-    a.items.reserve(v.size());
-    for (const auto& e : v) a.items.push_back(detail::toNode(e));
-    return a;
-  } else if constexpr (IsMap<X>::value) {
-    Node o = Node::object();
-    for (const auto& [k, e] : v) o.members.emplace_back(k, detail::toNode(e));
-    return o;
-  } else if constexpr (IsOrderedMap<X>::value) {
-    Node o = Node::object();
-    for (const auto& [k, e] : v.entries) o.members.emplace_back(k, detail::toNode(e));
-    return o;
-  } else {
-    static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
-    return recordToNode(v);
-  }
-}
-
 }  // namespace detail
 
 // Strict decoding of JSON text into a record (or any supported type): unknown keys are
 // ignored, null and absent keys leave fields as they are, a wrong JSON type fails the whole
-// decode. Error texts follow Go's encoding/json.
+// decode, a syntax error anywhere wins over a wrong type. Error texts follow Go's
+// encoding/json.
 template <class T>
 Status decodeInto(std::string_view text, T& out) {
-  auto node = parse(text);
-  if (!node) return std::unexpected(node.error());
-  detail::DecodeCtx c{text, recordName(&out), {}};
-  return detail::decodeValue(c, *node, out);
+  return detail::decodeText(text, &out, detail::opsOf<T>());
 }
 template <class T>
 Result<T> decode(std::string_view text) {
@@ -460,7 +454,9 @@ Result<T> decode(std::string_view text) {
 }
 
 template <class T>
-Node toNode(const T& v) { return detail::toNode(v); }
+Node toNode(const T& v) {
+  return detail::toNode(&v, detail::opsOf<T>());
+}
 
 // Compact, HTML-escaped: the form of request bodies and query values. Fails with
 // "json: unsupported value: NaN" (+Inf, -Inf) for a number JSON cannot hold, as Go's
@@ -495,26 +491,39 @@ constexpr int hexValue(char c) {
 #define QZ_JSON_EXPAND3(...) QZ_JSON_EXPAND2(QZ_JSON_EXPAND2(QZ_JSON_EXPAND2(QZ_JSON_EXPAND2(__VA_ARGS__))))
 #define QZ_JSON_EXPAND2(...) QZ_JSON_EXPAND1(QZ_JSON_EXPAND1(QZ_JSON_EXPAND1(QZ_JSON_EXPAND1(__VA_ARGS__))))
 #define QZ_JSON_EXPAND1(...) __VA_ARGS__
-#define QZ_JSON_FOR_EACH(macro, T, O, ...) __VA_OPT__(QZ_JSON_EXPAND(QZ_JSON_FE_HELPER(macro, T, O, __VA_ARGS__)))
-#define QZ_JSON_FE_HELPER(macro, T, O, a1, ...) \
-  macro(T, O, a1) __VA_OPT__(QZ_JSON_FE_AGAIN QZ_JSON_PARENS(macro, T, O, __VA_ARGS__))
+#define QZ_JSON_FOR_EACH(macro, O, ...) __VA_OPT__(QZ_JSON_EXPAND(QZ_JSON_FE_HELPER(macro, O, __VA_ARGS__)))
+#define QZ_JSON_FE_HELPER(macro, O, a1, ...) \
+  macro(O, a1) __VA_OPT__(QZ_JSON_FE_AGAIN QZ_JSON_PARENS(macro, O, __VA_ARGS__))
 #define QZ_JSON_FE_AGAIN() QZ_JSON_FE_HELPER
-#define QZ_JSON_FIELD_(T, O, m) , ::qz::json::field(#m, &T::m, O)
+#define QZ_JSON_FIELD_(O, m) , QZ_JSON_KEY(#m, m, O)
 
-// The field list is a template so that it is only worked out in the files that encode or
-// decode the record, not in every file that includes its header.
-#define QZ_JSON_IMPL(T, O, ...)                                                        \
-  [[maybe_unused]] inline constexpr std::string_view qz_json_name(const T*) { return #T; } \
-  template <class QzJsonT>                                                             \
-    requires std::is_same_v<QzJsonT, T>                                                \
-  constexpr auto qz_json_fields(const QzJsonT*) {                                      \
-    return ::qz_json_tuple_tail(std::make_tuple(0 QZ_JSON_FOR_EACH(QZ_JSON_FIELD_, QzJsonT, O, __VA_ARGS__))); \
+// One entry of a field list: QZ_JSON_KEY("key", member) or QZ_JSON_KEY("key", member, omitempty).
+// Only inside QZ_JSON_FIELDS, which names the record QzJsonT.
+#define QZ_JSON_KEY(key, m, ...)                                                                 \
+  ::qz::json::detail::FieldDesc {                                                              \
+    key, static_cast<uint32_t>(offsetof(QzJsonT, m)), ::qz::json::detail::omitArg(__VA_ARGS__), \
+        &::qz::json::detail::OpsOf<decltype(QzJsonT::m)>::value                                \
   }
+// The field list is a template so that it is only worked out in the files that encode or
+// decode the record, not in every file that includes its header. offsetof is exact for the
+// records here (no virtual bases) even where they are not standard-layout (a std::map member).
+#define QZ_JSON_FIELDS(T, ...) QZ_JSON_FIELDS_(T __VA_OPT__(, ) __VA_ARGS__)
+#define QZ_JSON_FIELDS_(T, ...)                                                      \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
+  template <class QzJsonT>                                                           \
+    requires std::is_same_v<QzJsonT, T>                                              \
+  constexpr auto qz_json_fields(const QzJsonT*) {                                    \
+    return ::qz::json::detail::fieldList(0 __VA_OPT__(, ) __VA_ARGS__);             \
+  }                                                                                  \
+  _Pragma("GCC diagnostic pop")
+#define QZ_JSON_IMPL(T, O, ...)                                                                 \
+  [[maybe_unused]] inline constexpr std::string_view qz_json_name(const T*) { return #T; }      \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")     \
+  template <class QzJsonT>                                                                      \
+    requires std::is_same_v<QzJsonT, T>                                                         \
+  constexpr auto qz_json_fields(const QzJsonT*) {                                               \
+    return ::qz::json::detail::fieldList(0 QZ_JSON_FOR_EACH(QZ_JSON_FIELD_, O, __VA_ARGS__));  \
+  }                                                                                             \
+  _Pragma("GCC diagnostic pop")
 #define QZ_JSON(T, ...) QZ_JSON_IMPL(T, false, __VA_ARGS__)
 #define QZ_JSON_OMITEMPTY(T, ...) QZ_JSON_IMPL(T, true, __VA_ARGS__)
-
-// Drops the leading placeholder that lets the field list start with a comma.
-template <class H, class... R>
-constexpr std::tuple<R...> qz_json_tuple_tail(const std::tuple<H, R...>& t) {
-  return std::apply([](const H&, const R&... rest) { return std::tuple<R...>(rest...); }, t);
-}

@@ -1,157 +1,529 @@
-// The compiled-once half of the record machinery: the loops over a record's fields and the
-// decoders and encoders of the common leaf types.
-#include "core/json.hpp"
+// The compiled-once half of the record machinery: decoding straight from the text into
+// records through their field tables, the operations of the common leaf types, and encoding
+// through the same tables.
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "core/gofmt.hpp"
+#include "core/json.hpp"
+#include "core/json_scan.hpp"
+#include "core/memory.hpp"
 
 namespace qz::json::detail {
 
-Status decodeObject(DecodeCtx& c, const Node& n, void* record, std::string_view name, const FieldEntry* fields,
-                    size_t count) {
-  if (n.kind == Kind::Null) return {};
-  if (n.kind != Kind::Object) return std::unexpected(typeError(c, n, name));
-  // Like Go, a field's error names the innermost record with the whole field path.
-  const std::string_view outer = c.record;
-  c.record = name;
-  for (const auto& [key, value] : n.members) {
-    const FieldEntry* match = nullptr;
-    for (size_t i = 0; i < count && !match; ++i)
-      if (fields[i].key == key) match = &fields[i];
-    for (size_t i = 0; i < count && !match; ++i)
-      if (keyMatches(key, fields[i].key)) match = &fields[i];
-    if (!match) continue;
-    c.path.push_back(match->key);
-    Status st = match->decode(c, value, record);
-    c.path.pop_back();
-    if (!st) {
-      c.record = outer;
-      return st;
-    }
+namespace {
+
+// ---- the operations of std::vector<std::string> (the other containers are templates) -----
+
+using StringList = std::vector<std::string>;
+size_t stringListSize(const void* p) { return static_cast<const StringList*>(p)->size(); }
+void* stringListItem(void* p, size_t i) {
+  StringList& l = *static_cast<StringList*>(p);
+  return i < l.size() ? l.data() + i : &l.emplace_back();
+}
+void stringListResize(void* p, size_t n) {
+  StringList& l = *static_cast<StringList*>(p);
+  l.clear();
+  l.reserve(n);
+}
+
+// ---- reading numbers -----------------------------------------------------------------------
+
+int64_t signedMin(size_t width) { return width >= 8 ? std::numeric_limits<int64_t>::min() : -(int64_t{1} << (width * 8 - 1)); }
+int64_t signedMax(size_t width) { return width >= 8 ? std::numeric_limits<int64_t>::max() : (int64_t{1} << (width * 8 - 1)) - 1; }
+uint64_t unsignedMax(size_t width) { return width >= 8 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << (width * 8)) - 1; }
+
+int64_t loadSigned(const void* p, size_t width) {
+  switch (width) {
+    case 1: return *static_cast<const int8_t*>(p);
+    case 2: return *static_cast<const int16_t*>(p);
+    case 4: return *static_cast<const int32_t*>(p);
+    default: return *static_cast<const int64_t*>(p);
   }
-  c.record = outer;
-  return {};
 }
-
-Node encodeObject(const void* record, const FieldEntry* fields, size_t count) {
-  Node obj = Node::object();
-  obj.members.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    if (fields[i].omitempty && fields[i].empty(record)) continue;
-    obj.members.emplace_back(std::string(fields[i].key), fields[i].encode(record));
+uint64_t loadUnsigned(const void* p, size_t width) {
+  switch (width) {
+    case 1: return *static_cast<const uint8_t*>(p);
+    case 2: return *static_cast<const uint16_t*>(p);
+    case 4: return *static_cast<const uint32_t*>(p);
+    default: return *static_cast<const uint64_t*>(p);
   }
-  return obj;
 }
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, std::string& out) {
-  if (n.kind == Kind::Null) return {};
-  if (n.kind != Kind::String) return std::unexpected(typeError(c, n, "string"));
-  out = n.text;
-  return {};
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, bool& out) {
-  if (n.kind == Kind::Null) return {};
-  if (n.kind != Kind::Bool) return std::unexpected(typeError(c, n, "bool"));
-  out = n.boolean;
-  return {};
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, int64_t& out) {
-  if (n.kind == Kind::Null) return {};
-  return decodeInt(c, n, out, "int64", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, int& out) {
-  if (n.kind == Kind::Null) return {};
-  int64_t v = 0;
-  auto st = decodeInt(c, n, v, "int", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  if (!st) return st;
-  out = static_cast<int>(v);
-  return {};
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, Int& out) {
-  if (n.kind == Kind::Null) return {};
-  return decodeInt(c, n, out.value, "int", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, double& out) {
-  if (n.kind == Kind::Null) return {};
-  return decodeDouble(c, n, out);
-}
-
-Status decodeLeaf(DecodeCtx& c, const Node& n, Raw& out) {
-  out.bytes.assign(c.src.substr(n.begin, n.end - n.begin));
-  return {};
-}
-
-Status decodeLeaf(DecodeCtx&, const Node& n, Any& out) {
-  out.node = n;
-  normalizeDeep(out.node);
-  return {};
+template <class V>
+void storeWidth(void* p, size_t width, V v) {
+  switch (width) {
+    case 1: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
+    case 2: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
+    case 4: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
+    default: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); break;
+  }
 }
 
 // JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
 bool isNumberLiteral(std::string_view s) {
-  size_t i = 0;
-  auto digits = [&] {
-    size_t start = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    return i > start;
-  };
-  if (i < s.size() && s[i] == '-') ++i;
-  if (i < s.size() && s[i] == '0') ++i;
-  else if (!digits()) return false;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == s.size();
+  const char* end = s.data() + s.size();
+  return !s.empty() && (s[0] == '-' || scan::isDigit(s[0])) && scan::number(s.data(), end) == end;
 }
 
-// As Go's json.Number: a number, or a text that holds one. An empty text is taken as absent,
-// so that an encoded empty id (written "") reads back.
-Status decodeLeaf(DecodeCtx& c, const Node& n, FlexID& out) {
-  if (n.kind == Kind::Null) return {};
-  if (n.kind == Kind::String && !n.text.empty() && !isNumberLiteral(n.text))
-    return fail("json: invalid number literal, trying to unmarshal " + gofmt::quote(c.src.substr(n.begin, n.end - n.begin)) +
-                " into Number");
-  if (n.kind == Kind::String || n.kind == Kind::Number) {
-    out.value = n.text;
-    return {};
+// The Go kind of the value that starts with c.
+std::string_view kindOf(char c) {
+  switch (c) {
+    case '{': return "object";
+    case '[': return "array";
+    case '"': return "string";
+    case 't': case 'f': return "bool";
+    case 'n': return "null";
+    default: return "number";
   }
-  return std::unexpected(typeError(c, n, "FlexID"));
 }
 
-Status decodeLeaf(DecodeCtx& c, const Node& n, std::vector<std::string>& out) {
-  if (n.kind == Kind::Null) {
-    out.clear();
-    return {};
+// ---- the decoder ---------------------------------------------------------------------------
+
+// What a step of the decoder found: fine, text that is not JSON (json::validate then gives
+// the message), or another failure whose message is in Decoder::err.
+enum class Res : uint8_t { Ok, Syntax, Failed };
+
+// Decodes straight from the text, checking its syntax on the way: every byte it passes has
+// been checked, so a decode that ends well had valid text. Like Go, it names a failing field
+// by the innermost record with the whole field path ("Inner.list.n").
+class Decoder {
+ public:
+  Decoder(std::string_view text, std::string_view record)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record) {}
+
+  Res document(void* out, const TypeOps& ops) {
+    p_ = scan::skipSpace(p_, end_);
+    Res r = value(out, ops);
+    if (r == Res::Ok && scan::skipSpace(p_, end_) != end_) r = Res::Syntax;
+    return r;
   }
-  if (n.kind != Kind::Array) return std::unexpected(typeError(c, n, "[]string"));
-  out.clear();
-  out.resize(n.items.size());
-  for (size_t i = 0; i < n.items.size(); ++i) {
-    auto st = decodeLeaf(c, n.items[i], out[i]);
-    if (!st) return st;
+  Error takeError() { return std::move(err_); }
+
+ private:
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  std::string_view record_;
+  std::vector<std::string_view> path_;
+  std::string key_;  // a key with escapes, decoded
+  int depth_ = 0;
+  Error err_;
+
+  void space() { p_ = scan::skipSpace(p_, end_); }
+
+  Res failWith(std::string value, std::string_view goType) {
+    std::string m = "json: cannot unmarshal ";
+    m.append(value);
+    if (path_.empty()) {
+      m.append(" into Go value of type ").append(goType);
+    } else {
+      m.append(" into Go struct field ").append(record_);
+      for (const auto& p : path_) m.append(".").append(p);
+      m.append(" of type ").append(goType);
+    }
+    err_ = Error(std::move(m));
+    return Res::Failed;
   }
-  return {};
+  Res mismatch(std::string_view goType) { return failWith(std::string(kindOf(*p_)), goType); }
+
+  Res null() {
+    p_ = scan::literal(p_, end_, "null");
+    return p_ ? Res::Ok : Res::Syntax;
+  }
+  Res skip() {
+    p_ = scan::value(p_, end_, depth_);
+    return p_ ? Res::Ok : Res::Syntax;
+  }
+  // The string token at p_ into out.
+  Res string(std::string& out) {
+    const char* body = p_ + 1;
+    const char* q = scan::stringRun<true>(body, end_);
+    if (q < end_ && *q == '"') {
+      out.assign(body, static_cast<size_t>(q - body));
+      p_ = q + 1;
+      return Res::Ok;
+    }
+    const char* e = scan::skipString(p_, end_);
+    if (!e) return Res::Syntax;
+    scan::unquote(std::string_view(body, static_cast<size_t>(e - 1 - body)), out);
+    p_ = e;
+    return Res::Ok;
+  }
+  // An object key at p_, then its colon: the key's text (in key_ when it has escapes).
+  Res key(std::string_view& k) {
+    if (p_ >= end_ || *p_ != '"') return Res::Syntax;
+    const char* body = p_ + 1;
+    const char* q = scan::stringRun<true>(body, end_);
+    if (q < end_ && *q == '"') {
+      k = std::string_view(body, static_cast<size_t>(q - body));
+      p_ = q + 1;
+    } else {
+      if (string(key_) != Res::Ok) return Res::Syntax;
+      k = key_;
+    }
+    space();
+    if (p_ >= end_ || *p_ != ':') return Res::Syntax;
+    ++p_;
+    space();
+    return Res::Ok;
+  }
+  // After a member or element: true to go on with the next, false at the closing bracket.
+  Res next(char close, bool& more) {
+    space();
+    if (p_ >= end_) return Res::Syntax;
+    if (*p_ == ',') {
+      ++p_;
+      space();
+      more = true;
+      return Res::Ok;
+    }
+    if (*p_ != close) return Res::Syntax;
+    ++p_;
+    more = false;
+    return Res::Ok;
+  }
+  // Opens an array or object at p_: false when it is empty (and already closed).
+  Res open(char close, bool& any) {
+    if (depth_ >= kMaxDepth) return Res::Syntax;
+    ++p_;
+    space();
+    if (p_ >= end_) return Res::Syntax;
+    any = *p_ != close;
+    if (any) ++depth_;
+    else ++p_;
+    return Res::Ok;
+  }
+
+  Res number(void* out, const TypeOps& ops) {
+    const char* start = p_;
+    p_ = scan::number(p_, end_);
+    if (!p_) return Res::Syntax;
+    const std::string_view lit(start, static_cast<size_t>(p_ - start));
+    if (ops.kind == TypeKind::Float) {
+      // strtod wants a terminated text; number literals are short.
+      char small[64];
+      std::string big;
+      const char* z = small;
+      if (lit.size() < sizeof small) {
+        std::memcpy(small, lit.data(), lit.size());
+        small[lit.size()] = '\0';
+      } else {
+        big.assign(lit);
+        z = big.c_str();
+      }
+      const double v = std::strtod(z, nullptr);
+      if (std::isinf(v)) return failWith("number " + std::string(lit), "float64");
+      if (ops.width == 4) *static_cast<float*>(out) = static_cast<float>(v);
+      else *static_cast<double*>(out) = v;
+      return Res::Ok;
+    }
+    if (ops.kind == TypeKind::Signed) {
+      int64_t v = 0;
+      auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
+      if (ec != std::errc() || end != lit.data() + lit.size() || v < signedMin(ops.width) || v > signedMax(ops.width))
+        return failWith("number " + std::string(lit), ops.name);
+      storeWidth(out, ops.width, v);
+      return Res::Ok;
+    }
+    uint64_t v = 0;
+    auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
+    if (ec != std::errc() || end != lit.data() + lit.size() || v > unsignedMax(ops.width))
+      return failWith("number " + std::string(lit), ops.name);
+    storeWidth(out, ops.width, v);
+    return Res::Ok;
+  }
+
+  // As Go's json.Number: a number, or a text that holds one. An empty text is taken as
+  // absent, so that an encoded empty id (written "") reads back.
+  Res flexID(FlexID& out) {
+    const char c = *p_;
+    if (c == 'n') return null();
+    const char* start = p_;
+    if (c == '"') {
+      std::string text;
+      if (string(text) != Res::Ok) return Res::Syntax;
+      if (!text.empty() && !isNumberLiteral(text)) {
+        err_ = Error("json: invalid number literal, trying to unmarshal " +
+                     gofmt::quote(std::string_view(start, static_cast<size_t>(p_ - start))) + " into Number");
+        return Res::Failed;
+      }
+      out.value = std::move(text);
+      return Res::Ok;
+    }
+    if (c != '-' && !scan::isDigit(c)) return mismatch("FlexID");
+    if (!(p_ = scan::number(p_, end_))) return Res::Syntax;
+    out.value.assign(start, static_cast<size_t>(p_ - start));
+    return Res::Ok;
+  }
+
+  Res list(void* out, const TypeOps& ops) {
+    if (*p_ == 'n') {
+      ops.resize(out, 0);
+      return null();
+    }
+    if (*p_ != '[') return mismatch(goTypeName(ops));
+    // Counted first, so that the list is made at its size once.
+    ops.resize(out, scan::countElements(p_, end_));
+    bool more = false;
+    if (Res r = open(']', more); r != Res::Ok) return r;
+    const bool any = more;
+    for (size_t i = 0; more; ++i) {
+      if (Res r = value(ops.item(out, i), *ops.elem); r != Res::Ok) return r;
+      if (Res r = next(']', more); r != Res::Ok) return r;
+    }
+    if (any) --depth_;
+    return Res::Ok;
+  }
+
+  Res map(void* out, const TypeOps& ops) {
+    if (*p_ == 'n') {
+      ops.resize(out, 0);
+      return null();
+    }
+    if (*p_ != '{') return mismatch(goTypeName(ops));
+    bool more = false;
+    if (Res r = open('}', more); r != Res::Ok) return r;
+    const bool any = more;
+    while (more) {
+      std::string_view k;
+      if (Res r = key(k); r != Res::Ok) return r;
+      if (Res r = value(ops.slot(out, k), *ops.elem); r != Res::Ok) return r;
+      if (Res r = next('}', more); r != Res::Ok) return r;
+    }
+    if (any) --depth_;
+    return Res::Ok;
+  }
+
+  // The field a key names: the exact key first, then one equal without regard to case; the
+  // field after the last one matched is tried first, as members mostly come in field order.
+  static const FieldDesc* field(const TypeOps& ops, std::string_view k, uint32_t& hint) {
+    const FieldDesc* f = ops.fields;
+    const uint32_t n = ops.count;
+    if (ops.uniqueKeys && hint < n && f[hint].key == k) return &f[hint++];
+    for (uint32_t i = 0; i < n; ++i)
+      if (f[i].key == k) return hint = i + 1, &f[i];
+    for (uint32_t i = 0; i < n; ++i)
+      if (keyMatches(k, f[i].key)) return hint = i + 1, &f[i];
+    return nullptr;
+  }
+
+  Res record(void* out, const TypeOps& ops) {
+    if (*p_ == 'n') return null();
+    if (*p_ != '{') return mismatch(ops.name);
+    bool more = false;
+    if (Res r = open('}', more); r != Res::Ok) return r;
+    const bool any = more;
+    const std::string_view outer = record_;
+    record_ = ops.name;
+    uint32_t hint = 0;
+    while (more) {
+      std::string_view k;
+      if (Res r = key(k); r != Res::Ok) return r;
+      if (const FieldDesc* f = field(ops, k, hint)) {
+        path_.push_back(f->key);
+        if (Res r = value(static_cast<char*>(out) + f->offset, *f->ops); r != Res::Ok) return r;
+        path_.pop_back();
+      } else if (Res r = skip(); r != Res::Ok) {
+        return r;
+      }
+      if (Res r = next('}', more); r != Res::Ok) return r;
+    }
+    record_ = outer;
+    if (any) --depth_;
+    return Res::Ok;
+  }
+
+ public:
+  Res value(void* out, const TypeOps& ops) {
+    if (p_ >= end_) return Res::Syntax;
+    const char c = *p_;
+    switch (ops.kind) {
+      case TypeKind::String:
+        if (c == '"') return string(*static_cast<std::string*>(out));
+        return c == 'n' ? null() : mismatch("string");
+      case TypeKind::Bool:
+        if (c == 't' || c == 'f') {
+          p_ = scan::literal(p_, end_, c == 't' ? "true" : "false");
+          if (!p_) return Res::Syntax;
+          *static_cast<bool*>(out) = c == 't';
+          return Res::Ok;
+        }
+        return c == 'n' ? null() : mismatch("bool");
+      case TypeKind::Signed:
+      case TypeKind::Unsigned:
+      case TypeKind::Float:
+        if (c == '-' || scan::isDigit(c)) return number(out, ops);
+        return c == 'n' ? null() : mismatch(ops.kind == TypeKind::Float ? "float64" : ops.name);
+      case TypeKind::Raw: {
+        const char* start = p_;
+        if (Res r = skip(); r != Res::Ok) return r;
+        static_cast<Raw*>(out)->bytes.assign(start, static_cast<size_t>(p_ - start));
+        return Res::Ok;
+      }
+      case TypeKind::RawSpan: {
+        const char* start = p_;
+        if (Res r = skip(); r != Res::Ok) return r;
+        *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
+        return Res::Ok;
+      }
+      case TypeKind::FlexID:
+        return flexID(*static_cast<FlexID*>(out));
+      case TypeKind::Any: {
+        const char* start = p_;
+        if (Res r = skip(); r != Res::Ok) return r;
+        auto node = parse(std::string_view(start, static_cast<size_t>(p_ - start)));
+        if (!node) return Res::Syntax;
+        Node& n = static_cast<Any*>(out)->node;
+        n = std::move(*node);
+        normalizeDeep(n);
+        return Res::Ok;
+      }
+      case TypeKind::Optional:
+        if (c == 'n') {
+          ops.resize(out, 0);
+          return null();
+        }
+        return value(ops.item(out, 0), *ops.elem);
+      case TypeKind::Vector:
+        return list(out, ops);
+      case TypeKind::Map:
+      case TypeKind::OrderedMap:
+        return map(out, ops);
+      case TypeKind::Record:
+        return record(out, ops);
+    }
+    return Res::Syntax;
+  }
+};
+
+// ---- encoding through the tables ------------------------------------------------------------
+
+bool isEmpty(const void* p, const TypeOps& ops) {
+  switch (ops.kind) {
+    case TypeKind::String: return static_cast<const std::string*>(p)->empty();
+    case TypeKind::Bool: return !*static_cast<const bool*>(p);
+    case TypeKind::Signed: return loadSigned(p, ops.width) == 0;
+    case TypeKind::Unsigned: return loadUnsigned(p, ops.width) == 0;
+    case TypeKind::Float:
+      return ops.width == 4 ? *static_cast<const float*>(p) == 0 : *static_cast<const double*>(p) == 0;
+    case TypeKind::Raw: return static_cast<const Raw*>(p)->empty();
+    case TypeKind::RawSpan: return static_cast<const RawSpan*>(p)->empty();
+    case TypeKind::FlexID: return static_cast<const FlexID*>(p)->empty();
+    case TypeKind::Any: return static_cast<const Any*>(p)->empty();
+    case TypeKind::Optional:
+    case TypeKind::Vector:
+    case TypeKind::Map:
+    case TypeKind::OrderedMap: return ops.size(p) == 0;
+    case TypeKind::Record: return false;  // records are never empty (Go's omitempty leaves structs in)
+  }
+  return false;
 }
 
-Node leafNode(const std::string& v) { return Node::fromString(v); }
-Node leafNode(bool v) { return Node::fromBool(v); }
-Node leafNode(int64_t v) { return Node::fromNumber(std::to_string(v)); }
-Node leafNode(int v) { return Node::fromNumber(std::to_string(v)); }
-Node leafNode(Int v) { return Node::fromInt(v.value); }
-Node leafNode(double v) { return Node::fromDouble(v); }
-Node leafNode(const Raw& v) { return v.bytes.empty() ? Node::null() : Node::raw(v.bytes); }
-Node leafNode(const Any& v) { return v.node; }
-Node leafNode(const FlexID& v) { return Node::fromString(v.value); }
-Node leafNode(const std::vector<std::string>& v) { return Node::stringList(v); }
+struct MemberCtx {
+  Node* object;
+  const TypeOps* elem;
+};
+
+void addMember(void* ctx, std::string_view key, const void* value) {
+  auto* c = static_cast<MemberCtx*>(ctx);
+  c->object->members.emplace_back(std::string(key), toNode(value, *c->elem));
+}
+
+}  // namespace
+
+// ---- the leaf operations ----------------------------------------------------------------------
+
+const TypeOps kStringOps{.kind = TypeKind::String, .name = "string"};
+const TypeOps kBoolOps{.kind = TypeKind::Bool, .name = "bool"};
+const TypeOps kIntOps{.kind = TypeKind::Signed, .width = sizeof(int), .name = "int"};
+const TypeOps kInt64Ops{.kind = TypeKind::Signed, .width = 8, .name = "int64"};
+const TypeOps kGoIntOps{.kind = TypeKind::Signed, .width = 8, .name = "int"};
+const TypeOps kDoubleOps{.kind = TypeKind::Float, .width = 8, .name = "float64"};
+const TypeOps kRawOps{.kind = TypeKind::Raw, .name = "json.RawMessage"};
+const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
+const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
+const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
+const TypeOps kStringListOps{.kind = TypeKind::Vector,
+                             .elem = &kStringOps,
+                             .size = stringListSize,
+                             .item = stringListItem,
+                             .resize = stringListResize};
+
+// ---- the routines behind the templates ----------------------------------------------------------
+
+Status decodeText(std::string_view text, void* out, const TypeOps& ops) {
+  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record");
+  // What a large answer's records take (the records and the texts they hold) stays within
+  // about twice its size.
+  mem::HeapReserve reserve(2 * text.size());
+  const Res r = d.document(out, ops);
+  if (r == Res::Ok) return {};
+  // A syntax error anywhere in the text wins over a wrong type, as the text is checked whole
+  // before Go's decoder reads it.
+  QZ_TRY(validate(text));
+  if (r == Res::Failed) return std::unexpected(d.takeError());
+  return fail("json: invalid text");  // the scanner and the parser disagree: not reached
+}
+
+Node toNode(const void* p, const TypeOps& ops) {
+  switch (ops.kind) {
+    case TypeKind::String: return Node::fromString(*static_cast<const std::string*>(p));
+    case TypeKind::Bool: return Node::fromBool(*static_cast<const bool*>(p));
+    case TypeKind::Signed: return Node::fromInt(loadSigned(p, ops.width));
+    case TypeKind::Unsigned: return Node::fromNumber(std::to_string(loadUnsigned(p, ops.width)));
+    case TypeKind::Float:
+      return Node::fromDouble(ops.width == 4 ? static_cast<double>(*static_cast<const float*>(p))
+                                             : *static_cast<const double*>(p));
+    case TypeKind::Raw: {
+      const auto& raw = *static_cast<const Raw*>(p);
+      return raw.bytes.empty() ? Node::null() : Node::raw(raw.bytes);
+    }
+    case TypeKind::RawSpan: return Node::null();  // a located value has no text of its own
+    case TypeKind::FlexID: return Node::fromString(static_cast<const FlexID*>(p)->value);
+    case TypeKind::Any: return static_cast<const Any*>(p)->node;
+    case TypeKind::Optional:
+      return ops.size(p) ? toNode(ops.item(const_cast<void*>(p), 0), *ops.elem) : Node::null();
+    case TypeKind::Vector: {
+      Node a = Node::array();
+      const size_t n = ops.size(p);
+      a.items.reserve(n);
+      for (size_t i = 0; i < n; ++i) a.items.push_back(toNode(ops.item(const_cast<void*>(p), i), *ops.elem));
+      return a;
+    }
+    case TypeKind::Map:
+    case TypeKind::OrderedMap: {
+      Node o = Node::object();
+      o.members.reserve(ops.size(p));
+      MemberCtx ctx{&o, ops.elem};
+      ops.each(p, addMember, &ctx);
+      return o;
+    }
+    case TypeKind::Record: {
+      Node o = Node::object();
+      o.members.reserve(ops.count);
+      for (uint32_t i = 0; i < ops.count; ++i) {
+        const FieldDesc& f = ops.fields[i];
+        const void* member = static_cast<const char*>(p) + f.offset;
+        if (f.omitempty && isEmpty(member, *f.ops)) continue;
+        o.members.emplace_back(std::string(f.key), toNode(member, *f.ops));
+      }
+      return o;
+    }
+  }
+  return Node::null();
+}
+
+std::string goTypeName(const TypeOps& ops) {
+  switch (ops.kind) {
+    case TypeKind::Optional: return goTypeName(*ops.elem);
+    case TypeKind::Vector: return "[]" + goTypeName(*ops.elem);
+    case TypeKind::Map:
+    case TypeKind::OrderedMap: return "map[string]" + goTypeName(*ops.elem);
+    default: return std::string(ops.name);
+  }
+}
 
 }  // namespace qz::json::detail

@@ -20,8 +20,8 @@ Status PrintLine(std::string text) {
 }
 
 Status PrintRawJSON(std::string_view raw) {
-  QZ_TRY_ASSIGN(std::string text, json::indent(raw));
-  return PrintLine(std::move(text));
+  QZ_TRY(json::indentTo(raw, false, [](void*, std::string_view piece) { io::out(piece); }, nullptr));
+  return PrintLine({});
 }
 
 Status PrintJSON(const json::Node& value) { return PrintLine(json::encode(value, json::Style{false, 2})); }

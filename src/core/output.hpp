@@ -14,8 +14,8 @@ bool IsHuman();
 
 // Writes the text and a newline on stdout; a failed write of stdout is the error.
 Status PrintLine(std::string text);
-// Re-indents raw JSON bytes with two spaces, adds "\n", writes it in one write. Invalid or
-// empty input: the indenter's error, nothing written.
+// Re-indents raw JSON bytes with two spaces and adds "\n", in one pass over the bytes
+// written in bounded pieces. Invalid or empty input: the indenter's error, nothing written.
 Status PrintRawJSON(std::string_view raw);
 // A value the program builds: two-space indent, <, > and & left as they are.
 Status PrintJSON(const json::Node& value);

@@ -17,12 +17,9 @@ struct Req {
   double budget = 0;
   std::optional<bool> lifetime;
 };
-inline constexpr auto qz_json_fields(const Req*) {
-  return std::make_tuple(qz::json::field("advertiser_id", &Req::advertiser_id),
-                         qz::json::field("name", &Req::name),
-                         qz::json::field("budget", &Req::budget, qz::json::kOmitEmpty),
-                         qz::json::field("lifetime", &Req::lifetime, qz::json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(Req, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("name", name),
+               QZ_JSON_KEY("budget", budget, qz::json::kOmitEmpty),
+               QZ_JSON_KEY("lifetime", lifetime, qz::json::kOmitEmpty))
 }  // namespace dryruntest
 
 namespace qz::cli {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,37 @@ struct Cell {
   std::vector<std::string> object_ids;
 };
 QZ_JSON_OMITEMPTY(Cell, object_ids)
+
+// Records nested in records, lists, optionals and maps, for the decoder that reads them
+// straight from the text.
+struct Leaf {
+  std::string id;
+  int64_t n = 0;
+  qz::json::Int i;
+  int small = 0;  // 32 bits, named "int"
+  double f = 0;
+  std::vector<std::string> tags;
+  qz::json::Raw extra;
+};
+QZ_JSON(Leaf, id, n, i, small, f, tags, extra)
+struct Mid {
+  std::vector<Leaf> leaves;
+  std::optional<Leaf> best;
+  qz::json::OrderedMap<Leaf> by;
+};
+QZ_JSON(Mid, leaves, best, by)
+struct Top {
+  std::string name;
+  bool on = false;
+  Mid mid;
+  std::vector<Mid> mids;
+  qz::json::Raw raw;
+  qz::json::FlexID fid;
+  qz::json::Any any;
+  std::map<std::string, std::vector<Leaf>> groups;
+  std::optional<int64_t> maybe;
+};
+QZ_JSON(Top, name, on, mid, mids, raw, fid, any, groups, maybe)
 }  // namespace decodetest
 
 namespace {
@@ -108,6 +140,148 @@ TEST(DecodeUser, FlagWordingAndCaseInsensitiveKeys) {
     std::vector<std::vector<std::string>> got;
     for (const auto& cell : *r) got.push_back(cell.object_ids);
     EXPECT_EQ(got, c.cells) << c.text;
+  }
+}
+
+// A decoded Top in a few words: the fields a case looks at, "<error text>" on failure.
+std::string summary(std::string_view text, decodetest::Top t = {}) {
+  if (auto st = qz::json::decodeInto(text, t); !st) return "<" + st.error().text() + ">";
+  std::string s = "name=" + t.name + (t.on ? " on" : "") + " fid=" + t.fid.value + " raw=" + t.raw.bytes;
+  auto leaves = [&](const std::vector<decodetest::Leaf>& l) {
+    s += "[";
+    for (const auto& x : l)
+      s += x.id + ":" + std::to_string(x.n) + ":" + std::to_string(x.i.value) + ":" + std::to_string(x.small) + ":" +
+           qz::json::Node::fromDouble(x.f).text + ":" + std::to_string(x.tags.size()) + ":" + x.extra.bytes + ";";
+    s += "]";
+  };
+  if (!t.mid.leaves.empty()) s += " leaves=", leaves(t.mid.leaves);
+  if (t.mid.best) s += " best=" + t.mid.best->id;
+  for (const auto& [k, v] : t.mid.by) s += " by." + k + "=" + v.id;
+  for (const auto& m : t.mids) s += " mid", leaves(m.leaves);
+  for (const auto& [k, v] : t.groups) s += " group." + k, leaves(v);
+  if (!t.any.empty()) s += " any=" + qz::json::encode(t.any.node);
+  if (t.maybe) s += " maybe=" + std::to_string(*t.maybe);
+  return s;
+}
+
+TEST(DecodeDirect, NestedRecordsKeysAndNumbers) {
+  struct Case {
+    std::string text, want;
+  };
+  const std::vector<Case> cases = {
+      // records in lists, optionals and maps
+      {R"({"mid":{"leaves":[{"id":"a","n":1},{"id":"b","tags":["x","y"]}],"best":{"id":"c"},"by":{"k":{"id":"d"}}}})",
+       "name= fid= raw= leaves=[a:1:0:0:0:0:;b:0:0:0:0:2:;] best=c by.k=d"},
+      {R"({"mids":[{"leaves":[{"id":"a"}]},{},{"leaves":[]}],"groups":{"g":[{"id":"e"}],"h":[]}})",
+       "name= fid= raw= mid[a:0:0:0:0:0:;] mid[] mid[] group.g[e:0:0:0:0:0:;] group.h[]"},
+      // a later duplicate overwrites; the exact key and one equal without regard to case both count
+      {R"({"name":"a","name":"b"})", "name=b fid= raw="},
+      {R"({"NAME":"x","name":"y"})", "name=y fid= raw="},
+      {R"({"name":"y","NAME":"x"})", "name=x fid= raw="},
+      {R"({"Mid":{"LEAVES":[{"ID":"q"}]}})", "name= fid= raw= leaves=[q:0:0:0:0:0:;]"},
+      // keys with escapes are compared after decoding them
+      {R"({"n\u0061me":"esc","\u004FN":true,"na\u00e9":"unknown"})", "name=esc on fid= raw="},
+      // literal numbers at the edges
+      {R"({"mid":{"leaves":[{"n":-9223372036854775808,"i":9223372036854775807,"small":-2147483648}]}})",
+       "name= fid= raw= leaves=[:-9223372036854775808:9223372036854775807:-2147483648:0:0:;]"},
+      {R"({"mid":{"leaves":[{"n":-0,"f":-0,"small":2147483647},{"f":1e-400},{"f":1.5E+3}]}})",
+       "name= fid= raw= leaves=[:0:0:2147483647:-0:0:;:0:0:0:0:0:;:0:0:0:1500:0:;]"},
+      {R"({"fid":123456789012345678901234567890})", "name= fid=123456789012345678901234567890 raw="},
+      {R"({"fid":"-1.5e-3"})", "name= fid=-1.5e-3 raw="},
+      // raw values keep their bytes wherever they sit
+      {R"({"raw" : { "a" : [1, {"b":"\u00e9"}] } ,"mid":{"leaves":[{"extra": [ 1 , 2 ] },{"extra":"s\"t"},{"extra":null}]}})",
+       R"(name= fid= raw={ "a" : [1, {"b":"\u00e9"}] } leaves=[:0:0:0:0:0:[ 1 , 2 ];:0:0:0:0:0:"s\"t";:0:0:0:0:0:null;])"},
+      // a generic value is read whole, its keys sorted; unknown members are skipped whatever they hold
+      {R"({"any":{"b":[1,{"d":2,"c":3}],"a":"x"},"zz":{"deep":[[[{}]]],"s":"\"}"},"maybe":0})",
+       R"(name= fid= raw= any={"a":"x","b":[1,{"c":3,"d":2}]} maybe=0)"},
+      // wrong types deep inside name the innermost record and the whole path
+      {R"({"mids":[{"leaves":[{"id":"a"},{"n":"x"}]}]})",
+       "<json: cannot unmarshal string into Go struct field Leaf.mids.leaves.n of type int64>"},
+      {R"({"mid":{"best":{"tags":[1]}}})",
+       "<json: cannot unmarshal number into Go struct field Leaf.mid.best.tags of type string>"},
+      {R"({"groups":{"g":[{"i":1e2}]}})", "<json: cannot unmarshal number 1e2 into Go struct field Leaf.groups.i of type int>"},
+      {R"({"mid":{"leaves":[{"small":2147483648}]}})",
+       "<json: cannot unmarshal number 2147483648 into Go struct field Leaf.mid.leaves.small of type int>"},
+      {R"({"mid":{"leaves":[{"n":9223372036854775808}]}})",
+       "<json: cannot unmarshal number 9223372036854775808 into Go struct field Leaf.mid.leaves.n of type int64>"},
+      {R"({"mid":{"leaves":[{"n":-9223372036854775809}]}})",
+       "<json: cannot unmarshal number -9223372036854775809 into Go struct field Leaf.mid.leaves.n of type int64>"},
+      {R"({"mid":{"leaves":[{"f":-1e309}]}})",
+       "<json: cannot unmarshal number -1e309 into Go struct field Leaf.mid.leaves.f of type float64>"},
+      {R"({"mid":{"leaves":{}}})", "<json: cannot unmarshal object into Go struct field Mid.mid.leaves of type []Leaf>"},
+      {R"({"mid":{"by":"x"}})", "<json: cannot unmarshal string into Go struct field Mid.mid.by of type map[string]Leaf>"},
+      {R"({"groups":[]})", "<json: cannot unmarshal array into Go struct field Top.groups of type map[string][]Leaf>"},
+      {R"({"mids":[true]})", "<json: cannot unmarshal bool into Go struct field Top.mids of type Mid>"},
+      {R"({"maybe":"1"})", "<json: cannot unmarshal string into Go struct field Top.maybe of type int64>"},
+      {R"({"fid":"0x1"})", R"(<json: invalid number literal, trying to unmarshal "\"0x1\"" into Number>)"},
+      {R"("top")", "<json: cannot unmarshal string into Go value of type Top>"},
+      // a syntax error anywhere wins over a wrong type met before it
+      {R"({"name":5,"x":[1,}]})", "<invalid character '}' looking for beginning of value>"},
+      {R"({"mids":[{"leaves":[{"n":"x"}]}],"z":tru})", "<invalid character '}' in literal true (expecting 'e')>"},
+      {R"({"name":5} x)", "<invalid character 'x' after top-level value>"},
+      {R"({"fid":"abc","raw":[1 2]})", "<invalid character '2' after array element>"},
+      {R"({"mid":{"leaves":[{"id":"a\x"}]}})", "<invalid character 'x' in string escape code>"},
+      {R"({"mid":{"leaves":[{"n":01}]}})", "<invalid character '1' after object key:value pair>"},
+      {"{\"name\":\"a\tb\"}", "<invalid character '\\t' in string literal>"},
+      {R"({"mid":{"leaves":[)", "<unexpected end of JSON input>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(summary(c.text), c.want) << c.text;
+}
+
+TEST(DecodeDirect, NullLeavesFieldsAndEmptiesContainers) {
+  decodetest::Top full;
+  full.name = "kept";
+  full.on = true;
+  full.fid.value = "7";
+  full.maybe = 5;
+  full.mid.leaves = {{.id = "l"}};
+  full.mid.best = decodetest::Leaf{.id = "b"};
+  full.mid.by.set("k", {.id = "o"});
+  full.mids = {{}};
+  full.groups["g"] = {{.id = "g"}};
+  full.any.node = qz::json::Node::fromInt(1);
+  struct Case {
+    std::string text, want;
+  };
+  const std::vector<Case> cases = {
+      {"null", "name=kept on fid=7 raw= leaves=[l:0:0:0:0:0:;] best=b by.k=o mid[] group.g[g:0:0:0:0:0:;] any=1 maybe=5"},
+      {R"({"name":null,"on":null,"fid":null,"mid":null,"groups":{"h":null}})",
+       "name=kept on fid=7 raw= leaves=[l:0:0:0:0:0:;] best=b by.k=o mid[] group.g[g:0:0:0:0:0:;] group.h[] any=1 "
+       "maybe=5"},
+      {R"({"raw":null,"maybe":null,"any":null,"mids":null,"groups":null,"mid":{"leaves":null,"best":null,"by":null}})",
+       "name=kept on fid=7 raw=null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(summary(c.text, full), c.want) << c.text;
+}
+
+// The validator, the decoder and the parser agree on what is JSON and on the error texts, for
+// a document cut at every byte and with every byte dropped or replaced.
+TEST(DecodeDirect, AgreesWithTheParserOnBrokenText) {
+  const std::string doc =
+      R"({"name":"n\u00e9","on":true,"mid":{"leaves":[{"id":"a","n":-1,"i":2,"f":1.5e3,"tags":["x"],)"
+      R"("extra":{"k":[null,false]}}],"by":{"k":{}}},"fid":"12","any":[{"b":1},"s"],"groups":{"g":[]},)"
+      R"("zz":[1,{"q":"\"\\"}]})";
+  const std::string swaps = "{}[],:\"\\ 0-.eEtfnux\t";
+  std::vector<std::string> texts;
+  for (size_t i = 0; i <= doc.size(); ++i) {
+    texts.push_back(doc.substr(0, i));
+    if (i == doc.size()) break;
+    texts.push_back(doc.substr(0, i) + doc.substr(i + 1));
+    for (char c : swaps) texts.push_back(doc.substr(0, i) + c + doc.substr(i + 1));
+  }
+  for (const auto& t : texts) {
+    const auto parsed = qz::json::parse(t);
+    const std::string parseError = parsed ? "" : parsed.error().text();
+    const auto valid = qz::json::validate(t);
+    EXPECT_EQ(valid ? "" : valid.error().text(), parseError) << t;
+    const auto decoded = qz::json::decode<decodetest::Top>(t);
+    if (!parsed) {
+      EXPECT_EQ(decoded ? "<ok>" : decoded.error().text(), parseError) << t;
+    } else if (!decoded) {
+      EXPECT_TRUE(decoded.error().text().starts_with("json: cannot unmarshal ") ||
+                  decoded.error().text().starts_with("json: invalid number literal"))
+          << t << ": " << decoded.error().text();
+    }
   }
 }
 

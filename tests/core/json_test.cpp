@@ -52,12 +52,9 @@ struct Mixed {
   std::vector<std::string> ids;
   json::Raw extra;
 };
-inline constexpr auto qz_json_fields(const Mixed*) {
-  return std::make_tuple(json::field("id", &Mixed::id), json::field("note", &Mixed::note, json::kOmitEmpty),
-                         json::field("enabled", &Mixed::enabled, json::kOmitEmpty),
-                         json::field("limit", &Mixed::limit), json::field("ids", &Mixed::ids, json::kOmitEmpty),
-                         json::field("extra", &Mixed::extra, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(Mixed, QZ_JSON_KEY("id", id), QZ_JSON_KEY("note", note, json::kOmitEmpty),
+               QZ_JSON_KEY("enabled", enabled, json::kOmitEmpty), QZ_JSON_KEY("limit", limit),
+               QZ_JSON_KEY("ids", ids, json::kOmitEmpty), QZ_JSON_KEY("extra", extra, json::kOmitEmpty))
 
 }  // namespace jsontest
 

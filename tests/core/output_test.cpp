@@ -63,6 +63,21 @@ TEST_F(Output, PrintRawJSONOfInvalidInputWritesNothing) {
   EXPECT_EQ(cap_.err, "");
 }
 
+// A document larger than the writer's buffer comes out in pieces that join to the indented
+// text; an error at its very end still leaves nothing written.
+TEST_F(Output, PrintRawJSONOfALargeDocument) {
+  std::string doc = "[";
+  for (int i = 0; i < 5000; ++i) doc += (i ? "," : "") + std::string(R"({"id":"7012345678901234567","v":[1.50,{}], "s":"a\"b"})");
+  doc += "]";
+  ASSERT_GT(doc.size(), 2 * json::kIndentChunk);
+  ASSERT_TRUE(output::PrintRawJSON(doc));
+  EXPECT_EQ(cap_.out, *json::indent(doc) + "\n");
+  cap_.out.clear();
+  doc.back() = ',';
+  EXPECT_EQ(output::PrintRawJSON(doc).error().text(), "unexpected end of JSON input");
+  EXPECT_EQ(cap_.out, "");
+}
+
 TEST_F(Output, PrintJSONIndentsAndLeavesHTMLAlone) {
   ASSERT_TRUE(output::PrintJSON(json::Node::fromString("<b>x & y</b>")));
   EXPECT_EQ(cap_.out, "\"<b>x & y</b>\"\n");

@@ -24,14 +24,10 @@ struct Body {
   std::vector<std::string> tags;
   std::map<std::string, std::string> labels;
 };
-inline constexpr auto qz_json_fields(const Body*) {
-  using T = Body;
-  return std::make_tuple(json::field("id", &T::id), json::field("note", &T::note, json::kOmitEmpty),
-                         json::field("count", &T::count, json::kOmitEmpty),
-                         json::field("size", &T::size, json::kOmitEmpty), json::field("on", &T::on, json::kOmitEmpty),
-                         json::field("tags", &T::tags, json::kOmitEmpty),
-                         json::field("labels", &T::labels, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(Body, QZ_JSON_KEY("id", id), QZ_JSON_KEY("note", note, json::kOmitEmpty),
+               QZ_JSON_KEY("count", count, json::kOmitEmpty), QZ_JSON_KEY("size", size, json::kOmitEmpty),
+               QZ_JSON_KEY("on", on, json::kOmitEmpty), QZ_JSON_KEY("tags", tags, json::kOmitEmpty),
+               QZ_JSON_KEY("labels", labels, json::kOmitEmpty))
 }  // namespace typedbodytest
 
 namespace {

@@ -131,14 +131,10 @@ struct AdgroupAppealRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const AdgroupAppealRequest*) {
-  using T = AdgroupAppealRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("adgroup_id", &T::adgroup_id),
-                         json::field("ad_id", &T::ad_id, json::kOmitEmpty),
-                         json::field("appeal_reason", &T::appeal_reason, json::kOmitEmpty),
-                         json::field("attachment_list", &T::attachment_list, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AdgroupAppealRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("adgroup_id", adgroup_id), QZ_JSON_KEY("ad_id", ad_id, json::kOmitEmpty),
+               QZ_JSON_KEY("appeal_reason", appeal_reason, json::kOmitEmpty),
+               QZ_JSON_KEY("attachment_list", attachment_list, json::kOmitEmpty))
 
 // Any object (and null) decodes into it.
 struct AdgroupAppealResponse {};

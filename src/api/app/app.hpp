@@ -24,13 +24,9 @@ struct CreateAppRequest {
   std::optional<TrackingInput> tracking_url;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateAppRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = CreateAppRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("download_url", &R::download_url),
-                         field("partner", &R::partner, kOmitEmpty),
-                         field("tracking_url", &R::tracking_url, kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateAppRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("download_url", download_url), QZ_JSON_KEY("partner", partner, json::kOmitEmpty),
+               QZ_JSON_KEY("tracking_url", tracking_url, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const CreateAppRequest*) { return "CreateAppRequest"; }
 
 struct UpdateAppRequest {
@@ -39,15 +35,11 @@ struct UpdateAppRequest {
   std::string enable_retargeting;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const UpdateAppRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = UpdateAppRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("app_id", &R::app_id),
-                         field("download_url", &R::download_url, kOmitEmpty),
-                         field("platform", &R::platform, kOmitEmpty), field("partner", &R::partner, kOmitEmpty),
-                         field("tracking_url", &R::tracking_url, kOmitEmpty),
-                         field("enable_retargeting", &R::enable_retargeting, kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateAppRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("app_id", app_id),
+               QZ_JSON_KEY("download_url", download_url, json::kOmitEmpty),
+               QZ_JSON_KEY("platform", platform, json::kOmitEmpty), QZ_JSON_KEY("partner", partner, json::kOmitEmpty),
+               QZ_JSON_KEY("tracking_url", tracking_url, json::kOmitEmpty),
+               QZ_JSON_KEY("enable_retargeting", enable_retargeting, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const UpdateAppRequest*) { return "UpdateAppRequest"; }
 
 struct CreateAppResponse {

@@ -90,27 +90,29 @@ struct CreateRequest {
   Status Validate() const;
 };
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using R = CreateRequest;
-  using json::field;
-  constexpr bool o = json::kOmitEmpty;
-  return std::make_tuple(
-      field("advertiser_id", &R::advertiser_id), field("request_id", &R::request_id),
-      field("operation_status", &R::operation_status, o), field("objective_type", &R::objective_type),
-      field("app_promotion_type", &R::app_promotion_type, o), field("sales_destination", &R::sales_destination, o),
-      field("catalog_enabled", &R::catalog_enabled, o), field("catalog_type", &R::catalog_type, o),
-      field("campaign_type", &R::campaign_type, o),
-      field("is_promotional_campaign", &R::is_promotional_campaign, o), field("app_id", &R::app_id, o),
-      field("gaming_ad_compliance_agreement", &R::gaming_ad_compliance_agreement, o),
-      field("campaign_app_profile_page_state", &R::campaign_app_profile_page_state, o),
-      field("disable_skan_campaign", &R::disable_skan_campaign, o), field("campaign_name", &R::campaign_name),
-      field("special_industries", &R::special_industries, o),
-      field("budget_optimize_on", &R::budget_optimize_on, o), field("budget_mode", &R::budget_mode, o),
-      field("budget_auto_adjust_strategy", &R::budget_auto_adjust_strategy, o), field("budget", &R::budget, o),
-      field("postback_window_mode", &R::postback_window_mode, o), field("po_number", &R::po_number, o),
-      field("rta_id", &R::rta_id, o), field("rta_bid_enabled", &R::rta_bid_enabled, o),
-      field("rta_product_selection_enabled", &R::rta_product_selection_enabled, o));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("request_id", request_id),
+               QZ_JSON_KEY("operation_status", operation_status, json::kOmitEmpty),
+               QZ_JSON_KEY("objective_type", objective_type),
+               QZ_JSON_KEY("app_promotion_type", app_promotion_type, json::kOmitEmpty),
+               QZ_JSON_KEY("sales_destination", sales_destination, json::kOmitEmpty),
+               QZ_JSON_KEY("catalog_enabled", catalog_enabled, json::kOmitEmpty),
+               QZ_JSON_KEY("catalog_type", catalog_type, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_type", campaign_type, json::kOmitEmpty),
+               QZ_JSON_KEY("is_promotional_campaign", is_promotional_campaign, json::kOmitEmpty),
+               QZ_JSON_KEY("app_id", app_id, json::kOmitEmpty),
+               QZ_JSON_KEY("gaming_ad_compliance_agreement", gaming_ad_compliance_agreement, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_app_profile_page_state", campaign_app_profile_page_state, json::kOmitEmpty),
+               QZ_JSON_KEY("disable_skan_campaign", disable_skan_campaign, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_name", campaign_name),
+               QZ_JSON_KEY("special_industries", special_industries, json::kOmitEmpty),
+               QZ_JSON_KEY("budget_optimize_on", budget_optimize_on, json::kOmitEmpty),
+               QZ_JSON_KEY("budget_mode", budget_mode, json::kOmitEmpty),
+               QZ_JSON_KEY("budget_auto_adjust_strategy", budget_auto_adjust_strategy, json::kOmitEmpty),
+               QZ_JSON_KEY("budget", budget, json::kOmitEmpty),
+               QZ_JSON_KEY("postback_window_mode", postback_window_mode, json::kOmitEmpty),
+               QZ_JSON_KEY("po_number", po_number, json::kOmitEmpty), QZ_JSON_KEY("rta_id", rta_id, json::kOmitEmpty),
+               QZ_JSON_KEY("rta_bid_enabled", rta_bid_enabled, json::kOmitEmpty),
+               QZ_JSON_KEY("rta_product_selection_enabled", rta_product_selection_enabled, json::kOmitEmpty))
 
 struct Campaign {
   std::string advertiser_id, campaign_id, campaign_name, create_time, modify_time, objective_type,
@@ -152,14 +154,10 @@ struct UpdateCampaignRequest {
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const UpdateCampaignRequest*) {
   return "UpdateCampaignRequest";
 }
-inline constexpr auto qz_json_fields(const UpdateCampaignRequest*) {
-  using R = UpdateCampaignRequest;
-  using json::field;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("campaign_id", &R::campaign_id),
-                         field("campaign_name", &R::campaign_name, true),
-                         field("budget_auto_adjust_strategy", &R::budget_auto_adjust_strategy, true),
-                         field("budget", &R::budget, true), field("po_number", &R::po_number, true));
-}
+QZ_JSON_FIELDS(UpdateCampaignRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("campaign_id", campaign_id), QZ_JSON_KEY("campaign_name", campaign_name, true),
+               QZ_JSON_KEY("budget_auto_adjust_strategy", budget_auto_adjust_strategy, true),
+               QZ_JSON_KEY("budget", budget, true), QZ_JSON_KEY("po_number", po_number, true))
 
 struct UpdateCampaignResponse {
   std::string advertiser_id, campaign_id, campaign_name, create_time, modify_time, objective_type,
@@ -184,13 +182,9 @@ struct CampaignStatusUpdateRequest {
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const CampaignStatusUpdateRequest*) {
   return "CampaignStatusUpdateRequest";
 }
-inline constexpr auto qz_json_fields(const CampaignStatusUpdateRequest*) {
-  using R = CampaignStatusUpdateRequest;
-  using json::field;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("campaign_ids", &R::campaign_ids),
-                         field("operation_status", &R::operation_status),
-                         field("postback_window_mode", &R::postback_window_mode, true));
-}
+QZ_JSON_FIELDS(CampaignStatusUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("campaign_ids", campaign_ids), QZ_JSON_KEY("operation_status", operation_status),
+               QZ_JSON_KEY("postback_window_mode", postback_window_mode, true))
 
 struct CampaignStatusItem {
   std::string campaign_id, status, postback_window_mode;
@@ -416,12 +410,8 @@ struct AdgroupBudgetUpdateRequest {
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdgroupBudgetUpdateRequest*) {
   return "AdgroupBudgetUpdateRequest";
 }
-inline constexpr auto qz_json_fields(const AdgroupBudgetUpdateRequest*) {
-  using R = AdgroupBudgetUpdateRequest;
-  using json::field;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("budget", &R::budget, true),
-                         field("scheduled_budget", &R::scheduled_budget, true));
-}
+QZ_JSON_FIELDS(AdgroupBudgetUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("budget", budget, true), QZ_JSON_KEY("scheduled_budget", scheduled_budget, true))
 
 struct ListAdgroupsRequest {
   std::string AdvertiserID;
@@ -532,13 +522,9 @@ struct AdAppealRequest {
   Status Validate() const;
 };
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdAppealRequest*) { return "AdAppealRequest"; }
-inline constexpr auto qz_json_fields(const AdAppealRequest*) {
-  using R = AdAppealRequest;
-  using json::field;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("auvana_ad_id", &R::auvana_ad_id),
-                         field("appeal_reason", &R::appeal_reason, true),
-                         field("attachment_list", &R::attachment_list, true));
-}
+QZ_JSON_FIELDS(AdAppealRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("auvana_ad_id", auvana_ad_id), QZ_JSON_KEY("appeal_reason", appeal_reason, true),
+               QZ_JSON_KEY("attachment_list", attachment_list, true))
 
 struct AdSummary {
   std::string auvana_ad_id, ad_name, adgroup_id, adgroup_name, campaign_id, campaign_name, advertiser_id,

@@ -163,16 +163,11 @@ struct AdvertiserUnionpaySubmitRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AdvertiserUnionpaySubmitRequest*) { return "AdvertiserUnionpaySubmitRequest"; }
-inline constexpr auto qz_json_fields(const AdvertiserUnionpaySubmitRequest*) {
-  using T = AdvertiserUnionpaySubmitRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("advertiser_id", &T::advertiser_id),
-                         json::field("representative_name", &T::representative_name),
-                         json::field("representative_document_type", &T::representative_document_type,
-                                     json::kOmitEmpty),
-                         json::field("representative_id", &T::representative_id),
-                         json::field("unionpay_account", &T::unionpay_account),
-                         json::field("representative_phone_number", &T::representative_phone_number));
-}
+QZ_JSON_FIELDS(AdvertiserUnionpaySubmitRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("representative_name", representative_name),
+               QZ_JSON_KEY("representative_document_type", representative_document_type, json::kOmitEmpty),
+               QZ_JSON_KEY("representative_id", representative_id), QZ_JSON_KEY("unionpay_account", unionpay_account),
+               QZ_JSON_KEY("representative_phone_number", representative_phone_number))
 
 // Any object (and null) is the answer.
 struct AdvertiserUnionpaySubmitSummary {};
@@ -262,37 +257,27 @@ struct MemberInviteRequest {
   std::optional<MemberExtRole> ext_user_role;
 };
 inline constexpr std::string_view qz_json_name(const MemberInviteRequest*) { return "MemberInviteRequest"; }
-inline constexpr auto qz_json_fields(const MemberInviteRequest*) {
-  using T = MemberInviteRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("emails", &T::emails),
-                         json::field("user_role", &T::user_role),
-                         json::field("asset_ids", &T::asset_ids, json::kOmitEmpty),
-                         json::field("advertiser_role", &T::advertiser_role, json::kOmitEmpty),
-                         json::field("ext_user_role", &T::ext_user_role, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(MemberInviteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("emails", emails),
+               QZ_JSON_KEY("user_role", user_role), QZ_JSON_KEY("asset_ids", asset_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("advertiser_role", advertiser_role, json::kOmitEmpty),
+               QZ_JSON_KEY("ext_user_role", ext_user_role, json::kOmitEmpty))
 
 struct MemberUpdateRequest {
   std::string bc_id, user_id, user_role, user_name;
   std::optional<MemberExtRole> ext_user_role;
 };
 inline constexpr std::string_view qz_json_name(const MemberUpdateRequest*) { return "MemberUpdateRequest"; }
-inline constexpr auto qz_json_fields(const MemberUpdateRequest*) {
-  using T = MemberUpdateRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("user_id", &T::user_id),
-                         json::field("user_role", &T::user_role, json::kOmitEmpty),
-                         json::field("user_name", &T::user_name, json::kOmitEmpty),
-                         json::field("ext_user_role", &T::ext_user_role, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(MemberUpdateRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("user_id", user_id),
+               QZ_JSON_KEY("user_role", user_role, json::kOmitEmpty),
+               QZ_JSON_KEY("user_name", user_name, json::kOmitEmpty),
+               QZ_JSON_KEY("ext_user_role", ext_user_role, json::kOmitEmpty))
 
 struct MemberDeleteRequest {
   std::string bc_id, user_id, user_email;
 };
 inline constexpr std::string_view qz_json_name(const MemberDeleteRequest*) { return "MemberDeleteRequest"; }
-inline constexpr auto qz_json_fields(const MemberDeleteRequest*) {
-  using T = MemberDeleteRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("user_id", &T::user_id, json::kOmitEmpty),
-                         json::field("user_email", &T::user_email, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(MemberDeleteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("user_id", user_id, json::kOmitEmpty),
+               QZ_JSON_KEY("user_email", user_email, json::kOmitEmpty))
 
 // The write answers: any object (and null).
 struct MemberInviteResponse {};
@@ -345,14 +330,11 @@ struct PartnerAddRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const PartnerAddRequest*) { return "PartnerAddRequest"; }
-inline constexpr auto qz_json_fields(const PartnerAddRequest*) {
-  using T = PartnerAddRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("partner_id", &T::partner_id),
-                         json::field("asset_type", &T::asset_type, json::kOmitEmpty),
-                         json::field("asset_ids", &T::asset_ids, json::kOmitEmpty),
-                         json::field("advertiser_role", &T::advertiser_role, json::kOmitEmpty),
-                         json::field("catalog_role", &T::catalog_role, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(PartnerAddRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("partner_id", partner_id),
+               QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty),
+               QZ_JSON_KEY("asset_ids", asset_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("advertiser_role", advertiser_role, json::kOmitEmpty),
+               QZ_JSON_KEY("catalog_role", catalog_role, json::kOmitEmpty))
 
 struct PartnerDeleteRequest {
   std::string bc_id, partner_id;
@@ -508,11 +490,8 @@ struct AccountAuthorizationRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AccountAuthorizationRequest*) { return "AccountAuthorizationRequest"; }
-inline constexpr auto qz_json_fields(const AccountAuthorizationRequest*) {
-  using T = AccountAuthorizationRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id),
-                         json::field("is_ads_only_mode", &T::is_ads_only_mode, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AccountAuthorizationRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("is_ads_only_mode", is_ads_only_mode, json::kOmitEmpty))
 struct AccountAuthorizationResponse {
   std::string bc_auth_qr_code;
 };
@@ -538,11 +517,9 @@ struct AssetAdvertiserAssignRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AssetAdvertiserAssignRequest*) { return "AssetAdvertiserAssignRequest"; }
-inline constexpr auto qz_json_fields(const AssetAdvertiserAssignRequest*) {
-  using T = AssetAdvertiserAssignRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("asset_type", &T::asset_type, json::kOmitEmpty),
-                         json::field("asset_id", &T::asset_id), json::field("advertiser_id", &T::advertiser_id));
-}
+QZ_JSON_FIELDS(AssetAdvertiserAssignRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty), QZ_JSON_KEY("asset_id", asset_id),
+               QZ_JSON_KEY("advertiser_id", advertiser_id))
 
 struct AssetAdvertiserUnassignRequest {
   std::string bc_id, asset_id, asset_type, advertiser_id;
@@ -570,22 +547,16 @@ struct AssetGroupAsset {
   std::string asset_id, asset_type;
 };
 inline constexpr std::string_view qz_json_name(const AssetGroupAsset*) { return "AssetGroupAsset"; }
-inline constexpr auto qz_json_fields(const AssetGroupAsset*) {
-  using T = AssetGroupAsset;
-  return std::make_tuple(json::field("asset_id", &T::asset_id),
-                         json::field("asset_type", &T::asset_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AssetGroupAsset, QZ_JSON_KEY("asset_id", asset_id),
+               QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty))
 
 struct AssetGroupMember {
   std::string member_id;
   std::map<std::string, std::string> asset_roles;  // asset type -> role
 };
 inline constexpr std::string_view qz_json_name(const AssetGroupMember*) { return "AssetGroupMember"; }
-inline constexpr auto qz_json_fields(const AssetGroupMember*) {
-  using T = AssetGroupMember;
-  return std::make_tuple(json::field("member_id", &T::member_id),
-                         json::field("asset_roles", &T::asset_roles, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AssetGroupMember, QZ_JSON_KEY("member_id", member_id),
+               QZ_JSON_KEY("asset_roles", asset_roles, json::kOmitEmpty))
 
 struct AssetGroupCreateRequest {
   std::string bc_id, asset_group_name;
@@ -604,15 +575,11 @@ struct AssetGroupUpdateRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AssetGroupUpdateRequest*) { return "AssetGroupUpdateRequest"; }
-inline constexpr auto qz_json_fields(const AssetGroupUpdateRequest*) {
-  using T = AssetGroupUpdateRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("asset_group_id", &T::asset_group_id),
-                         json::field("update_entity", &T::update_entity),
-                         json::field("asset_group_name", &T::asset_group_name, json::kOmitEmpty),
-                         json::field("action", &T::action, json::kOmitEmpty),
-                         json::field("assets", &T::assets, json::kOmitEmpty),
-                         json::field("members", &T::members, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AssetGroupUpdateRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("asset_group_id", asset_group_id),
+               QZ_JSON_KEY("update_entity", update_entity),
+               QZ_JSON_KEY("asset_group_name", asset_group_name, json::kOmitEmpty),
+               QZ_JSON_KEY("action", action, json::kOmitEmpty), QZ_JSON_KEY("assets", assets, json::kOmitEmpty),
+               QZ_JSON_KEY("members", members, json::kOmitEmpty))
 
 struct AssetGroupDeleteRequest {
   std::string bc_id;

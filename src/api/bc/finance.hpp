@@ -93,18 +93,14 @@ struct CreateChangelogTaskRequest {
 
   Status Validate() const;  // "advertiser_id is required"
 };
-inline constexpr auto qz_json_fields(const CreateChangelogTaskRequest*) {
-  using T = CreateChangelogTaskRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("start_time", &T::start_time, json::kOmitEmpty),
-                         json::field("end_time", &T::end_time, json::kOmitEmpty),
-                         json::field("timezone", &T::timezone, json::kOmitEmpty),
-                         json::field("module", &T::module, json::kOmitEmpty),
-                         json::field("object_ids", &T::object_ids, json::kOmitEmpty),
-                         json::field("object_type", &T::object_type, json::kOmitEmpty),
-                         json::field("operation_types", &T::operation_types, json::kOmitEmpty),
-                         json::field("order_fields", &T::order_fields, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateChangelogTaskRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("start_time", start_time, json::kOmitEmpty),
+               QZ_JSON_KEY("end_time", end_time, json::kOmitEmpty),
+               QZ_JSON_KEY("timezone", timezone, json::kOmitEmpty), QZ_JSON_KEY("module", module, json::kOmitEmpty),
+               QZ_JSON_KEY("object_ids", object_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("object_type", object_type, json::kOmitEmpty),
+               QZ_JSON_KEY("operation_types", operation_types, json::kOmitEmpty),
+               QZ_JSON_KEY("order_fields", order_fields, json::kOmitEmpty))
 
 struct CreateChangelogTaskResponse {
   std::string task_id;
@@ -147,14 +143,11 @@ struct BillingGroupCreateRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const BillingGroupCreateRequest*) {
-  using T = BillingGroupCreateRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("billing_group_name", &T::billing_group_name),
-                         json::field("advertiser_ids", &T::advertiser_ids),
-                         json::field("billing_group_emails", &T::billing_group_emails, json::kOmitEmpty),
-                         json::field("is_primary", &T::is_primary, json::kOmitEmpty),
-                         json::field("billing_group_type", &T::billing_group_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(BillingGroupCreateRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("billing_group_name", billing_group_name), QZ_JSON_KEY("advertiser_ids", advertiser_ids),
+               QZ_JSON_KEY("billing_group_emails", billing_group_emails, json::kOmitEmpty),
+               QZ_JSON_KEY("is_primary", is_primary, json::kOmitEmpty),
+               QZ_JSON_KEY("billing_group_type", billing_group_type, json::kOmitEmpty))
 
 struct BillingGroupCreateResponse {
   std::string billing_group_id;
@@ -171,15 +164,13 @@ struct BillingGroupUpdateRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const BillingGroupUpdateRequest*) {
-  using T = BillingGroupUpdateRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("billing_group_id", &T::billing_group_id),
-                         json::field("new_billing_group_name", &T::new_billing_group_name, json::kOmitEmpty),
-                         json::field("new_billing_group_emails", &T::new_billing_group_emails, json::kOmitEmpty),
-                         json::field("add_advertiser_ids", &T::add_advertiser_ids, json::kOmitEmpty),
-                         json::field("delete_advertiser_ids", &T::delete_advertiser_ids, json::kOmitEmpty),
-                         json::field("is_primary", &T::is_primary, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(BillingGroupUpdateRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("billing_group_id", billing_group_id),
+               QZ_JSON_KEY("new_billing_group_name", new_billing_group_name, json::kOmitEmpty),
+               QZ_JSON_KEY("new_billing_group_emails", new_billing_group_emails, json::kOmitEmpty),
+               QZ_JSON_KEY("add_advertiser_ids", add_advertiser_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("delete_advertiser_ids", delete_advertiser_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("is_primary", is_primary, json::kOmitEmpty))
 
 // The answer is not decoded: its raw `data` is the result.
 Result<core::Data> UpdateBillingGroup(const core::Client& c, const BillingGroupUpdateRequest& req);
@@ -335,12 +326,9 @@ struct CreateInvoiceTaskRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateInvoiceTaskRequest*) {
-  using T = CreateInvoiceTaskRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("download_type", &T::download_type),
-                         json::field("invoice_id", &T::invoice_id, json::kOmitEmpty),
-                         json::field("filtering", &T::filtering, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateInvoiceTaskRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("download_type", download_type),
+               QZ_JSON_KEY("invoice_id", invoice_id, json::kOmitEmpty),
+               QZ_JSON_KEY("filtering", filtering, json::kOmitEmpty))
 
 struct CreateInvoiceTaskResponse {
   std::string task_id;
@@ -442,12 +430,9 @@ struct CreatePaymentPortfolioRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreatePaymentPortfolioRequest*) {
-  using T = CreatePaymentPortfolioRequest;
-  return std::make_tuple(json::field("payment_portfolio_name", &T::payment_portfolio_name),
-                         json::field("advertiser_ids", &T::advertiser_ids),
-                         json::field("payment_portfolio_type", &T::payment_portfolio_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreatePaymentPortfolioRequest, QZ_JSON_KEY("payment_portfolio_name", payment_portfolio_name),
+               QZ_JSON_KEY("advertiser_ids", advertiser_ids),
+               QZ_JSON_KEY("payment_portfolio_type", payment_portfolio_type, json::kOmitEmpty))
 
 struct CreatePaymentPortfolioResponse {
   std::string payment_portfolio_id, payment_portfolio_name, payment_portfolio_type;
@@ -683,17 +668,14 @@ struct TransferRequest {
 
   Status Validate() const;  // "bc_id is required", "transfer_type is required"
 };
-inline constexpr auto qz_json_fields(const TransferRequest*) {
-  using T = TransferRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("transfer_level", &T::transfer_level, json::kOmitEmpty),
-                         json::field("advertiser_id", &T::advertiser_id, json::kOmitEmpty),
-                         json::field("payment_portfolio_id", &T::payment_portfolio_id, json::kOmitEmpty),
-                         json::field("transfer_type", &T::transfer_type),
-                         json::field("amount_info", &T::amount_info, json::kOmitEmpty),
-                         json::field("cash_amount", &T::cash_amount, json::kOmitEmpty),
-                         json::field("grant_amount", &T::grant_amount, json::kOmitEmpty),
-                         json::field("request_id", &T::request_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(TransferRequest, QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("transfer_level", transfer_level, json::kOmitEmpty),
+               QZ_JSON_KEY("advertiser_id", advertiser_id, json::kOmitEmpty),
+               QZ_JSON_KEY("payment_portfolio_id", payment_portfolio_id, json::kOmitEmpty),
+               QZ_JSON_KEY("transfer_type", transfer_type), QZ_JSON_KEY("amount_info", amount_info, json::kOmitEmpty),
+               QZ_JSON_KEY("cash_amount", cash_amount, json::kOmitEmpty),
+               QZ_JSON_KEY("grant_amount", grant_amount, json::kOmitEmpty),
+               QZ_JSON_KEY("request_id", request_id, json::kOmitEmpty))
 
 struct TransferParty {
   std::string account_type, account_id;

@@ -86,12 +86,9 @@ struct TaskCreateRequest {
   std::string language;                   // left out when empty
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const TaskCreateRequest*) {
-  using T = TaskCreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("blocked_words", &T::blocked_words, json::kOmitEmpty),
-                         json::field("language", &T::language, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(TaskCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("blocked_words", blocked_words, json::kOmitEmpty),
+               QZ_JSON_KEY("language", language, json::kOmitEmpty))
 
 struct TaskCreateResponse {
   std::string task_id;

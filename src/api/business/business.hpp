@@ -120,14 +120,10 @@ struct CommentCreateRequest {
   json::Int image_height;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CommentCreateRequest*) {
-  using T = CommentCreateRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id), json::field("video_id", &T::video_id),
-                         json::field("text", &T::text, json::kOmitEmpty),
-                         json::field("image_uri", &T::image_uri, json::kOmitEmpty),
-                         json::field("image_width", &T::image_width, json::kOmitEmpty),
-                         json::field("image_height", &T::image_height, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CommentCreateRequest, QZ_JSON_KEY("business_id", business_id), QZ_JSON_KEY("video_id", video_id),
+               QZ_JSON_KEY("text", text, json::kOmitEmpty), QZ_JSON_KEY("image_uri", image_uri, json::kOmitEmpty),
+               QZ_JSON_KEY("image_width", image_width, json::kOmitEmpty),
+               QZ_JSON_KEY("image_height", image_height, json::kOmitEmpty))
 
 struct CommentReplyCreateRequest {
   std::string business_id;
@@ -140,16 +136,12 @@ struct CommentReplyCreateRequest {
   json::Int image_height;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CommentReplyCreateRequest*) {
-  using T = CommentReplyCreateRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id), json::field("video_id", &T::video_id),
-                         json::field("comment_id", &T::comment_id),
-                         json::field("reply_image_url", &T::reply_image_url, json::kOmitEmpty),
-                         json::field("text", &T::text, json::kOmitEmpty),
-                         json::field("image_uri", &T::image_uri, json::kOmitEmpty),
-                         json::field("image_width", &T::image_width, json::kOmitEmpty),
-                         json::field("image_height", &T::image_height, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CommentReplyCreateRequest, QZ_JSON_KEY("business_id", business_id), QZ_JSON_KEY("video_id", video_id),
+               QZ_JSON_KEY("comment_id", comment_id),
+               QZ_JSON_KEY("reply_image_url", reply_image_url, json::kOmitEmpty),
+               QZ_JSON_KEY("text", text, json::kOmitEmpty), QZ_JSON_KEY("image_uri", image_uri, json::kOmitEmpty),
+               QZ_JSON_KEY("image_width", image_width, json::kOmitEmpty),
+               QZ_JSON_KEY("image_height", image_height, json::kOmitEmpty))
 
 struct CommentDeleteRequest {
   std::string business_id;
@@ -295,11 +287,8 @@ struct PropertyRequest {
   std::optional<URLPropertyMeta> url_property_meta;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const PropertyRequest*) {
-  using T = PropertyRequest;
-  return std::make_tuple(json::field("app_id", &T::app_id), json::field("secret", &T::secret),
-                         json::field("url_property_meta", &T::url_property_meta, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(PropertyRequest, QZ_JSON_KEY("app_id", app_id), QZ_JSON_KEY("secret", secret),
+               QZ_JSON_KEY("url_property_meta", url_property_meta, json::kOmitEmpty))
 using PropertyAddRequest = PropertyRequest;
 using PropertyVerifyRequest = PropertyRequest;
 using PropertyDeleteRequest = PropertyRequest;
@@ -317,12 +306,9 @@ struct WebhookUpdateRequest {
   std::vector<std::string> item_list;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const WebhookUpdateRequest*) {
-  using T = WebhookUpdateRequest;
-  return std::make_tuple(json::field("app_id", &T::app_id), json::field("secret", &T::secret),
-                         json::field("event_type", &T::event_type), json::field("callback_url", &T::callback_url),
-                         json::field("item_list", &T::item_list, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(WebhookUpdateRequest, QZ_JSON_KEY("app_id", app_id), QZ_JSON_KEY("secret", secret),
+               QZ_JSON_KEY("event_type", event_type), QZ_JSON_KEY("callback_url", callback_url),
+               QZ_JSON_KEY("item_list", item_list, json::kOmitEmpty))
 
 struct WebhookDeleteRequest {
   std::string app_id;
@@ -331,12 +317,8 @@ struct WebhookDeleteRequest {
   std::vector<std::string> item_list;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const WebhookDeleteRequest*) {
-  using T = WebhookDeleteRequest;
-  return std::make_tuple(json::field("app_id", &T::app_id), json::field("secret", &T::secret),
-                         json::field("event_type", &T::event_type),
-                         json::field("item_list", &T::item_list, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(WebhookDeleteRequest, QZ_JSON_KEY("app_id", app_id), QZ_JSON_KEY("secret", secret),
+               QZ_JSON_KEY("event_type", event_type), QZ_JSON_KEY("item_list", item_list, json::kOmitEmpty))
 
 struct WebhookListRequest {
   std::string AppID;
@@ -558,11 +540,8 @@ struct PostAuthorizeRequest {
   json::Int authorization_days;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const PostAuthorizeRequest*) {
-  using T = PostAuthorizeRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id), json::field("item_id", &T::item_id),
-                         json::field("authorization_days", &T::authorization_days, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(PostAuthorizeRequest, QZ_JSON_KEY("business_id", business_id), QZ_JSON_KEY("item_id", item_id),
+               QZ_JSON_KEY("authorization_days", authorization_days, json::kOmitEmpty))
 
 struct PostAuthorizeDeleteRequest {
   std::string business_id;
@@ -578,12 +557,9 @@ struct PostAuthorizeSettingRequest {
   json::Int authorization_days;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const PostAuthorizeSettingRequest*) {
-  using T = PostAuthorizeSettingRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id), json::field("item_id", &T::item_id),
-                         json::field("is_ad_promotable", &T::is_ad_promotable, json::kOmitEmpty),
-                         json::field("authorization_days", &T::authorization_days, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(PostAuthorizeSettingRequest, QZ_JSON_KEY("business_id", business_id), QZ_JSON_KEY("item_id", item_id),
+               QZ_JSON_KEY("is_ad_promotable", is_ad_promotable, json::kOmitEmpty),
+               QZ_JSON_KEY("authorization_days", authorization_days, json::kOmitEmpty))
 
 struct PostAuthorizeStatusRequest {
   std::string BusinessID;

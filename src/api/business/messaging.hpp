@@ -101,19 +101,14 @@ struct Message {
   std::optional<MessageUser> from_user, to_user;
   std::optional<ReferencedMessageInfo> referenced_message_info;
 };
-inline constexpr auto qz_json_fields(const Message*) {
-  using T = Message;
-  return std::make_tuple(
-      json::field("sender", &T::sender), json::field("recipient", &T::recipient),
-      json::field("conversation_id", &T::conversation_id), json::field("message_id", &T::message_id),
-      json::field("timestamp", &T::timestamp), json::field("message_tag", &T::message_tag),
-      json::field("message_type", &T::message_type), json::field("auto_message_type", &T::auto_message_type),
-      json::field("text", &T::text), json::field("image", &T::image), json::field("share_post", &T::share_post),
-      json::field("reactions", &T::reactions), json::field("sticker", &T::sticker), json::field("emoji", &T::emoji),
-      json::field("video", &T::video), json::field("template", &T::template_),
-      json::field("from_user", &T::from_user), json::field("to_user", &T::to_user),
-      json::field("referenced_message_info", &T::referenced_message_info));
-}
+QZ_JSON_FIELDS(Message, QZ_JSON_KEY("sender", sender), QZ_JSON_KEY("recipient", recipient),
+               QZ_JSON_KEY("conversation_id", conversation_id), QZ_JSON_KEY("message_id", message_id),
+               QZ_JSON_KEY("timestamp", timestamp), QZ_JSON_KEY("message_tag", message_tag),
+               QZ_JSON_KEY("message_type", message_type), QZ_JSON_KEY("auto_message_type", auto_message_type),
+               QZ_JSON_KEY("text", text), QZ_JSON_KEY("image", image), QZ_JSON_KEY("share_post", share_post),
+               QZ_JSON_KEY("reactions", reactions), QZ_JSON_KEY("sticker", sticker), QZ_JSON_KEY("emoji", emoji),
+               QZ_JSON_KEY("video", video), QZ_JSON_KEY("template", template_), QZ_JSON_KEY("from_user", from_user),
+               QZ_JSON_KEY("to_user", to_user), QZ_JSON_KEY("referenced_message_info", referenced_message_info))
 constexpr std::string_view qz_json_name(const Message*) { return "Message"; }
 
 struct Participant {
@@ -203,14 +198,11 @@ struct AutoMessageCreateRequest {
   std::optional<AutoMessageChatPrompt> chat_prompt;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const AutoMessageCreateRequest*) {
-  using T = AutoMessageCreateRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id),
-                         json::field("auto_message_type", &T::auto_message_type),
-                         json::field("welcome_message", &T::welcome_message, json::kOmitEmpty),
-                         json::field("suggested_question", &T::suggested_question, json::kOmitEmpty),
-                         json::field("chat_prompt", &T::chat_prompt, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AutoMessageCreateRequest, QZ_JSON_KEY("business_id", business_id),
+               QZ_JSON_KEY("auto_message_type", auto_message_type),
+               QZ_JSON_KEY("welcome_message", welcome_message, json::kOmitEmpty),
+               QZ_JSON_KEY("suggested_question", suggested_question, json::kOmitEmpty),
+               QZ_JSON_KEY("chat_prompt", chat_prompt, json::kOmitEmpty))
 
 struct AutoMessageUpdateRequest {
   std::string business_id, auto_message_id, auto_message_type;
@@ -219,15 +211,11 @@ struct AutoMessageUpdateRequest {
   std::optional<AutoMessageChatPrompt> chat_prompt;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const AutoMessageUpdateRequest*) {
-  using T = AutoMessageUpdateRequest;
-  return std::make_tuple(json::field("business_id", &T::business_id),
-                         json::field("auto_message_id", &T::auto_message_id),
-                         json::field("auto_message_type", &T::auto_message_type),
-                         json::field("welcome_message", &T::welcome_message, json::kOmitEmpty),
-                         json::field("suggested_question", &T::suggested_question, json::kOmitEmpty),
-                         json::field("chat_prompt", &T::chat_prompt, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AutoMessageUpdateRequest, QZ_JSON_KEY("business_id", business_id),
+               QZ_JSON_KEY("auto_message_id", auto_message_id), QZ_JSON_KEY("auto_message_type", auto_message_type),
+               QZ_JSON_KEY("welcome_message", welcome_message, json::kOmitEmpty),
+               QZ_JSON_KEY("suggested_question", suggested_question, json::kOmitEmpty),
+               QZ_JSON_KEY("chat_prompt", chat_prompt, json::kOmitEmpty))
 
 struct AutoMessageDeleteRequest { std::string business_id, auto_message_type, auto_message_id; };
 QZ_JSON(AutoMessageDeleteRequest, business_id, auto_message_type, auto_message_id)

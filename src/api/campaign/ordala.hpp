@@ -137,11 +137,8 @@ struct OrdalaCreativeItem {
   std::string item_id;
   std::vector<std::string> spu_id_list;
 };
-inline constexpr auto qz_json_fields(const OrdalaCreativeItem*) {
-  using T = OrdalaCreativeItem;
-  return std::make_tuple(json::field("item_id", &T::item_id),
-                         json::field("spu_id_list", &T::spu_id_list, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(OrdalaCreativeItem, QZ_JSON_KEY("item_id", item_id),
+               QZ_JSON_KEY("spu_id_list", spu_id_list, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const OrdalaCreativeItem*) { return "OrdalaCreativeItem"; }
 
 struct OrdalaCreativeUpdateRequest {

@@ -305,17 +305,13 @@ struct ProductDeleteRequest {
   std::vector<std::string> sku_ids, hotel_ids, flight_ids, destination_ids, vehicle_ids, series_ids;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const ProductDeleteRequest*) {
-  using T = ProductDeleteRequest;
-  return std::make_tuple(json::field("bc_id", &T::bc_id), json::field("catalog_id", &T::catalog_id),
-                         json::field("feed_id", &T::feed_id, json::kOmitEmpty),
-                         json::field("sku_ids", &T::sku_ids, json::kOmitEmpty),
-                         json::field("hotel_ids", &T::hotel_ids, json::kOmitEmpty),
-                         json::field("flight_ids", &T::flight_ids, json::kOmitEmpty),
-                         json::field("destination_ids", &T::destination_ids, json::kOmitEmpty),
-                         json::field("vehicle_ids", &T::vehicle_ids, json::kOmitEmpty),
-                         json::field("series_ids", &T::series_ids, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ProductDeleteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("catalog_id", catalog_id),
+               QZ_JSON_KEY("feed_id", feed_id, json::kOmitEmpty), QZ_JSON_KEY("sku_ids", sku_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("hotel_ids", hotel_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("flight_ids", flight_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("destination_ids", destination_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("vehicle_ids", vehicle_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("series_ids", series_ids, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const ProductDeleteRequest*) { return "ProductDeleteRequest"; }
 
 struct ProductGetOrderItem {
@@ -335,21 +331,15 @@ struct ProductGetCondition {
   std::optional<bool> case_senstive;
 };
 inline constexpr std::string_view qz_json_name(const ProductGetCondition*) { return "ProductGetCondition"; }
-inline constexpr auto qz_json_fields(const ProductGetCondition*) {
-  using T = ProductGetCondition;
-  return std::make_tuple(json::field("field", &T::field, json::kOmitEmpty),
-                         json::field("operator", &T::operator_, json::kOmitEmpty),
-                         json::field("values", &T::values, json::kOmitEmpty),
-                         json::field("case_senstive", &T::case_senstive, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ProductGetCondition, QZ_JSON_KEY("field", field, json::kOmitEmpty),
+               QZ_JSON_KEY("operator", operator_, json::kOmitEmpty), QZ_JSON_KEY("values", values, json::kOmitEmpty),
+               QZ_JSON_KEY("case_senstive", case_senstive, json::kOmitEmpty))
 struct ProductGetConditions {
   std::vector<ProductGetCondition> and_, or_;
 };
 inline constexpr std::string_view qz_json_name(const ProductGetConditions*) { return "ProductGetConditions"; }
-inline constexpr auto qz_json_fields(const ProductGetConditions*) {
-  using T = ProductGetConditions;
-  return std::make_tuple(json::field("and", &T::and_, json::kOmitEmpty), json::field("or", &T::or_, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ProductGetConditions, QZ_JSON_KEY("and", and_, json::kOmitEmpty),
+               QZ_JSON_KEY("or", or_, json::kOmitEmpty))
 
 struct ProductGetRequest {
   std::string BcID, CatalogID;
@@ -478,10 +468,7 @@ struct SetConditions {
   std::vector<SetCondition> and_, or_;
 };
 inline constexpr std::string_view qz_json_name(const SetConditions*) { return "SetConditions"; }
-inline constexpr auto qz_json_fields(const SetConditions*) {
-  using T = SetConditions;
-  return std::make_tuple(json::field("and", &T::and_), json::field("or", &T::or_));
-}
+QZ_JSON_FIELDS(SetConditions, QZ_JSON_KEY("and", and_), QZ_JSON_KEY("or", or_))
 
 struct ProductSetEntry {
   std::string product_set_id, catalog_id;

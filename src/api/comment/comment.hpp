@@ -116,19 +116,16 @@ struct CreateTaskRequest {
   std::string sort_field, sort_type, start_time, end_time, lang;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateTaskRequest*) {
-  using T = CreateTaskRequest;
-  constexpr bool omit = json::kOmitEmpty;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("comment_status", &T::comment_status, omit),
-                         json::field("comment_type", &T::comment_type, omit),
-                         json::field("search_field", &T::search_field, omit),
-                         json::field("search_value", &T::search_value, omit),
-                         json::field("comment_ids", &T::comment_ids, omit),
-                         json::field("sort_field", &T::sort_field, omit), json::field("sort_type", &T::sort_type, omit),
-                         json::field("start_time", &T::start_time, omit), json::field("end_time", &T::end_time, omit),
-                         json::field("lang", &T::lang, omit));
-}
+QZ_JSON_FIELDS(CreateTaskRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("comment_status", comment_status, json::kOmitEmpty),
+               QZ_JSON_KEY("comment_type", comment_type, json::kOmitEmpty),
+               QZ_JSON_KEY("search_field", search_field, json::kOmitEmpty),
+               QZ_JSON_KEY("search_value", search_value, json::kOmitEmpty),
+               QZ_JSON_KEY("comment_ids", comment_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("sort_field", sort_field, json::kOmitEmpty),
+               QZ_JSON_KEY("sort_type", sort_type, json::kOmitEmpty),
+               QZ_JSON_KEY("start_time", start_time, json::kOmitEmpty),
+               QZ_JSON_KEY("end_time", end_time, json::kOmitEmpty), QZ_JSON_KEY("lang", lang, json::kOmitEmpty))
 
 struct CreateTaskResponse {
   std::string task_id;

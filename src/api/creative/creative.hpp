@@ -230,13 +230,9 @@ struct AssetShareRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AssetShareRequest*) { return "AssetShareRequest"; }
-inline constexpr auto qz_json_fields(const AssetShareRequest*) {
-  using T = AssetShareRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("asset_type", &T::asset_type, json::kOmitEmpty),
-                         json::field("material_ids", &T::material_ids),
-                         json::field("shared_advertiser_ids", &T::shared_advertiser_ids));
-}
+QZ_JSON_FIELDS(AssetShareRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty), QZ_JSON_KEY("material_ids", material_ids),
+               QZ_JSON_KEY("shared_advertiser_ids", shared_advertiser_ids))
 
 struct AssetShareResponse {
   std::map<std::string, std::vector<std::string>> failed_infos;
@@ -250,12 +246,9 @@ struct AssetDeleteRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const AssetDeleteRequest*) { return "AssetDeleteRequest"; }
-inline constexpr auto qz_json_fields(const AssetDeleteRequest*) {
-  using T = AssetDeleteRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("video_ids", &T::video_ids, json::kOmitEmpty),
-                         json::field("image_ids", &T::image_ids, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AssetDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("video_ids", video_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("image_ids", image_ids, json::kOmitEmpty))
 
 struct AssetDeleteResponse {
   std::vector<std::string> failed_video_ids;
@@ -296,12 +289,9 @@ struct CreateAutoMessageRequest {
 inline constexpr std::string_view qz_json_name(const CreateAutoMessageRequest*) {
   return "CreateAutoMessageRequest";
 }
-inline constexpr auto qz_json_fields(const CreateAutoMessageRequest*) {
-  using T = CreateAutoMessageRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("auto_message_type", &T::auto_message_type),
-                         json::field("welcome_message", &T::welcome_message, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateAutoMessageRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("auto_message_type", auto_message_type),
+               QZ_JSON_KEY("welcome_message", welcome_message, json::kOmitEmpty))
 
 struct CreateAutoMessageResponse {
   std::string auto_message_id;
@@ -380,13 +370,9 @@ struct ImageEditRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const ImageEditRequest*) { return "ImageEditRequest"; }
-inline constexpr auto qz_json_fields(const ImageEditRequest*) {
-  using T = ImageEditRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("image_id", &T::image_id),
-                         json::field("edit_method", &T::edit_method, json::kOmitEmpty),
-                         json::field("width", &T::width), json::field("height", &T::height),
-                         json::field("image_name", &T::image_name, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ImageEditRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("image_id", image_id),
+               QZ_JSON_KEY("edit_method", edit_method, json::kOmitEmpty), QZ_JSON_KEY("width", width),
+               QZ_JSON_KEY("height", height), QZ_JSON_KEY("image_name", image_name, json::kOmitEmpty))
 
 struct ImageEditResponse {
   std::string image_id, material_id;
@@ -416,15 +402,11 @@ struct SmartTextGenerateRequest {
 inline constexpr std::string_view qz_json_name(const SmartTextGenerateRequest*) {
   return "SmartTextGenerateRequest";
 }
-inline constexpr auto qz_json_fields(const SmartTextGenerateRequest*) {
-  using T = SmartTextGenerateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("adgroup_id", &T::adgroup_id),
-                         json::field("param_type", &T::param_type, json::kOmitEmpty),
-                         json::field("language", &T::language, json::kOmitEmpty),
-                         json::field("industry_id", &T::industry_id, json::kOmitEmpty),
-                         json::field("keywords", &T::keywords, json::kOmitEmpty),
-                         json::field("limit", &T::limit, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(SmartTextGenerateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("adgroup_id", adgroup_id), QZ_JSON_KEY("param_type", param_type, json::kOmitEmpty),
+               QZ_JSON_KEY("language", language, json::kOmitEmpty),
+               QZ_JSON_KEY("industry_id", industry_id, json::kOmitEmpty),
+               QZ_JSON_KEY("keywords", keywords, json::kOmitEmpty), QZ_JSON_KEY("limit", limit, json::kOmitEmpty))
 
 struct SmartTextGenerateResponse {
   std::string generate_id, industry_id, language;
@@ -453,15 +435,12 @@ struct VideoSoundtrackCreateRequest {
 inline constexpr std::string_view qz_json_name(const VideoSoundtrackCreateRequest*) {
   return "VideoSoundtrackCreateRequest";
 }
-inline constexpr auto qz_json_fields(const VideoSoundtrackCreateRequest*) {
-  using T = VideoSoundtrackCreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("video_id", &T::video_id),
-                         json::field("music_ids", &T::music_ids, json::kOmitEmpty),
-                         json::field("video_volume", &T::video_volume, json::kOmitEmpty),
-                         json::field("music_volume", &T::music_volume, json::kOmitEmpty),
-                         json::field("name_prefix", &T::name_prefix, json::kOmitEmpty),
-                         json::field("callback_info", &T::callback_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(VideoSoundtrackCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("video_id", video_id), QZ_JSON_KEY("music_ids", music_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("video_volume", video_volume, json::kOmitEmpty),
+               QZ_JSON_KEY("music_volume", music_volume, json::kOmitEmpty),
+               QZ_JSON_KEY("name_prefix", name_prefix, json::kOmitEmpty),
+               QZ_JSON_KEY("callback_info", callback_info, json::kOmitEmpty))
 
 struct QuickOptimizationCreateRequest {
   std::string advertiser_id;
@@ -473,14 +452,11 @@ struct QuickOptimizationCreateRequest {
 inline constexpr std::string_view qz_json_name(const QuickOptimizationCreateRequest*) {
   return "QuickOptimizationCreateRequest";
 }
-inline constexpr auto qz_json_fields(const QuickOptimizationCreateRequest*) {
-  using T = QuickOptimizationCreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("video_id", &T::video_id),
-                         json::field("logo", &T::logo, json::kOmitEmpty),
-                         json::field("title", &T::title, json::kOmitEmpty),
-                         json::field("description", &T::description, json::kOmitEmpty),
-                         json::field("callback_info", &T::callback_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(QuickOptimizationCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("video_id", video_id), QZ_JSON_KEY("logo", logo, json::kOmitEmpty),
+               QZ_JSON_KEY("title", title, json::kOmitEmpty),
+               QZ_JSON_KEY("description", description, json::kOmitEmpty),
+               QZ_JSON_KEY("callback_info", callback_info, json::kOmitEmpty))
 
 // The three task answers carry only the new task's id.
 struct SmartVideoCreateSummary : TaskIDResponse {};

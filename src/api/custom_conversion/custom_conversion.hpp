@@ -17,12 +17,8 @@ struct ConversionRule {
   std::string operator_;
   std::vector<std::string> values;
 };
-inline constexpr auto qz_json_fields(const ConversionRule*) {
-  using json::field, json::kOmitEmpty;
-  return std::make_tuple(field("parameter", &ConversionRule::parameter, kOmitEmpty),
-                         field("operator", &ConversionRule::operator_, kOmitEmpty),
-                         field("values", &ConversionRule::values, kOmitEmpty));
-}
+QZ_JSON_FIELDS(ConversionRule, QZ_JSON_KEY("parameter", parameter, json::kOmitEmpty),
+               QZ_JSON_KEY("operator", operator_, json::kOmitEmpty), QZ_JSON_KEY("values", values, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const ConversionRule*) { return "ConversionRule"; }
 
 struct CreateRequest {
@@ -31,29 +27,20 @@ struct CreateRequest {
   std::vector<ConversionRule> rules;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = CreateRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("name", &R::name),
-                         field("description", &R::description, kOmitEmpty),
-                         field("event_source_type", &R::event_source_type),
-                         field("event_source_id", &R::event_source_id),
-                         field("optimization_event", &R::optimization_event, kOmitEmpty),
-                         field("custom_event_type", &R::custom_event_type, kOmitEmpty), field("rules", &R::rules));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("name", name),
+               QZ_JSON_KEY("description", description, json::kOmitEmpty),
+               QZ_JSON_KEY("event_source_type", event_source_type), QZ_JSON_KEY("event_source_id", event_source_id),
+               QZ_JSON_KEY("optimization_event", optimization_event, json::kOmitEmpty),
+               QZ_JSON_KEY("custom_event_type", custom_event_type, json::kOmitEmpty), QZ_JSON_KEY("rules", rules))
 inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct UpdateRequest {
   std::string advertiser_id, custom_conversion_id, name, description;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const UpdateRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = UpdateRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id),
-                         field("custom_conversion_id", &R::custom_conversion_id),
-                         field("name", &R::name, kOmitEmpty), field("description", &R::description, kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_conversion_id", custom_conversion_id), QZ_JSON_KEY("name", name, json::kOmitEmpty),
+               QZ_JSON_KEY("description", description, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const UpdateRequest*) { return "UpdateRequest"; }
 
 struct DeleteRequest {

@@ -98,13 +98,9 @@ struct ProductTaskCreateRequest {
   std::string catalog_id, bc_id, feed_id, lang, issue_id;
 };
 inline constexpr std::string_view qz_json_name(const ProductTaskCreateRequest*) { return "ProductTaskCreateRequest"; }
-inline constexpr auto qz_json_fields(const ProductTaskCreateRequest*) {
-  using T = ProductTaskCreateRequest;
-  return std::make_tuple(json::field("catalog_id", &T::catalog_id), json::field("bc_id", &T::bc_id),
-                         json::field("feed_id", &T::feed_id, json::kOmitEmpty),
-                         json::field("lang", &T::lang, json::kOmitEmpty),
-                         json::field("issue_id", &T::issue_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ProductTaskCreateRequest, QZ_JSON_KEY("catalog_id", catalog_id), QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("feed_id", feed_id, json::kOmitEmpty), QZ_JSON_KEY("lang", lang, json::kOmitEmpty),
+               QZ_JSON_KEY("issue_id", issue_id, json::kOmitEmpty))
 
 struct ProductTaskCreateResponse {
   std::string task_id;

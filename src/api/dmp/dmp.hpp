@@ -40,15 +40,11 @@ struct CustomAudienceCreateRequest {
   int64_t retention_in_days = 0;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAudienceCreateRequest*) {
-  using T = CustomAudienceCreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("custom_audience_name", &T::custom_audience_name),
-                         json::field("audience_sub_type", &T::audience_sub_type, json::kOmitEmpty),
-                         json::field("file_paths", &T::file_paths),
-                         json::field("calculate_type", &T::calculate_type),
-                         json::field("retention_in_days", &T::retention_in_days, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAudienceCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_audience_name", custom_audience_name),
+               QZ_JSON_KEY("audience_sub_type", audience_sub_type, json::kOmitEmpty),
+               QZ_JSON_KEY("file_paths", file_paths), QZ_JSON_KEY("calculate_type", calculate_type),
+               QZ_JSON_KEY("retention_in_days", retention_in_days, json::kOmitEmpty))
 
 struct CustomAudienceCreateResponse {
   std::string custom_audience_id;
@@ -64,15 +60,12 @@ struct CustomAudienceUpdateRequest {
   std::string action;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAudienceUpdateRequest*) {
-  using T = CustomAudienceUpdateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("custom_audience_id", &T::custom_audience_id),
-                         json::field("custom_audience_name", &T::custom_audience_name, json::kOmitEmpty),
-                         json::field("audience_sub_type", &T::audience_sub_type, json::kOmitEmpty),
-                         json::field("file_paths", &T::file_paths, json::kOmitEmpty),
-                         json::field("action", &T::action, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAudienceUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_audience_id", custom_audience_id),
+               QZ_JSON_KEY("custom_audience_name", custom_audience_name, json::kOmitEmpty),
+               QZ_JSON_KEY("audience_sub_type", audience_sub_type, json::kOmitEmpty),
+               QZ_JSON_KEY("file_paths", file_paths, json::kOmitEmpty),
+               QZ_JSON_KEY("action", action, json::kOmitEmpty))
 
 // The write answers the program reads nothing from: any `data` passes through.
 struct CustomAudienceUpdateResponse {};
@@ -172,13 +165,9 @@ struct CustomAudienceApplyRequest {
   std::string usage_mode;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAudienceApplyRequest*) {
-  using T = CustomAudienceApplyRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("custom_audience_id", &T::custom_audience_id),
-                         json::field("adgroup_ids", &T::adgroup_ids), json::field("action_mode", &T::action_mode),
-                         json::field("usage_mode", &T::usage_mode, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAudienceApplyRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_audience_id", custom_audience_id), QZ_JSON_KEY("adgroup_ids", adgroup_ids),
+               QZ_JSON_KEY("action_mode", action_mode), QZ_JSON_KEY("usage_mode", usage_mode, json::kOmitEmpty))
 
 struct CustomAudienceShareRequest {
   std::string advertiser_id;
@@ -194,12 +183,9 @@ struct CustomAudienceShareCancelRequest {
   std::string shared_advertiser_id;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAudienceShareCancelRequest*) {
-  using T = CustomAudienceShareCancelRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("custom_audience_id", &T::custom_audience_id),
-                         json::field("shared_advertiser_id", &T::shared_advertiser_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAudienceShareCancelRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_audience_id", custom_audience_id),
+               QZ_JSON_KEY("shared_advertiser_id", shared_advertiser_id, json::kOmitEmpty))
 
 struct CustomAudienceDeleteRequest {
   std::string advertiser_id;
@@ -207,12 +193,9 @@ struct CustomAudienceDeleteRequest {
   std::string request_id;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAudienceDeleteRequest*) {
-  using T = CustomAudienceDeleteRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("custom_audience_ids", &T::custom_audience_ids),
-                         json::field("request_id", &T::request_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAudienceDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("custom_audience_ids", custom_audience_ids),
+               QZ_JSON_KEY("request_id", request_id, json::kOmitEmpty))
 
 // Answers without fields: nothing is read from them.
 struct CustomAudienceApplyResponse {};

@@ -23,12 +23,8 @@ struct Slot {
   std::optional<int64_t> bgm_volume;
 };
 inline constexpr std::string_view qz_json_name(const Slot*) { return "Slot"; }
-inline constexpr auto qz_json_fields(const Slot*) {
-  return std::make_tuple(json::field("order", &Slot::order), json::field("tag", &Slot::tag),
-                         json::field("video_ids", &Slot::video_ids),
-                         json::field("mute", &Slot::mute, json::kOmitEmpty),
-                         json::field("bgm_volume", &Slot::bgm_volume, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(Slot, QZ_JSON_KEY("order", order), QZ_JSON_KEY("tag", tag), QZ_JSON_KEY("video_ids", video_ids),
+               QZ_JSON_KEY("mute", mute, json::kOmitEmpty), QZ_JSON_KEY("bgm_volume", bgm_volume, json::kOmitEmpty))
 
 struct MaterialSubmitRequest {
   std::string advertiser_id;
@@ -37,12 +33,9 @@ struct MaterialSubmitRequest {
   std::vector<std::string> music_ids;
 };
 inline constexpr std::string_view qz_json_name(const MaterialSubmitRequest*) { return "MaterialSubmitRequest"; }
-inline constexpr auto qz_json_fields(const MaterialSubmitRequest*) {
-  using T = MaterialSubmitRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("slots", &T::slots),
-                         json::field("auto_soundtrack", &T::auto_soundtrack, json::kOmitEmpty),
-                         json::field("music_ids", &T::music_ids, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(MaterialSubmitRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("slots", slots),
+               QZ_JSON_KEY("auto_soundtrack", auto_soundtrack, json::kOmitEmpty),
+               QZ_JSON_KEY("music_ids", music_ids, json::kOmitEmpty))
 
 struct TaskCreateRequest {
   std::string advertiser_id;
@@ -120,10 +113,7 @@ struct GetVideosResponse {
   std::optional<DSPageInfo> page_info;
 };
 inline constexpr std::string_view qz_json_name(const GetVideosResponse*) { return "GetVideosResponse"; }
-inline constexpr auto qz_json_fields(const GetVideosResponse*) {
-  return std::make_tuple(json::field("list", &GetVideosResponse::list),
-                         json::field("page_info", &GetVideosResponse::page_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(GetVideosResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // The platform names the keys either way; read them through the accessors.
 struct ReportRow {
@@ -138,10 +128,7 @@ struct ReportGetResponse {
   std::optional<DSPageInfo> page_info;
 };
 inline constexpr std::string_view qz_json_name(const ReportGetResponse*) { return "ReportGetResponse"; }
-inline constexpr auto qz_json_fields(const ReportGetResponse*) {
-  return std::make_tuple(json::field("list", &ReportGetResponse::list),
-                         json::field("page_info", &ReportGetResponse::page_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ReportGetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // ---- endpoints ---------------------------------------------------------------------------
 

@@ -145,12 +145,8 @@ struct StartUploadRequest {
   std::string name;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const StartUploadRequest*) {
-  using R = StartUploadRequest;
-  return std::make_tuple(json::field("advertiser_id", &R::advertiser_id), json::field("size", &R::size),
-                         json::field("content_type", &R::content_type),
-                         json::field("name", &R::name, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(StartUploadRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("size", size),
+               QZ_JSON_KEY("content_type", content_type), QZ_JSON_KEY("name", name, json::kOmitEmpty))
 
 // Each value arrives under its snake-case key or under the platform's other spelling.
 struct StartUploadResponse {
@@ -429,10 +425,8 @@ struct NameCheckFile {
   std::string file_name;
   std::string file_type;
 };
-inline constexpr auto qz_json_fields(const NameCheckFile*) {
-  return std::make_tuple(json::field("file_name", &NameCheckFile::file_name),
-                         json::field("file_type", &NameCheckFile::file_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(NameCheckFile, QZ_JSON_KEY("file_name", file_name),
+               QZ_JSON_KEY("file_type", file_type, json::kOmitEmpty))
 
 struct NameCheckRequest {
   std::string AdvertiserID;

@@ -96,11 +96,8 @@ struct CreateRequest {
   std::string image_uri;  // left out when empty
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using T = CreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("display_name", &T::display_name),
-                         json::field("image_uri", &T::image_uri, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("display_name", display_name),
+               QZ_JSON_KEY("image_uri", image_uri, json::kOmitEmpty))
 
 struct CreateResponse {
   std::string identity_id;

@@ -29,10 +29,7 @@ struct FieldGetResponse {
   std::optional<FieldMetaData> meta_data;
 };
 inline constexpr std::string_view qz_json_name(const FieldGetResponse*) { return "FieldGetResponse"; }
-inline constexpr auto qz_json_fields(const FieldGetResponse*) {
-  using T = FieldGetResponse;
-  return std::make_tuple(json::field("fields", &T::fields), json::field("meta_data", &T::meta_data, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(FieldGetResponse, QZ_JSON_KEY("fields", fields), QZ_JSON_KEY("meta_data", meta_data, json::kOmitEmpty))
 
 struct LeadMetaData {
   std::string lead_source, lead_id, page_id, campaign_id, campaign_name, adgroup_id, adgroup_name, ad_id, ad_name,

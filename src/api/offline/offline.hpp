@@ -16,13 +16,9 @@ struct CreateRequest {
   std::optional<bool> auto_tracking;  // sent only when the flag was given
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = CreateRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("name", &R::name),
-                         field("description", &R::description, kOmitEmpty),
-                         field("auto_tracking", &R::auto_tracking, kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("name", name),
+               QZ_JSON_KEY("description", description, json::kOmitEmpty),
+               QZ_JSON_KEY("auto_tracking", auto_tracking, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct UpdateRequest {
@@ -30,12 +26,9 @@ struct UpdateRequest {
   std::optional<bool> auto_tracking;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const UpdateRequest*) {
-  using json::field, json::kOmitEmpty;
-  using R = UpdateRequest;
-  return std::make_tuple(field("advertiser_id", &R::advertiser_id), field("event_set_id", &R::event_set_id),
-                         field("name", &R::name, kOmitEmpty), field("auto_tracking", &R::auto_tracking, kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("event_set_id", event_set_id),
+               QZ_JSON_KEY("name", name, json::kOmitEmpty),
+               QZ_JSON_KEY("auto_tracking", auto_tracking, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const UpdateRequest*) { return "UpdateRequest"; }
 
 struct DeleteRequest {

@@ -53,11 +53,8 @@ struct BatchBindRuleRequest {
   std::vector<BindInfo> bind_info;
   std::string lang;
 };
-inline constexpr auto qz_json_fields(const BatchBindRuleRequest*) {
-  return std::make_tuple(json::field("advertiser_id", &BatchBindRuleRequest::advertiser_id),
-                         json::field("bind_info", &BatchBindRuleRequest::bind_info),
-                         json::field("lang", &BatchBindRuleRequest::lang, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(BatchBindRuleRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("bind_info", bind_info),
+               QZ_JSON_KEY("lang", lang, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const BatchBindRuleRequest*) { return "BatchBindRuleRequest"; }
 
 struct UpdateRuleStatusRequest {
@@ -66,12 +63,9 @@ struct UpdateRuleStatusRequest {
   std::string operate_type;
   std::string lang;
 };
-inline constexpr auto qz_json_fields(const UpdateRuleStatusRequest*) {
-  return std::make_tuple(json::field("advertiser_id", &UpdateRuleStatusRequest::advertiser_id),
-                         json::field("rule_ids", &UpdateRuleStatusRequest::rule_ids),
-                         json::field("operate_type", &UpdateRuleStatusRequest::operate_type),
-                         json::field("lang", &UpdateRuleStatusRequest::lang, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateRuleStatusRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("rule_ids", rule_ids), QZ_JSON_KEY("operate_type", operate_type),
+               QZ_JSON_KEY("lang", lang, json::kOmitEmpty))
 
 Status ValidateBatchBindRule(const BatchBindRuleRequest& req);
 Status ValidateUpdateRuleStatus(const UpdateRuleStatusRequest& req);

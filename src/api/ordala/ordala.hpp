@@ -40,16 +40,13 @@ struct CampaignFilter {
   std::vector<std::string> store_ids, campaign_ids;
   std::string campaign_name, primary_status, creation_filter_start_time, creation_filter_end_time;
 };
-inline constexpr auto qz_json_fields(const CampaignFilter*) {
-  using T = CampaignFilter;
-  return std::make_tuple(json::field("ordala_promotion_types", &T::ordala_promotion_types),
-                         json::field("store_ids", &T::store_ids, json::kOmitEmpty),
-                         json::field("campaign_ids", &T::campaign_ids, json::kOmitEmpty),
-                         json::field("campaign_name", &T::campaign_name, json::kOmitEmpty),
-                         json::field("primary_status", &T::primary_status, json::kOmitEmpty),
-                         json::field("creation_filter_start_time", &T::creation_filter_start_time, json::kOmitEmpty),
-                         json::field("creation_filter_end_time", &T::creation_filter_end_time, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CampaignFilter, QZ_JSON_KEY("ordala_promotion_types", ordala_promotion_types),
+               QZ_JSON_KEY("store_ids", store_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_ids", campaign_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_name", campaign_name, json::kOmitEmpty),
+               QZ_JSON_KEY("primary_status", primary_status, json::kOmitEmpty),
+               QZ_JSON_KEY("creation_filter_start_time", creation_filter_start_time, json::kOmitEmpty),
+               QZ_JSON_KEY("creation_filter_end_time", creation_filter_end_time, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const CampaignFilter*) { return "CampaignFilter"; }
 
 struct CampaignGetRequest {
@@ -241,6 +238,10 @@ Result<core::Answer<ShopAdUsageCheckResponse>> CheckShopAdUsage(const core::Clie
 struct IdentityRef {
   std::string identity_id, identity_type, identity_authorized_bc_id, identity_authorized_shop_id, store_id;
 };
+QZ_JSON_FIELDS(IdentityRef, QZ_JSON_KEY("identity_id", identity_id), QZ_JSON_KEY("identity_type", identity_type),
+               QZ_JSON_KEY("identity_authorized_bc_id", identity_authorized_bc_id, json::kOmitEmpty),
+               QZ_JSON_KEY("identity_authorized_shop_id", identity_authorized_shop_id, json::kOmitEmpty),
+               QZ_JSON_KEY("store_id", store_id, json::kOmitEmpty))
 template <core::RecordName Name>
 struct NamedIdentityRef : IdentityRef {};
 template <core::RecordName Name>
@@ -249,11 +250,7 @@ constexpr std::string_view qz_json_name(const NamedIdentityRef<Name>*) {
 }
 template <core::RecordName Name>
 constexpr auto qz_json_fields(const NamedIdentityRef<Name>*) {
-  using T = IdentityRef;
-  return std::make_tuple(json::field("identity_id", &T::identity_id), json::field("identity_type", &T::identity_type),
-                         json::field("identity_authorized_bc_id", &T::identity_authorized_bc_id, json::kOmitEmpty),
-                         json::field("identity_authorized_shop_id", &T::identity_authorized_shop_id, json::kOmitEmpty),
-                         json::field("store_id", &T::store_id, json::kOmitEmpty));
+  return qz_json_fields(static_cast<const IdentityRef*>(nullptr));
 }
 using CustomAnchorVideoListGetIdentity = NamedIdentityRef<"CustomAnchorVideoListGetIdentity">;
 using CustomAnchorVideoCreateIdentity = NamedIdentityRef<"CustomAnchorVideoCreateIdentity">;
@@ -299,21 +296,17 @@ struct CustomAnchorVideoListGetRequest {
   int64_t page_size = 0;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAnchorVideoListGetRequest*) {
-  using T = CustomAnchorVideoListGetRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("store_id", &T::store_id),
-                         json::field("store_authorized_bc_id", &T::store_authorized_bc_id),
-                         json::field("creative_source", &T::creative_source),
-                         json::field("spu_id_list", &T::spu_id_list, json::kOmitEmpty),
-                         json::field("sort_field", &T::sort_field, json::kOmitEmpty),
-                         json::field("sort_type", &T::sort_type, json::kOmitEmpty),
-                         json::field("keyword", &T::keyword, json::kOmitEmpty),
-                         json::field("need_auth_code_video", &T::need_auth_code_video, json::kOmitEmpty),
-                         json::field("identity_list", &T::identity_list, json::kOmitEmpty),
-                         json::field("campaign_id", &T::campaign_id, json::kOmitEmpty),
-                         json::field("page", &T::page, json::kOmitEmpty),
-                         json::field("page_size", &T::page_size, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAnchorVideoListGetRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("store_id", store_id), QZ_JSON_KEY("store_authorized_bc_id", store_authorized_bc_id),
+               QZ_JSON_KEY("creative_source", creative_source),
+               QZ_JSON_KEY("spu_id_list", spu_id_list, json::kOmitEmpty),
+               QZ_JSON_KEY("sort_field", sort_field, json::kOmitEmpty),
+               QZ_JSON_KEY("sort_type", sort_type, json::kOmitEmpty),
+               QZ_JSON_KEY("keyword", keyword, json::kOmitEmpty),
+               QZ_JSON_KEY("need_auth_code_video", need_auth_code_video, json::kOmitEmpty),
+               QZ_JSON_KEY("identity_list", identity_list, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty), QZ_JSON_KEY("page", page, json::kOmitEmpty),
+               QZ_JSON_KEY("page_size", page_size, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const CustomAnchorVideoListGetRequest*) {
   return "CustomAnchorVideoListGetRequest";
 }
@@ -371,13 +364,10 @@ struct CustomAnchorVideoListDeleteRequest {
   std::string campaign_id;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CustomAnchorVideoListDeleteRequest*) {
-  using T = CustomAnchorVideoListDeleteRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("store_id", &T::store_id),
-                         json::field("store_authorized_bc_id", &T::store_authorized_bc_id),
-                         json::field("custom_anchor_video_list", &T::custom_anchor_video_list),
-                         json::field("campaign_id", &T::campaign_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CustomAnchorVideoListDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("store_id", store_id), QZ_JSON_KEY("store_authorized_bc_id", store_authorized_bc_id),
+               QZ_JSON_KEY("custom_anchor_video_list", custom_anchor_video_list),
+               QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const CustomAnchorVideoListDeleteRequest*) {
   return "CustomAnchorVideoListDeleteRequest";
 }
@@ -398,13 +388,10 @@ struct ShopVideoVideoAnchorsRequest {
   std::string campaign_id;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const ShopVideoVideoAnchorsRequest*) {
-  using T = ShopVideoVideoAnchorsRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("store_id", &T::store_id),
-                         json::field("store_authorized_bc_id", &T::store_authorized_bc_id),
-                         json::field("item_ids", &T::item_ids, json::kOmitEmpty),
-                         json::field("campaign_id", &T::campaign_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(ShopVideoVideoAnchorsRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("store_id", store_id), QZ_JSON_KEY("store_authorized_bc_id", store_authorized_bc_id),
+               QZ_JSON_KEY("item_ids", item_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const ShopVideoVideoAnchorsRequest*) { return "ShopVideoVideoAnchorsRequest"; }
 
 struct ShopVideoAnchorProduct {
@@ -432,11 +419,8 @@ struct LegacyCustomAnchorVideoInput {
   std::optional<LegacyCustomAnchorVideoIdentity> identity_info;  // written null when absent
   std::vector<std::string> spu_id_list;
 };
-inline constexpr auto qz_json_fields(const LegacyCustomAnchorVideoInput*) {
-  using T = LegacyCustomAnchorVideoInput;
-  return std::make_tuple(json::field("item_id", &T::item_id), json::field("identity_info", &T::identity_info),
-                         json::field("spu_id_list", &T::spu_id_list, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(LegacyCustomAnchorVideoInput, QZ_JSON_KEY("item_id", item_id),
+               QZ_JSON_KEY("identity_info", identity_info), QZ_JSON_KEY("spu_id_list", spu_id_list, json::kOmitEmpty))
 constexpr std::string_view qz_json_name(const LegacyCustomAnchorVideoInput*) { return "LegacyCustomAnchorVideoInput"; }
 
 struct LegacyCustomAnchorVideoIdentityInfo {

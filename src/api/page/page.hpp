@@ -36,10 +36,7 @@ struct GetResponse {
   std::optional<PageInfo> page_info;
 };
 inline constexpr std::string_view qz_json_name(const GetResponse*) { return "GetResponse"; }
-inline constexpr auto qz_json_fields(const GetResponse*) {
-  using T = GetResponse;
-  return std::make_tuple(json::field("list", &T::list), json::field("page_info", &T::page_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(GetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // "YYYY-MM-DD HH:MM:SS" (UTC) texts, passed as given.
 struct UpdateTimeRange {
@@ -122,12 +119,8 @@ struct LeadMockDeleteRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const LeadMockDeleteRequest*) { return "LeadMockDeleteRequest"; }
-inline constexpr auto qz_json_fields(const LeadMockDeleteRequest*) {
-  using T = LeadMockDeleteRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id, json::kOmitEmpty),
-                         json::field("library_id", &T::library_id, json::kOmitEmpty),
-                         json::field("lead_id", &T::lead_id));
-}
+QZ_JSON_FIELDS(LeadMockDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id, json::kOmitEmpty),
+               QZ_JSON_KEY("library_id", library_id, json::kOmitEmpty), QZ_JSON_KEY("lead_id", lead_id))
 
 struct LeadMockDeleteResponse {};
 inline constexpr std::string_view qz_json_name(const LeadMockDeleteResponse*) { return "LeadMockDeleteResponse"; }
@@ -155,10 +148,7 @@ struct LibraryGetResponse {
   std::optional<PageInfo> page_info;
 };
 inline constexpr std::string_view qz_json_name(const LibraryGetResponse*) { return "LibraryGetResponse"; }
-inline constexpr auto qz_json_fields(const LibraryGetResponse*) {
-  using T = LibraryGetResponse;
-  return std::make_tuple(json::field("list", &T::list), json::field("page_info", &T::page_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(LibraryGetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 struct LibraryTransferRequest {
   std::string advertiser_id, bc_id, request_id;
@@ -166,11 +156,8 @@ struct LibraryTransferRequest {
   Status Validate() const;
 };
 inline constexpr std::string_view qz_json_name(const LibraryTransferRequest*) { return "LibraryTransferRequest"; }
-inline constexpr auto qz_json_fields(const LibraryTransferRequest*) {
-  using T = LibraryTransferRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("bc_id", &T::bc_id),
-                         json::field("request_id", &T::request_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(LibraryTransferRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("bc_id", bc_id),
+               QZ_JSON_KEY("request_id", request_id, json::kOmitEmpty))
 
 struct LibraryTransferResponse {
   std::string library_id;

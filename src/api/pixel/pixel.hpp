@@ -30,10 +30,8 @@ struct BatchFailedEvent {
   json::Int order_in_batch;
   std::string error;
 };
-inline constexpr auto qz_json_fields(const BatchFailedEvent*) {
-  return std::make_tuple(json::field("order_in_batch", &BatchFailedEvent::order_in_batch),
-                         json::field("error", &BatchFailedEvent::error, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(BatchFailedEvent, QZ_JSON_KEY("order_in_batch", order_in_batch),
+               QZ_JSON_KEY("error", error, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const BatchFailedEvent*) { return "pixel.BatchFailedEvent"; }
 
 struct BatchResponse {
@@ -56,11 +54,8 @@ struct CreateRequest {
   std::string pixel_category;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using R = CreateRequest;
-  return std::make_tuple(json::field("advertiser_id", &R::advertiser_id), json::field("pixel_name", &R::pixel_name),
-                         json::field("pixel_category", &R::pixel_category, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("pixel_name", pixel_name),
+               QZ_JSON_KEY("pixel_category", pixel_category, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct AdvancedMatchingFields {
@@ -120,11 +115,8 @@ struct ListRequest {
 struct EventRule {
   std::string operator_, trigger, value, variable;
 };
-inline constexpr auto qz_json_fields(const EventRule*) {
-  using R = EventRule;
-  return std::make_tuple(json::field("operator", &R::operator_), json::field("trigger", &R::trigger),
-                         json::field("value", &R::value), json::field("variable", &R::variable));
-}
+QZ_JSON_FIELDS(EventRule, QZ_JSON_KEY("operator", operator_), QZ_JSON_KEY("trigger", trigger),
+               QZ_JSON_KEY("value", value), QZ_JSON_KEY("variable", variable))
 inline constexpr std::string_view qz_json_name(const EventRule*) { return "EventRule"; }
 
 struct PixelEvent {
@@ -177,13 +169,9 @@ struct EventUpdateRequest {
   std::string advertiser_id, event_id, event_name, currency, currency_value;
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const EventUpdateRequest*) {
-  using R = EventUpdateRequest;
-  return std::make_tuple(json::field("advertiser_id", &R::advertiser_id), json::field("event_id", &R::event_id),
-                         json::field("event_name", &R::event_name),
-                         json::field("currency", &R::currency, json::kOmitEmpty),
-                         json::field("currency_value", &R::currency_value, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(EventUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("event_id", event_id),
+               QZ_JSON_KEY("event_name", event_name), QZ_JSON_KEY("currency", currency, json::kOmitEmpty),
+               QZ_JSON_KEY("currency_value", currency_value, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const EventUpdateRequest*) { return "EventUpdateRequest"; }
 
 struct EventUpdateResponse {};

@@ -20,14 +20,11 @@ struct UpdateRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const UpdateRequest*) {
-  using T = UpdateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("cover_all_ad_objectives", &T::cover_all_ad_objectives, json::kOmitEmpty),
-                         json::field("brand_safety_type", &T::brand_safety_type, json::kOmitEmpty),
-                         json::field("category_exclusion_ids", &T::category_exclusion_ids, json::kOmitEmpty),
-                         json::field("vertical_sensitivity_id", &T::vertical_sensitivity_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("cover_all_ad_objectives", cover_all_ad_objectives, json::kOmitEmpty),
+               QZ_JSON_KEY("brand_safety_type", brand_safety_type, json::kOmitEmpty),
+               QZ_JSON_KEY("category_exclusion_ids", category_exclusion_ids, json::kOmitEmpty),
+               QZ_JSON_KEY("vertical_sensitivity_id", vertical_sensitivity_id, json::kOmitEmpty))
 
 struct GetResponse {
   std::optional<bool> cover_all_ad_objectives;

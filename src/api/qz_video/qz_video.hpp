@@ -34,11 +34,8 @@ struct AuthorizeRequest {
   std::string original_post_auth_code;  // left out when empty
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const AuthorizeRequest*) {
-  using T = AuthorizeRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("auth_code", &T::auth_code),
-                         json::field("original_post_auth_code", &T::original_post_auth_code, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AuthorizeRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("auth_code", auth_code),
+               QZ_JSON_KEY("original_post_auth_code", original_post_auth_code, json::kOmitEmpty))
 
 struct UnbindRequest {
   std::string advertiser_id;

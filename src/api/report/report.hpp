@@ -62,10 +62,7 @@ struct CheckTaskResponse {
   std::string status;
   std::string message;
 };
-inline constexpr auto qz_json_fields(const CheckTaskResponse*) {
-  return std::make_tuple(json::field("status", &CheckTaskResponse::status),
-                         json::field("message", &CheckTaskResponse::message, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(CheckTaskResponse, QZ_JSON_KEY("status", status), QZ_JSON_KEY("message", message, json::kOmitEmpty))
 inline constexpr std::string_view qz_json_name(const CheckTaskResponse*) { return "CheckTaskResponse"; }
 
 struct CancelTaskRequest {

@@ -19,10 +19,8 @@ struct NegativeKeywordCreate {
   std::string name;
   std::string match_type;
 };
-inline constexpr auto qz_json_fields(const NegativeKeywordCreate*) {
-  using T = NegativeKeywordCreate;
-  return std::make_tuple(json::field("name", &T::name), json::field("match_type", &T::match_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(NegativeKeywordCreate, QZ_JSON_KEY("name", name),
+               QZ_JSON_KEY("match_type", match_type, json::kOmitEmpty))
 
 struct NegativeKeywordAddRequest {
   std::string advertiser_id;
@@ -33,13 +31,9 @@ struct NegativeKeywordAddRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const NegativeKeywordAddRequest*) {
-  using T = NegativeKeywordAddRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id), json::field("object_type", &T::object_type),
-                         json::field("object_ids", &T::object_ids),
-                         json::field("replace", &T::replace, json::kOmitEmpty),
-                         json::field("keywords", &T::keywords));
-}
+QZ_JSON_FIELDS(NegativeKeywordAddRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("object_type", object_type), QZ_JSON_KEY("object_ids", object_ids),
+               QZ_JSON_KEY("replace", replace, json::kOmitEmpty), QZ_JSON_KEY("keywords", keywords))
 
 struct NegativeKeywordDeleteRequest {
   std::string advertiser_id;
@@ -55,10 +49,8 @@ struct NegativeKeywordUpdateBody {
   std::string name;
   std::string match_type;
 };
-inline constexpr auto qz_json_fields(const NegativeKeywordUpdateBody*) {
-  using T = NegativeKeywordUpdateBody;
-  return std::make_tuple(json::field("name", &T::name), json::field("match_type", &T::match_type, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(NegativeKeywordUpdateBody, QZ_JSON_KEY("name", name),
+               QZ_JSON_KEY("match_type", match_type, json::kOmitEmpty))
 
 struct NegativeKeywordUpdateRequest {
   std::string advertiser_id;

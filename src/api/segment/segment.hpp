@@ -18,13 +18,10 @@ struct AudienceRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const AudienceRequest*) {
-  using T = AudienceRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("action", &T::action, json::kOmitEmpty),
-                         json::field("custom_audience_name", &T::custom_audience_name, json::kOmitEmpty),
-                         json::field("delete_audience_id", &T::delete_audience_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(AudienceRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("action", action, json::kOmitEmpty),
+               QZ_JSON_KEY("custom_audience_name", custom_audience_name, json::kOmitEmpty),
+               QZ_JSON_KEY("delete_audience_id", delete_audience_id, json::kOmitEmpty))
 
 struct AudienceResponse {
   std::string audience_id;

@@ -24,18 +24,13 @@ struct CreateRequest {
   std::string start_time;
   std::string end_time;
 };
-inline constexpr auto qz_json_fields(const CreateRequest*) {
-  using json::field, json::kOmitEmpty;
-  return std::make_tuple(field("advertiser_id", &CreateRequest::advertiser_id),
-                         field("split_test_level", &CreateRequest::split_test_level, kOmitEmpty),
-                         field("object_ids", &CreateRequest::object_ids, kOmitEmpty),
-                         field("cells", &CreateRequest::cells, kOmitEmpty),
-                         field("test_variable", &CreateRequest::test_variable, kOmitEmpty),
-                         field("key_metric", &CreateRequest::key_metric, kOmitEmpty),
-                         field("budget", &CreateRequest::budget, kOmitEmpty),
-                         field("start_time", &CreateRequest::start_time),
-                         field("end_time", &CreateRequest::end_time));
-}
+QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("split_test_level", split_test_level, json::kOmitEmpty),
+               QZ_JSON_KEY("object_ids", object_ids, json::kOmitEmpty), QZ_JSON_KEY("cells", cells, json::kOmitEmpty),
+               QZ_JSON_KEY("test_variable", test_variable, json::kOmitEmpty),
+               QZ_JSON_KEY("key_metric", key_metric, json::kOmitEmpty),
+               QZ_JSON_KEY("budget", budget, json::kOmitEmpty), QZ_JSON_KEY("start_time", start_time),
+               QZ_JSON_KEY("end_time", end_time))
 
 struct EndRequest {
   std::string advertiser_id;

@@ -63,11 +63,8 @@ struct GetResponse {
   std::optional<core::PageInfo> page_info;
 };
 inline constexpr std::string_view qz_json_name(const GetResponse*) { return "GetResponse"; }
-inline constexpr auto qz_json_fields(const GetResponse*) {
-  using T = GetResponse;
-  return std::make_tuple(json::field("subscriptions", &T::subscriptions),
-                         json::field("page_info", &T::page_info, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(GetResponse, QZ_JSON_KEY("subscriptions", subscriptions),
+               QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 Result<core::Query> BuildGetQuery(const GetRequest& req);
 Result<core::Answer<GetResponse>> Get(const core::Client& c, const GetRequest& req);

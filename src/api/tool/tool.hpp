@@ -116,12 +116,8 @@ struct TargetingCategoryRecommendRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const TargetingCategoryRecommendRequest*) {
-  using T = TargetingCategoryRecommendRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("region_codes", &T::region_codes),
-                         json::field("app_id", &T::app_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(TargetingCategoryRecommendRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("region_codes", region_codes), QZ_JSON_KEY("app_id", app_id, json::kOmitEmpty))
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingCategoryRecommendRequest*) {
   return "TargetingCategoryRecommendRequest";
 }
@@ -265,10 +261,8 @@ QZ_JSON(InterestKeywordRecommendResponse, recommended_keywords)
 struct InterestKeywordQuery {
   std::string keyword_id, language;
 };
-inline constexpr auto qz_json_fields(const InterestKeywordQuery*) {
-  return std::make_tuple(json::field("keyword_id", &InterestKeywordQuery::keyword_id),
-                         json::field("language", &InterestKeywordQuery::language, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(InterestKeywordQuery, QZ_JSON_KEY("keyword_id", keyword_id),
+               QZ_JSON_KEY("language", language, json::kOmitEmpty))
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const InterestKeywordQuery*) {
   return "InterestKeywordQuery";
 }
@@ -480,19 +474,15 @@ struct TargetingSearchRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const TargetingSearchRequest*) {
-  using T = TargetingSearchRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("objective_type", &T::objective_type),
-                         json::field("promotion_type", &T::promotion_type, json::kOmitEmpty),
-                         json::field("placements", &T::placements), json::field("search_type", &T::search_type),
-                         json::field("keywords", &T::keywords),
-                         json::field("geo_types", &T::geo_types, json::kOmitEmpty),
-                         json::field("region_codes", &T::region_codes, json::kOmitEmpty),
-                         json::field("operating_system", &T::operating_system, json::kOmitEmpty),
-                         json::field("brand_safety_type", &T::brand_safety_type, json::kOmitEmpty),
-                         json::field("brand_safety_partner", &T::brand_safety_partner, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(TargetingSearchRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("objective_type", objective_type),
+               QZ_JSON_KEY("promotion_type", promotion_type, json::kOmitEmpty), QZ_JSON_KEY("placements", placements),
+               QZ_JSON_KEY("search_type", search_type), QZ_JSON_KEY("keywords", keywords),
+               QZ_JSON_KEY("geo_types", geo_types, json::kOmitEmpty),
+               QZ_JSON_KEY("region_codes", region_codes, json::kOmitEmpty),
+               QZ_JSON_KEY("operating_system", operating_system, json::kOmitEmpty),
+               QZ_JSON_KEY("brand_safety_type", brand_safety_type, json::kOmitEmpty),
+               QZ_JSON_KEY("brand_safety_partner", brand_safety_partner, json::kOmitEmpty))
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingSearchRequest*) {
   return "TargetingSearchRequest";
 }
@@ -506,18 +496,14 @@ struct TargetingInfoRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const TargetingInfoRequest*) {
-  using T = TargetingInfoRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("scene", &T::scene, json::kOmitEmpty),
-                         json::field("targeting_ids", &T::targeting_ids),
-                         json::field("objective_type", &T::objective_type, json::kOmitEmpty),
-                         json::field("promotion_type", &T::promotion_type, json::kOmitEmpty),
-                         json::field("placements", &T::placements, json::kOmitEmpty),
-                         json::field("operating_system", &T::operating_system, json::kOmitEmpty),
-                         json::field("brand_safety_type", &T::brand_safety_type, json::kOmitEmpty),
-                         json::field("brand_safety_partner", &T::brand_safety_partner, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(TargetingInfoRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("scene", scene, json::kOmitEmpty), QZ_JSON_KEY("targeting_ids", targeting_ids),
+               QZ_JSON_KEY("objective_type", objective_type, json::kOmitEmpty),
+               QZ_JSON_KEY("promotion_type", promotion_type, json::kOmitEmpty),
+               QZ_JSON_KEY("placements", placements, json::kOmitEmpty),
+               QZ_JSON_KEY("operating_system", operating_system, json::kOmitEmpty),
+               QZ_JSON_KEY("brand_safety_type", brand_safety_type, json::kOmitEmpty),
+               QZ_JSON_KEY("brand_safety_partner", brand_safety_partner, json::kOmitEmpty))
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingInfoRequest*) {
   return "TargetingInfoRequest";
 }
@@ -671,14 +657,10 @@ struct BidRecommendRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const BidRecommendRequest*) {
-  using T = BidRecommendRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("campaign_id", &T::campaign_id, json::kOmitEmpty),
-                         json::field("objective_type", &T::objective_type),
-                         json::field("location_ids", &T::location_ids),
-                         json::field("external_action", &T::external_action));
-}
+QZ_JSON_FIELDS(BidRecommendRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty),
+               QZ_JSON_KEY("objective_type", objective_type), QZ_JSON_KEY("location_ids", location_ids),
+               QZ_JSON_KEY("external_action", external_action))
 [[maybe_unused]] inline constexpr std::string_view qz_json_name(const BidRecommendRequest*) {
   return "BidRecommendRequest";
 }

@@ -13,10 +13,8 @@ struct FixTaskItem {
   std::string video_id;
   std::optional<bool> auto_bind_enabled;
 };
-inline constexpr auto qz_json_fields(const FixTaskItem*) {
-  return std::make_tuple(json::field("video_id", &FixTaskItem::video_id),
-                         json::field("auto_bind_enabled", &FixTaskItem::auto_bind_enabled, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(FixTaskItem, QZ_JSON_KEY("video_id", video_id),
+               QZ_JSON_KEY("auto_bind_enabled", auto_bind_enabled, json::kOmitEmpty))
 
 struct FixTaskCreateRequest {
   std::string advertiser_id;

@@ -27,14 +27,11 @@ struct UpdateRequest {
 
   Status Validate() const;
 };
-inline constexpr auto qz_json_fields(const UpdateRequest*) {
-  using T = UpdateRequest;
-  return std::make_tuple(json::field("advertiser_id", &T::advertiser_id),
-                         json::field("add_app_list", &T::add_app_list, json::kOmitEmpty),
-                         json::field("delete_app_list", &T::delete_app_list, json::kOmitEmpty),
-                         json::field("clear_old_app", &T::clear_old_app, json::kOmitEmpty),
-                         json::field("request_id", &T::request_id, json::kOmitEmpty));
-}
+QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
+               QZ_JSON_KEY("add_app_list", add_app_list, json::kOmitEmpty),
+               QZ_JSON_KEY("delete_app_list", delete_app_list, json::kOmitEmpty),
+               QZ_JSON_KEY("clear_old_app", clear_old_app, json::kOmitEmpty),
+               QZ_JSON_KEY("request_id", request_id, json::kOmitEmpty))
 
 struct UpdateResponse {
   json::Int success_count = 0;  // apps added; deletions are not counted
