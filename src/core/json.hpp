@@ -244,6 +244,7 @@ struct TypeOps {
   uint32_t count = 0;      // Record: number of fields
   std::string_view name;   // Go's name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
   const TypeOps* elem = nullptr;      // containers: the element type
+  size_t elemSize = 0;                // Vector: sizeof an element
   const FieldDesc* fields = nullptr;  // Record
   // Optional: 0 or 1; Vector, Map, OrderedMap: the number of elements.
   size_t (*size)(const void*) = nullptr;
@@ -314,8 +315,12 @@ struct OpsOf<std::vector<X>> {
   static const TypeOps value;
 };
 template <class X>
-constinit const TypeOps OpsOf<std::vector<X>>::value{
-    .kind = TypeKind::Vector, .elem = &OpsOf<X>::value, .size = size, .item = item, .resize = resize};
+constinit const TypeOps OpsOf<std::vector<X>>::value{.kind = TypeKind::Vector,
+                                                     .elem = &OpsOf<X>::value,
+                                                     .elemSize = sizeof(X),
+                                                     .size = size,
+                                                     .item = item,
+                                                     .resize = resize};
 
 template <class X>
 struct OpsOf<std::map<std::string, X>> {

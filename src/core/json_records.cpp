@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -81,6 +82,9 @@ std::string_view kindOf(char c) {
 }
 
 // ---- the decoder ---------------------------------------------------------------------------
+
+// The memory set aside for lists before their text is checked, per byte of text.
+constexpr size_t kRoomPerTextByte = 4;
 
 // What a step of the decoder found: fine, text that is not JSON (json::validate then gives
 // the message), or another failure whose message is in Decoder::err.
@@ -265,8 +269,11 @@ class Decoder {
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
-    // Counted first, so that the list is made at its size once.
-    ops.resize(out, scan::countElements(p_, end_));
+    // Counted first, so that the list is made at its size once. The count comes before the
+    // text is checked: what is set aside for it stays within a few times the text's size,
+    // and a list that needs more grows as it is read.
+    const size_t cap = kRoomPerTextByte * static_cast<size_t>(end_ - begin_) / ops.elemSize + 1;
+    ops.resize(out, std::min(scan::countElements(p_, end_), cap));
     bool more = false;
     if (Res r = open(']', more); r != Res::Ok) return r;
     const bool any = more;
@@ -448,6 +455,7 @@ const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
 const TypeOps kStringListOps{.kind = TypeKind::Vector,
                              .elem = &kStringOps,
+                             .elemSize = sizeof(std::string),
                              .size = stringListSize,
                              .item = stringListItem,
                              .resize = stringListResize};
