@@ -1,15 +1,109 @@
 // A standalone fake platform for scripts/bench: answers /ad/get/ and prints its base URL.
+//   qzfake                    a one-record answer
+//   qzfake --ad-get-records=N an answer of N generated ad records (63,000 make ~48 MiB)
+//   qzfake --download-bytes=N /report/task/download/ answers a CSV file of N bytes
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "support/fake_quazel.hpp"
 
-int main() {
+namespace {
+
+// A 19-digit id, as the platform writes its ids.
+std::string id19(unsigned long long n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%019llu", 1700000000000000000ULL + n * 7919ULL);
+  return buf;
+}
+
+void str(std::string& out, std::string_view key, std::string_view value) {
+  out.append("\"").append(key).append("\":\"").append(value).append("\",");
+}
+
+// One ad as the platform sends it: compact, <, > and & escaped, a few empty texts, names with
+// non-ASCII letters now and then.
+void appendAd(std::string& out, unsigned n) {
+  const unsigned campaign = n / 40, adgroup = n / 8;
+  static const char* const kStatus[] = {"AD_STATUS_DELIVERY_OK", "AD_STATUS_CAMPAIGN_DISABLE", "AD_STATUS_AUDIT"};
+  static const char* const kCTA[] = {"SHOP_NOW", "LEARN_MORE", "DOWNLOAD_NOW", "SIGN_UP"};
+  char buf[160];
+  out.push_back('{');
+  str(out, "advertiser_id", "7012345678901234567");
+  str(out, "campaign_id", id19(campaign));
+  std::snprintf(buf, sizeof buf, "Sale %04u", campaign % 10000);
+  str(out, "campaign_name", buf);
+  str(out, "campaign_automation_type", "MANUAL");
+  str(out, "campaign_system_origin", "QZ_ADS_PLATFORM");
+  str(out, "adgroup_id", id19(1000000 + adgroup));
+  std::snprintf(buf, sizeof buf, n % 5 == 0 ? "Gr\\u00fcn 18-34 %05u" : "US 18-34 %05u", adgroup % 100000);
+  str(out, "adgroup_name", buf);
+  str(out, "auvana_ad_id", "");
+  str(out, "ad_id", id19(5000000 + n));
+  str(out, "ad_id_v2", n % 4 == 0 ? id19(9000000 + n) : "");
+  std::snprintf(buf, sizeof buf, "Ad %06u", n);
+  str(out, "ad_name", buf);
+  str(out, "ad_format", "SINGLE_VIDEO");
+  std::snprintf(buf, sizeof buf, "Deals \\u0026 returns %u", n % 100);
+  str(out, "ad_text", buf);
+  str(out, "call_to_action", kCTA[n % 4]);
+  str(out, "call_to_action_id", n % 3 != 0 ? "" : id19(8000000 + n % 97));
+  str(out, "card_id", "");
+  std::snprintf(buf, sizeof buf, "https://ex.com/p/%u?s=qz\\u0026c=%u", n % 5000, campaign);
+  str(out, "landing_page_url", buf);
+  std::snprintf(buf, sizeof buf, "v0200f%09u", n * 31u);
+  str(out, "video_id", buf);
+  str(out, "identity_id", id19(3000 + n % 11));
+  str(out, "identity_type", "CUSTOMIZED_USER");
+  str(out, "operation_status", n % 7 == 0 ? "DISABLE" : "ENABLE");
+  str(out, "secondary_status", kStatus[n % 3]);
+  std::snprintf(buf, sizeof buf, "2024-%02u-%02u %02u:%02u:%02u", 1 + n % 12, 1 + n % 28, n % 24, n % 60, (n / 60) % 60);
+  str(out, "create_time", buf);
+  str(out, "modify_time", buf);
+  out.append(n % 9 == 0 ? "\"is_aco\":true," : "\"is_aco\":false,");
+  out.append("\"is_new_structure\":true}");
+}
+
+std::string adList(unsigned count) {
+  std::string data = "{\"list\":[";
+  data.reserve(size_t{count} * 820 + 200);
+  for (unsigned n = 0; n < count; ++n) {
+    if (n > 0) data.push_back(',');
+    appendAd(data, n);
+  }
+  data += "],\"page_info\":{\"page\":1,\"page_size\":" + std::to_string(count) +
+          ",\"total_number\":" + std::to_string(count) + ",\"total_page\":1}}";
+  return data;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned records = 0;
+  size_t downloadBytes = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
+    if (arg.starts_with("--download-bytes=")) downloadBytes = std::strtoull(argv[i] + 17, nullptr, 10);
+  }
   qz::test::FakeQuazel server;
-  server.on("/ad/get/", qz::test::Reply::ok(
-                            R"({"list":[{"ad_id":"1","ad_name":"bench ad","campaign_id":"2","adgroup_id":"3"}],)"
-                            R"("page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})"));
+  if (downloadBytes > 0) {
+    std::string csv;
+    csv.reserve(downloadBytes);
+    for (unsigned long n = 0; csv.size() < downloadBytes; ++n) csv += std::to_string(7000000000000000000ULL + n) + ",ad,1.50\n";
+    csv.resize(downloadBytes);
+    server.on("/report/task/download/", qz::test::Reply::raw(200, "text/csv", std::move(csv)));
+  }
+  if (records > 0) {
+    server.on("/ad/get/", qz::test::Reply::ok(adList(records)));
+  } else {
+    server.on("/ad/get/", qz::test::Reply::ok(
+                              R"({"list":[{"ad_id":"1","ad_name":"bench ad","campaign_id":"2","adgroup_id":"3"}],)"
+                              R"("page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})"));
+  }
   std::printf("%s\n", server.baseURL().c_str());
   std::fflush(stdout);
   sigset_t set;

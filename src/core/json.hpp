@@ -229,22 +229,19 @@ struct TypeOps;
 
 // One field of a record.
 struct FieldDesc {
-  std::string_view key;
-  uint32_t offset;  // of the member in the record
-  bool omitempty;
+  const char* keyText;
   const TypeOps* ops;
+  uint32_t offset;  // of the member in the record
+  uint16_t keyLength;
+  bool omitempty;
+  constexpr std::string_view key() const { return {keyText, keyLength}; }
 };
+constexpr FieldDesc makeField(std::string_view key, size_t offset, bool omitempty, const TypeOps* ops) {
+  return FieldDesc{key.data(), ops, static_cast<uint32_t>(offset), static_cast<uint16_t>(key.size()), omitempty};
+}
 
-// How one C++ type reads and writes JSON. Leaves are described by their kind alone;
-// containers add the few functions that touch the C++ container itself.
-struct TypeOps {
-  TypeKind kind;
-  uint8_t width = 0;       // Signed, Unsigned, Float: sizeof the C++ type
-  bool uniqueKeys = true;  // Record: no two fields share a key
-  uint32_t count = 0;      // Record: number of fields
-  std::string_view name;   // Go's name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
-  const TypeOps* elem = nullptr;      // containers: the element type
-  const FieldDesc* fields = nullptr;  // Record
+// What the decoder and encoder do to a container itself; one per container type.
+struct ContainerOps {
   // Optional: 0 or 1; Vector, Map, OrderedMap: the number of elements.
   size_t (*size)(const void*) = nullptr;
   // Optional: the value, made when absent; Vector: element i, appended when i is the size.
@@ -255,6 +252,19 @@ struct TypeOps {
   void* (*slot)(void*, std::string_view) = nullptr;
   // Map, OrderedMap: calls fn(ctx, key, value) for each entry in order.
   void (*each)(const void*, void (*fn)(void*, std::string_view, const void*), void*) = nullptr;
+  size_t elemSize = 0;  // Vector: sizeof an element
+};
+
+// How one C++ type reads and writes JSON. Leaves are described by their kind alone.
+struct TypeOps {
+  TypeKind kind;
+  uint8_t width = 0;       // Signed, Unsigned, Float: sizeof the C++ type
+  bool uniqueKeys = true;  // Record: no two fields share a key
+  uint32_t count = 0;      // Record: number of fields
+  std::string_view name;   // Go's name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
+  const TypeOps* elem = nullptr;            // containers: the element type
+  const FieldDesc* fields = nullptr;        // Record
+  const ContainerOps* container = nullptr;  // containers
 };
 
 // The operations of the common leaves (json_records.cpp).
@@ -289,11 +299,12 @@ struct OpsOf<std::optional<X>> {
     return &*c;
   }
   static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
+  static constexpr ContainerOps hooks{.size = size, .item = item, .resize = resize};
   static const TypeOps value;
 };
 template <class X>
 constinit const TypeOps OpsOf<std::optional<X>>::value{
-    .kind = TypeKind::Optional, .elem = &OpsOf<X>::value, .size = size, .item = item, .resize = resize};
+    .kind = TypeKind::Optional, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<std::vector<X>> {
@@ -311,11 +322,12 @@ struct OpsOf<std::vector<X>> {
       mem::adviseHuge(c.data(), n * sizeof(X));
     }
   }
+  static constexpr ContainerOps hooks{.size = size, .item = item, .resize = resize, .elemSize = sizeof(X)};
   static const TypeOps value;
 };
 template <class X>
 constinit const TypeOps OpsOf<std::vector<X>>::value{
-    .kind = TypeKind::Vector, .elem = &OpsOf<X>::value, .size = size, .item = item, .resize = resize};
+    .kind = TypeKind::Vector, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<std::map<std::string, X>> {
@@ -330,15 +342,12 @@ struct OpsOf<std::map<std::string, X>> {
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
     for (const auto& [k, v] : *static_cast<const C*>(p)) fn(ctx, k, &v);
   }
+  static constexpr ContainerOps hooks{.size = size, .resize = resize, .slot = slot, .each = each};
   static const TypeOps value;
 };
 template <class X>
-constinit const TypeOps OpsOf<std::map<std::string, X>>::value{.kind = TypeKind::Map,
-                                                                .elem = &OpsOf<X>::value,
-                                                                .size = size,
-                                                                .resize = resize,
-                                                                .slot = slot,
-                                                                .each = each};
+constinit const TypeOps OpsOf<std::map<std::string, X>>::value{
+    .kind = TypeKind::Map, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<OrderedMap<X>> {
@@ -357,15 +366,12 @@ struct OpsOf<OrderedMap<X>> {
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
     for (const auto& [k, v] : static_cast<const C*>(p)->entries) fn(ctx, k, &v);
   }
+  static constexpr ContainerOps hooks{.size = size, .resize = resize, .slot = slot, .each = each};
   static const TypeOps value;
 };
 template <class X>
-constinit const TypeOps OpsOf<OrderedMap<X>>::value{.kind = TypeKind::OrderedMap,
-                                                    .elem = &OpsOf<X>::value,
-                                                    .size = size,
-                                                    .resize = resize,
-                                                    .slot = slot,
-                                                    .each = each};
+constinit const TypeOps OpsOf<OrderedMap<X>>::value{
+    .kind = TypeKind::OrderedMap, .elem = &OpsOf<X>::value, .container = &hooks};
 
 // A declaration's fields as one array (the declarations give a tuple or an array).
 template <class... F>
@@ -380,7 +386,7 @@ template <size_t N>
 constexpr bool uniqueKeys(const std::array<FieldDesc, N>& f) {
   for (size_t i = 0; i < N; ++i)
     for (size_t j = i + 1; j < N; ++j)
-      if (f[i].key == f[j].key) return false;
+      if (f[i].key() == f[j].key()) return false;
   return true;
 }
 constexpr bool omitArg() { return false; }
@@ -499,11 +505,9 @@ constexpr int hexValue(char c) {
 
 // One entry of a field list: QZ_JSON_KEY("key", member) or QZ_JSON_KEY("key", member, omitempty).
 // Only inside QZ_JSON_FIELDS, which names the record QzJsonT.
-#define QZ_JSON_KEY(key, m, ...)                                                                 \
-  ::qz::json::detail::FieldDesc {                                                              \
-    key, static_cast<uint32_t>(offsetof(QzJsonT, m)), ::qz::json::detail::omitArg(__VA_ARGS__), \
-        &::qz::json::detail::OpsOf<decltype(QzJsonT::m)>::value                                \
-  }
+#define QZ_JSON_KEY(key, m, ...)                                                        \
+  ::qz::json::detail::makeField(key, offsetof(QzJsonT, m), ::qz::json::detail::omitArg(__VA_ARGS__), \
+                                &::qz::json::detail::OpsOf<decltype(QzJsonT::m)>::value)
 // The field list is a template so that it is only worked out in the files that encode or
 // decode the record, not in every file that includes its header. offsetof is exact for the
 // records here (no virtual bases) even where they are not standard-layout (a std::map member).

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -81,6 +82,9 @@ std::string_view kindOf(char c) {
 }
 
 // ---- the decoder ---------------------------------------------------------------------------
+
+// The memory set aside for lists before their text is checked, per byte of text.
+constexpr size_t kRoomPerTextByte = 4;
 
 // What a step of the decoder found: fine, text that is not JSON (json::validate then gives
 // the message), or another failure whose message is in Decoder::err.
@@ -261,17 +265,20 @@ class Decoder {
 
   Res list(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.resize(out, 0);
+      ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
-    // Counted first, so that the list is made at its size once.
-    ops.resize(out, scan::countElements(p_, end_));
+    // Counted first, so that the list is made at its size once. The count comes before the
+    // text is checked: what is set aside for it stays within a few times the text's size,
+    // and a list that needs more grows as it is read.
+    const size_t cap = kRoomPerTextByte * static_cast<size_t>(end_ - begin_) / ops.container->elemSize + 1;
+    ops.container->resize(out, std::min(scan::countElements(p_, end_), cap));
     bool more = false;
     if (Res r = open(']', more); r != Res::Ok) return r;
     const bool any = more;
     for (size_t i = 0; more; ++i) {
-      if (Res r = value(ops.item(out, i), *ops.elem); r != Res::Ok) return r;
+      if (Res r = value(ops.container->item(out, i), *ops.elem); r != Res::Ok) return r;
       if (Res r = next(']', more); r != Res::Ok) return r;
     }
     if (any) --depth_;
@@ -280,7 +287,7 @@ class Decoder {
 
   Res map(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.resize(out, 0);
+      ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '{') return mismatch(goTypeName(ops));
@@ -290,7 +297,7 @@ class Decoder {
     while (more) {
       std::string_view k;
       if (Res r = key(k); r != Res::Ok) return r;
-      if (Res r = value(ops.slot(out, k), *ops.elem); r != Res::Ok) return r;
+      if (Res r = value(ops.container->slot(out, k), *ops.elem); r != Res::Ok) return r;
       if (Res r = next('}', more); r != Res::Ok) return r;
     }
     if (any) --depth_;
@@ -302,11 +309,11 @@ class Decoder {
   static const FieldDesc* field(const TypeOps& ops, std::string_view k, uint32_t& hint) {
     const FieldDesc* f = ops.fields;
     const uint32_t n = ops.count;
-    if (ops.uniqueKeys && hint < n && f[hint].key == k) return &f[hint++];
+    if (ops.uniqueKeys && hint < n && f[hint].key() == k) return &f[hint++];
     for (uint32_t i = 0; i < n; ++i)
-      if (f[i].key == k) return hint = i + 1, &f[i];
+      if (f[i].key() == k) return hint = i + 1, &f[i];
     for (uint32_t i = 0; i < n; ++i)
-      if (keyMatches(k, f[i].key)) return hint = i + 1, &f[i];
+      if (keyMatches(k, f[i].key())) return hint = i + 1, &f[i];
     return nullptr;
   }
 
@@ -323,7 +330,7 @@ class Decoder {
       std::string_view k;
       if (Res r = key(k); r != Res::Ok) return r;
       if (const FieldDesc* f = field(ops, k, hint)) {
-        path_.push_back(f->key);
+        path_.push_back(f->key());
         if (Res r = value(static_cast<char*>(out) + f->offset, *f->ops); r != Res::Ok) return r;
         path_.pop_back();
       } else if (Res r = skip(); r != Res::Ok) {
@@ -383,10 +390,10 @@ class Decoder {
       }
       case TypeKind::Optional:
         if (c == 'n') {
-          ops.resize(out, 0);
+          ops.container->resize(out, 0);
           return null();
         }
-        return value(ops.item(out, 0), *ops.elem);
+        return value(ops.container->item(out, 0), *ops.elem);
       case TypeKind::Vector:
         return list(out, ops);
       case TypeKind::Map:
@@ -416,7 +423,7 @@ bool isEmpty(const void* p, const TypeOps& ops) {
     case TypeKind::Optional:
     case TypeKind::Vector:
     case TypeKind::Map:
-    case TypeKind::OrderedMap: return ops.size(p) == 0;
+    case TypeKind::OrderedMap: return ops.container->size(p) == 0;
     case TypeKind::Record: return false;  // records are never empty (Go's omitempty leaves structs in)
   }
   return false;
@@ -446,11 +453,9 @@ const TypeOps kRawOps{.kind = TypeKind::Raw, .name = "json.RawMessage"};
 const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
 const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
-const TypeOps kStringListOps{.kind = TypeKind::Vector,
-                             .elem = &kStringOps,
-                             .size = stringListSize,
-                             .item = stringListItem,
-                             .resize = stringListResize};
+const ContainerOps kStringListHooks{
+    .size = stringListSize, .item = stringListItem, .resize = stringListResize, .elemSize = sizeof(std::string)};
+const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .container = &kStringListHooks};
 
 // ---- the routines behind the templates ----------------------------------------------------------
 
@@ -485,20 +490,20 @@ Node toNode(const void* p, const TypeOps& ops) {
     case TypeKind::FlexID: return Node::fromString(static_cast<const FlexID*>(p)->value);
     case TypeKind::Any: return static_cast<const Any*>(p)->node;
     case TypeKind::Optional:
-      return ops.size(p) ? toNode(ops.item(const_cast<void*>(p), 0), *ops.elem) : Node::null();
+      return ops.container->size(p) ? toNode(ops.container->item(const_cast<void*>(p), 0), *ops.elem) : Node::null();
     case TypeKind::Vector: {
       Node a = Node::array();
-      const size_t n = ops.size(p);
+      const size_t n = ops.container->size(p);
       a.items.reserve(n);
-      for (size_t i = 0; i < n; ++i) a.items.push_back(toNode(ops.item(const_cast<void*>(p), i), *ops.elem));
+      for (size_t i = 0; i < n; ++i) a.items.push_back(toNode(ops.container->item(const_cast<void*>(p), i), *ops.elem));
       return a;
     }
     case TypeKind::Map:
     case TypeKind::OrderedMap: {
       Node o = Node::object();
-      o.members.reserve(ops.size(p));
+      o.members.reserve(ops.container->size(p));
       MemberCtx ctx{&o, ops.elem};
-      ops.each(p, addMember, &ctx);
+      ops.container->each(p, addMember, &ctx);
       return o;
     }
     case TypeKind::Record: {
@@ -508,7 +513,7 @@ Node toNode(const void* p, const TypeOps& ops) {
         const FieldDesc& f = ops.fields[i];
         const void* member = static_cast<const char*>(p) + f.offset;
         if (f.omitempty && isEmpty(member, *f.ops)) continue;
-        o.members.emplace_back(std::string(f.key), toNode(member, *f.ops));
+        o.members.emplace_back(std::string(f.key()), toNode(member, *f.ops));
       }
       return o;
     }

@@ -224,6 +224,8 @@ TEST(DecodeDirect, NestedRecordsKeysAndNumbers) {
       {R"({"mid":{"leaves":[{"n":01}]}})", "<invalid character '1' after object key:value pair>"},
       {"{\"name\":\"a\tb\"}", "<invalid character '\\t' in string literal>"},
       {R"({"mid":{"leaves":[)", "<unexpected end of JSON input>"},
+      // a list is counted before its text is checked: a broken one sets little aside
+      {R"({"mids":[)" + std::string(1 << 20, ',') + "]}", "<invalid character ',' looking for beginning of value>"},
   };
   for (const auto& c : cases) EXPECT_EQ(summary(c.text), c.want) << c.text;
 }

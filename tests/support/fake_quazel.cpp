@@ -148,8 +148,9 @@ struct FakeQuazel::Impl {
   mutable std::mutex mu;
   std::condition_variable cv;
   bool stopping = false;
-  std::map<std::string, Reply> script;
-  std::optional<Reply> fallback;  // onAny
+  // Shared, so that a large scripted answer is not copied for every request.
+  std::map<std::string, std::shared_ptr<const Reply>> script;
+  std::shared_ptr<const Reply> fallback;  // onAny
   std::vector<Request> requests;
 
   // Sleeps for d unless the server is stopping; false when it is.
@@ -158,14 +159,14 @@ struct FakeQuazel::Impl {
     return !cv.wait_for(lock, d, [&] { return stopping; });
   }
 
-  Reply replyFor(const std::string& path, const std::string& method) {
+  std::shared_ptr<const Reply> replyFor(const std::string& path, const std::string& method) {
     std::lock_guard lock(mu);
     auto it = script.find(path);
     if (it != script.end()) return it->second;
-    if (fallback) return *fallback;
+    if (fallback) return fallback;
     Reply r = Reply::apiError(40404, "no script for " + method + " " + path, "fake-404");
     r.status = 404;
-    return r;
+    return std::make_shared<const Reply>(std::move(r));
   }
 
   void handle(const httplib::Request& hreq, httplib::Response& res, const httplib::ContentReader* reader) {
@@ -181,7 +182,8 @@ struct FakeQuazel::Impl {
     for (const auto& [k, v] : hreq.headers)
       if (!isPseudoHeader(k)) rec.headers.emplace(k, v);
 
-    const Reply reply = replyFor(rec.path, rec.method);
+    const std::shared_ptr<const Reply> shared = replyFor(rec.path, rec.method);
+    const Reply& reply = *shared;
     if (reader) {
       // Reads the body, at reply.read_rate bytes per second when that is set.
       auto receive = [&](std::string& into, const char* data, size_t n) {
@@ -211,8 +213,17 @@ struct FakeQuazel::Impl {
     }
     res.status = reply.status;
     for (const auto& [name, value] : reply.headers) res.set_header(name, value);
-    if (reply.content_type.empty()) res.body = reply.body;
-    else res.set_content(reply.body, reply.content_type.c_str());
+    if (reply.content_type.empty()) {
+      res.body = reply.body;
+    } else if (reply.body.size() < (size_t{1} << 20)) {
+      res.set_content(reply.body, reply.content_type.c_str());
+    } else {
+      // Large answers are sent from the script itself, without a copy.
+      res.set_content_provider(reply.body.size(), reply.content_type,
+                               [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(shared->body.data() + offset, length);
+                               });
+    }
   }
 };
 
@@ -257,12 +268,12 @@ int FakeQuazel::port() const { return impl_->port; }
 
 void FakeQuazel::on(const std::string& path, Reply reply) {
   std::lock_guard lock(impl_->mu);
-  impl_->script[path] = std::move(reply);
+  impl_->script[path] = std::make_shared<const Reply>(std::move(reply));
 }
 
 void FakeQuazel::onAny(Reply reply) {
   std::lock_guard lock(impl_->mu);
-  impl_->fallback = std::move(reply);
+  impl_->fallback = std::make_shared<const Reply>(std::move(reply));
 }
 
 std::vector<Request> FakeQuazel::requests() const {
