@@ -33,6 +33,10 @@ void PrintFooter(const Footer& footer, size_t shown) {
     const std::string line = cursorLine(*c, shown);
     if (c->to == Stream::Out) io::out(line);
     else io::err(line);
+  } else if (const auto* n = std::get_if<CountFooter>(&footer)) {
+    const std::string line = gofmt::sprintf("total %d\n", shown);
+    if (n->to == Stream::Out) io::out(line);
+    else io::err(line);
   }
 }
 

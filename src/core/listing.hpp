@@ -41,9 +41,13 @@ struct CursorFooter {
   Cursoring form = Cursoring::Spaced;
   Stream to = Stream::Err;
 };
+// The count line "total %d" of the number of items printed.
+struct CountFooter {
+  Stream to = Stream::Out;
+};
 // No footer at all.
 struct NoFooter {};
-using Footer = std::variant<NoFooter, PageFooter, CursorFooter>;
+using Footer = std::variant<NoFooter, PageFooter, CursorFooter, CountFooter>;
 
 inline PageFooter Page(const core::PageInfo& p, Paging form = Paging::Sized, Stream to = Stream::Err) {
   return {&p, form, to};
@@ -72,15 +76,26 @@ inline CursorFooter Cursor(std::string_view cursor, bool hasMore, Cursoring form
 void PrintFooter(const Footer& footer, size_t shown);
 
 // What an empty list prints: by default the hint on stderr and no footer; with no hint, the
-// (empty) list and its footer as for any other count.
-using EmptyHint = std::optional<std::string_view>;
-inline constexpr EmptyHint kNoHint = std::nullopt;
+// (empty) list and its footer as for any other count; HintAndFooter: the hint, then the footer.
+struct EmptyHint {
+  constexpr EmptyHint(const char* hint) : text(hint) {}
+  constexpr EmptyHint(std::string_view hint) : text(hint) {}
+  constexpr EmptyHint(std::nullopt_t) {}
+  std::optional<std::string_view> text;
+  bool footer = false;
+};
+inline constexpr EmptyHint kNoHint{std::nullopt};
+constexpr EmptyHint HintAndFooter(std::string_view hint) {
+  EmptyHint h(hint);
+  h.footer = true;
+  return h;
+}
 
 template <class Item, class Line>
 Status PrintList(const std::vector<Item>& items, EmptyHint emptyHint, const Footer& footer, Line&& line) {
-  if (items.empty() && emptyHint) {
-    io::errln(*emptyHint);
-    return {};
+  if (items.empty() && emptyHint.text) {
+    io::errln(*emptyHint.text);
+    if (!emptyHint.footer) return {};
   }
   for (const Item& item : items) line(item);
   PrintFooter(footer, items.size());

@@ -103,7 +103,8 @@ TEST(PrintFooter, CursorFormsAndStreams) {
 }
 
 // An empty list prints its hint alone, or with no hint its footer alone; otherwise one line per
-// item and the footer. A page footer without a paging block prints nothing, or zeros when asked.
+// item and the footer; a hint and footer prints both. A page footer without a paging block prints
+// nothing, or zeros when asked; a count footer is "total" and the number of items.
 TEST(PrintList, HintItemsAndFooters) {
   using qz::output::Paging;
   using qz::output::Stream;
@@ -128,6 +129,12 @@ TEST(PrintList, HintItemsAndFooters) {
       {&two, "nothing", qz::output::Page(absent), "1\n2\n", ""},
       {&two, "nothing", qz::output::PageOrZeros(absent, Paging::Spaced, Stream::Out), "1\n2\npage 0/0  total 0\n", ""},
       {&two, "nothing", qz::output::NoFooter{}, "1\n2\n", ""},
+      {&none, qz::output::HintAndFooter("nothing"), qz::output::Page(page), "",
+       "nothing\npage 1/1 (total=2, page_size=2)\n"},
+      {&two, qz::output::HintAndFooter("nothing"), qz::output::Page(page, Paging::Total), "1\n2\n",
+       "page 1/1 (total=2)\n"},
+      {&two, qz::output::kNoHint, qz::output::CountFooter{}, "1\n2\ntotal 2\n", ""},
+      {&none, qz::output::kNoHint, qz::output::CountFooter{Stream::Err}, "", "total 0\n"},
   };
   for (const auto& c : cases) {
     qz::io::Capture cap;
