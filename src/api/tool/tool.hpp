@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/api.hpp"
+#include "core/page.hpp"
 
 namespace qz::api::tool {
 
@@ -192,10 +193,7 @@ struct SearchKeywordRecommendation {
 };
 QZ_JSON(SearchKeywordRecommendation, recommended_keyword, monthly_searches)
 
-struct SearchKeywordPageInfo {
-  int64_t page = 0, page_size = 0, total_number = 0, total_page = 0;
-};
-QZ_JSON(SearchKeywordPageInfo, page, page_size, total_number, total_page)
+using SearchKeywordPageInfo = core::NamedPageInfo<"SearchKeywordPageInfo">;
 
 struct SearchKeywordRecommendResponse {
   std::vector<SearchKeywordRecommendation> recommended_keywords;

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/ad/ad.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::ad {
@@ -106,17 +107,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no ads found");
-    return {};
-  }
-  for (const auto& ad : resp.list) {
+  return output::PrintList(resp.list, "no ads found", output::Page(resp.page_info), [&](const auto& ad) {
     gofmt::outf("%s  %-30s  campaign=%s  adgroup=%s  status=%s/%s  type=%s\n", ad.ad_id,
                 output::Truncate(ad.ad_name, 30), ad.campaign_id, ad.adgroup_id, ad.operation_status,
                 ad.secondary_status, ad.campaign_automation_type);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace get

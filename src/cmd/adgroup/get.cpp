@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::adgroup {
@@ -102,17 +103,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no ad groups returned");
-    return {};
-  }
-  for (const auto& ag : resp.list) {
+  return output::PrintList(resp.list, "no ad groups returned", output::Page(resp.page_info), [&](const auto& ag) {
     gofmt::outf("%s  %-30s  campaign=%s  status=%s/%s  budget=%g  promo=%s  goal=%s\n", ag.adgroup_id,
                 ag.adgroup_name, ag.campaign_id, ag.operation_status, ag.secondary_status, ag.budget,
                 ag.promotion_type, ag.optimization_goal);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace get

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/advertiser/advertiser.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::advertiser {
@@ -55,24 +56,20 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.advertiser_account_list.empty()) {
-    io::errln("no advertiser accounts under this BC (check --bc-id and finance permissions)");
-    return {};
-  }
-  for (const auto& a : resp.advertiser_account_list) {
-    gofmt::outf("%s  %-30s  %s/%s  cash=%.2f  account=%.2f  budget=%s\n", a.advertiser_id,
-                output::Truncate(a.advertiser_name, 30), a.currency, a.advertiser_type, a.valid_cash_balance,
-                a.account_balance, a.budget_mode);
-    if (const auto& b = a.balance_info) {
-      gofmt::outf("  balance_info: cash=%.2f valid_cash=%.2f frozen_cash=%.2f credit=%.2f\n", b->cash_balance,
-                  b->valid_cash_balance, b->frozen_cash_balance, b->credit_balance);
-    }
-    if (a.budget_remaining > 0) gofmt::outf("  budget_remaining: %.2f\n", a.budget_remaining);
-    if (const auto& m = a.max_transferable_amount)
-      gofmt::outf("  max_transferable: cash=%.2f grant=%.2f\n", m->cash_amount, m->grant_amount);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(
+      resp.advertiser_account_list, "no advertiser accounts under this BC (check --bc-id and finance permissions)",
+      output::Page(resp.page_info), [&](const auto& a) {
+        gofmt::outf("%s  %-30s  %s/%s  cash=%.2f  account=%.2f  budget=%s\n", a.advertiser_id,
+                    output::Truncate(a.advertiser_name, 30), a.currency, a.advertiser_type, a.valid_cash_balance,
+                    a.account_balance, a.budget_mode);
+        if (const auto& b = a.balance_info) {
+          gofmt::outf("  balance_info: cash=%.2f valid_cash=%.2f frozen_cash=%.2f credit=%.2f\n", b->cash_balance,
+                      b->valid_cash_balance, b->frozen_cash_balance, b->credit_balance);
+        }
+        if (a.budget_remaining > 0) gofmt::outf("  budget_remaining: %.2f\n", a.budget_remaining);
+        if (const auto& m = a.max_transferable_amount)
+          gofmt::outf("  max_transferable: cash=%.2f grant=%.2f\n", m->cash_amount, m->grant_amount);
+      });
 }
 
 }  // namespace balance

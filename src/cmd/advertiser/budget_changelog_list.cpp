@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/advertiser/advertiser.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::advertiser {
@@ -42,20 +43,18 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.changelog_list.empty()) {
-    io::errln("no budget changes in the requested window");
-    return {};
-  }
-  for (const auto& e : resp.changelog_list) {
-    std::string line = gofmt::sprintf("%s  %-19s  %s → %s  %.2f → %.2f %s", e.operation_time, e.activity_type,
-                                      e.previous_budget_mode, e.current_budget_mode, e.previous_budget,
-                                      e.current_budget, e.currency);
-    if (!e.operator_name.empty()) line += "  by=" + e.operator_name + "(" + e.operator_id + ")";
-    else if (!e.operator_id.empty()) line += "  by=" + e.operator_id;
-    io::outln(line);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.changelog_list, "no budget changes in the requested window",
+                           output::Page(resp.page_info), [&](const auto& e) {
+                             std::string line =
+                                 gofmt::sprintf("%s  %-19s  %s → %s  %.2f → %.2f %s", e.operation_time, e.activity_type,
+                                                e.previous_budget_mode, e.current_budget_mode, e.previous_budget,
+                                                e.current_budget, e.currency);
+                             if (!e.operator_name.empty())
+                               line += "  by=" + e.operator_name + "(" + e.operator_id + ")";
+                             else if (!e.operator_id.empty())
+                               line += "  by=" + e.operator_id;
+                             io::outln(line);
+                           });
 }
 
 }  // namespace budget_changelog_list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/advertiser/advertiser.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::advertiser {
@@ -55,20 +56,16 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.transaction_list.empty()) {
-    io::errln("no transactions in the requested window");
-    return {};
-  }
-  for (const auto& t : resp.transaction_list) {
-    std::string line = gofmt::sprintf("%s  %-19s  %-22s  %.2f %s", t.date, output::Truncate(t.advertiser_id, 19),
-                                      t.transfer_type, t.amount, t.currency);
-    if (!t.funds_type.empty()) line += "  " + t.funds_type;
-    if (!t.advertiser_name.empty()) line += "  " + output::Truncate(t.advertiser_name, 30);
-    if (!t.timezone.empty()) line += "  tz=" + t.timezone;
-    io::outln(line);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.transaction_list, "no transactions in the requested window",
+                           output::Page(resp.page_info), [&](const auto& t) {
+                             std::string line = gofmt::sprintf("%s  %-19s  %-22s  %.2f %s", t.date,
+                                                               output::Truncate(t.advertiser_id, 19), t.transfer_type,
+                                                               t.amount, t.currency);
+                             if (!t.funds_type.empty()) line += "  " + t.funds_type;
+                             if (!t.advertiser_name.empty()) line += "  " + output::Truncate(t.advertiser_name, 30);
+                             if (!t.timezone.empty()) line += "  tz=" + t.timezone;
+                             io::outln(line);
+                           });
 }
 
 }  // namespace transaction_list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/app/app.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::app {
@@ -36,9 +37,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   QZ_TRY_ASSIGN(auto answer, api::app::List(s.client, {s.settings.AdvertiserID, ctx.list(kAppPlatformIDs)}));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& a : answer.response.apps) printAppLine(a);
-  gofmt::outf("total %d\n", answer.response.apps.size());
-  return {};
+  return output::PrintList(answer.response.apps, output::kNoHint, output::CountFooter{},
+                           [](const auto& a) { printAppLine(a); });
 }
 
 }  // namespace list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/app/flags.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::app {
@@ -62,13 +63,11 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::app::GetOptimizationEvent(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& items = answer.response.Items();
-  for (const auto& e : items) {
+  return output::PrintList(items, output::kNoHint, output::CountFooter{}, [](const auto& e) {
     gofmt::outf("%s  status=%s  conv=%.0f/%.0f  beta=%v\n", e.EventName(), e.availability_status, e.conversions,
                 e.unlock_threshold, e.is_beta);
     for (const auto& d : e.DeepEvents()) gofmt::outf("  deep: %s  status=%s\n", d.EventName(), d.availability_status);
-  }
-  gofmt::outf("total %d\n", items.size());
-  return {};
+  });
 }
 
 }  // namespace optimization_event_get

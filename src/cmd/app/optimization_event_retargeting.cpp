@@ -3,6 +3,7 @@
 #include "cmd/app/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::app {
@@ -28,9 +29,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::app::GetRetargetingEvent(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)}));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& items = answer.response.Items();
-  for (const auto& name : items) io::outln(name);
-  gofmt::outf("total %d\n", items.size());
-  return {};
+  return output::PrintList(items, output::kNoHint, output::CountFooter{}, [](const auto& name) { io::outln(name); });
 }
 
 }  // namespace optimization_event_retargeting

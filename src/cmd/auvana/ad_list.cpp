@@ -3,6 +3,7 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::auvana {
@@ -66,12 +67,13 @@ Status run(cli::Ctx& ctx) {
   };
   QZ_TRY_ASSIGN(auto answer, api::auvana::ListAds(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& a : answer.response.list) {
-    gofmt::outf("%s  %-30s  status=%s/%s  adgroup=%s  campaign=%s\n", a.auvana_ad_id, output::Truncate(a.ad_name, 30),
-                a.operation_status, a.secondary_status, a.adgroup_id, a.campaign_id);
-  }
-  printPageTotal(answer.response.page_info);
-  return {};
+  return output::PrintList(answer.response.list, output::kNoHint,
+                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+                           [&](const auto& a) {
+                             gofmt::outf("%s  %-30s  status=%s/%s  adgroup=%s  campaign=%s\n", a.auvana_ad_id,
+                                         output::Truncate(a.ad_name, 30), a.operation_status, a.secondary_status,
+                                         a.adgroup_id, a.campaign_id);
+                           });
 }
 
 }  // namespace ad_list

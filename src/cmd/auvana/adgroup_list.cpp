@@ -3,6 +3,7 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::auvana {
@@ -59,13 +60,13 @@ Status run(cli::Ctx& ctx) {
   };
   QZ_TRY_ASSIGN(auto answer, api::auvana::ListAdgroups(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& g : answer.response.list) {
-    gofmt::outf("%s  %-30s  status=%s  promo=%s  goal=%s  bid=%s  campaign=%s\n", g.adgroup_id,
-                output::Truncate(g.adgroup_name, 30), g.operation_status, g.promotion_type, g.optimization_goal,
-                g.bid_type, g.campaign_id);
-  }
-  printPageTotal(answer.response.page_info);
-  return {};
+  return output::PrintList(answer.response.list, output::kNoHint,
+                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+                           [&](const auto& g) {
+                             gofmt::outf("%s  %-30s  status=%s  promo=%s  goal=%s  bid=%s  campaign=%s\n", g.adgroup_id,
+                                         output::Truncate(g.adgroup_name, 30), g.operation_status, g.promotion_type,
+                                         g.optimization_goal, g.bid_type, g.campaign_id);
+                           });
 }
 
 }  // namespace adgroup_list

@@ -3,6 +3,7 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::auvana {
@@ -51,12 +52,12 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::auvana::List(s.client, s.settings.AdvertiserID, ctx.list(kFields),
                                                ctx.integer(kPage), ctx.integer(kPageSize), filter));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& c : answer.response.list) {
-    gofmt::outf("%s  %-30s  status=%s  objective=%s\n", c.campaign_id, output::Truncate(c.campaign_name, 30),
-                c.operation_status, c.objective_type);
-  }
-  printPageTotal(answer.response.page_info);
-  return {};
+  return output::PrintList(answer.response.list, output::kNoHint,
+                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+                           [&](const auto& c) {
+                             gofmt::outf("%s  %-30s  status=%s  objective=%s\n", c.campaign_id,
+                                         output::Truncate(c.campaign_name, 30), c.operation_status, c.objective_type);
+                           });
 }
 
 }  // namespace campaign_list

@@ -31,9 +31,4 @@ inline std::optional<api::auvana::AdReviewInfoExtraInfoSetting> extraInfoSetting
                                                    cli::givenBool(ctx, kIncludeViolationFrame)};
 }
 
-// "page %d/%d  total %d" on stdout; zeros without paging information.
-inline void printPageTotal(const std::optional<api::auvana::PageInfo>& p) {
-  output::PrintPaging(p.value_or(core::PageInfo{}), output::Paging::Spaced, output::Stream::Out);
-}
-
 }  // namespace qz::cmd::auvana

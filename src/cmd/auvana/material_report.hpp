@@ -8,6 +8,7 @@
 #include "api/auvana/auvana.hpp"
 #include "cli/command.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 
 namespace qz::cmd::auvana::report {
 
@@ -28,12 +29,10 @@ inline constexpr cli::Flag kPageSize{.name = "page-size", .kind = FlagKind::Int,
 // the answer carries paging information.
 inline void printRows(const std::vector<api::auvana::MaterialReportRow>& rows,
                       const std::optional<api::auvana::PageInfo>& page) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const json::Node dims = json::toNode(rows[i].dimensions);
-    const json::Node metrics = json::toNode(rows[i].metrics);
-    gofmt::outf("[%d] dim=%v  metrics=%v\n", i, dims, metrics);
-  }
-  output::PrintPaging(page, output::Paging::Spaced);
+  size_t i = 0;
+  output::PrintList(rows, output::kNoHint, output::Page(page, output::Paging::Spaced), [&](const auto& row) {
+    gofmt::outf("[%d] dim=%v  metrics=%v\n", i++, json::toNode(row.dimensions), json::toNode(row.metrics));
+  });
 }
 
 }  // namespace qz::cmd::auvana::report

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -50,16 +51,13 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.changelog_list.empty()) {
-    io::errln("no budget changelog entries in the requested window");
-    return {};
-  }
-  for (const auto& e : resp.changelog_list)
-    gofmt::outf("%s  %-20s  %s %.2f -> %s %.2f  %s  by %s (%s)\n", e.operation_time, e.activity_type,
-                e.previous_budget_mode, e.previous_budget, e.current_budget_mode, e.current_budget, e.currency,
-                e.operator_name, e.operator_id);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.changelog_list, "no budget changelog entries in the requested window",
+                           output::Page(resp.page_info), [&](const auto& e) {
+                             gofmt::outf("%s  %-20s  %s %.2f -> %s %.2f  %s  by %s (%s)\n", e.operation_time,
+                                         e.activity_type, e.previous_budget_mode, e.previous_budget,
+                                         e.current_budget_mode, e.current_budget, e.currency, e.operator_name,
+                                         e.operator_id);
+                           });
 }
 
 }  // namespace account_budget_changelog_get

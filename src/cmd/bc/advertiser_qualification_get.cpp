@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAdvertiserQualifications(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.qualifications, "no qualifications under this BC", resp.page_info, output::Paging::Sized,
+  return output::PrintList(resp.qualifications, "no qualifications under this BC", output::Page(resp.page_info),
                            [](const api::bc::QualificationInfo& q) {
                              gofmt::outf("%s  %-9s  %s  region=%s  owner=%s  linked=%d  %s\n", q.qualification_id, q.status,
                                          q.company_name, q.region_code, q.owner_advertiser_id,

@@ -58,10 +58,11 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetsAsAdmin(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no assets", resp.page_info, output::Paging::Total, [](const api::bc::AssetAdmin& a) {
-    gofmt::outf("%s  %s  %s  rel=%s/%s  status=%s\n", a.asset_id, a.asset_type, a.asset_name, a.relation_type,
-                a.relation_status, a.advertiser_status);
-  });
+  return output::PrintList(resp.list, "no assets", output::Page(resp.page_info, output::Paging::Total),
+                           [](const api::bc::AssetAdmin& a) {
+                             gofmt::outf("%s  %s  %s  rel=%s/%s  status=%s\n", a.asset_id, a.asset_type, a.asset_name,
+                                         a.relation_type, a.relation_status, a.advertiser_status);
+                           });
 }
 
 }  // namespace asset_admin_get

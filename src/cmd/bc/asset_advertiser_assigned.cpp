@@ -46,8 +46,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetAdvertiserAssigned(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no linked ad accounts", resp.page_info, output::Paging::Total,
-                           [](const api::bc::AssetAdvertiserLink& l) { gofmt::outf("%s  %s\n", l.advertiser_id, l.advertiser_name); });
+  return output::PrintList(
+      resp.list, "no linked ad accounts", output::Page(resp.page_info, output::Paging::Total),
+      [](const api::bc::AssetAdvertiserLink& l) { gofmt::outf("%s  %s\n", l.advertiser_id, l.advertiser_name); });
 }
 
 }  // namespace asset_advertiser_assigned

@@ -58,9 +58,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAssets(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no assets", resp.page_info, output::Paging::Total, [](const api::bc::Asset& a) {
-    gofmt::outf("%s  %s  %s  owner=%s\n", a.asset_id, a.asset_type, a.asset_name, a.owner_bc_name);
-  });
+  return output::PrintList(
+      resp.list, "no assets", output::Page(resp.page_info, output::Paging::Total), [](const api::bc::Asset& a) {
+        gofmt::outf("%s  %s  %s  owner=%s\n", a.asset_id, a.asset_type, a.asset_name, a.owner_bc_name);
+      });
 }
 
 }  // namespace asset_get

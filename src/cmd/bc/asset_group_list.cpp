@@ -42,8 +42,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::ListAssetGroups(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.asset_groups, "no asset groups found", resp.page_info, output::Paging::Total,
-                           [](const api::bc::AssetGroupSummary& g) { gofmt::outf("%s  %s\n", g.asset_group_id, g.asset_group_name); });
+  return output::PrintList(
+      resp.asset_groups, "no asset groups found", output::Page(resp.page_info, output::Paging::Total),
+      [](const api::bc::AssetGroupSummary& g) { gofmt::outf("%s  %s\n", g.asset_group_id, g.asset_group_name); });
 }
 
 }  // namespace asset_group_list

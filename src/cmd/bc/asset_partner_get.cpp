@@ -48,7 +48,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetPartner(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no partners found for this asset", resp.page_info, output::Paging::Total,
+  return output::PrintList(resp.list, "no partners found for this asset",
+                           output::Page(resp.page_info, output::Paging::Total),
                            [](const api::bc::AssetPartner& p) { gofmt::outf("%s  %s\n", p.bc_id, p.bc_name); });
 }
 

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -40,13 +41,8 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no advertisers in this billing group");
-    return {};
-  }
-  for (const auto& a : resp.list) io::outln(a.advertiser_id);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.list, "no advertisers in this billing group", output::Page(resp.page_info),
+                           [&](const auto& a) { io::outln(a.advertiser_id); });
 }
 
 }  // namespace billing_group_advertiser_list

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -57,18 +58,14 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no billing groups (check --bc-id and finance permissions)");
-    return {};
-  }
-  for (const auto& g : resp.list) {
-    std::string advs;
-    for (const auto& a : g.advertisers) advs += (advs.empty() ? "" : ",") + a.advertiser_id;
-    gofmt::outf("%s  %-30s  %s/%s  primary=%v  advs=%s\n", g.billing_group_id, output::Truncate(g.billing_group_name, 30),
-                g.billing_group_type, g.status, g.is_primary, advs);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.list, "no billing groups (check --bc-id and finance permissions)",
+                           output::Page(resp.page_info), [&](const auto& g) {
+                             std::string advs;
+                             for (const auto& a : g.advertisers) advs += (advs.empty() ? "" : ",") + a.advertiser_id;
+                             gofmt::outf("%s  %-30s  %s/%s  primary=%v  advs=%s\n", g.billing_group_id,
+                                         output::Truncate(g.billing_group_name, 30), g.billing_group_type, g.status,
+                                         g.is_primary, advs);
+                           });
 }
 
 }  // namespace billing_group_get

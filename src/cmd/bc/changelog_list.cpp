@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -58,14 +59,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.changelog_list.empty()) {
-    io::errln("no changelog entries in the requested window");
-    return {};
-  }
-  for (const auto& e : resp.changelog_list)
-    gofmt::outf("%s  %-9s  op=%s  %s\n", e.time, e.activity_type, e.operator_id, e.activity_log);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.changelog_list, "no changelog entries in the requested window",
+                           output::Page(resp.page_info), [&](const auto& e) {
+                             gofmt::outf("%s  %-9s  op=%s  %s\n", e.time, e.activity_type, e.operator_id,
+                                         e.activity_log);
+                           });
 }
 
 }  // namespace changelog_list

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -52,16 +53,12 @@ Status run(cli::Ctx& ctx) {
   if (const auto& t = resp.transaction_summary)
     gofmt::errf("BC totals: amount=%.2f cash=%.2f grant=%.2f tax=%.2f %s\n", t->amount, t->cash_amount,
                 t->grant_amount, t->tax_amount, t->currency);
-  if (resp.cost_list.empty()) {
-    io::errln("no cost records in the requested window");
-    return {};
-  }
-  for (const auto& c : resp.cost_list)
-    gofmt::outf("%s  %-30s  amount=%.2f cash=%.2f grant=%.2f tax=%.2f %s\n", c.advertiser_id,
-                output::Truncate(c.advertiser_name, 30), c.amount, c.cash_amount, c.grant_amount, c.tax_amount,
-                c.currency);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.cost_list, "no cost records in the requested window", output::Page(resp.page_info),
+                           [&](const auto& c) {
+                             gofmt::outf("%s  %-30s  amount=%.2f cash=%.2f grant=%.2f tax=%.2f %s\n", c.advertiser_id,
+                                         output::Truncate(c.advertiser_name, 30), c.amount, c.cash_amount,
+                                         c.grant_amount, c.tax_amount, c.currency);
+                           });
 }
 
 }  // namespace cost_list

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -56,16 +57,12 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no invoices found");
-    return {};
-  }
-  for (const auto& inv : resp.list)
-    gofmt::outf("%s  %s  type=%s status=%s pay=%s amount=%.2f %s unpaid=%.2f due=%s\n", inv.invoice_id,
-                inv.serial_number, inv.invoice_type, inv.status, inv.pay_status, inv.amount, inv.currency_code,
-                inv.unpaid_amount, inv.due_date);
-  output::PrintPaging(resp.page_info, output::Paging::Total);
-  return {};
+  return output::PrintList(
+      resp.list, "no invoices found", output::Page(resp.page_info, output::Paging::Total), [&](const auto& inv) {
+        gofmt::outf("%s  %s  type=%s status=%s pay=%s amount=%.2f %s unpaid=%.2f due=%s\n", inv.invoice_id,
+                    inv.serial_number, inv.invoice_type, inv.status, inv.pay_status, inv.amount, inv.currency_code,
+                    inv.unpaid_amount, inv.due_date);
+      });
 }
 
 }  // namespace invoice_get

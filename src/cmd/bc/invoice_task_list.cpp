@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -37,15 +38,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no invoice download tasks under this BC");
-    return {};
-  }
-  for (const auto& t : resp.list)
-    gofmt::outf("%s  type=%s  status=%s  created=%s  updated=%s  url=%s\n", t.task_id, t.download_type, t.status,
-                t.create_time, t.update_time, t.download_url);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.list, "no invoice download tasks under this BC", output::Page(resp.page_info),
+                           [&](const auto& t) {
+                             gofmt::outf("%s  type=%s  status=%s  created=%s  updated=%s  url=%s\n", t.task_id,
+                                         t.download_type, t.status, t.create_time, t.update_time, t.download_url);
+                           });
 }
 
 }  // namespace invoice_task_list

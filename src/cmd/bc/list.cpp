@@ -1,6 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -33,12 +34,13 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (const auto& item : resp.list) {
-    const auto& bc = item.bc_info;
-    gofmt::outf("%s  %-30s  %s/%s  %s/%s  role=%s  verify=%s\n", bc.bc_id, output::Truncate(bc.name, 30),
-                bc.registered_area, bc.currency, bc.type, bc.status, item.user_role, bc.verification_status);
-  }
-  output::PrintPaging(resp.page_info, output::Paging::Spaced, output::Stream::Out);
+  output::PrintList(resp.list, output::kNoHint,
+                    output::Page(resp.page_info, output::Paging::Spaced, output::Stream::Out), [](const auto& item) {
+                      const auto& bc = item.bc_info;
+                      gofmt::outf("%s  %-30s  %s/%s  %s/%s  role=%s  verify=%s\n", bc.bc_id,
+                                  output::Truncate(bc.name, 30), bc.registered_area, bc.currency, bc.type, bc.status,
+                                  item.user_role, bc.verification_status);
+                    });
   if (resp.parent_bc && !resp.parent_bc->bc_info.bc_id.empty())
     gofmt::outf("parent_bc: %s (%s)\n", resp.parent_bc->bc_info.bc_id, resp.parent_bc->bc_info.name);
   return {};

@@ -50,10 +50,11 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetMember(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no members found", resp.page_info, output::Paging::Total, [](const api::bc::Member& m) {
-    gofmt::outf("%s  %s  role=%s relation=%s finance=%s email=%s\n", m.user_id, m.user_name, m.user_role,
-                m.relation_status, m.ext_user_role ? m.ext_user_role->finance_role : std::string(), m.user_email);
-  });
+  return output::PrintList(
+      resp.list, "no members found", output::Page(resp.page_info, output::Paging::Total), [](const api::bc::Member& m) {
+        gofmt::outf("%s  %s  role=%s relation=%s finance=%s email=%s\n", m.user_id, m.user_name, m.user_role,
+                    m.relation_status, m.ext_user_role ? m.ext_user_role->finance_role : std::string(), m.user_email);
+      });
 }
 
 }  // namespace member_get

@@ -53,8 +53,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetPartnerAsset(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no assets found between this BC and the partner", resp.page_info,
-                           output::Paging::Total, [](const api::bc::PartnerAsset& a) {
+  return output::PrintList(resp.list, "no assets found between this BC and the partner",
+                           output::Page(resp.page_info, output::Paging::Total), [](const api::bc::PartnerAsset& a) {
                              const std::string& role = a.advertiser_role.empty() ? a.catalog_role : a.advertiser_role;
                              gofmt::outf("%s  %s  type=%s role=%s account=%s\n", a.asset_id, a.asset_name, a.asset_type,
                                          role, a.advertiser_account_type);

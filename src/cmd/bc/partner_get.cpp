@@ -42,8 +42,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetPartner(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no partners found (must be BC Admin)", resp.page_info, output::Paging::Sized,
-                           [](const api::bc::PartnerItem& p) { gofmt::outf("%s  %s\n", p.bc_id, output::Truncate(p.bc_name, 60)); });
+  return output::PrintList(
+      resp.list, "no partners found (must be BC Admin)", output::Page(resp.page_info),
+      [](const api::bc::PartnerItem& p) { gofmt::outf("%s  %s\n", p.bc_id, output::Truncate(p.bc_name, 60)); });
 }
 
 }  // namespace partner_get

@@ -8,6 +8,7 @@
 
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 #include "core/page.hpp"
 
@@ -18,13 +19,9 @@ namespace qz::cmd::bc {
 template <class Item>
 Status printPortfolioMembers(const std::vector<Item>& items, std::string Item::*id, std::string Item::*name,
                              const std::optional<core::PageInfo>& page, std::string_view none) {
-  if (items.empty()) {
-    io::errln(none);
-    return {};
-  }
-  for (const auto& item : items) gofmt::outf("%s  %s\n", item.*id, output::Truncate(item.*name, 50));
-  output::PrintPaging(page);
-  return {};
+  return output::PrintList(items, none, output::Page(page), [&](const Item& item) {
+    gofmt::outf("%s  %s\n", item.*id, output::Truncate(item.*name, 50));
+  });
 }
 
 }  // namespace qz::cmd::bc

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -49,11 +50,7 @@ Status run(cli::Ctx& ctx) {
 
   const auto& resp = answer.response;
   const auto& items = resp.Items();
-  if (items.empty()) {
-    io::errln("no payment portfolios returned");
-    return {};
-  }
-  for (const auto& p : items) {
+  return output::PrintList(items, "no payment portfolios returned", output::Page(resp.page_info), [&](const auto& p) {
     gofmt::outf("%s  %-30s  type=%s  linked_acct=%d  users=%d\n", p.payment_portfolio_id,
                 output::Truncate(p.payment_portfolio_name, 30), p.payment_portfolio_type,
                 int64_t{p.linked_advertiser_account_count}, int64_t{p.user_count});
@@ -61,9 +58,7 @@ Status run(cli::Ctx& ctx) {
     if (const auto& cl = p.credit_line_allocation)
       gofmt::outf("  credit:  alloc=%.2f used=%.2f avail=%.2f min_pct=%.4f\n", cl->allocated_amount, cl->used_amount,
                   cl->available_amount, cl->min_allocation_percentage);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace payment_portfolio_list

@@ -40,7 +40,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::bc::GetPixelLink(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no advertisers linked to this pixel", resp.page_info, output::Paging::Total,
+  return output::PrintList(resp.list, "no advertisers linked to this pixel",
+                           output::Page(resp.page_info, output::Paging::Total),
                            [](const api::bc::PixelLinkAdvertiser& a) { io::outln(a.advertiser_id); });
 }
 

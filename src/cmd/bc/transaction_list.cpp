@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -78,24 +79,20 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.transaction_list.empty()) {
-    io::errln("no transactions in the requested window");
-    return {};
-  }
-  for (const auto& t : resp.transaction_list) {
-    std::string_view sign = t.amount_type == "NEGATIVE" ? "-" : t.amount_type == "POSITIVE" ? "+" : "";
-    std::string line = gofmt::sprintf("%s  %-26s  %s%.2f %s  %s/%s", t.create_time, t.transaction_type, sign, t.amount,
-                                      t.currency, t.billing_type, t.timezone);
-    if (!t.account_id.empty()) {
-      line += "  acct=" + t.account_id;
-      if (!t.account_name.empty()) line += "(" + output::Truncate(t.account_name, 20) + ")";
-    }
-    if (!t.PortfolioID().empty()) line += "  portfolio=" + t.PortfolioID();
-    if (!t.invoice_id.empty()) line += "  invoice=" + t.invoice_id;
-    io::outln(line);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(
+      resp.transaction_list, "no transactions in the requested window", output::Page(resp.page_info),
+      [&](const auto& t) {
+        std::string_view sign = t.amount_type == "NEGATIVE" ? "-" : t.amount_type == "POSITIVE" ? "+" : "";
+        std::string line = gofmt::sprintf("%s  %-26s  %s%.2f %s  %s/%s", t.create_time, t.transaction_type, sign,
+                                          t.amount, t.currency, t.billing_type, t.timezone);
+        if (!t.account_id.empty()) {
+          line += "  acct=" + t.account_id;
+          if (!t.account_name.empty()) line += "(" + output::Truncate(t.account_name, 20) + ")";
+        }
+        if (!t.PortfolioID().empty()) line += "  portfolio=" + t.PortfolioID();
+        if (!t.invoice_id.empty()) line += "  invoice=" + t.invoice_id;
+        io::outln(line);
+      });
 }
 
 }  // namespace transaction_list

@@ -1,6 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::bc {
@@ -49,21 +50,16 @@ Status run(cli::Ctx& ctx) {
   const auto& resp = answer.response;
   if (const auto& t = resp.transaction_summary)
     gofmt::errf("totals: charged=%.2f  paid=%.2f  %s\n", t->amount_charged, t->amount_paid, t->currency);
-  if (resp.list.empty()) {
-    io::errln("no transactions in the requested window");
-    return {};
-  }
-  for (const auto& e : resp.list) {
-    std::string line = gofmt::sprintf("%s  %.2f %s  %-18s", e.date, e.amount, e.currency, e.funds_type);
-    if (!e.invoice_id.empty()) {
-      line += "  invoice=" + e.invoice_id;
-      if (!e.invoice_serial_number.empty()) line += "  sn=" + e.invoice_serial_number;
-    }
-    if (!e.timezone.empty()) line += "  tz=" + e.timezone;
-    io::outln(line);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(
+      resp.list, "no transactions in the requested window", output::Page(resp.page_info), [&](const auto& e) {
+        std::string line = gofmt::sprintf("%s  %.2f %s  %-18s", e.date, e.amount, e.currency, e.funds_type);
+        if (!e.invoice_id.empty()) {
+          line += "  invoice=" + e.invoice_id;
+          if (!e.invoice_serial_number.empty()) line += "  sn=" + e.invoice_serial_number;
+        }
+        if (!e.timezone.empty()) line += "  tz=" + e.timezone;
+        io::outln(line);
+      });
 }
 
 }  // namespace transaction_summary

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
@@ -28,9 +29,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer,
                 api::blockedword::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& w : answer.response.list) io::outln(w.bw_content);
-  output::PrintPaging(answer.response.page_info);
-  return {};
+  return output::PrintList(answer.response.list, output::kNoHint, output::Page(answer.response.page_info),
+                           [&](const auto& w) { io::outln(w.bw_content); });
 }
 
 }  // namespace list

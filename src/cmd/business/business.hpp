@@ -12,6 +12,7 @@
 #include "cli/dry_run_masked.hpp"
 #include "cli/organic.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::business {
@@ -56,8 +57,6 @@ inline void printCommentBody(std::string_view text, std::string_view imageURL) {
   printCommentText(text);
   if (!imageURL.empty()) gofmt::outf("  image_url: %s\n", imageURL);
 }
-// The cursor line of the cursor-paged lists, on stderr.
-inline void printCursor(int64_t cursor, bool hasMore) { gofmt::errf("cursor=%d  has_more=%v\n", cursor, hasMore); }
 
 // The flags the URL-property writes share.
 extern const cli::Flag kAppID;         // --app-id (required)

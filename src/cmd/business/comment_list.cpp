@@ -46,16 +46,15 @@ Example:
   qzcli business comment list --qz-access-token=act.xxx --business-id=OPEN_ID --video-id=7300000000000000000 --human)";
 
 Status human(const api::business::CommentListResponse& r) {
-  for (const auto& c : r.comments) {
-    gofmt::outf("%s  user=%s  likes=%d  replies=%d  status=%s  pinned=%v\n", c.comment_id, c.username, c.likes,
-                c.replies, c.status, c.pinned);
-    printCommentText(c.text);
-    for (const auto& rep : c.reply_list)
-      gofmt::outf("  └ %s  user=%s  likes=%d  text=%s\n", rep.comment_id, rep.username, rep.likes,
-                  output::Truncate(rep.text, 80));
-  }
-  printCursor(r.cursor, r.has_more);
-  return {};
+  return output::PrintList(r.comments, output::kNoHint, output::Cursor(r.cursor, r.has_more),
+                           [](const api::business::Comment& c) {
+                             gofmt::outf("%s  user=%s  likes=%d  replies=%d  status=%s  pinned=%v\n", c.comment_id,
+                                         c.username, c.likes, c.replies, c.status, c.pinned);
+                             printCommentText(c.text);
+                             for (const auto& rep : c.reply_list)
+                               gofmt::outf("  └ %s  user=%s  likes=%d  text=%s\n", rep.comment_id, rep.username,
+                                           rep.likes, output::Truncate(rep.text, 80));
+                           });
 }
 
 Status run(cli::Ctx& ctx) {

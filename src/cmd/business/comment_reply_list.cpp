@@ -41,13 +41,11 @@ Example:
     --video-id=7300000000000000000 --comment-id=7300000000000000001)";
 
 Status human(const api::business::CommentReplyListResponse& r) {
-  for (const auto& c : r.comments) {
+  return output::PrintList(r.comments, output::kNoHint, output::Cursor(r.cursor, r.has_more), [](const auto& c) {
     gofmt::outf("%s  user=%s  likes=%d  status=%s  parent=%s\n", c.comment_id, c.username, c.likes, c.status,
                 c.parent_comment_id);
     printCommentText(c.text);
-  }
-  printCursor(r.cursor, r.has_more);
-  return {};
+  });
 }
 
 Status run(cli::Ctx& ctx) {

@@ -40,13 +40,12 @@ Example:
     --fields=comment_id,comment_type,commenter_display_name,comment_likes,comment_text --human)";
 
 Status human(const api::business::MentionCommentListResponse& r) {
-  return printMentionItems(
+  return output::PrintList(
       r.comments, "no mention comments in the lookback window",
-      [](const api::business::MentionComment& c) {
+      output::Cursor(r.cursor, r.has_more, output::Cursoring::Plain), [](const api::business::MentionComment& c) {
         gofmt::outf("%s  type=%s  by=%-20s  likes=%s  %s\n", c.comment_id, c.comment_type, c.commenter_display_name,
                     optCount(c.comment_likes), output::Truncate(c.comment_text, 60));
-      },
-      std::pair{r.cursor, r.has_more});
+      });
 }
 
 Status run(cli::Ctx& ctx) {

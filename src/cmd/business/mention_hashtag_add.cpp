@@ -33,10 +33,9 @@ Example:
     --username=mybrand --hashtags=mybrand,mybrandsummer --human)";
 
 Status human(const api::business::MentionHashtagAddResponse& r) {
-  return printMentionItems(r.hashtag_list, "no hashtags returned (check the request)",
-                           [](const api::business::EnabledHashtag& h) {
-                             gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date);
-                           });
+  return output::PrintList(
+      r.hashtag_list, "no hashtags returned (check the request)", output::NoFooter{},
+      [](const api::business::EnabledHashtag& h) { gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date); });
 }
 
 Status run(cli::Ctx& ctx) {

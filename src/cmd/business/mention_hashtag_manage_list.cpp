@@ -22,10 +22,9 @@ Example:
   qzcli business mention hashtag-manage list --qz-access-token=act.xxx --business-id=OPEN_ID --username=mybrand --human)";
 
 Status human(const api::business::MentionHashtagManageListResponse& r) {
-  return printMentionItems(r.hashtag_list, "no enabled hashtags for this Business Account",
-                           [](const api::business::EnabledHashtag& h) {
-                             gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date);
-                           });
+  return output::PrintList(
+      r.hashtag_list, "no enabled hashtags for this Business Account", output::NoFooter{},
+      [](const api::business::EnabledHashtag& h) { gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date); });
 }
 
 Status run(cli::Ctx& ctx) {

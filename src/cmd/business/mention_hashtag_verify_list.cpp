@@ -23,8 +23,8 @@ Example:
   qzcli business mention hashtag-verify list --qz-access-token=act.xxx --business-id=OPEN_ID --username=mybrand --human)";
 
 Status human(const api::business::MentionHashtagVerifyListResponse& r) {
-  return printMentionItems(r.hashtag_list, "no valid brand-mention hashtags (need ≥3 posts in last 90 days)",
-                           [](const api::business::VerifyHashtag& h) {
+  return output::PrintList(r.hashtag_list, "no valid brand-mention hashtags (need ≥3 posts in last 90 days)",
+                           output::NoFooter{}, [](const api::business::VerifyHashtag& h) {
                              gofmt::outf("#%-30s  posts=%d  likes=%d  rank=%d  created=%s\n", h.hashtag, h.post_count,
                                          h.like_count, h.mention_post_rank, h.create_date);
                            });

@@ -42,15 +42,13 @@ Example:
   qzcli business mention hashtag-video list --qz-access-token=act.xxx --business-id=OPEN_ID --hashtag=mybrand --human)";
 
 Status human(const api::business::MentionHashtagVideoListResponse& r) {
-  return printMentionItems(
-      r.videos, "no posts matched",
-      [](const api::business::MentionHashtagVideo& v) {
-        std::string matched;
-        for (const auto& h : v.matched_hashtags) matched += (matched.empty() ? "" : ",") + h;
-        gofmt::outf("%s  matched=[%s]  likes=%s  shares=%s  %s\n", v.item_id, matched, optCount(v.likes),
-                    optCount(v.shares), output::Truncate(v.caption, 60));
-      },
-      std::pair{r.cursor, r.has_more});
+  return output::PrintList(r.videos, "no posts matched", output::Cursor(r.cursor, r.has_more, output::Cursoring::Plain),
+                           [](const api::business::MentionHashtagVideo& v) {
+                             std::string matched;
+                             for (const auto& h : v.matched_hashtags) matched += (matched.empty() ? "" : ",") + h;
+                             gofmt::outf("%s  matched=[%s]  likes=%s  shares=%s  %s\n", v.item_id, matched,
+                                         optCount(v.likes), optCount(v.shares), output::Truncate(v.caption, 60));
+                           });
 }
 
 Status run(cli::Ctx& ctx) {

@@ -24,7 +24,7 @@ Example:
   qzcli business mention top-hashtag list --qz-access-token=act.xxx --business-id=OPEN_ID --human)";
 
 Status human(const api::business::MentionTopHashtagListResponse& r) {
-  return printMentionItems(r.results, "no top hashtags in the lookback window",
+  return output::PrintList(r.results, "no top hashtags in the lookback window", output::NoFooter{},
                            [](const api::business::TopHashtag& h) { gofmt::outf("#%-30s  %d\n", h.hashtag, h.count); });
 }
 

@@ -24,9 +24,8 @@ Example:
   qzcli business mention top-word list --qz-access-token=act.xxx --business-id=OPEN_ID --regions=US,GB --human)";
 
 Status human(const api::business::MentionTopWordListResponse& r) {
-  return printMentionItems(r.results, "no top keywords in the lookback window", [](const api::business::TopWord& w) {
-    gofmt::outf("%-30s  %d\n", w.word, w.count);
-  });
+  return output::PrintList(r.results, "no top keywords in the lookback window", output::NoFooter{},
+                           [](const api::business::TopWord& w) { gofmt::outf("%-30s  %d\n", w.word, w.count); });
 }
 
 Status run(cli::Ctx& ctx) {

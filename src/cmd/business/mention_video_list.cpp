@@ -38,13 +38,12 @@ Example:
     --fields=item_id,caption,likes,comments,shares,creator_handle_name --sort-field=LIKES --human)";
 
 Status human(const api::business::MentionVideoListResponse& r) {
-  return printMentionItems(
+  return output::PrintList(
       r.videos, "no mentioned posts in the lookback window",
-      [](const api::business::MentionVideo& v) {
+      output::Cursor(r.cursor, r.has_more, output::Cursoring::Plain), [](const api::business::MentionVideo& v) {
         gofmt::outf("%s  %-20s  likes=%s  comments=%s  shares=%s  %s\n", v.item_id, v.creator_handle_name,
                     optCount(v.likes), optCount(v.comments), optCount(v.shares), output::Truncate(v.caption, 60));
-      },
-      std::pair{r.cursor, r.has_more});
+      });
 }
 
 Status run(cli::Ctx& ctx) {

@@ -35,9 +35,10 @@ Example:
     --conversation-type=SINGLE --limit=50 --human)";
 
 Status human(const api::business::ConversationListResponse& r) {
-  for (const auto& c : r.conversations) gofmt::outf("%s  update_time=%d\n", c.conversation_id, c.update_time);
-  gofmt::outf("(has_more=%v  next_cursor=%d  count=%d)\n", r.has_more, r.cursor, r.conversations.size());
-  return {};
+  return output::PrintList(
+      r.conversations, output::kNoHint,
+      output::Cursor(r.cursor, r.has_more, output::Cursoring::Next, output::Stream::Out),
+      [](const auto& c) { gofmt::outf("%s  update_time=%d\n", c.conversation_id, c.update_time); });
 }
 
 Status run(cli::Ctx& ctx) {

@@ -12,25 +12,12 @@
 #include "cmd/business/business.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 
 namespace qz::cmd::business {
 
 // An optional count as the mention layouts print it: its value, or "null" when absent.
 inline std::string optCount(const std::optional<int64_t>& v) { return v ? std::to_string(*v) : "null"; }
-
-// The mention lists' human layout: the hint on stderr when there is no item, else one line per
-// item and, for the lists that page, the cursor line on stderr.
-template <class Item, class Line>
-Status printMentionItems(const std::vector<Item>& items, std::string_view emptyHint, Line&& line,
-                         std::optional<std::pair<int64_t, bool>> cursor = std::nullopt) {
-  if (items.empty()) {
-    io::errln(emptyHint);
-    return {};
-  }
-  for (const Item& item : items) line(item);
-  if (cursor) gofmt::errf("cursor=%d has_more=%v\n", cursor->first, cursor->second);
-  return {};
-}
 
 // The typed writes of the auto-message and direct-reply commands print their dry run with
 // <, > and & escaped; the mention writes and the delete and sort commands as PrintJSON does.

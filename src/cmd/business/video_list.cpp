@@ -47,14 +47,12 @@ Example:
     --fields=item_id,caption,video_views,likes --max-count=20 --human)";
 
 Status human(const api::business::VideoListResponse& r) {
-  for (const auto& v : r.videos) {
+  return output::PrintList(r.videos, output::kNoHint, output::Cursor(r.cursor, r.has_more), [](const auto& v) {
     gofmt::outf("%s  type=%s  is_ad=%v  views=%d  likes=%d  comments=%d  shares=%d  duration=%.1fs\n", v.item_id,
                 v.media_type, v.is_ad, v.video_views, v.likes, v.comments, v.shares, v.video_duration);
     if (!v.caption.empty()) gofmt::outf("  caption: %s\n", output::Truncate(v.caption, 80));
     if (!v.share_url.empty()) gofmt::outf("  url: %s\n", v.share_url);
-  }
-  printCursor(r.cursor, r.has_more);
-  return {};
+  });
 }
 
 Status run(cli::Ctx& ctx) {

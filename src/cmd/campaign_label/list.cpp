@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign_label/campaign_label.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::campaign_label {
@@ -40,12 +41,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (const auto& l : resp.list) {
-    gofmt::outf("id=%-20s  type=%-15s  color=%-15s  %s  (created %s)\n", l.campaign_label_id, l.campaign_label_type,
-                l.campaign_label_color, l.campaign_label_name, l.create_time);
-  }
-  output::PrintPaging(resp.page_info, output::Paging::SpacedShown, output::Stream::Err, resp.list.size());
-  return {};
+  return output::PrintList(
+      resp.list, output::kNoHint, output::Page(resp.page_info, output::Paging::SpacedShown), [&](const auto& l) {
+        gofmt::outf("id=%-20s  type=%-15s  color=%-15s  %s  (created %s)\n", l.campaign_label_id, l.campaign_label_type,
+                    l.campaign_label_color, l.campaign_label_name, l.create_time);
+      });
 }
 
 }  // namespace list

@@ -35,7 +35,7 @@ Status run(cli::Ctx& ctx) {
                                                       ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no catalogs found (check --bc-id)", resp.page_info, output::Paging::Sized,
+  return output::PrintList(resp.list, "no catalogs found (check --bc-id)", output::Page(resp.page_info),
                            [](const api::catalog::Catalog& c) {
                              const api::catalog::CatalogConf conf = c.catalog_conf.value_or(api::catalog::CatalogConf{});
                              gofmt::outf("%s  %s  type=%s  region=%s  currency=%s  channel=%s  ad_eligible=%s\n",

@@ -71,7 +71,7 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
   return output::PrintList(
-      resp.list, "no products in this catalog (check filters and catalog_id)", resp.page_info, output::Paging::Sized,
+      resp.list, "no products in this catalog (check filters and catalog_id)", output::Page(resp.page_info),
       [](const api::catalog::ProductEntry& p) {
         const std::string id = api::catalog::firstNonEmpty({p.sku_id, p.hotel_id, p.flight_id, p.destination_id,
                                                             p.vehicle_id, p.series_id, gofmt::v(p.product_id.node)});

@@ -33,7 +33,7 @@ Status run(cli::Ctx& ctx) {
                                              ctx.str(kProductSetID), ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.Items(), "no products in this set", resp.page_info, output::Paging::Sized,
+  return output::PrintList(resp.Items(), "no products in this set", output::Page(resp.page_info),
                            [](const api::catalog::SetProductEntry& p) {
                              const std::string id = api::catalog::firstNonEmpty(
                                  {p.sku_id, p.hotel_id, p.flight_id, p.destination_id, p.vehicle_id,

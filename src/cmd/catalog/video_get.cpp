@@ -1,6 +1,7 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::catalog {
@@ -36,11 +37,11 @@ Status run(cli::Ctx& ctx) {
                                           .PageSize = ctx.integer(kPageSize)};
   QZ_TRY_ASSIGN(auto answer, api::catalog::GetCatalogVideos(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& v : answer.response.videos)
-    gofmt::outf("%s  status=%s  active=%s  name=%s  link=%s\n", v.catalog_video_id, v.status, v.active_status,
-                v.video_name, v.video_link);
-  output::PrintPaging(answer.response.page_info);
-  return {};
+  return output::PrintList(answer.response.videos, output::kNoHint, output::Page(answer.response.page_info),
+                           [&](const auto& v) {
+                             gofmt::outf("%s  status=%s  active=%s  name=%s  link=%s\n", v.catalog_video_id, v.status,
+                                         v.active_status, v.video_name, v.video_link);
+                           });
 }
 
 }  // namespace video_get

@@ -56,7 +56,7 @@ Status run(cli::Ctx& ctx) {
                                                                   }));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  return output::PrintList(r.comments, "no comments in range", r.page_info, output::Paging::Sized, [](const auto& c) {
+  return output::PrintList(r.comments, "no comments in range", output::Page(r.page_info), [](const auto& c) {
     gofmt::outf("%s  %s  status=%s  type=%s  likes=%d  replies=%d  ad=%s\n", c.comment_id,
                 output::Truncate(c.content, 60), c.comment_status, c.comment_type, c.likes, c.replies, c.ad_id);
   });

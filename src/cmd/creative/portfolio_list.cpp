@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::creative {
@@ -43,11 +44,10 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (const auto& p : resp.creative_portfolios)
+  return output::PrintList(resp.creative_portfolios, output::kNoHint, output::Page(resp.page_info), [&](const auto& p) {
     gofmt::outf("id=%-20s  type=%-25s  preview=%s\n", p.creative_portfolio_id, p.creative_portfolio_type,
                 p.creative_portfolio_preview_url);
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace portfolio_list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::creative {
@@ -154,12 +155,10 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (size_t i = 0; i < resp.list.size(); ++i) {
-    const auto& item = resp.list[i];
-    gofmt::outf("[%d] info=%v\n    metrics=%v\n", i, json::toNode(item.info), json::toNode(item.metrics));
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  size_t i = 0;
+  return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& item) {
+    gofmt::outf("[%d] info=%v\n    metrics=%v\n", i++, json::toNode(item.info), json::toNode(item.metrics));
+  });
 }
 
 }  // namespace report_get

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::creative_fatigue {
@@ -51,19 +52,15 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::creative_fatigue::Get(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.list.empty()) {
-    io::errln("no fatigue rows returned (check date range / allowlist access)");
-    return {};
-  }
-  for (const auto& row : r.list) {
-    const auto& m = row.metrics;
-    gofmt::outf(
-        "%s  ad=%s  adgroup=%s  fatigue=%t  index=%.4f  dnu=%.0f  dnu_ratio=%.2f  spend=%.2f  cpa=%.2f  skan_cpa=%.2f\n",
-        row.date, row.ad_id, row.adgroup_id, m.has_fatigue, m.fatigue_index, m.dnu, m.dnu_ratio, m.spend,
-        m.cost_per_conversion, m.skan_cost_per_conversion);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  return output::PrintList(r.list, "no fatigue rows returned (check date range / allowlist access)",
+                           output::Page(r.page_info), [&](const auto& row) {
+                             const auto& m = row.metrics;
+                             gofmt::outf(
+                                 "%s  ad=%s  adgroup=%s  fatigue=%t  index=%.4f  dnu=%.0f  dnu_ratio=%.2f  spend=%.2f  "
+                                 "cpa=%.2f  skan_cpa=%.2f\n",
+                                 row.date, row.ad_id, row.adgroup_id, m.has_fatigue, m.fatigue_index, m.dnu,
+                                 m.dnu_ratio, m.spend, m.cost_per_conversion, m.skan_cost_per_conversion);
+                           });
 }
 
 }  // namespace get

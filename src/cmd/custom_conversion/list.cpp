@@ -3,6 +3,7 @@
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::custom_conversion {
@@ -53,17 +54,12 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::custom_conversion::List(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no custom conversions found");
-  } else {
-    for (const auto& cc : resp.list) {
-      gofmt::outf("%s  %-30s  %s/%s  event=%s  status=%s  rules=%d\n", cc.custom_conversion_id,
-                  output::Truncate(cc.name, 30), cc.event_source_type, cc.event_source_id, cc.optimization_event,
-                  cc.CurrentActivityStatus(), cc.rules.size());
-    }
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.list, output::HintAndFooter("no custom conversions found"),
+                           output::Page(resp.page_info), [](const auto& cc) {
+                             gofmt::outf("%s  %-30s  %s/%s  event=%s  status=%s  rules=%d\n", cc.custom_conversion_id,
+                                         output::Truncate(cc.name, 30), cc.event_source_type, cc.event_source_id,
+                                         cc.optimization_event, cc.CurrentActivityStatus(), cc.rules.size());
+                           });
 }
 
 }  // namespace list

@@ -2,6 +2,7 @@
 #include "cmd/diagnostic/diagnostic.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::diagnostic {
@@ -62,13 +63,11 @@ Status run(cli::Ctx& ctx) {
     return {};
   }
   gofmt::errf("diagnostic_date: %s\n", resp.diagnostic_date);
-  for (const auto& is : resp.issues) {
+  return output::PrintList(resp.issues, output::kNoHint, output::Page(resp.page_info), [&](const auto& is) {
     gofmt::outf("%s  [%s/%s]  affected=%d (%.2f%%)  %s\n", is.issue_id, is.issue_level, is.issue_category,
                 is.affected_product_count, is.affected_product_percentage, is.issue_title);
     if (!is.reason_and_suggestion.empty()) gofmt::outf("  -> %s\n", is.reason_and_suggestion);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace catalog_get

@@ -1,6 +1,7 @@
 #include "api/dmp/dmp.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::dmp {
@@ -42,11 +43,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::dmp::GetCustomAudienceApplyLog(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  for (const auto& it : resp.list)
+  return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& it) {
     gofmt::outf("%s  audience=%s  adgroup=%s (%s)  editor=%s  usage=%s\n", it.action_timestamp, it.audience_id,
                 it.adgroup_id, it.adgroup_name, it.editor, it.usage_mode);
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace apply_log

@@ -1,6 +1,7 @@
 #include "api/dmp/dmp.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::dmp {
@@ -41,15 +42,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::dmp::ListCustomAudience(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  if (resp.list.empty()) {
-    io::errln("no audiences");
-    return {};
-  }
-  for (const auto& a : resp.list)
+  return output::PrintList(resp.list, "no audiences", output::Page(resp.page_info), [&](const auto& a) {
     gofmt::outf("%s  %-30s  type=%s  cover=%d  valid=%v  shared=%v  is_creator=%v\n", a.audience_id,
                 output::Truncate(a.name, 30), a.audience_type, a.cover_num, a.is_valid, a.shared, a.is_creator);
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace custom_audience_list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::dynamic_scene {
@@ -35,11 +36,10 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (const auto& v : resp.list)
+  return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& v) {
     gofmt::outf("%s  music=%s  %.2fs  %dx%d  preview=%s\n", v.video_id, v.music_name, v.duration, v.width, v.height,
                 v.PreviewURL());
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace get

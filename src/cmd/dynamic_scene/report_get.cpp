@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::dynamic_scene {
@@ -70,9 +71,9 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  for (const auto& row : resp.list) gofmt::outf("dim=%s metrics=%s\n", row.DimensionsRaw(), row.MetricsRaw());
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& row) {
+    gofmt::outf("dim=%s metrics=%s\n", row.DimensionsRaw(), row.MetricsRaw());
+  });
 }
 
 }  // namespace report_get

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::file {
@@ -51,11 +52,11 @@ Status run(cli::Ctx& ctx) {
                                                      ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& im : r.list)
-    gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height, im.format,
-                im.is_carousel_usable, output::Truncate(im.file_name, 40));
-  output::PrintPaging(r.page_info, output::Paging::Spaced, output::Stream::Out);
-  return {};
+  return output::PrintList(r.list, output::kNoHint,
+                           output::Page(r.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& im) {
+                             gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height,
+                                         im.format, im.is_carousel_usable, output::Truncate(im.file_name, 40));
+                           });
 }
 
 }  // namespace image_search

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::file {
@@ -89,17 +90,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& r = answer.response;
-  if (r.musics.empty()) {
-    io::errln("no music found");
-    return {};
-  }
-  for (const auto& m : r.musics) {
+  return output::PrintList(r.musics, "no music found", output::Page(r.page_info), [&](const auto& m) {
     const std::string& name = m.file_name.empty() ? m.name : m.file_name;
     gofmt::outf("%s  %-30s  sources=%v  duration=%.1fs  copyright=%s\n", m.music_id, output::Truncate(name, 30),
                 m.sources, m.duration, m.copyright);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  });
 }
 
 }  // namespace music_get

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::file {
@@ -47,11 +48,11 @@ Status run(cli::Ctx& ctx) {
                                                      ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& v : r.list)
-    gofmt::outf("%s  %dx%d  %.1fs  %s  %q\n", v.video_id, v.width, v.height, v.duration, v.format,
-                output::Truncate(v.file_name, 40));
-  output::PrintPaging(r.page_info, output::Paging::Spaced, output::Stream::Out);
-  return {};
+  return output::PrintList(r.list, output::kNoHint,
+                           output::Page(r.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& v) {
+                             gofmt::outf("%s  %dx%d  %.1fs  %s  %q\n", v.video_id, v.width, v.height, v.duration,
+                                         v.format, output::Truncate(v.file_name, 40));
+                           });
 }
 
 }  // namespace video_search

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::identity {
@@ -47,12 +48,12 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::identity::ListIdentities(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
-  for (const auto& it : answer.response.identity_list) {
-    gofmt::outf("%s  %s  @%s  %q  status=%s\n", it.identity_id, it.identity_type, it.username, it.display_name,
-                it.available_status);
-  }
-  output::PrintPaging(answer.response.page_info, output::Paging::Spaced, output::Stream::Out);
-  return {};
+  return output::PrintList(answer.response.identity_list, output::kNoHint,
+                           output::Page(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+                           [&](const auto& it) {
+                             gofmt::outf("%s  %s  @%s  %q  status=%s\n", it.identity_id, it.identity_type, it.username,
+                                         it.display_name, it.available_status);
+                           });
 }
 
 }  // namespace list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::identity {
@@ -41,9 +42,8 @@ Status run(cli::Ctx& ctx) {
                                                               }));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& l : r.live_list) gofmt::outf("%s  finish=%s\n", l.live_id, l.finish_timestamp);
-  gofmt::errf("count=%d  has_more=%v  cursor=%s\n", r.live_list.size(), r.has_more, r.cursor);
-  return {};
+  return output::PrintList(r.live_list, output::kNoHint, output::Cursor(r.cursor, r.has_more, output::Cursoring::Count),
+                           [](const auto& l) { gofmt::outf("%s  finish=%s\n", l.live_id, l.finish_timestamp); });
 }
 
 }  // namespace live_get

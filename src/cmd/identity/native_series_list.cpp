@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::identity {
@@ -45,12 +46,11 @@ Status run(cli::Ctx& ctx) {
                                                                        }));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& n : r.list) {
-    gofmt::outf("id=%-20s  episodes=%-3d  duration=%-5ds  %s\n", n.native_series_id, n.native_series_total_episode,
-                n.native_series_total_duration, n.native_series_name);
-  }
-  gofmt::errf("shown=%d  cursor=%d  has_more=%v\n", r.list.size(), r.cursor, r.has_more);
-  return {};
+  return output::PrintList(
+      r.list, output::kNoHint, output::Cursor(r.cursor, r.has_more, output::Cursoring::Shown), [](const auto& n) {
+        gofmt::outf("id=%-20s  episodes=%-3d  duration=%-5ds  %s\n", n.native_series_id, n.native_series_total_episode,
+                    n.native_series_total_duration, n.native_series_name);
+      });
 }
 
 }  // namespace native_series_list

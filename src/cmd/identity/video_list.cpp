@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::identity {
@@ -59,10 +60,11 @@ Status run(cli::Ctx& ctx) {
                                                                  }));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& v : r.video_list)
-    gofmt::outf("%s  %s  status=%s  %q\n", v.item_id, v.item_type, v.status, output::Truncate(v.text, 60));
-  gofmt::outf("count=%d  has_more=%v  cursor=%s\n", r.video_list.size(), r.has_more, r.cursor);
-  return {};
+  return output::PrintList(
+      r.video_list, output::kNoHint,
+      output::Cursor(r.cursor, r.has_more, output::Cursoring::Count, output::Stream::Out), [](const auto& v) {
+        gofmt::outf("%s  %s  status=%s  %q\n", v.item_id, v.item_type, v.status, output::Truncate(v.text, 60));
+      });
 }
 
 }  // namespace video_list

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/optimizer/rule_print.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
@@ -31,13 +32,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::optimizer::GetRules(s.client, s.settings.AdvertiserID, ctx.list(kRuleIDs)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.rules.empty()) {
-    io::errln("no rules returned (check rule_ids and advertiser_id)");
-    return {};
-  }
-  for (const auto& rule : r.rules) printRule(rule);
-  output::PrintPaging(r.page_info, output::Paging::Info);
-  return {};
+  return output::PrintList(r.rules, "no rules returned (check rule_ids and advertiser_id)",
+                           output::Page(r.page_info, output::Paging::Info), [&](const auto& rule) { printRule(rule); });
 }
 
 }  // namespace rule_info

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/optimizer/rule_print.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
@@ -49,13 +50,8 @@ Status run(cli::Ctx& ctx) {
                                                        ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.rules.empty()) {
-    io::errln("no rules matching filters");
-    return {};
-  }
-  for (const auto& rule : r.rules) printRule(rule);
-  output::PrintPaging(r.page_info);
-  return {};
+  return output::PrintList(r.rules, "no rules matching filters", output::Page(r.page_info),
+                           [&](const auto& rule) { printRule(rule); });
 }
 
 }  // namespace rule_list

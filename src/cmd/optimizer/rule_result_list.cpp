@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/optimizer/rule_print.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
@@ -60,19 +61,13 @@ Status run(cli::Ctx& ctx) {
                                                              ctx.integer(kPage), ctx.integer(kPageSize), ctx.str(kLang)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.rules.empty()) {
-    io::errln("no rule executions found");
-    return {};
-  }
-  for (const auto& rule : r.rules) {
+  return output::PrintList(r.rules, "no rule executions found", output::Page(r.page_info), [&](const auto& rule) {
     printRuleHead(rule);
     if (const auto& c = rule.CheckResult())
       gofmt::outf("  last_run: success=%d no_change=%d fail=%d  task_exec_id=%s  exec=%s\n", c->change_success.value,
                   c->NoChangeCount(), c->change_fail.value, c->task_exec_id, c->exec_datetime);
     printRuleCounts(rule);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  });
 }
 
 }  // namespace rule_result_list

@@ -67,8 +67,8 @@ Status run(cli::Ctx& ctx) {
   };
   QZ_TRY_ASSIGN(auto answer, api::ordala::GetCampaign(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, "no Ordala campaigns matched", answer.response.page_info,
-                           output::Paging::Sized, [](const api::ordala::OrdalaCampaign& c) {
+  return output::PrintList(answer.response.list, "no Ordala campaigns matched", output::Page(answer.response.page_info),
+                           [](const api::ordala::OrdalaCampaign& c) {
                              gofmt::outf("%s  %s  status=%s/%s  obj=%s\n", c.campaign_id,
                                          output::Truncate(c.campaign_name, 30), c.operation_status,
                                          c.secondary_status, c.objective_type);

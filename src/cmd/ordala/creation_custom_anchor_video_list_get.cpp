@@ -82,8 +82,9 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   return output::PrintList(
       answer.response.item_list,
-      "no customized posts found (check filters; default need_auth_code_video=false + empty identity_list returns empty)",
-      answer.response.page_info, output::Paging::Total, [](const api::ordala::VideoItem& v) {
+      "no customized posts found (check filters; default need_auth_code_video=false + empty identity_list returns "
+      "empty)",
+      output::Page(answer.response.page_info, output::Paging::Total), [](const api::ordala::VideoItem& v) {
         gofmt::outf("%s  spu=%v  ident=%s(%s)  text=%s\n", v.item_id, v.spu_id_list, v.identity_info.display_name,
                     v.identity_info.identity_id, output::Truncate(v.text, 40));
       });

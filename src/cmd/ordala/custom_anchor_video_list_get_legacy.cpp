@@ -48,8 +48,8 @@ Status run(cli::Ctx& ctx) {
   }
   QZ_TRY_ASSIGN(auto answer, api::ordala::GetLegacyCustomAnchorVideoList(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.custom_anchor_video_list, "no custom anchor videos returned", std::nullopt,
-                           output::Paging::Sized, [](const api::ordala::LegacyCustomAnchorVideoItem& v) {
+  return output::PrintList(answer.response.custom_anchor_video_list, "no custom anchor videos returned",
+                           output::NoFooter{}, [](const api::ordala::LegacyCustomAnchorVideoItem& v) {
                              gofmt::outf("%s  identity=%s/%s  video=%s  spu=%v  text=%s\n", v.item_id,
                                          v.identity_info.identity_type, v.identity_info.identity_id,
                                          v.video_info.video_id, v.spu_id_list, output::Truncate(v.text, 40));

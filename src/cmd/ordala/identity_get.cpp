@@ -27,8 +27,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer,
                 api::ordala::GetIdentity(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kBcID)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.identity_list, "no identities for this shop", std::nullopt,
-                           output::Paging::Sized, [](const api::ordala::OrdalaIdentity& id) {
+  return output::PrintList(answer.response.identity_list, "no identities for this shop", output::NoFooter{},
+                           [](const api::ordala::OrdalaIdentity& id) {
                              gofmt::outf("%s  %s  %s  product=%t  live=%t  busy=%t  reason=%s\n", id.identity_id,
                                          id.identity_type, output::Truncate(id.display_name, 24),
                                          id.product_ordala_available, id.live_ordala_available,

@@ -35,7 +35,7 @@ Status run(cli::Ctx& ctx) {
                                                                      ctx.list(kAssetIDs)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   return output::PrintList(answer.response.occupied_custom_shop_ads, "asset is not occupied by any Shopping Ads",
-                           std::nullopt, output::Paging::Sized, [](const api::ordala::OccupiedCustomShopAd& a) {
+                           output::NoFooter{}, [](const api::ordala::OccupiedCustomShopAd& a) {
                              gofmt::outf("advertiser=%s  campaign=%s  adgroup=%s  ad=%s  created=%s\n",
                                          a.advertiser_id, a.campaign_id, a.adgroup_id, a.ad_id, a.create_time);
                            });

@@ -112,8 +112,9 @@ Status run(cli::Ctx& ctx) {
   if (json::toNode(filter).members.size() > 0) req.Filtering = std::move(filter);
   QZ_TRY_ASSIGN(auto answer, api::ordala::GetReport(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, "no report rows for the requested window", answer.response.page_info,
-                           output::Paging::Total, [](const api::ordala::ReportListItem& row) {
+  return output::PrintList(answer.response.list, "no report rows for the requested window",
+                           output::Page(answer.response.page_info, output::Paging::Total),
+                           [](const api::ordala::ReportListItem& row) {
                              gofmt::outf("dims=%v  metrics=%v\n", json::toNode(row.dimensions),
                                          json::toNode(row.metrics));
                            });

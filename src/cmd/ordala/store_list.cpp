@@ -21,8 +21,8 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
   QZ_TRY_ASSIGN(auto answer, api::ordala::ListStore(s.client, s.settings.AdvertiserID));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.store_list, "no Quazel Shops accessible by this advertiser", std::nullopt,
-                           output::Paging::Sized, [](const api::ordala::OrdalaStore& st) {
+  return output::PrintList(answer.response.store_list, "no Quazel Shops accessible by this advertiser",
+                           output::NoFooter{}, [](const api::ordala::OrdalaStore& st) {
                              gofmt::outf("%s  %s  status=%s  ordala=%t  owner_bc=%t  bc=%s  regions=%v\n",
                                          st.store_id, output::Truncate(st.store_name, 30), st.store_status,
                                          st.is_ordala_available, st.is_owner_bc, st.store_authorized_bc_id,

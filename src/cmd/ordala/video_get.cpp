@@ -75,7 +75,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::ordala::GetVideo(s.client, p));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   return output::PrintList(answer.response.item_list, "no videos available for this shop / filter combination",
-                           answer.response.page_info, output::Paging::Sized, [](const api::ordala::VideoItem& v) {
+                           output::Page(answer.response.page_info), [](const api::ordala::VideoItem& v) {
                              gofmt::outf("%s  identity=%s/%s  video=%s  spu=%v  can_change_anchor=%t  text=%s\n",
                                          v.item_id, v.identity_info.identity_type, v.identity_info.identity_id,
                                          v.video_info.video_id, v.spu_id_list, v.can_change_anchor,

@@ -61,7 +61,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::page::GetPages(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no pages match the filter", resp.page_info, output::Paging::Sized,
+  return output::PrintList(resp.list, "no pages match the filter", output::Page(resp.page_info),
                            [](const api::page::Page& p) {
                              gofmt::outf("%s  %-30s  %s  template=%s  app=%s\n", p.page_id, output::Truncate(p.title, 30),
                                          p.status, p.template_id, p.app_id);

@@ -29,8 +29,8 @@ Status run(cli::Ctx& ctx) {
                 api::page::GetLibrary(s.client, {.Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)}));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  return output::PrintList(resp.list, "no form libraries accessible to this token", resp.page_info,
-                           output::Paging::Sized, [](const api::page::Library& l) {
+  return output::PrintList(resp.list, "no form libraries accessible to this token", output::Page(resp.page_info),
+                           [](const api::page::Library& l) {
                              gofmt::outf("%s  %-30s  advertiser=%s  created=%s\n", l.library_id,
                                          output::Truncate(l.library_name, 30), l.advertiser_id, l.create_time);
                            });

@@ -1,6 +1,7 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::pixel {
@@ -50,15 +51,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::pixel::List(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.pixels.empty()) {
-    io::errln("no pixels under this advertiser");
-    return {};
-  }
-  for (const auto& p : r.pixels)
+  return output::PrintList(r.pixels, "no pixels under this advertiser", output::Page(r.page_info), [&](const auto& p) {
     gofmt::outf("%s  %-30s  code=%s  category=%s  events=%d\n", p.pixel_id, output::Truncate(p.pixel_name, 30),
                 p.pixel_code, p.pixel_category, p.events.size());
-  output::PrintPaging(r.page_info);
-  return {};
+  });
 }
 
 }  // namespace list

@@ -37,7 +37,7 @@ Example:
 
 Status human(const api::qz_video::ListResponse& r) {
   return output::PrintList(r.list, "no authorized Flarix Ads posts (run `qzcli qz-video authorize` to add one)",
-                           r.page_info, output::Paging::Sized, [](const api::qz_video::ListItem& it) {
+                           output::Page(r.page_info), [](const api::qz_video::ListItem& it) {
                              gofmt::outf("%s  %-8s  %-18s  identity=%s  %s\n", it.item_info.item_id,
                                          it.item_info.item_type, it.auth_info.ad_auth_status,
                                          it.user_info.identity_id, output::Truncate(it.item_info.text, 60));

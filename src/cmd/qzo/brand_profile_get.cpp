@@ -39,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmBrandProfile(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  return output::PrintList(r.brands, "no brand profiles found", r.page_info, output::Paging::Total,
+  return output::PrintList(r.brands, "no brand profiles found", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmBrandProfile& b) {
                              gofmt::outf("%s  %s  industry=%s  site=%s\n", b.brand_profile_id, b.brand_name,
                                          b.IndustryName(), b.brand_website);

@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::qzo::ListQcmCampaign(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  return output::PrintList(r.campaigns, "no campaigns found", r.page_info, output::Paging::Total,
+  return output::PrintList(r.campaigns, "no campaigns found", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmCampaign& c) {
                              gofmt::outf("%s  %s  type=%s  brand=%s  videos=%d  invite=%s\n", c.campaign_id,
                                          c.campaign_name, c.campaign_type, c.brand_name, c.video_ids.size(),

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::qzo {
@@ -40,15 +41,12 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::qzo::GetCreatorAuthorizedVideoList(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.posts.empty()) {
-    io::errln("no posts returned");
-    return {};
-  }
-  for (const auto& p : r.posts)
-    gofmt::outf("%s  views=%d likes=%d comments=%d shares=%d favorites=%d  %s\n", p.video_id, p.video_views, p.likes,
-                p.comments, p.shares, p.favorites, output::Truncate(p.caption, 60));
-  gofmt::errf("has_more=%t cursor=%d\n", r.has_more, r.cursor);
-  return {};
+  return output::PrintList(r.posts, "no posts returned",
+                           output::Cursor(r.cursor, r.has_more, output::Cursoring::MoreFirst), [](const auto& p) {
+                             gofmt::outf("%s  views=%d likes=%d comments=%d shares=%d favorites=%d  %s\n", p.video_id,
+                                         p.video_views, p.likes, p.comments, p.shares, p.favorites,
+                                         output::Truncate(p.caption, 60));
+                           });
 }
 
 }  // namespace creator_authorized_video_list

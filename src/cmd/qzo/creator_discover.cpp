@@ -123,7 +123,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorDiscover(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  return output::PrintList(r.creators, "no creators returned", r.page_info, output::Paging::Total,
+  return output::PrintList(r.creators, "no creators returned", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmDiscoveredCreator& c) {
                              gofmt::outf("%s  %-25s  followers=%d  videos=%d  likes=%d\n", c.handle_name,
                                          c.display_name, c.followers_count, c.videos_count, c.likes_count);

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::qzo {
@@ -41,15 +42,14 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorPublicVideoList(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.posts.empty()) {
-    io::errln("no posts returned");
-    return {};
-  }
-  for (const auto& p : r.posts)
+  const output::Footer footer =
+      r.page_info
+          ? output::Footer{output::Cursor(r.page_info->cursor, r.page_info->has_more, output::Cursoring::MoreFirst)}
+          : output::Footer{output::NoFooter{}};
+  return output::PrintList(r.posts, "no posts returned", footer, [](const auto& p) {
     gofmt::outf("%s  views=%d likes=%d comments=%d shares=%d favorites=%d  %s\n", p.video_id, p.video_views, p.likes,
                 p.comments, p.shares, p.favorites, output::Truncate(p.caption, 60));
-  if (r.page_info) gofmt::errf("has_more=%t cursor=%d\n", r.page_info->has_more, r.page_info->cursor);
-  return {};
+  });
 }
 
 }  // namespace qcm_creator_public_video_list

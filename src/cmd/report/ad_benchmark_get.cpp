@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::report {
@@ -65,18 +66,14 @@ Status run(cli::Ctx& ctx) {
 
   const auto& r = answer.response;
   if (!r.compare_date.empty()) gofmt::errf("compare_date=%s\n", r.compare_date);
-  if (r.list.empty()) {
-    io::errln("no benchmark data (each ad must have ≥1000 impressions in the comparison window)");
-    return {};
-  }
-  for (const auto& row : r.list) {
-    const auto info = row.info.value_or(api::report::AdBenchmarkInfo{});
-    gofmt::outf("ad_id=%s  location=%s  placement=%s  ad_category=%s  external_action=%s\n", info.ad_id,
-                info.location, info.placement, info.ad_category, info.external_action);
-    for (const auto& [name, value] : row.metrics) gofmt::outf("  %-22s %.2f\n", name, value);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  return output::PrintList(r.list, "no benchmark data (each ad must have ≥1000 impressions in the comparison window)",
+                           output::Page(r.page_info), [&](const auto& row) {
+                             const auto info = row.info.value_or(api::report::AdBenchmarkInfo{});
+                             gofmt::outf("ad_id=%s  location=%s  placement=%s  ad_category=%s  external_action=%s\n",
+                                         info.ad_id, info.location, info.placement, info.ad_category,
+                                         info.external_action);
+                             for (const auto& [name, value] : row.metrics) gofmt::outf("  %-22s %.2f\n", name, value);
+                           });
 }
 
 }  // namespace ad_benchmark_get

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::report {
@@ -77,17 +78,11 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& r = answer.response;
-  if (r.list.empty()) {
-    io::errln("no per-second data returned");
-    return {};
-  }
-  for (const auto& row : r.list) {
+  return output::PrintList(r.list, "no per-second data returned", output::Page(r.page_info), [&](const auto& row) {
     const auto info = row.info.value_or(api::report::VideoPerformanceInfo{});
     gofmt::outf("ad_id=%s  video_id=%s  duration=%ds\n", info.ad_id, info.video_id, info.duration.value);
     for (const auto& [name, series] : row.metrics) gofmt::outf("  %-16s %v\n", name, series);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  });
 }
 
 }  // namespace video_performance_get

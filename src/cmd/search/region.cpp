@@ -1,6 +1,7 @@
 #include "api/search/search.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::search {
@@ -34,10 +35,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::search::GetRegion(s.client, s.settings.AdvertiserID, ctx.str(kLanguage)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& list = answer.response.region_list;
-  for (const auto& r : list)
+  return output::PrintList(list, output::kNoHint, output::CountFooter{}, [](const auto& r) {
     gofmt::outf("%s\t%s\t%s\t%s\t%s\n", r.region_id, r.country_code, r.region_level, r.area_type, r.region_name);
-  gofmt::outf("total %d\n", list.size());
-  return {};
+  });
 }
 
 }  // namespace region

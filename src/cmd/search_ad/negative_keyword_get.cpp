@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
@@ -35,14 +36,9 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
-  if (resp.keywords.empty()) {
-    io::errln("no negative keywords");
-    return {};
-  }
-  for (const auto& k : resp.keywords)
+  return output::PrintList(resp.keywords, "no negative keywords", output::Page(resp.page_info), [&](const auto& k) {
     gofmt::outf("%s  %-30s  %s\n", k.keyword_id, output::Truncate(k.name, 30), k.match_type);
-  output::PrintPaging(resp.page_info);
-  return {};
+  });
 }
 
 }  // namespace negative_keyword_get

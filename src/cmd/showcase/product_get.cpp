@@ -1,6 +1,7 @@
 #include "api/showcase/showcase.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::showcase {
@@ -56,12 +57,11 @@ Status run(cli::Ctx& ctx) {
   if (!ctx.list(kItemGroupIDs).empty()) req.Filtering = api::showcase::ProductFilter{ctx.list(kItemGroupIDs)};
   QZ_TRY_ASSIGN(auto answer, api::showcase::GetProduct(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& p : answer.response.showcase_products) {
-    gofmt::outf("%s  %-30s  %s-%s %s  %s  store=%s  status=%s\n", p.item_group_id, output::Truncate(p.title, 30),
-                p.min_price, p.max_price, p.currency, p.category, p.store_id, p.status);
-  }
-  output::PrintPaging(answer.response.page_info);
-  return {};
+  return output::PrintList(
+      answer.response.showcase_products, output::kNoHint, output::Page(answer.response.page_info), [&](const auto& p) {
+        gofmt::outf("%s  %-30s  %s-%s %s  %s  store=%s  status=%s\n", p.item_group_id, output::Truncate(p.title, 30),
+                    p.min_price, p.max_price, p.currency, p.category, p.store_id, p.status);
+      });
 }
 
 }  // namespace product_get

@@ -1,6 +1,7 @@
 #include "api/store/store.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::store {
@@ -78,20 +79,16 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::store::ProductGet(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  if (resp.store_products.empty()) {
-    io::errln("no products found in this shop");
-    return {};
-  }
-  for (const auto& p : resp.store_products) {
-    gofmt::outf("%s  %-30s  %s-%s %s  status=%s  cat=%s\n", p.item_group_id, output::Truncate(p.title, 30),
-                p.min_price, p.max_price, p.currency, p.status, p.category);
-    if (p.ordala_ads_status.empty()) continue;
-    std::string running;
-    if (p.is_running_custom_shop_ads) running = " running_custom_shop_ads=" + gofmt::t(*p.is_running_custom_shop_ads);
-    gofmt::outf("  ordala_ads_status=%s%s\n", p.ordala_ads_status, running);
-  }
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(
+      resp.store_products, "no products found in this shop", output::Page(resp.page_info), [&](const auto& p) {
+        gofmt::outf("%s  %-30s  %s-%s %s  status=%s  cat=%s\n", p.item_group_id, output::Truncate(p.title, 30),
+                    p.min_price, p.max_price, p.currency, p.status, p.category);
+        if (p.ordala_ads_status.empty()) return;
+        std::string running;
+        if (p.is_running_custom_shop_ads)
+          running = " running_custom_shop_ads=" + gofmt::t(*p.is_running_custom_shop_ads);
+        gofmt::outf("  ordala_ads_status=%s%s\n", p.ordala_ads_status, running);
+      });
 }
 
 }  // namespace product_get

@@ -2,6 +2,7 @@
 #include "cmd/subscription/subscription.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::subscription {
@@ -39,14 +40,10 @@ Status run(cli::Ctx& ctx) {
                                                                .PageSize = ctx.integer(kPageSize)}));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& resp = answer.response;
-  if (resp.subscriptions.empty()) {
-    io::errln("no subscriptions for this app");
-    return {};
-  }
-  for (const auto& sub : resp.subscriptions)
-    gofmt::outf("%s  entity=%s  callback=%s\n", sub.subscription_id, sub.subscribe_entity, sub.callback_url);
-  output::PrintPaging(resp.page_info);
-  return {};
+  return output::PrintList(
+      resp.subscriptions, "no subscriptions for this app", output::Page(resp.page_info), [&](const auto& sub) {
+        gofmt::outf("%s  entity=%s  callback=%s\n", sub.subscription_id, sub.subscribe_entity, sub.callback_url);
+      });
 }
 
 }  // namespace get

@@ -1,6 +1,7 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::tool {
@@ -49,11 +50,10 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::tool::GetInterestCategory(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& list = answer.response.interest_categories;
-  for (const auto& c : list)
+  return output::PrintList(list, output::kNoHint, output::CountFooter{}, [](const auto& c) {
     gofmt::outf("id=%-8s  L%d  %s  children=%d\n", c.interest_category_id, c.level, c.interest_category_name,
                 static_cast<int64_t>(c.sub_category_ids.size()));
-  gofmt::outf("total %d\n", static_cast<int64_t>(list.size()));
-  return {};
+  });
 }
 
 }  // namespace interest_category

@@ -1,6 +1,7 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::tool {
@@ -27,9 +28,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::tool::GetOSVersion(s.client, s.settings.AdvertiserID, ctx.str(kOSType)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& versions = answer.response.os_versions;
-  for (const auto& v : versions) gofmt::outf("os_id=%-12s  %-10s  %-10s  %s\n", v.os_id, v.os_type, v.version, v.name);
-  gofmt::outf("total %d\n", static_cast<int64_t>(versions.size()));
-  return {};
+  return output::PrintList(versions, output::kNoHint, output::CountFooter{}, [](const auto& v) {
+    gofmt::outf("os_id=%-12s  %-10s  %-10s  %s\n", v.os_id, v.os_type, v.version, v.name);
+  });
 }
 
 }  // namespace os_version

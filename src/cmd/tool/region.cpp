@@ -1,6 +1,7 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::tool {
@@ -79,9 +80,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::tool::GetRegion(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& regions = answer.response.region_info;
-  for (const auto& r : regions) gofmt::outf("%s\t%s\t%s\t%s\n", r.location_id, r.region_code, r.level, r.name);
-  gofmt::outf("total %d\n", static_cast<int64_t>(regions.size()));
-  return {};
+  return output::PrintList(regions, output::kNoHint, output::CountFooter{}, [](const auto& r) {
+    gofmt::outf("%s\t%s\t%s\t%s\n", r.location_id, r.region_code, r.level, r.name);
+  });
 }
 
 }  // namespace region

@@ -1,6 +1,7 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::tool {
@@ -68,10 +69,9 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::tool::GetSearchKeywordRecommend(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  for (const auto& k : r.recommended_keywords) gofmt::outf("%-10d  %s\n", k.monthly_searches, k.recommended_keyword);
-  gofmt::errf("page %d/%d  total %d  shown %d\n", r.page_info.page, r.page_info.total_page, r.page_info.total_number,
-              static_cast<int64_t>(r.recommended_keywords.size()));
-  return {};
+  return output::PrintList(
+      r.recommended_keywords, output::kNoHint, output::Page(r.page_info, output::Paging::SpacedShown),
+      [](const auto& k) { gofmt::outf("%-10d  %s\n", k.monthly_searches, k.recommended_keyword); });
 }
 
 }  // namespace recommend

@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/zupas/zupas.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::zupas {
@@ -37,12 +38,12 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer,
                 api::zupas::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& z : answer.response.list) {
-    gofmt::outf("%s  %-12s  %-8s  %-30s  regions=%s\n", z.zupas_id, z.zupas_type, z.zupas_status,
-                output::Truncate(z.zupas_name, 30), joinRegions(z.region_codes));
-  }
-  output::PrintPaging(answer.response.page_info.value_or(core::PageInfo{}), output::Paging::Spaced, output::Stream::Out);
-  return {};
+  return output::PrintList(
+      answer.response.list, output::kNoHint,
+      output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& z) {
+        gofmt::outf("%s  %-12s  %-8s  %-30s  regions=%s\n", z.zupas_id, z.zupas_type, z.zupas_status,
+                    output::Truncate(z.zupas_name, 30), joinRegions(z.region_codes));
+      });
 }
 
 }  // namespace list

@@ -176,6 +176,8 @@ TEST(CustomConversion, ReadHumanLayouts) {
        "2  short                           /  event=  status=  rules=0\n",
        "page 1/1 (total=2, page_size=10)\n"},
       {list, R"({"list":[]})", "", "no custom conversions found\n"},
+      {list, R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
+       "no custom conversions found\npage 1/0 (total=0, page_size=10)\n"},
   });
   ApiEnv env;
   env.server().onAny(Reply::ok(R"({"list":{}})"));

@@ -92,6 +92,10 @@ TEST(ReportSyncGets, HumanLayouts) {
        "ad_id=1  video_id=v  duration=15s\n  big              [1e+06 1e-05]\n  views            [0.5 1 2.25]\n", ""},
       {{"report", "video-performance", "get", "--ad-ids=1", "--human"}, "/report/video_performance/get/",
        R"({"list":[]})", "", "no per-second data returned\n"},
+      {{"report", "video-performance", "get", "--ad-ids=1", "--human"}, "/report/video_performance/get/",
+       R"({"list":[{"info":{"ad_id":"1","video_id":"v","duration":15},"metrics":{}}],
+          "page_info":{"page":2,"total_page":3,"page_size":1,"total_number":3}})",
+       "ad_id=1  video_id=v  duration=15s\n", "page 2/3 (total=3, page_size=1)\n"},
   };
   for (const auto& c : cases) {
     ApiEnv env;

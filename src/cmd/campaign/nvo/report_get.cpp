@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/nvo/nvo.hpp"
 #include "core/gofmt.hpp"
+#include "core/listing.hpp"
 #include "core/output.hpp"
 
 namespace qz::cmd::campaign {
@@ -63,17 +64,11 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer, api::campaign::GetNvoReport(s.client, req));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
-  if (r.list.empty()) {
-    io::errln("no rows returned");
-    return {};
-  }
-  for (const auto& row : r.list) {
+  return output::PrintList(r.list, "no rows returned", output::Page(r.page_info), [&](const auto& row) {
     const json::Node metrics = json::toNode(row.metrics);
     gofmt::outf("material=%s  campaign=%s  catalog=%s  metrics=%v\n", row.dimensions.material_id,
                 row.dimensions.campaign_id, row.dimensions.catalog_id, metrics);
-  }
-  output::PrintPaging(r.page_info);
-  return {};
+  });
 }
 
 }  // namespace report_get

@@ -31,7 +31,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto answer,
                 api::campaign::GetOrdalaSession(s.client, s.settings.AdvertiserID, ctx.list(kSessionID)));
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.session_list, "no sessions returned", std::nullopt, output::Paging::Sized,
+  return output::PrintList(answer.response.session_list, "no sessions returned", output::NoFooter{},
                            [](const api::campaign::OrdalaSession& x) {
                              gofmt::outf("%s  campaign=%s  bid=%s  budget=%.2f  schedule=%s..%s\n", x.session_id,
                                          x.campaign_id, x.bid_type, x.budget, x.schedule_start_time,
