@@ -168,10 +168,10 @@ void outline(std::string& out, int indent, const json::Node& node) {
 
 Status run(Ctx& ctx) {
   if (output::IsHuman()) {
-    io::out(renderHuman(BuildSchema(Root(), ctx.integer(kDepth))));
+    io::out(renderHuman(BuildSchema(ctx.root(), ctx.integer(kDepth))));
     return {};
   }
-  return output::PrintLine(WriteSchema(Root(), ctx.integer(kDepth)));
+  return output::PrintLine(WriteSchema(ctx.root(), ctx.integer(kDepth)));
 }
 
 }  // namespace
