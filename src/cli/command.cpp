@@ -688,7 +688,7 @@ Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> arg
   };
   auto found = tree::find(root, args);
   if (found.unknown) return unknown(*found.cmd, found.path, *found.unknown);
-  Ctx ctx(*found.cmd, std::move(found.path));
+  Ctx ctx(root, *found.cmd, std::move(found.path));
   tree::initSlots(ctx);
   std::vector<std::string> rest;
   QZ_TRY(tree::parseFlags(ctx, found.rest, &rest));

@@ -11,6 +11,8 @@
 // and aborts.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -62,6 +64,8 @@ extern const Flag kHuman;
 extern const Flag kToken;
 extern const Flag kAdvertiserID;
 extern const Flag kBaseURL;
+// The root's own flags: those four, in that order.
+extern const Flag* const kGlobalFlags[4];
 
 // The parsed flags of the command that runs.
 class Ctx {
@@ -78,8 +82,10 @@ class Ctx {
     std::vector<double> numbers;      // Float64Slice
   };
 
-  Ctx(const Command& cmd, std::string path) : cmd_(&cmd), path_(std::move(path)) {}
+  Ctx(const Command& root, const Command& cmd, std::string path) : root_(&root), cmd_(&cmd), path_(std::move(path)) {}
 
+  // The root of the tree the line was matched against.
+  const Command& root() const { return *root_; }
   const Command& command() const { return *cmd_; }
   // "qzcli ad get"
   const std::string& path() const { return path_; }
@@ -106,16 +112,30 @@ class Ctx {
   const Slot& slot(const Flag& f) const;
 
  private:
+  const Command* root_;
   const Command* cmd_;
   std::string path_;
   std::vector<Slot> slots_;
 };
 
-// The root command (children: the sixty groups; `help` and `completion` are generated).
-const Command& Root();
+// The commands the runtime provides to every program: `help [command]` and `completion <shell>`.
+extern const Command kHelpCmd;
+extern const Command kCompletionCmd;
 
-// Runs one command line (argv without the program name). Returns the exit status.
-int Execute(std::span<const std::string_view> args);
+// The children of a program's root: its top-level groups in their order, then `help` and
+// `completion`.
+template <size_t N>
+constexpr std::array<const Command*, N + 2> RootChildren(const Command* const (&groups)[N]) {
+  std::array<const Command*, N + 2> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = groups[i];
+  out[N] = &kHelpCmd;
+  out[N + 1] = &kCompletionCmd;
+  return out;
+}
+
+// Runs one command line (argv without the program name) against the tree below `root`, whose
+// flags are kGlobalFlags and whose children end with RootChildren's two. Returns the exit status.
+int Execute(const Command& root, std::span<const std::string_view> args);
 
 // The -h/--help flag every command has (shorthand h unless the command declares its own).
 extern const Flag kHelp;

@@ -22,14 +22,14 @@ std::span<const std::string_view> fixedValues(const Flag& f) {
 
 }  // namespace
 
-std::string complete(std::span<const std::string_view> words) {
+std::string complete(const Command& root, std::span<const std::string_view> words) {
   std::string_view partial;
   std::span<const std::string_view> typed;
   if (!words.empty()) {
     partial = words.back();
     typed = words.first(words.size() - 1);
   }
-  const Command* cmd = &Root();
+  const Command* cmd = &root;
   bool stopped = false, wantsValue = false, dashes = false;
   for (size_t i = 0; i < typed.size(); ++i) {
     std::string_view s = typed[i];
@@ -72,7 +72,7 @@ std::string complete(std::span<const std::string_view> words) {
       if (!f.hidden && candidate.starts_with(partial)) out.push_back(std::move(candidate));
     });
   } else if (!stopped) {
-    for (const Command* c : children(*cmd)) {
+    for (const Command* c : cmd->children) {
       if (!available(*c) && c != &kHelpCmd) continue;
       if (name(*c).starts_with(partial)) out.emplace_back(name(*c));
     }

@@ -1,12 +1,10 @@
 // Runs one command line: finds the command, parses its flags, answers -h/--help and groups
 // with their help, runs the pre-run step, checks required flags and runs the command. The
-// generated `help` and `completion` commands live here, beside the static tree.
+// `help` and `completion` commands that every root lists after its groups live here.
 #include <algorithm>
-#include <array>
 
 #include "cli/command.hpp"
 #include "cli/tree.hpp"
-#include "cmd/groups.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/output.hpp"
@@ -33,12 +31,13 @@ std::string topicList(const std::vector<std::string>& words) {
   return out + "]";
 }
 
-Status runHelp(Ctx&) {
+Status runHelp(Ctx& ctx) {
+  const Command& root = ctx.root();
   std::vector<std::string_view> words(g_args.begin(), g_args.end());
-  auto found = tree::find(Root(), words);
+  auto found = tree::find(root, words);
   if (found.unknown || !found.rest.empty()) {
     io::err("Unknown help topic " + topicList(g_args) + "\n");
-    io::err(tree::usage(Root(), tree::name(Root())));
+    io::err(tree::usage(root, tree::name(root)));
     return {};
   }
   io::out(tree::help(*found.cmd, found.path));
@@ -150,8 +149,6 @@ constexpr const Command* kShells[] = {&kBashCmd, &kZshCmd, &kFishCmd, &kPowershe
 
 }  // namespace
 
-namespace tree {
-
 extern const Command kHelpCmd{
     .use = "help [command]",
     .short_help = "Help about any command",
@@ -168,32 +165,10 @@ extern const Command kCompletionCmd{
     .children = kShells,
 };
 
-namespace {
-
-template <size_t N>
-constexpr std::array<const Command*, N + 2> withGenerated(const Command* const (&groups)[N]) {
-  std::array<const Command*, N + 2> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = groups[i];
-  out[N] = &kHelpCmd;
-  out[N + 1] = &kCompletionCmd;
-  return out;
-}
-
-constexpr auto kRootChildren = withGenerated(cmd::kGroups);
-
-}  // namespace
-
-std::span<const Command* const> children(const Command& c) {
-  if (&c == &Root()) return kRootChildren;
-  return c.children;
-}
-
-bool generated(const Command& c) {
+bool tree::generated(const Command& c) {
   if (&c == &kHelpCmd || &c == &kCompletionCmd) return true;
   return std::find(std::begin(kShells), std::end(kShells), &c) != std::end(kShells);
 }
-
-}  // namespace tree
 
 namespace {
 
@@ -235,19 +210,19 @@ bool helpRequested(const Ctx& ctx) {
 
 }  // namespace
 
-int Execute(std::span<const std::string_view> args) {
+int Execute(const Command& root, std::span<const std::string_view> args) {
   io::resetRun();
   output::SetHuman(false);
   g_args.clear();
 
   if (!args.empty() && (args[0] == "__complete" || args[0] == "__completeNoDesc")) {
-    io::out(tree::complete(args.subspan(1)));
+    io::out(tree::complete(root, args.subspan(1)));
     return finish();
   }
 
   std::vector<std::string> words;
   std::string unknownIn;
-  auto parsed = parseLine(Root(), args, &words, &unknownIn);
+  auto parsed = parseLine(root, args, &words, &unknownIn);
   if (!parsed) {
     printError(parsed.error().text());
     if (!unknownIn.empty()) io::err("Run '" + unknownIn + " --help' for usage.\n");

@@ -15,7 +15,7 @@ std::string_view name(const Command& c) {
 }
 
 const Command* child(const Command& c, std::string_view word) {
-  for (const Command* k : children(c))
+  for (const Command* k : c.children)
     if (name(*k) == word) return k;
   return nullptr;
 }
@@ -27,14 +27,13 @@ namespace {
 bool runnable(const Command& c) { return c.run != nullptr; }
 
 bool hasAvailableChildren(const Command& c) {
-  for (const Command* k : children(c))
+  for (const Command* k : c.children)
     if (available(*k)) return true;
   return false;
 }
 
 std::vector<const Command*> sortedChildren(const Command& c) {
-  auto kids = children(c);
-  std::vector<const Command*> v(kids.begin(), kids.end());
+  std::vector<const Command*> v(c.children.begin(), c.children.end());
   std::stable_sort(v.begin(), v.end(), [](const Command* a, const Command* b) { return name(*a) < name(*b); });
   return v;
 }
@@ -162,7 +161,7 @@ std::string help(const Command& c, std::string_view path) {
   std::string out;
   std::string_view text = c.long_help.empty() ? c.short_help : c.long_help;
   if (!text.empty()) out += trimRight(text) + "\n\n";
-  if (runnable(c) || !children(c).empty()) out += usage(c, path);
+  if (runnable(c) || !c.children.empty()) out += usage(c, path);
   return out;
 }
 
@@ -196,7 +195,7 @@ std::string unknownCommand(const Command& parent, std::string_view parentPath, s
   std::string out = "unknown command " + gofmt::q(word) + " for " + gofmt::q(parentPath);
   const std::string typed = lowerCase(word);
   std::string list;
-  for (const Command* k : children(parent)) {
+  for (const Command* k : parent.children) {
     if (!available(*k)) continue;
     const std::string_view n = name(*k);
     if (distance(word, n) <= 2 || lowerCase(n).starts_with(typed)) list += "\t" + std::string(n) + "\n";

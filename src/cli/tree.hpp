@@ -14,17 +14,12 @@ namespace qz::cli::tree {
 // The command's name: the first word of its use line.
 std::string_view name(const Command& c);
 
-// The children of a command as the runtime sees them: the root also has the generated
-// `help` and `completion` commands.
-std::span<const Command* const> children(const Command& c);
 // The child with exactly this name, hidden ones included; nullptr when none.
 const Command* child(const Command& c, std::string_view word);
 // Listed in help and offered for completion: every command that is not hidden.
 bool available(const Command& c);
 
-// The generated commands (not part of the static tree).
-extern const Command kHelpCmd;
-extern const Command kCompletionCmd;
+// The commands the runtime provides (kHelpCmd, kCompletionCmd and the shells below it).
 bool generated(const Command& c);
 
 // The global flags, in declaration order.
@@ -86,9 +81,9 @@ Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector
 // Builds the slots of ctx for its command, with their defaults.
 void initSlots(Ctx& ctx);
 
-// The hidden `__complete` entry: candidates for the last word of `words`, one per line,
-// then ":4".
-std::string complete(std::span<const std::string_view> words);
+// The hidden `__complete` entry: candidates for the last word of `words` in the tree below
+// `root`, one per line, then ":4".
+std::string complete(const Command& root, std::span<const std::string_view> words);
 // The scripts of `qzcli completion <shell>`.
 extern const std::string_view kBashCompletion, kZshCompletion, kFishCompletion, kPowershellCompletion;
 

@@ -3,7 +3,7 @@
 
 #include "cli/command.hpp"
 
-namespace qz::cli::auth { extern const cli::Command Cmd; }
+namespace qz::cmd::auth { extern const cli::Command Cmd; }
 namespace qz::cmd::advertiser { extern const cli::Command Cmd; }
 namespace qz::cmd::app { extern const cli::Command Cmd; }
 namespace qz::cmd::bc { extern const cli::Command Cmd; }
@@ -62,13 +62,13 @@ namespace qz::cmd::term { extern const cli::Command Cmd; }
 namespace qz::cmd::quazel_inventory_filters { extern const cli::Command Cmd; }
 namespace qz::cmd::qzo { extern const cli::Command Cmd; }
 namespace qz::cmd::video { extern const cli::Command Cmd; }
-namespace qz::cli::schema { extern const cli::Command Cmd; }
+namespace qz::cmd::schema { extern const cli::Command Cmd; }
 
 namespace qz::cmd {
 
 // The sixty groups, `schema` last.
 inline constexpr const cli::Command* kGroups[] = {
-    &qz::cli::auth::Cmd,
+    &qz::cmd::auth::Cmd,
     &qz::cmd::advertiser::Cmd,
     &qz::cmd::app::Cmd,
     &qz::cmd::bc::Cmd,
@@ -127,7 +127,7 @@ inline constexpr const cli::Command* kGroups[] = {
     &qz::cmd::quazel_inventory_filters::Cmd,
     &qz::cmd::qzo::Cmd,
     &qz::cmd::video::Cmd,
-    &qz::cli::schema::Cmd,
+    &qz::cmd::schema::Cmd,
 };
 
 }  // namespace qz::cmd

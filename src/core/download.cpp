@@ -109,13 +109,13 @@ Result<Downloaded> Get(const core::Client& c, std::string_view path, const core:
   return r;
 }
 
-Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine) {
+Status writeRequiredOut(const std::string& out, const Downloaded& r, bool human, std::string_view humanLine) {
   if (out == "-") {
     if (auto st = writeStdout(r.raw); !st) return failWrap("write stdout", st.error());
     return {};
   }
   if (!r.written) QZ_TRY(writeOutFile(out, r.raw, {.wrapError = true}));
-  if (output::IsHuman()) {
+  if (human) {
     io::errln(humanLine);
     return {};
   }

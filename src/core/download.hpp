@@ -52,9 +52,9 @@ Result<Downloaded> Get(const core::Client& c, std::string_view path, const core:
 // The two download conventions:
 // required --out: "-" writes the bytes alone to stdout ("write stdout: %w"); else the file
 // (0644, "write PATH: %w", through fsutil's atomic writer) and a JSON object
-// {"bytes","content_type","path"} on stdout, or in human mode `humanLine` and a newline on
-// stderr.
-Status writeRequiredOut(const std::string& out, const Downloaded& r, std::string_view humanLine);
+// {"bytes","content_type","path"} on stdout, or when `human` (the caller's output mode)
+// `humanLine` and a newline on stderr.
+Status writeRequiredOut(const std::string& out, const Downloaded& r, bool human, std::string_view humanLine);
 // optional --out: empty writes the bytes to stdout; else the file (0644) and
 // "wrote %d bytes to %s" on stderr. `how` varies the file's mode, the verb of that line and
 // whether a failed write reads "write PATH: %w" (exports written from an envelope's field).

@@ -21,6 +21,8 @@
 
 #include "cli/command.hpp"
 #include "cli/runtime.hpp"
+#include "cli/tree.hpp"
+#include "cmd/root.hpp"
 #include "support/fake_quazel.hpp"
 #include "support/runner.hpp"
 
@@ -291,6 +293,8 @@ void collect(const cli::Command& c, const std::string& path, std::vector<ApiComm
     out.push_back({path, &c, d ? *d : Departure{.path = {}, .reason = "common road"}});
   }
   for (const cli::Command* child : c.children) {
+    // `help` and `completion` come with the runtime and send nothing.
+    if (cli::tree::generated(*child)) continue;
     std::string_view use = child->use;
     std::string name(use.substr(0, use.find(' ')));
     collect(*child, path.empty() ? name : path + " " + name, out);
@@ -301,7 +305,7 @@ void collect(const cli::Command& c, const std::string& path, std::vector<ApiComm
 const std::vector<ApiCommand>& allCommands() {
   static const std::vector<ApiCommand> all = [] {
     std::vector<ApiCommand> v;
-    collect(cli::Root(), "", v);
+    collect(qz::cmd::Root(), "", v);
     return v;
   }();
   return all;

@@ -143,7 +143,7 @@ TEST(DownloadWrite, RequiredOutToAFileReportsItAsJSON) {
   d.bytes = 7;
   {
     Captured c;
-    ASSERT_TRUE(writeRequiredOut(path, d, "wrote 7 bytes to " + path));
+    ASSERT_TRUE(writeRequiredOut(path, d, false, "wrote 7 bytes to " + path));
     EXPECT_EQ(c.cap.out, "{\n  \"bytes\": 7,\n  \"content_type\": \"application/pdf\",\n  \"path\": \"" + path + "\"\n}\n");
     EXPECT_EQ(c.cap.err, "");
   }
@@ -151,13 +151,13 @@ TEST(DownloadWrite, RequiredOutToAFileReportsItAsJSON) {
   EXPECT_EQ(modeOf(path), 0644u);
   {
     Captured c(/*human=*/true);
-    ASSERT_TRUE(writeRequiredOut(path, d, "wrote 7 bytes to " + path));
+    ASSERT_TRUE(writeRequiredOut(path, d, true, "wrote 7 bytes to " + path));
     EXPECT_EQ(c.cap.out, "");
     EXPECT_EQ(c.cap.err, "wrote 7 bytes to " + path + "\n");
   }
   {
     Captured c;
-    ASSERT_TRUE(writeRequiredOut("-", d, "unused"));
+    ASSERT_TRUE(writeRequiredOut("-", d, false, "unused"));
     EXPECT_EQ(c.cap.out, "%PDF<&>");
     EXPECT_EQ(c.cap.err, "");
   }

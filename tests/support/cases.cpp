@@ -9,6 +9,7 @@
 
 #include "cli/command.hpp"
 #include "cli/tree.hpp"
+#include "cmd/root.hpp"
 
 namespace qz::test {
 
@@ -32,7 +33,7 @@ Reply okWithoutData() {
 Reply rawJSON(const std::string& body) { return Reply::raw(200, "application/json", body); }
 
 std::vector<std::string> childNames(const std::vector<std::string>& path) {
-  const cli::Command* c = &cli::Root();
+  const cli::Command* c = &qz::cmd::Root();
   for (const auto& word : path) {
     c = cli::tree::child(*c, word);
     if (c == nullptr) return {"<no " + word + ">"};

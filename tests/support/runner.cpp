@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/command.hpp"
+#include "cmd/root.hpp"
 #include "core/io.hpp"
 #include "core/output.hpp"
 
@@ -31,7 +32,7 @@ RunResult run(const std::vector<std::string>& args, const RunOptions& opts) {
   output::SetHuman(false);
   std::vector<std::string_view> argv(args.begin(), args.end());
   RunResult r;
-  r.status = cli::Execute(argv);
+  r.status = cli::Execute(qz::cmd::Root(), argv);
   io::install(nullptr);
   io::resetRun();
   output::SetHuman(false);

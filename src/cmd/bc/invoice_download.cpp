@@ -2,6 +2,7 @@
 #include "cli/runtime.hpp"
 #include "core/download.hpp"
 #include "core/gofmt.hpp"
+#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -33,7 +34,7 @@ Status run(cli::Ctx& ctx) {
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::bc::DownloadInvoice(s.client, {.BcID = ctx.str(kBcID), .InvoiceID = invoiceID}, out));
   return download::writeRequiredOut(
-      out, r, gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.bytes));
+      out, r, output::IsHuman(), gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.bytes));
 }
 
 }  // namespace invoice_download

@@ -3,6 +3,7 @@
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/download.hpp"
 #include "core/gofmt.hpp"
+#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -30,7 +31,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
                                                                  ctx.str(kObjectType), ctx.str(kObjectID), out));
   return download::writeRequiredOut(
-      out, r,
+      out, r, output::IsHuman(),
       gofmt::sprintf("saved negative keywords for %s %s -> %s (%d bytes)", ctx.str(kObjectType), ctx.str(kObjectID),
                      out, r.bytes));
 }

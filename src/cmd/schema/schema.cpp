@@ -1,19 +1,20 @@
 // `qzcli schema`: the whole command tree in one call, as JSON for agents or as an outline.
 #include <algorithm>
 
-#include "cli/schema/schema.hpp"
+#include "cmd/schema/schema.hpp"
 
 #include "cli/tree.hpp"
+#include "cmd/groups.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
 #include "core/output.hpp"
 
-namespace qz::cli::schema {
+namespace qz::cmd::schema {
 
 namespace {
 
-constexpr Flag kDepth{.name = "depth", .kind = FlagKind::Int, .usage = "Max tree depth (0 = unlimited; 1 = root + namespaces only)"};
-constexpr const Flag* kFlags[] = {&kDepth};
+constexpr cli::Flag kDepth{.name = "depth", .kind = cli::FlagKind::Int, .usage = "Max tree depth (0 = unlimited; 1 = root + namespaces only)"};
+constexpr const cli::Flag* kFlags[] = {&kDepth};
 
 constexpr std::string_view kLong = R"(Print the full qzcli command tree in one call: every command's path, its short and
 long help, and its flags (name, shorthand, type, default, usage, required).
@@ -71,13 +72,13 @@ struct Writer {
     json::appendString(out, v, false);
   }
 
-  void flag(const Flag& f, char shorthand, std::string_view usage, int depth) {
+  void flag(const cli::Flag& f, char shorthand, std::string_view usage, int depth) {
     out.push_back('{');
     bool first = true;
     text(depth + 1, first, "name", f.name);
     if (shorthand) text(depth + 1, first, "shorthand", std::string_view(&shorthand, 1));
-    text(depth + 1, first, "type", typeName(f.kind));
-    if (std::string def = tree::defaultText(f); !def.empty()) text(depth + 1, first, "default", def);
+    text(depth + 1, first, "type", cli::typeName(f.kind));
+    if (std::string def = cli::tree::defaultText(f); !def.empty()) text(depth + 1, first, "default", def);
     if (!usage.empty()) text(depth + 1, first, "usage", usage);
     if (f.required) {
       key(depth + 1, first, "required");
@@ -89,27 +90,27 @@ struct Writer {
 
   // The flags a command declares itself (the root: the global flags), in name order; the
   // running `schema` command also shows the -h/--help flag it gets.
-  void flags(const Command& c, int depth, bool& first) {
-    std::vector<const Flag*> list;
-    for (const Flag* f : c.flags)
+  void flags(const cli::Command& c, int depth, bool& first) {
+    std::vector<const cli::Flag*> list;
+    for (const cli::Flag* f : c.flags)
       if (!f->hidden) list.push_back(f);
-    if (&c == &Cmd) list.push_back(&kHelp);
+    if (&c == &Cmd) list.push_back(&cli::kHelp);
     if (list.empty()) return;
-    std::sort(list.begin(), list.end(), [](const Flag* a, const Flag* b) { return a->name < b->name; });
+    std::sort(list.begin(), list.end(), [](const cli::Flag* a, const cli::Flag* b) { return a->name < b->name; });
     key(depth, first, "flags");
     out.push_back('[');
     for (size_t i = 0; i < list.size(); ++i) {
       if (i > 0) out.push_back(',');
       newline(depth + 1);
-      const Flag* f = list[i];
-      if (f == &kHelp) flag(*f, 'h', "help for " + std::string(tree::name(c)), depth + 1);
+      const cli::Flag* f = list[i];
+      if (f == &cli::kHelp) flag(*f, 'h', "help for " + std::string(cli::tree::name(c)), depth + 1);
       else flag(*f, f->shorthand, f->usage, depth + 1);
     }
     newline(depth);
     out.push_back(']');
   }
 
-  void command(const Command& c, const std::string& path, int64_t limit, int64_t level, int depth) {
+  void command(const cli::Command& c, const std::string& path, int64_t limit, int64_t level, int depth) {
     out.push_back('{');
     bool first = true;
     text(depth + 1, first, "path", path);
@@ -117,20 +118,22 @@ struct Writer {
     if (auto l = trimSpace(c.long_help); !l.empty()) text(depth + 1, first, "long", l);
     flags(c, depth + 1, first);
     if (limit == 0 || level < limit) {
-      std::vector<const Command*> kids;
-      for (const Command* k : c.children) {
-        std::string_view name = tree::name(*k);
+      std::vector<const cli::Command*> kids;
+      for (const cli::Command* k : c.children) {
+        std::string_view name = cli::tree::name(*k);
         if (!k->hidden && name != "help" && name != "completion") kids.push_back(k);
       }
       std::stable_sort(kids.begin(), kids.end(),
-                       [](const Command* a, const Command* b) { return tree::name(*a) < tree::name(*b); });
+                       [](const cli::Command* a, const cli::Command* b) {
+                         return cli::tree::name(*a) < cli::tree::name(*b);
+                       });
       if (!kids.empty()) {
         key(depth + 1, first, "subcommands");
         out.push_back('[');
         for (size_t i = 0; i < kids.size(); ++i) {
           if (i > 0) out.push_back(',');
           newline(depth + 2);
-          command(*kids[i], path + " " + std::string(tree::name(*kids[i])), limit, level + 1, depth + 2);
+          command(*kids[i], path + " " + std::string(cli::tree::name(*kids[i])), limit, level + 1, depth + 2);
         }
         newline(depth + 1);
         out.push_back(']');
@@ -166,23 +169,23 @@ void outline(std::string& out, int indent, const json::Node& node) {
     for (const auto& k : subs->items) outline(out, indent + 1, k);
 }
 
-Status run(Ctx& ctx) {
+Status run(cli::Ctx& ctx) {
   if (output::IsHuman()) {
-    io::out(renderHuman(BuildSchema(Root(), ctx.integer(kDepth))));
+    io::out(renderHuman(BuildSchema(ctx.root(), ctx.integer(kDepth))));
     return {};
   }
-  return output::PrintLine(WriteSchema(Root(), ctx.integer(kDepth)));
+  return output::PrintLine(WriteSchema(ctx.root(), ctx.integer(kDepth)));
 }
 
 }  // namespace
 
-std::string WriteSchema(const Command& root, int64_t depth) {
+std::string WriteSchema(const cli::Command& root, int64_t depth) {
   Writer w;
-  w.command(root, std::string(tree::name(root)), depth, 0, 0);
+  w.command(root, std::string(cli::tree::name(root)), depth, 0, 0);
   return std::move(w.out);
 }
 
-json::Node BuildSchema(const Command& root, int64_t depth) {
+json::Node BuildSchema(const cli::Command& root, int64_t depth) {
   auto tree = json::parse(WriteSchema(root, depth));
   return tree ? std::move(*tree) : json::Node::object();  // the writer's text is always valid JSON
 }
@@ -193,7 +196,7 @@ std::string renderHuman(const json::Node& tree) {
   return out;
 }
 
-extern const Command Cmd{
+extern const cli::Command Cmd{
     .use = "schema",
     .short_help = "Dump the full qzcli command tree (JSON for AI agents, --human for tree view)",
     .long_help = kLong,
@@ -201,4 +204,4 @@ extern const Command Cmd{
     .run = run,
 };
 
-}  // namespace qz::cli::schema
+}  // namespace qz::cmd::schema

@@ -4,12 +4,15 @@
 #include <functional>
 #include <sstream>
 
-#include "cli/schema/schema.hpp"
+#include "cmd/schema/schema.hpp"
 #include "core/json.hpp"
 #include "support/runner.hpp"
 
-namespace qz::test {
-namespace {
+// Each test file keeps its own names (the build may compile several files as one unit).
+namespace QZ_TU {
+
+using namespace qz;
+using namespace qz::test;
 
 json::Node dump(std::vector<std::string> args) {
   args.insert(args.begin(), "schema");
@@ -134,7 +137,7 @@ constexpr const cli::Command* kRootKids[] = {&kGroup};
 constexpr cli::Command kTool{.use = "tool", .short_help = "Tool", .children = kRootKids};
 
 TEST(CliSchema, HumanOutline) {
-  EXPECT_EQ(cli::schema::renderHuman(cli::schema::BuildSchema(kTool, 0)),
+  EXPECT_EQ(cmd::schema::renderHuman(cmd::schema::BuildSchema(kTool, 0)),
             "tool                                Tool\n"
             "  grp                               \u2014\n"
             "    deep                            \u2014\n"
@@ -142,7 +145,7 @@ TEST(CliSchema, HumanOutline) {
             "      abcdefghijklmnopqrstuvwxyz01  Thirty-four\n"
             "      abcdefghijklmnopqrstuvwxyz0123  Thirty-six\n"
             "    leaf                            Leaf\n");
-  EXPECT_EQ(cli::schema::renderHuman(cli::schema::BuildSchema(kTool, 2)),
+  EXPECT_EQ(cmd::schema::renderHuman(cmd::schema::BuildSchema(kTool, 2)),
             "tool                                Tool\n"
             "  grp                               \u2014\n"
             "    deep                            \u2014\n"
@@ -150,7 +153,7 @@ TEST(CliSchema, HumanOutline) {
 }
 
 TEST(CliSchema, NodeAndFlagKeys) {
-  json::Node tree = cli::schema::BuildSchema(kTool, 0);
+  json::Node tree = cmd::schema::BuildSchema(kTool, 0);
   const json::Node& leaf = tree.find("subcommands")->items[0].find("subcommands")->items[1];
   EXPECT_EQ(json::encode(leaf, {.html_escape = false}),
             R"j({"path":"tool grp leaf","short":"Leaf","long":"Long <help>.","flags":[)j"
@@ -158,5 +161,4 @@ TEST(CliSchema, NodeAndFlagKeys) {
             R"j({"name":"ids","type":"stringSlice","default":"[]","usage":"IDs","required":true}]})j");
 }
 
-}  // namespace
-}  // namespace qz::test
+}  // namespace QZ_TU
