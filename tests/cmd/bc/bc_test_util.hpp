@@ -1,4 +1,4 @@
-// Shared pieces of the Business Center command tests.
+// Helpers the Business Center command tests share.
 #pragma once
 
 #include <string>
