@@ -235,7 +235,7 @@ TEST(CliParserDeathTest, ReadingAnUndeclaredFlagAborts) {
 
 // Whole command lines: the refusal comes before a dry run prints and before a query is built.
 TEST(CliParser, NonFiniteNumbersRefusedBeforeAnythingIsPrintedOrSent) {
-  qz::test::runErrorCases({
+  qz::test::runRefusals({}, {
       {{"split-test", "create", "--budget", "NaN", "--dry-run"},
        R"(invalid argument "NaN" for "--budget" flag: not a finite number)"},
       {{"rf", "inventory", "estimate", "--budget", "Inf"},

@@ -145,12 +145,19 @@ void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err) {
   EXPECT_TRUE(env.server().requests().empty());
 }
 
-void runErrorCases(const std::vector<ErrorCase>& cases) {
+void runRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
+                 const RefusalRun& run) {
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
+    const auto args = with(command, c.args);
+    SCOPED_TRACE(label(args));
     ApiEnv env;
     env.server().onAny(Reply::ok("{}"));
-    expectRefused(env, env.run(c.args), c.err);
+    if (run.setup) run.setup(env);
+    const auto r = env.run(args, run.stdin_text, run.env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, run.err_before + "Error: " + c.err + "\n");
+    EXPECT_TRUE(env.server().requests().empty());
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -80,13 +81,26 @@ void runOutputCases(const std::vector<OutputCase>& cases, const std::string& pat
 // One run refused before anything was sent: status 1, nothing on stdout, "Error: " + err.
 void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err);
 
-// A command line refused before anything is sent: status 1, nothing on stdout and
-// "Error: " + err on stderr.
-struct ErrorCase {
-  std::vector<std::string> args;
-  std::string err;  // without "Error: " and the newline
+// A command line refused before anything is sent: status 1, nothing on stdout, the one line
+// "Error: " + err on stderr, and no request reached the fake platform.
+struct Refusal {
+  std::vector<std::string> args;  // after the command words
+  std::string err;                // without "Error: " and the newline
 };
-void runErrorCases(const std::vector<ErrorCase>& cases);
+// What every case of a refusal table shares besides the command words: extra environment,
+// stdin text, what stderr holds before the error line (a note the command prints first), and
+// a step run on each fresh test environment before the command (to write a file into its
+// folder, or remove a variable).
+struct RefusalRun {
+  std::map<std::string, std::string> env = {};
+  std::string err_before = "";
+  std::string stdin_text = "";
+  std::function<void(ApiEnv&)> setup = {};
+};
+// Runs `command` + each case's arguments in a fresh test environment whose platform would
+// answer any request, and checks that the run is refused as the case says.
+void runRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
+                 const RefusalRun& run = {});
 
 // With --human, an answer's data prints exactly these two streams.
 struct HumanCase {

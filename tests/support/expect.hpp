@@ -8,9 +8,10 @@ namespace qz::test {
 inline const std::string kDisableNote =
     "operation_status defaulted to DISABLE for safety (use --operation-status=ENABLE to launch)\n";
 inline const std::string kBodyBanner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
-inline const std::string kAdvertiserGuard =
-    "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
-    "--advertiser-id=...`\n";
+inline const std::string kAdvertiserRequired =
+    "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
+    "--advertiser-id=...`";
+inline const std::string kAdvertiserGuard = "Error: " + kAdvertiserRequired + "\n";
 
 // The request id announced on stderr ("" when the announcement is missing or malformed);
 // with atStart, the announcement must open stderr.

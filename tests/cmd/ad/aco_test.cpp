@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -202,23 +203,12 @@ TEST(AdACOMaterialStatusUpdate, DryRunPrintsAllKeysUnchecked) {
 }
 
 TEST(AdACOMaterialStatusUpdate, EmptyValuesFailInOrder) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"--ad-group-id=", "--material-ids=", "--material-status="}, "Error: ad_group_id is required\n"},
-      {{"--ad-group-id=G", "--material-ids=", "--material-status="}, "Error: material_ids is required\n"},
+  runRefusals(kStatus, {
+      {{"--ad-group-id=", "--material-ids=", "--material-status="}, "ad_group_id is required"},
+      {{"--ad-group-id=G", "--material-ids=", "--material-status="}, "material_ids is required"},
       {{"--ad-group-id=G", "--material-ids=m", "--material-status="},
-       "Error: material_status is required (ENABLE or DISABLE)\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(args(kStatus, c.flags));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "material_status is required (ENABLE or DISABLE)"},
+  });
   ApiEnv env;
   auto r = env.run(args(kStatus, {"--ad-group-id=G", "--material-ids=m"}));
   EXPECT_EQ(r.status, 1);

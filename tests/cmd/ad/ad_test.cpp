@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -62,25 +63,11 @@ TEST(AdGet, QueryFromFlags) {
 }
 
 TEST(AdGet, LocalChecksSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"--page", "-1"}, "Error: page must be ≥1, got -1\n"},
-      {{"--page-size", "1001"}, "Error: page_size must be 1-1000, got 1001\n"},
-      {{"--page-size=-5"}, "Error: page_size must be 1-1000, got -5\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    std::vector<std::string> args = {"ad", "get"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({"ad", "get"}, {
+      {{"--page", "-1"}, "page must be ≥1, got -1"},
+      {{"--page-size", "1001"}, "page_size must be 1-1000, got 1001"},
+      {{"--page-size=-5"}, "page_size must be 1-1000, got -5"},
+  });
 }
 
 TEST(AdGet, HumanLayoutCutsNamesAndPrintsPaging) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -19,22 +21,6 @@ std::vector<std::string> args(std::vector<std::string> head, const std::vector<s
 const std::vector<std::string> kBalance = {"advertiser", "balance", "--bc-id=BC1"};
 const std::vector<std::string> kTransactions = {"advertiser", "transaction", "list", "--bc-id=BC1"};
 const std::vector<std::string> kChangelog = {"advertiser", "budget", "changelog", "list", "--bc-id=BC1"};
-
-struct LocalCase {
-  std::vector<std::string> argv;
-  std::string err;
-};
-
-void expectLocalFailures(const std::vector<LocalCase>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.argv);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
-}
 
 // ---- balance -----------------------------------------------------------------------------------
 
@@ -66,17 +52,17 @@ TEST(AdvertiserBalance, QueryFromFlags) {
 }
 
 TEST(AdvertiserBalance, LocalChecksInOrder) {
-  expectLocalFailures({
-      {{"advertiser", "balance", "--bc-id=", "--page=-1"}, "Error: bc_id is required\n"},
+  runRefusals({}, {
+      {{"advertiser", "balance", "--bc-id=", "--page=-1"}, "bc_id is required"},
       {args(kBalance, {"--fields=balance_info,foo"}),
-       "Error: fields[1] \"foo\" invalid; must be one of budget_remaining / budget_frequency_restriction / "
-       "budget_amount_restriction / min_transferable_amount / max_transferable_amount / balance_info\n"},
+       "fields[1] \"foo\" invalid; must be one of budget_remaining / budget_frequency_restriction / "
+       "budget_amount_restriction / min_transferable_amount / max_transferable_amount / balance_info"},
       {args(kBalance, {"--advertiser-status=SHOW_ACCOUNT_STATUS_APPROVED,approved", "--page=-1"}),
-       "Error: filtering.advertiser_status[1] \"approved\" invalid; must be SHOW_ACCOUNT_STATUS_NOT_APPROVED / "
-       "SHOW_ACCOUNT_STATUS_APPROVED / SHOW_ACCOUNT_STATUS_IN_REVIEW / SHOW_ACCOUNT_STATUS_PUNISHED\n"},
-      {args(kBalance, {"--page=-1"}), "Error: page must be ≥1, got -1\n"},
-      {args(kBalance, {"--page-size=-5"}), "Error: page_size must be 1-50, got -5\n"},
-      {args(kBalance, {"--page-size=51"}), "Error: page_size must be 1-50, got 51\n"},
+       "filtering.advertiser_status[1] \"approved\" invalid; must be SHOW_ACCOUNT_STATUS_NOT_APPROVED / "
+       "SHOW_ACCOUNT_STATUS_APPROVED / SHOW_ACCOUNT_STATUS_IN_REVIEW / SHOW_ACCOUNT_STATUS_PUNISHED"},
+      {args(kBalance, {"--page=-1"}), "page must be ≥1, got -1"},
+      {args(kBalance, {"--page-size=-5"}), "page_size must be 1-50, got -5"},
+      {args(kBalance, {"--page-size=51"}), "page_size must be 1-50, got 51"},
   });
 }
 
@@ -141,16 +127,16 @@ TEST(AdvertiserTransactionList, FilteringFromFlags) {
 }
 
 TEST(AdvertiserTransactionList, LocalChecksInOrder) {
-  expectLocalFailures({
-      {{"advertiser", "transaction", "list", "--bc-id=", "--transfer-type=X"}, "Error: bc_id is required\n"},
+  runRefusals({}, {
+      {{"advertiser", "transaction", "list", "--bc-id=", "--transfer-type=X"}, "bc_id is required"},
       {args(kTransactions, {"--transfer-type=TRANSFER", "--funds-type=X"}),
-       "Error: filtering.transfer_type \"TRANSFER\" invalid; must be TRANS_TYPE_TRANSFER / TRANS_TYPE_TAX / "
-       "TRANS_TYPE_COST / TRANS_TYPE_PAYMENT\n"},
+       "filtering.transfer_type \"TRANSFER\" invalid; must be TRANS_TYPE_TRANSFER / TRANS_TYPE_TAX / "
+       "TRANS_TYPE_COST / TRANS_TYPE_PAYMENT"},
       {args(kTransactions, {"--funds-type=FUNDS_TYPE_GRANT,cash", "--start-date=2025-01-01"}),
-       "Error: filtering.funds_type[1] \"cash\" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT\n"},
+       "filtering.funds_type[1] \"cash\" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT"},
       {args(kTransactions, {"--start-date=2025-01-01", "--page=-1"}),
-       "Error: filtering.start_date and filtering.end_date must both be set or both be empty\n"},
-      {args(kTransactions, {"--page-size=51"}), "Error: page_size must be 1-50, got 51\n"},
+       "filtering.start_date and filtering.end_date must both be set or both be empty"},
+      {args(kTransactions, {"--page-size=51"}), "page_size must be 1-50, got 51"},
   });
 }
 
@@ -188,18 +174,13 @@ TEST(AdvertiserBudgetChangelog, QueryAndLocalChecks) {
   EXPECT_EQ(req.q("filtering"), R"({"start_date":"2025-01-01","end_date":"2025-01-07"})");
   EXPECT_EQ(req.q("page"), "1");
 
-  expectLocalFailures({
+  runRefusals({}, {
       {args(kChangelog, {"--end-date=2025-01-07"}),
-       "Error: filtering.start_date and filtering.end_date must both be set or both be empty\n"},
-      {args(kChangelog, {"--page=-2"}), "Error: page must be ≥1, got -2\n"},
+       "filtering.start_date and filtering.end_date must both be set or both be empty"},
+      {args(kChangelog, {"--page=-2"}), "page must be ≥1, got -2"},
   });
 
-  ApiEnv noAdvertiser;
-  r = noAdvertiser.run(kChangelog, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run "
-                   "`qzcli auth set --advertiser-id=...`\n");
-  EXPECT_TRUE(noAdvertiser.server().requests().empty());
+  runRefusals(kChangelog, {{{}, kAdvertiserRequired}}, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(AdvertiserBudgetChangelog, HumanLayout) {

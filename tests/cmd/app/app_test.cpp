@@ -49,7 +49,7 @@ TEST(AppWrites, DryRunsAreNotCheckedAndKeepHTMLCharacters) {
 }
 
 TEST(App, ChecksInTheAPILayer) {
-  const std::vector<ErrorCase> cases = {
+  const std::vector<Refusal> cases = {
       {{"app", "create", "--download-url="}, "download_url is required"},
       {{"app", "update", "--app-id="}, "app_id is required"},
       {{"app", "info", "--app-id="}, "app_id is required"},
@@ -61,7 +61,7 @@ TEST(App, ChecksInTheAPILayer) {
       {{"app", "optimization-event", "get", "--app-id=1", "--optimization-goal=INSTALL", "--objective="},
        "objective is required"},
   };
-  runErrorCases(cases);
+  runRefusals({}, cases);
 }
 
 TEST(AppReads, Queries) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -27,25 +28,12 @@ TEST(AssetBindQuota, QueryAndBothModes) {
 }
 
 TEST(AssetBindQuota, LocalChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"--asset-id=", "--asset-type=IDENTITY"}, {}, "Error: asset_id is required\n"},
-      {{"--asset-id=1", "--asset-type="}, {}, "Error: asset_type is required\n"},
-      {{"--asset-id=", "--asset-type="}, {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    std::vector<std::string> args = {"asset", "bind-quota"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args, "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({"asset", "bind-quota"}, {
+      {{"--asset-id=", "--asset-type=IDENTITY"}, "asset_id is required"},
+      {{"--asset-id=1", "--asset-type="}, "asset_type is required"},
+  });
+  runRefusals({"asset", "bind-quota"}, {{{"--asset-id=", "--asset-type="}, kAdvertiserRequired}},
+              {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

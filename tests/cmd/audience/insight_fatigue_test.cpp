@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -91,10 +92,6 @@ TEST(AudienceInsightOverlap, QueryAndHuman) {
 }
 
 TEST(CreativeFatigueGet, QueryChecksAndHuman) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
   const std::vector<std::string> base = {"creative-fatigue", "get", "--ad-id=9", "--start-date=2025-01-01",
                                          "--end-date=2025-01-15"};
   auto with = [&](std::vector<std::string> more) {
@@ -102,19 +99,12 @@ TEST(CreativeFatigueGet, QueryChecksAndHuman) {
     a.insert(a.end(), more.begin(), more.end());
     return a;
   };
-  const std::vector<Case> checks = {
-      {with({"--page-size=-1"}), "Error: page_size must be 1-500, got -1\n"},
-      {with({"--page=-2"}), "Error: page must be >=1, got -2\n"},
-      {with({"--start-date="}), "Error: filtering.start_date is required (YYYY-MM-DD)\n"},
-      {with({"--ad-id="}), "Error: ad_id is required\n"},
-  };
-  for (const auto& c : checks) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {with({"--page-size=-1"}), "page_size must be 1-500, got -1"},
+      {with({"--page=-2"}), "page must be >=1, got -2"},
+      {with({"--start-date="}), "filtering.start_date is required (YYYY-MM-DD)"},
+      {with({"--ad-id="}), "ad_id is required"},
+  });
 
   ApiEnv env;
   env.server().on("/creative_fatigue/get/",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/auvana/auvana_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -43,22 +44,12 @@ TEST(AuvanaAdCreate, DryRunAndBodyChecks) {
   EXPECT_EQ(r.out, "{\n  \"adgroup_id\": \"5\",\n  \"advertiser_id\": \"1234567890\",\n  \"creative_list\": [\n"
                    "    {}\n  ],\n  \"operation_status\": \"DISABLE\"\n}\n");
 
-  struct Case {
-    std::string body;
-    std::string err;
-  };
-  const Case cases[] = {
-      {R"({"creative_list":[{}]})", "Error: missing required fields: [adgroup_id]\n"},
-      {R"({"adgroup_id":"5","creative_list":[]})", "Error: missing required fields: [creative_list]\n"},
-      {R"({"adgroup_id":"5","creative_list":{"a":1}})", "Error: creative_list must be a JSON array\n"},
-      {R"({"adgroup_id":"5","creative_list":"x"})", "Error: creative_list must be a JSON array\n"},
-  };
-  for (const auto& c : cases) {
-    r = env.run(ad("create", {"--body=" + c.body, "--dry-run"}));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, kDisableNote + c.err);
-  }
+  runRefusals(ad("create", {}), {
+      {{R"(--body={"creative_list":[{}]})", "--dry-run"}, "missing required fields: [adgroup_id]"},
+      {{R"(--body={"adgroup_id":"5","creative_list":[]})", "--dry-run"}, "missing required fields: [creative_list]"},
+      {{R"(--body={"adgroup_id":"5","creative_list":{"a":1}})", "--dry-run"}, "creative_list must be a JSON array"},
+      {{R"(--body={"adgroup_id":"5","creative_list":"x"})", "--dry-run"}, "creative_list must be a JSON array"},
+  }, {.err_before = kDisableNote});
   r = env.run(ad("create", {"--body={}"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
   EXPECT_EQ(r.err, kGuard);
   EXPECT_TRUE(env.server().requests().empty());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/auvana/auvana_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -275,25 +276,15 @@ TEST(AuvanaAdgroupBudgetUpdate, DryRunAndLocalChecks) {
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"scheduled_budget\": [\n    {\n"
                    "      \"adgroup_id\": \"3\",\n      \"scheduled_budget\": 50\n    }\n  ]\n}\n");
 
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {{"--adgroup-id=1", "--adgroup-id=2", "--budget=20"}, "Error: --adgroup-id count (2) must match --budget count (1)\n"},
+  runRefusals(budget({}), {
+      {{"--adgroup-id=1", "--adgroup-id=2", "--budget=20"}, "--adgroup-id count (2) must match --budget count (1)"},
       {{"--scheduled-adgroup-id=1", "--scheduled-budget=1,2"},
-       "Error: --scheduled-adgroup-id count (1) must match --scheduled-budget count (2)\n"},
-      {{"--dry-run"}, "Error: either budget or scheduled_budget must be set (max 20 each)\n"},
+       "--scheduled-adgroup-id count (1) must match --scheduled-budget count (2)"},
+      {{"--dry-run"}, "either budget or scheduled_budget must be set (max 20 each)"},
       {{"--adgroup-id=1", "--budget=NaN", "--dry-run"},
-       "Error: invalid argument \"NaN\" for \"--budget\" flag: not a finite number\n"},
-      {{"--adgroup-id=1", "--budget=-Inf"}, "Error: invalid argument \"-Inf\" for \"--budget\" flag: not a finite number\n"},
-  };
-  for (const auto& c : cases) {
-    r = env.run(budget(c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-  }
+       "invalid argument \"NaN\" for \"--budget\" flag: not a finite number"},
+      {{"--adgroup-id=1", "--budget=-Inf"}, "invalid argument \"-Inf\" for \"--budget\" flag: not a finite number"},
+  });
   EXPECT_TRUE(env.server().requests().empty());
 }
 

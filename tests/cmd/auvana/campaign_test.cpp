@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/auvana/auvana_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -268,20 +269,10 @@ TEST(AuvanaCampaignStatusUpdate, DryRunAndChecks) {
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"campaign_ids\": [\n    \"1\"\n  ],\n"
                    "  \"operation_status\": \"ENABLE\"\n}\n");
 
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {{"--campaign-id=", "--operation-status=ENABLE", "--dry-run"}, "Error: campaign_ids is required (1-20)\n"},
-      {{"--campaign-id=1", "--operation-status="}, "Error: operation_status is required (DELETE / DISABLE / ENABLE)\n"},
-  };
-  for (const auto& c : cases) {
-    r = env.run(status(c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-  }
+  runRefusals(status({}), {
+      {{"--campaign-id=", "--operation-status=ENABLE", "--dry-run"}, "campaign_ids is required (1-20)"},
+      {{"--campaign-id=1", "--operation-status="}, "operation_status is required (DELETE / DISABLE / ENABLE)"},
+  });
   EXPECT_TRUE(env.server().requests().empty());
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cmd/auvana/auvana_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -65,24 +67,13 @@ TEST(AuvanaCopyTaskCreate, HumanModeShowsTaskAndAdgroupErrors) {
 }
 
 TEST(AuvanaCopyTaskCreate, LocalFailuresSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const Case cases[] = {
-      {{"--request-id=R", "--dry-run"}, {}, "Error: missing required fields: [campaign_id]\n"},
-      {{"--body={}", "--body-from-file=x.json"}, {}, "Error: --body and --body-from-file are mutually exclusive\n"},
-      {{"--campaign-id=C"}, {{"QUAZEL_ADVERTISER_ID", ""}}, kGuard},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(create(c.args), "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals(create({}), {
+      {{"--request-id=R", "--dry-run"}, "missing required fields: [campaign_id]"},
+      {{"--body={}", "--body-from-file=x.json"}, "--body and --body-from-file are mutually exclusive"},
+  });
+  runRefusals(create({}), {
+      {{"--campaign-id=C"}, kAdvertiserRequired},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(AuvanaCopyTaskCreate, PlatformErrorIsReported) {

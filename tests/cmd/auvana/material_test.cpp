@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/auvana/auvana_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -147,26 +148,14 @@ TEST(AuvanaMaterialReport, HumanRowsAsMapsAndPagingOnStderrOnlyWhenGiven) {
 }
 
 TEST(AuvanaMaterialReport, EmptyRequiredValuesAreRefusedBeforeSending) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {overview({"--dimensions="}), "Error: dimensions is required\n"},
-      {breakdown({"--dimensions=", "--start-date=a", "--end-date=b"}), "Error: dimensions is required\n"},
+  runRefusals({}, {
+      {overview({"--dimensions="}), "dimensions is required"},
+      {breakdown({"--dimensions=", "--start-date=a", "--end-date=b"}), "dimensions is required"},
       {breakdown({"--dimensions=stat_time_day", "--start-date=", "--end-date=2026-05-31"}),
-       "Error: start_date is required (YYYY-MM-DD)\n"},
+       "start_date is required (YYYY-MM-DD)"},
       {breakdown({"--dimensions=stat_time_day", "--start-date=2026-05-01", "--end-date="}),
-       "Error: end_date is required (YYYY-MM-DD)\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "end_date is required (YYYY-MM-DD)"},
+  });
   ApiEnv env;
   auto r = env.run(breakdown({"--dimensions=stat_time_day", "--end-date=b"}));
   EXPECT_EQ(r.status, 1);

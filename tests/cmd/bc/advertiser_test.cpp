@@ -22,11 +22,11 @@ TEST(BcAttribute, SendsBcIDAndPrintsBothLists) {
                     {R"({"currencies":[],"region_codes":null})", "currencies: []\nregion_codes: []\n",
                      "no advertisers visible to this BC, or BC has no ad accounts\n"},
                 });
-  expectRefusals({"bc", "attribute"}, {{{"--bc-id="}, "bc_id is required"}, {{}, "required flag(s) \"bc-id\" not set"}});
+  runRefusals({"bc", "attribute"}, {{{"--bc-id="}, "bc_id is required"}, {{}, "required flag(s) \"bc-id\" not set"}});
 }
 
 TEST(BcAdvertiserCreate, BodyChecksComeBeforeTheDryRun) {
-  expectRefusals({"bc", "advertiser", "create"},
+  runRefusals({"bc", "advertiser", "create"},
                  {
                      {{"--body={}"}, "missing required fields: [bc_id advertiser_info customer_info]"},
                      {{"--body={}", "--bc-id=B1", "--dry-run"}, "missing required fields: [advertiser_info customer_info]"},
@@ -81,7 +81,7 @@ TEST(BcAdvertiserDisable, DryRunIsUncheckedAndHumanListsFailuresAsReceived) {
   EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"\",\n  \"advertiser_ids\": [\n    \"a&b\"\n  ]\n}\n");
 
-  expectRefusals({"bc", "advertiser", "disable"},
+  runRefusals({"bc", "advertiser", "disable"},
                  {{{"--bc-id=", "--advertiser-id=1"}, "bc_id is required"},
                   {{"--bc-id=B1", "--advertiser-id="}, "advertiser_ids is required"}});
 
@@ -107,7 +107,7 @@ TEST(BcAdvertiserQualificationGet, FilterOnlyWhenVerifiedIsGiven) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(env.server().only().raw_query, c.query);
   }
-  expectRefusals({"bc", "advertiser", "qualification-get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals({"bc", "advertiser", "qualification-get"}, {{{"--bc-id="}, "bc_id is required"}});
 }
 
 TEST(BcAdvertiserQualificationGet, HumanLayout) {
@@ -129,7 +129,7 @@ TEST(BcAdvertiserUnionpayCheck, QueryAndHumanLine) {
   env.server().on("/bc/advertiser/unionpay_info/check/", Reply::ok(R"({"unionpay_verification_required":true})"));
   ASSERT_EQ(env.run({"bc", "advertiser", "unionpay-info", "check", "--license-no=L 1"}).status, 0);
   EXPECT_EQ(env.server().only().q("license_no"), "L 1");
-  expectRefusals({"bc", "advertiser", "unionpay-info", "check"}, {{{"--license-no="}, "license_no is required"}});
+  runRefusals({"bc", "advertiser", "unionpay-info", "check"}, {{{"--license-no="}, "license_no is required"}});
 }
 
 const std::vector<std::string> kSubmit = {"bc", "advertiser", "unionpay-info", "submit"};

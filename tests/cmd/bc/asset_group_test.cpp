@@ -39,7 +39,7 @@ TEST(BcAssetGroupCreate, BodyErrorsStopTheDryRunValidationDoesNot) {
   auto r = env.run({"bc", "asset-group", "create", "--dry-run"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "{}\n");
-  expectRefusals({"bc", "asset-group", "create"},
+  runRefusals({"bc", "asset-group", "create"},
                  {
                      {{}, "bc_id is required"},
                      {{"--body=[1]", "--dry-run"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]json.RawMessage"},
@@ -75,7 +75,7 @@ TEST(BcAssetGroupUpdate, OverridesAndTypedBody) {
   EXPECT_EQ(env2.server().only().body,
             R"({"bc_id":"B","asset_group_id":"g1","update_entity":"MEMBER","action":"ADD","members":[{"member_id":"m"}]})");
 
-  expectRefusals({"bc", "asset-group", "update"},
+  runRefusals({"bc", "asset-group", "update"},
                  {
                      {{"--bc-id=B", "--asset-group-id=", "--update-entity=NAME"}, "asset_group_id is required"},
                      {{"--bc-id=B", "--asset-group-id=g", "--update-entity="}, "update_entity is required"},
@@ -88,7 +88,7 @@ TEST(BcAssetGroupUpdate, OverridesAndTypedBody) {
 }
 
 TEST(BcAssetGroupDelete, ChecksBeforeDryRunAndOutput) {
-  expectRefusals({"bc", "asset-group-delete"},
+  runRefusals({"bc", "asset-group-delete"},
                  {
                      {{"--bc-id=", "--asset-group-ids=g1"}, "bc_id is required"},
                      {{"--bc-id=B", "--asset-group-ids="}, "asset_group_ids is required (at least 1)"},
@@ -124,7 +124,7 @@ TEST(BcAssetGroupReads, QueriesAndLayouts) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(env.server().only().raw_query, c.query);
   }
-  expectRefusals({"bc", "asset-group"},
+  runRefusals({"bc", "asset-group"},
                  {
                      {{"list", "--bc-id="}, "bc_id is required"},
                      {{"get", "--bc-id=B", "--asset-group-id=", "--query-entity=ASSET"}, "asset_group_id is required"},

@@ -38,7 +38,7 @@ TEST(BcAssetQueries, QueriesFromFlags) {
 }
 
 TEST(BcAssetQueries, ChecksInOrder) {
-  expectRefusals({"bc"}, {
+  runRefusals({"bc"}, {
                              {{"asset", "get", "--bc-id=", "--asset-type="}, "bc_id is required"},
                              {{"asset", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"},
                              {{"asset", "admin", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"},
@@ -88,7 +88,7 @@ TEST(BcAssetAccountAuthorization, ThreeStateFlagAndUncheckedDryRun) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_TRUE(env.server().requests().empty());
   }
-  expectRefusals({"bc", "asset", "account", "authorization"}, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals({"bc", "asset", "account", "authorization"}, {{{"--bc-id="}, "bc_id is required"}});
   expectLayouts("/bc/asset/account/authorization/", {"bc", "asset", "account", "authorization", "--bc-id=B"},
                 {{R"({"bc_auth_qr_code":"https://x.test/auth?c=1"})", "https://x.test/auth?c=1\n", ""}, {"{}", "\n", ""}});
   ApiEnv env;
@@ -98,7 +98,7 @@ TEST(BcAssetAccountAuthorization, ThreeStateFlagAndUncheckedDryRun) {
 }
 
 TEST(BcAssetAdminDelete, ChecksDryRunAndOutput) {
-  expectRefusals({"bc", "asset-admin-delete"},
+  runRefusals({"bc", "asset-admin-delete"},
                  {
                      {{"--bc-id=", "--asset-id=A", "--asset-type=LEAD"}, "bc_id is required"},
                      {{"--bc-id=B", "--asset-id=", "--asset-type=LEAD"}, "asset_ids is required (at least 1)"},
@@ -141,7 +141,7 @@ TEST(BcAssetAdvertiserLinks, LocalRequiredAdvertiserFlag) {
     EXPECT_EQ(r.out, c.out);
   }
   // The environment's advertiser id never stands in for the required flag.
-  expectRefusals({"bc", "asset", "advertiser"},
+  runRefusals({"bc", "asset", "advertiser"},
                  {
                      {{"assign", "--bc-id=B", "--asset-id=Q1"}, "required flag(s) \"advertiser-id\" not set"},
                      {{"assign", "--bc-id=B", "--asset-id=", "--advertiser-id=A1", "--dry-run"}, "asset_id is required"},

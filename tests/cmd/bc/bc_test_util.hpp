@@ -1,9 +1,10 @@
-// Shared pieces of the Business Center command tests.
+// Helpers the Business Center command tests share.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 namespace qz::test::bc {
@@ -12,23 +13,6 @@ namespace qz::test::bc {
 inline std::vector<std::string> line(std::vector<std::string> words, const std::vector<std::string>& args) {
   words.insert(words.end(), args.begin(), args.end());
   return words;
-}
-
-// A local check or body error: status 1, the message alone on stderr, nothing sent.
-struct Refusal {
-  std::vector<std::string> args;
-  std::string err;  // without "Error: " and the newline
-};
-inline void expectRefusals(const std::vector<std::string>& words, const std::vector<Refusal>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(line(words, c.args));
-    SCOPED_TRACE(testing::PrintToString(c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
 }
 
 // A human-mode run against a scripted answer.

@@ -33,7 +33,7 @@ TEST(BcList, QueryFromFlagsWithoutAdvertiser) {
 }
 
 TEST(BcList, PageSizeAboveFiftyIsRefused) {
-  expectRefusals({"bc", "list"}, {{{"--page-size=51"}, "page_size max is 50 for /bc/get/, got 51"}});
+  runRefusals({"bc", "list"}, {{{"--page-size=51"}, "page_size max is 50 for /bc/get/, got 51"}});
 }
 
 TEST(BcList, HumanLayout) {

@@ -31,7 +31,7 @@ TEST(BcMemberGet, FilteringOnlyFromGivenFilters) {
     if (c.filtering.empty()) EXPECT_FALSE(req.hasQuery("filtering"));
     else EXPECT_EQ(req.q("filtering"), c.filtering);
   }
-  expectRefusals({"bc", "member", "get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals({"bc", "member", "get"}, {{{"--bc-id="}, "bc_id is required"}});
 }
 
 TEST(BcMemberGet, HumanLayout) {
@@ -90,7 +90,7 @@ TEST(BcMemberWrites, BodiesFromFlags) {
 }
 
 TEST(BcMemberWrites, ChecksAndUncheckedDryRuns) {
-  expectRefusals({"bc", "member"},
+  runRefusals({"bc", "member"},
                  {
                      {{"invite", "--bc-id=", "--emails=", "--user-role="}, "bc_id is required"},
                      {{"invite", "--bc-id=B1", "--emails=", "--user-role="}, "emails is required"},

@@ -27,14 +27,14 @@ TEST(BcPartnerGet, QueryAndHumanLayout) {
                      "P1  " + sixty + "\nP2  " + std::string(59, 'n') + "…\n", "page 1/1 (total=2, page_size=10)\n"},
                     {R"({"list":[],"page_info":{"page":1}})", "", "no partners found (must be BC Admin)\n"},
                 });
-  expectRefusals({"bc", "partner", "get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals({"bc", "partner", "get"}, {{{"--bc-id="}, "bc_id is required"}});
 }
 
 TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
   std::vector<std::string> fifty;
   for (int i = 0; i < 51; ++i) fifty.push_back("--asset-ids=a" + std::to_string(i));
   auto tooMany = line({"--bc-id=B1", "--partner-id=P1", "--dry-run"}, fifty);
-  expectRefusals({"bc", "partner", "add"},
+  runRefusals({"bc", "partner", "add"},
                  {
                      {{"--bc-id=", "--partner-id=P1", "--dry-run"}, "bc_id is required"},
                      {{"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"},
@@ -70,7 +70,7 @@ TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
 }
 
 TEST(BcPartnerDelete, ChecksBeforeDryRunAndOutput) {
-  expectRefusals({"bc", "partner", "delete"}, {{{"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"}});
+  runRefusals({"bc", "partner", "delete"}, {{{"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"}});
   ApiEnv env;
   auto r = env.run({"bc", "partner", "delete", "--bc-id=B1", "--partner-id=P1", "--dry-run"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -87,7 +87,7 @@ TEST(BcPartnerDelete, ChecksBeforeDryRunAndOutput) {
 
 TEST(BcPartnerAssetGet, ChecksQueryAndLayout) {
   const std::vector<std::string> words = {"bc", "partner-asset-get"};
-  expectRefusals(words, {
+  runRefusals(words, {
                             {{"--bc-id=", "--partner-id=", "--asset-type=", "--share-type="}, "bc_id is required"},
                             {{"--bc-id=B", "--partner-id=", "--asset-type=", "--share-type="}, "partner_id is required"},
                             {{"--bc-id=B", "--partner-id=P", "--asset-type=", "--share-type="}, "asset_type is required"},

@@ -21,7 +21,7 @@ TEST(BcPixelLinkUpdate, LocalListFlagAddsUp) {
 
 TEST(BcPixelLinkUpdate, ChecksAndUncheckedDryRun) {
   const std::vector<std::string> words = {"bc", "pixel-link", "update"};
-  expectRefusals(words, {
+  runRefusals(words, {
                             {{"--bc-id=", "--pixel-code=P", "--advertiser-id=A", "--relation-status=LINK"}, "bc_id is required"},
                             {{"--bc-id=B", "--pixel-code=", "--advertiser-id=A", "--relation-status=LINK"}, "pixel_code is required"},
                             {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=", "--relation-status=LINK"}, "advertiser_ids is required (at least 1)"},
@@ -43,7 +43,7 @@ TEST(BcPixelLinkGet, QueryAndLayout) {
   env.server().on("/bc/pixel/link/get/", Reply::ok(R"({"list":[]})"));
   ASSERT_EQ(env.run({"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P", "--page-size=-1", "--page=4"}).status, 0);
   EXPECT_EQ(env.server().only().raw_query, "bc_id=B&page=4&pixel_code=P");
-  expectRefusals({"bc", "pixel-link", "get"}, {{{"--bc-id=B", "--pixel-code="}, "pixel_code is required"}});
+  runRefusals({"bc", "pixel-link", "get"}, {{{"--bc-id=B", "--pixel-code="}, "pixel_code is required"}});
   expectLayouts("/bc/pixel/link/get/", {"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P"},
                 {{R"({"list":[{"advertiser_id":"A1"},{"advertiser_id":"A2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
                   "A1\nA2\n", "page 1/1 (total=2)\n"},
@@ -52,7 +52,7 @@ TEST(BcPixelLinkGet, QueryAndLayout) {
 }
 
 TEST(BcPixelTransfer, ChecksBeforeDryRunAndOutput) {
-  expectRefusals({"bc", "pixel", "transfer"},
+  runRefusals({"bc", "pixel", "transfer"},
                  {{{"--bc-id=B", "--pixel-code=", "--dry-run"}, "pixel_code is required"},
                   {{"--bc-id=", "--pixel-code=P"}, "bc_id is required"}});
   ApiEnv env;

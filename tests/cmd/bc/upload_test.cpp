@@ -43,7 +43,7 @@ TEST(BcImageUpload, DryRunOpensNothingAndChecksComeBeforeTheFile) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "would upload file /no/such/file.png with form fields: bc_id=\n");
-  expectRefusals({"bc", "image-upload"},
+  runRefusals({"bc", "image-upload"},
                  {
                      {{"--bc-id=", "--image-file=/no/such/file.png"}, "bc_id is required"},
                      {{"--bc-id=B1", "--image-file="}, "image_file_path is required"},
@@ -92,7 +92,7 @@ TEST(BcOACreate, DryRunShowsAllSixFieldsUnchecked) {
 }
 
 TEST(BcOACreate, LocalChecks) {
-  expectRefusals({"bc", "oa", "create"},
+  runRefusals({"bc", "oa", "create"},
                  {
                      {{"--bc-id=", "--display-name=", "--operating-region-code="}, "bc_id is required"},
                      {{"--bc-id=B1", "--display-name=", "--operating-region-code=US"}, "display_name is required"},

@@ -45,13 +45,13 @@ TEST(BcBillingGroup, CreateBodyAndDryRun) {
 }
 
 TEST(BcBillingGroup, CreateAndUpdateChecksComeBeforeTheDryRun) {
-  expectRefusals(kCreate, {
+  runRefusals(kCreate, {
       {{"--advertiser-ids=1,,3", "--dry-run"}, "advertiser_ids[1] is empty"},
       {{"--advertiser-ids="}, "advertiser_ids is required (at least 1)"},
       {{"--advertiser-ids=1", "--billing-group-name="}, "billing_group_name is required"},
       {{"--advertiser-ids=1", "--bc-id=", "--dry-run"}, "bc_id is required"},
   });
-  expectRefusals(kUpdate, {
+  runRefusals(kUpdate, {
       {{"--billing-group-id=", "--dry-run"}, "billing_group_id is required"},
       {{"--bc-id="}, "bc_id is required"},
   });
@@ -93,7 +93,7 @@ TEST(BcBillingGroup, GetQuery) {
                     {{"--page=-2", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
                     {{"--page=2", "--page-size=500"}, {{"page", "2"}, {"page_size", "500"}}},
                 });
-  expectRefusals(kGet, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals(kGet, {{{"--bc-id="}, "bc_id is required"}});
 }
 
 TEST(BcBillingGroup, GetHumanLayout) {
@@ -123,7 +123,7 @@ TEST(BcBillingGroup, AdvertiserList) {
                     {{}, {{"bc_id", "B1"}, {"billing_group_id", "G1"}, {"page", ""}, {"page_size", ""}}},
                     {{"--page=4", "--page-size=77"}, {{"page", "4"}, {"page_size", "77"}}},
                 });
-  expectRefusals(cmd, {{{"--billing-group-id="}, "billing_group_id is required"}, {{"--bc-id="}, "bc_id is required"}});
+  runRefusals(cmd, {{{"--billing-group-id="}, "billing_group_id is required"}, {{"--bc-id="}, "bc_id is required"}});
 
   ApiEnv env;
   env.server().on("/bc/billing_group/advertiser/list/",

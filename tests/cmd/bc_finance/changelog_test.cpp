@@ -33,7 +33,7 @@ TEST(BcChangelogList, QueryFromFlags) {
 }
 
 TEST(BcChangelogList, LocalChecks) {
-  expectRefusals(kList, {
+  runRefusals(kList, {
       {{"--start-date", "2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
       {{"--end-date", "2026-01-01", "--activity-type", "nope"},
        "filtering.start_date and filtering.end_date must both be set or both be empty"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 namespace qz::test::bc_finance {
@@ -13,23 +14,6 @@ namespace qz::test::bc_finance {
 inline std::vector<std::string> joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
-}
-
-// A command line refused before anything is sent: status 1, the one error line, no stdout.
-struct Refusal {
-  std::vector<std::string> args;  // after the command's words
-  std::string error;              // the message after "Error: "
-};
-
-inline void expectRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases) {
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(joined(command, c.args));
-    EXPECT_EQ(r.status, 1) << c.error;
-    EXPECT_EQ(r.err, "Error: " + c.error + "\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(env.server().requests().empty()) << c.error;
-  }
 }
 
 // A query key and its value; an empty value means that the key must be absent.

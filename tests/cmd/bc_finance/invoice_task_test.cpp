@@ -47,14 +47,14 @@ TEST(BcInvoiceTask, CreateBody) {
             "{\n  \"bc_id\": \"B1\",\n  \"download_type\": \"INVOICE_BATCH\",\n  \"filtering\": {\n"
             "    \"invoice_title\": \"\\u003cA\\u0026B\\u003e\"\n  }\n}\n");
   EXPECT_EQ(env.server().requests().size(), 1u);
-  expectRefusals(kCreate, {{{"--download-type=", "--dry-run"}, "download_type is required"},
+  runRefusals(kCreate, {{{"--download-type=", "--dry-run"}, "download_type is required"},
                            {{"--bc-id=", "--dry-run"}, "bc_id is required"}});
 }
 
 TEST(BcInvoiceTask, Get) {
   const std::vector<std::string> cmd = {"bc", "task", "get", "--bc-id=B1", "--task-id=T1"};
   expectQueries(cmd, "/bc/invoice/task/get/", "{}", {{{}, {{"bc_id", "B1"}, {"task_id", "T1"}}}});
-  expectRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--task-id="}, "task_id is required"}});
+  runRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--task-id="}, "task_id is required"}});
   ApiEnv env;
   env.server().on("/bc/invoice/task/get/", Reply::ok(R"({"status":"RUNNING"})"));
   auto r = env.run(joined(cmd, {"--human"}));
@@ -74,7 +74,7 @@ TEST(BcInvoiceTask, List) {
                     {{}, {{"bc_id", "B1"}, {"page", ""}, {"page_size", ""}}},
                     {{"--page=2", "--page-size=50"}, {{"page", "2"}, {"page_size", "50"}}},
                 });
-  expectRefusals(kList, {
+  runRefusals(kList, {
                             {{"--page-size=51"}, "page_size must be 1-50, got 51"},
                             {{"--page-size=-5"}, "page_size must be 1-50, got -5"},
                             {{"--page=-1"}, "page must be ≥1, got -1"},

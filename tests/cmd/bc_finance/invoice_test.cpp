@@ -45,7 +45,7 @@ TEST(BcInvoiceGet, Query) {
                     {{"--page=0", "--page-size=500"}, {{"page", ""}, {"page_size", "500"}}},
                     {{"--page=-1", "--page-size=-1"}, {{"page", ""}, {"page_size", ""}}},
                 });
-  expectRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},
+  runRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},
                             {{"--invoice-types=RECON", "--bc-id="}, "bc_id is required"}});
 }
 
@@ -80,7 +80,7 @@ TEST(BcInvoiceGet, HumanLayoutAndSubjectID) {
 TEST(BcInvoiceUnpaid, QueryAndHuman) {
   const std::vector<std::string> cmd = {"bc", "invoice", "unpaid-get", "--bc-id=B1", "--invoice-type=RECON"};
   expectQueries(cmd, "/bc/invoice/unpaid/get/", "{}", {{{}, {{"bc_id", "B1"}, {"invoice_type", "RECON"}}}});
-  expectRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--invoice-type="}, "invoice_type is required"}});
+  runRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--invoice-type="}, "invoice_type is required"}});
   ApiEnv env;
   env.server().on("/bc/invoice/unpaid/get/", Reply::ok(R"({"result":{"currency_code":"EUR","amount":1234.567}})"));
   auto r = env.run(joined(cmd, {"--human"}));
@@ -164,7 +164,7 @@ TEST(BcInvoiceDownload, FailuresLeaveTheFileAlone) {
     else EXPECT_EQ(r.err.rfind("Error: ", 0), 0u) << r.err;
     EXPECT_EQ(slurp(out), "previous") << c.reply.body;
   }
-  expectRefusals(kDownload, {{{"--out=x", "--invoice-id="}, "invoice_id is required"},
+  runRefusals(kDownload, {{{"--out=x", "--invoice-id="}, "invoice_id is required"},
                              {{"--out=x", "--bc-id="}, "bc_id is required"}});
 }
 

@@ -20,7 +20,7 @@ TEST(BcBalance, QueryAndHuman) {
   expectQueries(kBalance, "/bc/balance/get/", "{}",
                 {{{}, {{"bc_id", "B1"}, {"payment_portfolio_id", ""}}},
                  {{"--payment-portfolio-id=P1"}, {{"payment_portfolio_id", "P1"}}}});
-  expectRefusals(kBalance, {{{"--bc-id="}, "bc_id is required"}});
+  runRefusals(kBalance, {{{"--bc-id="}, "bc_id is required"}});
   ApiEnv env;
   env.server().on("/bc/balance/get/", Reply::ok("{}"));
   auto r = env.run(joined(kBalance, {"--human"}));
@@ -49,7 +49,7 @@ TEST(BcCost, QueryAndChecks) {
                     {{"--page=0", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
                     {{"--page=2", "--page-size=50"}, {{"page", "2"}, {"page_size", "50"}}},
                 });
-  expectRefusals(kCost, {
+  runRefusals(kCost, {
                             {{"--start-date=2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
                             {{"--page=-1"}, "page must be ≥1, got -1"},
                             {{"--page-size=51"}, "page_size must be 1-50, got 51"},
@@ -106,7 +106,7 @@ TEST(BcTransactionList, Query) {
 }
 
 TEST(BcTransactionList, LocalChecks) {
-  expectRefusals(kTx, {
+  runRefusals(kTx, {
       {{"--bc-id="}, "bc_id is required"},
       {{"--transaction-level=bc"}, R"(transaction_level "bc" invalid; must be BC / ADVERTISER / PAYMENT_PORTFOLIO)"},
       {{"--transaction-types=ADD_BALANCE,REFUNDS"}, R"(filtering.transaction_types[1] "REFUNDS" invalid)"},
@@ -163,7 +163,7 @@ TEST(BcTransactionSummary, QueryChecksAndHuman) {
                     {{"--start-date=2026-01-01", "--end-date=2026-01-02", "--page=1", "--page-size=50"},
                      {{"filtering", R"({"start_date":"2026-01-01","end_date":"2026-01-02"})"}, {"page", "1"}, {"page_size", "50"}}},
                 });
-  expectRefusals(kSummary, {
+  runRefusals(kSummary, {
       {{"--funds-type=FUNDS_TYPE_CASH,CASH"}, R"(filtering.funds_type[1] "CASH" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT)"},
       {{"--end-date=2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
       {{"--page=-1"}, "page must be ≥1, got -1"},
@@ -248,7 +248,7 @@ TEST(BcTransfer, DryRunAnnouncesTheRequestID) {
   r = env.run({"bc", "transfer", "--bc-id=", "--transfer-type=", "--dry-run", "--request-id=R"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(env.server().requests().empty());
-  expectRefusals({"bc", "transfer", "--request-id=R"}, {{{"--bc-id=", "--transfer-type=X"}, "bc_id is required"},
+  runRefusals({"bc", "transfer", "--request-id=R"}, {{{"--bc-id=", "--transfer-type=X"}, "bc_id is required"},
                                                         {{"--bc-id=B", "--transfer-type="}, "transfer_type is required"}});
 }
 

@@ -31,7 +31,7 @@ TEST(BcPaymentPortfolio, ListQuery) {
                     {{"--page=0", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
                     {{"--page=2", "--page-size=50"}, {{"page", "2"}, {"page_size", "50"}}},
                 });
-  expectRefusals(kList, {
+  runRefusals(kList, {
                             {{"--payment-portfolio-ids=" + ids(11)}, "filtering.payment_portfolio_ids max is 10, got 11"},
                             {{"--payment-portfolio-type=shared"},
                              R"(filtering.payment_portfolio_type "shared" invalid; must be SHARED / NON_SHARED)"},
@@ -101,7 +101,7 @@ TEST(BcPaymentPortfolio, CreateAndAttach) {
 }
 
 TEST(BcPaymentPortfolio, CreateAndAttachChecks) {
-  expectRefusals(kCreate, {
+  runRefusals(kCreate, {
                               {{"--advertiser-ids=1", "--type=NON_SHARED", "--dry-run"},
                                R"(payment_portfolio_type "NON_SHARED" invalid; only SHARED can be created (NON_SHARED is auto-assigned by Quazel))"},
                               {{"--advertiser-ids=" + ids(21)}, "advertiser_ids max is 20, got 21"},
@@ -109,7 +109,7 @@ TEST(BcPaymentPortfolio, CreateAndAttachChecks) {
                               {{"--advertiser-ids="}, "advertiser_ids is required (at least 1)"},
                               {{"--advertiser-ids=1", "--name="}, "payment_portfolio_name is required"},
                           });
-  expectRefusals(kAttach, {
+  runRefusals(kAttach, {
                               {{"--advertiser-ids=" + ids(21), "--dry-run"}, "advertiser_ids max is 20, got 21"},
                               {{"--advertiser-ids=" + ids(20, 19)}, "advertiser_ids[19] is empty"},
                               {{"--advertiser-ids=1", "--portfolio-id="}, "payment_portfolio_id is required"},
@@ -134,7 +134,7 @@ TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
     expectQueries(c.cmd, c.path, "{}",
                   {{{}, {{"payment_portfolio_id", "P1"}, {"page", ""}, {"page_size", ""}}},
                    {{"--page=3", "--page-size=50"}, {{"page", "3"}, {"page_size", "50"}}}});
-    expectRefusals(c.cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
+    runRefusals(c.cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
                            {{"--page-size=51"}, "page_size must be 1-50, got 51"},
                            {{"--portfolio-id="}, "payment_portfolio_id is required"}});
     ApiEnv env;
@@ -178,7 +178,7 @@ TEST(BcCreditLine, Checks) {
     eleven += (i ? "," : "") + std::string("P") + std::to_string(i);
     elevenShares += (i ? "," : "") + std::string("0.05");
   }
-  expectRefusals(kCredit, {
+  runRefusals(kCredit, {
       {{"--portfolio-ids=P1,P2", "--percentages=0.6", "--dry-run"},
        "--portfolio-ids and --percentages must have the same length (got 2 and 1)"},
       {{"--portfolio-ids=", "--percentages=0.5"}, "--portfolio-ids and --percentages must have the same length (got 0 and 1)"},

@@ -87,30 +87,19 @@ TEST(Blockedword, DryRunsEscapeAndCheckNothing) {
 }
 
 TEST(Blockedword, LocalChecksSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"blockedword", "check", "--blocked-words="}, {}, "Error: blocked_words is required\n"},
-      {{"blockedword", "create", "--blocked-words="}, {}, "Error: blocked_words is required\n"},
-      {{"blockedword", "delete", "--blocked-words="}, {}, "Error: blocked_words is required\n"},
-      {{"blockedword", "update", "--old-word=", "--new-word="}, {}, "Error: old_word is required\n"},
-      {{"blockedword", "update", "--old-word=a", "--new-word="}, {}, "Error: new_word is required\n"},
-      {{"blockedword", "task", "check", "--task-id="}, {}, "Error: task_id is required\n"},
-      {{"blockedword", "task", "download", "--task-id="}, {}, "Error: task_id is required\n"},
-      {{"blockedword", "create", "--blocked-words=a", "--dry-run"}, {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
-      {{"blockedword", "list"}, {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args, "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {{"blockedword", "check", "--blocked-words="}, "blocked_words is required"},
+      {{"blockedword", "create", "--blocked-words="}, "blocked_words is required"},
+      {{"blockedword", "delete", "--blocked-words="}, "blocked_words is required"},
+      {{"blockedword", "update", "--old-word=", "--new-word="}, "old_word is required"},
+      {{"blockedword", "update", "--old-word=a", "--new-word="}, "new_word is required"},
+      {{"blockedword", "task", "check", "--task-id="}, "task_id is required"},
+      {{"blockedword", "task", "download", "--task-id="}, "task_id is required"},
+  });
+  runRefusals({}, {
+      {{"blockedword", "create", "--blocked-words=a", "--dry-run"}, kAdvertiserRequired},
+      {{"blockedword", "list"}, kAdvertiserRequired},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 // Every answer's data is read only when present.

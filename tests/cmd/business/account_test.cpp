@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -103,11 +104,7 @@ TEST(BusinessGet, QueryFromFlags) {
 }
 
 TEST(BusinessReads, LocalChecksSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {{"business", "get", "--qz-access-token=t", "--business-id="},
        "business_id is required (use creator_id from /qz_user/token_info/get/, or open_id from /qz_user/oauth2/token/)"},
       {{"business", "benchmark", "--qz-access-token=t", "--business-id=", "--business-category=X"},
@@ -118,15 +115,7 @@ TEST(BusinessReads, LocalChecksSendNothing) {
        "business_id is required"},
       {{"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=B", "--keyword="},
        "keyword is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 TEST(BusinessReads, BenchmarkAndHashtagQueries) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -110,32 +111,19 @@ TEST(BusinessComment, DryRunPrintsTheRecordWithoutChecking) {
 }
 
 TEST(BusinessComment, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> words, args;
-    std::string err;
-  };
   const std::string bid = "business_id is required (open_id from /qz_user/oauth2/token/)";
-  const std::vector<Case> cases = {
-      {{"comment", "list"}, {"--video-id=", "--business-id="}, bid},
-      {{"comment", "list"}, {"--video-id="}, "video_id is required (item_id from /business/video/list/)"},
-      {{"comment", "reply", "list"}, {"--video-id=V", "--comment-id="}, "comment_id is required (from /business/comment/list/)"},
-      {{"comment", "create"}, {"--video-id=V"}, "either text or image_uri must be specified"},
-      {{"comment", "reply", "create"}, {"--video-id=V", "--comment-id=C"},
-       "one of text / image_uri / reply_image_url must be specified"},
-      {{"comment", "delete"}, {"--comment-id=", "--business-id="}, "business_id is required"},
-      {{"comment", "hide"}, {"--comment-id=C", "--video-id=", "--action="}, "video_id is required"},
-      {{"comment", "hide"}, {"--comment-id=C", "--video-id=V", "--action="}, "action is required (HIDE / UNHIDE)"},
-      {{"comment", "like"}, {"--comment-id=C", "--action="}, "action is required (LIKE / UNLIKE)"},
-      {{"comment", "image", "upload"}, {"--image-file="}, "image_file is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(cmd(c.words, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {cmd({"comment", "list"}, {"--video-id=", "--business-id="}), bid},
+      {cmd({"comment", "list"}, {"--video-id="}), "video_id is required (item_id from /business/video/list/)"},
+      {cmd({"comment", "reply", "list"}, {"--video-id=V", "--comment-id="}), "comment_id is required (from /business/comment/list/)"},
+      {cmd({"comment", "create"}, {"--video-id=V"}), "either text or image_uri must be specified"},
+      {cmd({"comment", "reply", "create"}, {"--video-id=V", "--comment-id=C"}), "one of text / image_uri / reply_image_url must be specified"},
+      {cmd({"comment", "delete"}, {"--comment-id=", "--business-id="}), "business_id is required"},
+      {cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=", "--action="}), "video_id is required"},
+      {cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=V", "--action="}), "action is required (HIDE / UNHIDE)"},
+      {cmd({"comment", "like"}, {"--comment-id=C", "--action="}), "action is required (LIKE / UNLIKE)"},
+      {cmd({"comment", "image", "upload"}, {"--image-file="}), "image_file is required"},
+  });
 }
 
 TEST(BusinessComment, ImageUploadPartByPart) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -75,24 +76,18 @@ TEST(BusinessPostAuthorize, DryRunsPrintWhateverTheFlagsHold) {
 }
 
 TEST(BusinessPostAuthorize, LocalChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {cmd("delete", {"--item-id="}), "Error: item_id is required\n"},
-      {cmd("extend", {"--item-id=I", "--business-id="}), "Error: business_id is required\n"},
-      {cmd("status", {"--item-id="}), "Error: item_id is required\n"},
-      {cmd("setting", {"--item-id=I"}), ""},  // the library refuses the missing required boolean
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    if (c.err.empty()) EXPECT_NE(r.err.find("is-ad-promotable"), std::string::npos) << r.err;
-    else EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {cmd("delete", {"--item-id="}), "item_id is required"},
+      {cmd("extend", {"--item-id=I", "--business-id="}), "business_id is required"},
+      {cmd("status", {"--item-id="}), "item_id is required"},
+  });
+  // the library refuses the missing required boolean
+  ApiEnv env;
+  auto r = env.run(cmd("setting", {"--item-id=I"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("is-ad-promotable"), std::string::npos) << r.err;
+  EXPECT_TRUE(env.server().requests().empty());
 }
 
 TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -126,11 +127,7 @@ TEST(BusinessAppCredentials, RefusedConnectionMasksTheSecretInTheAddress) {
 }
 
 TEST(BusinessAppCredentials, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {{"business", "property", "add", "--app-id=", "--secret=", "--property-type=0", "--url="}, "app_id is required"},
       {{"business", "property", "add", "--app-id=A", "--secret=", "--property-type=1", "--url=u"},
        "secret is required (mandatory since 2025-10-15)"},
@@ -145,15 +142,7 @@ TEST(BusinessAppCredentials, LocalChecksInOrder) {
        "callback_url is required"},
       {{"business", "webhook", "delete", "--app-id=A", "--secret=", "--event-type="}, "secret is required"},
       {{"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type="}, "event_type is required (VIDEO / COMMENT)"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 TEST(BusinessAppCredentials, HumanLayouts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -108,26 +109,14 @@ TEST(BusinessVideo, ReadQueries) {
 }
 
 TEST(BusinessVideo, LocalChecks) {
-  struct Case {
-    std::vector<std::string> words, args;
-    std::string err;
-  };
   const std::string bid = "business_id is required (open_id from /qz_user/oauth2/token/)";
-  const std::vector<Case> cases = {
-      {{"video", "list"}, {"--business-id="}, bid},
-      {{"video", "recommend"}, {"--business-id="}, bid},
-      {{"video", "settings"}, {"--business-id="}, bid},
-      {{"publish", "status"}, {"--business-id=", "--publish-id="}, "business_id is required"},
-      {{"publish", "status"}, {"--business-id=B", "--publish-id="},
-       "publish_id is required (= share_id from /business/video/publish/)"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(cmd(c.words, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals(cmd({"video", "list"}, {}), {{{"--business-id="}, bid}});
+  runRefusals(cmd({"video", "recommend"}, {}), {{{"--business-id="}, bid}});
+  runRefusals(cmd({"video", "settings"}, {}), {{{"--business-id="}, bid}});
+  runRefusals(cmd({"publish", "status"}, {}), {
+      {{"--business-id=", "--publish-id="}, "business_id is required"},
+      {{"--business-id=B", "--publish-id="}, "publish_id is required (= share_id from /business/video/publish/)"},
+  });
 }
 
 TEST(BusinessVideo, HumanLayouts) {

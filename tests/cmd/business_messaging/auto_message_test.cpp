@@ -6,6 +6,7 @@
 
 #include "cli/runtime.hpp"
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -133,11 +134,7 @@ TEST(BizAutoMessage, DryRunsEscapeOrNotByCommand) {
 }
 
 TEST(BizAutoMessage, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {{"business", "message", "auto-message", "create", "--business-id=", "--auto-message-type="},
        "business_id is required (use open_id from /qz_user/oauth2/token/)"},
       {{"business", "message", "auto-message", "create", "--business-id=B", "--auto-message-type="},
@@ -162,14 +159,7 @@ TEST(BizAutoMessage, LocalChecksInOrder) {
       {withUserToken({"business", "message", "direct-reply", "update", "--business-id=B", "--direct-reply-type=",
                       "--operation-status=ENABLE"}),
        "direct_reply_type is required (COMMENT_TO_MESSAGE)"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 TEST(BizAutoMessageGet, QueryAndHumanLayout) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -65,32 +66,19 @@ TEST(BizMention, ListQueries) {
 }
 
 TEST(BizMention, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> words, flags;
-    std::string err;
-  };
   const std::string businessID = "business_id is required (use open_id from /qz_user/oauth2/token/)";
-  const std::vector<Case> cases = {
-      {{"video", "list"}, {"--business-id="}, businessID},
-      {{"video", "get"}, {"--item-id="}, "item_id is required (post ID from mentions webhook content.video_id)"},
-      {{"comment", "get"}, {"--comment-id=", "--item-id="}, "comment_id is required (from webhook content.comment_id)"},
-      {{"comment", "get"}, {"--comment-id=c", "--item-id="}, "item_id is required (from webhook content.video_id)"},
-      {{"hashtag-verify", "list"}, {"--username="}, "username is required (the Business Account's @handle)"},
-      {{"hashtag-manage", "list"}, {"--username="}, "username is required (Business Account handle)"},
-      {{"hashtag-manage", "add"}, {"--username=", "--hashtags=a"}, "username is required (Business Account handle)"},
-      {{"hashtag-manage", "add"}, {"--username=u", "--hashtags="}, "hashtags is required (1-10 hashtags)"},
-      {{"hashtag-manage", "remove"}, {"--username=u", "--hashtag="}, "hashtag is required"},
-      {{"top-hashtag", "list"}, {"--qz-access-token="},
-       "--qz-access-token is required (Quazel user OAuth token, not Marketing API token)"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(mention(c.words, c.flags));
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {mention({"video", "list"}, {"--business-id="}), businessID},
+      {mention({"video", "get"}, {"--item-id="}), "item_id is required (post ID from mentions webhook content.video_id)"},
+      {mention({"comment", "get"}, {"--comment-id=", "--item-id="}), "comment_id is required (from webhook content.comment_id)"},
+      {mention({"comment", "get"}, {"--comment-id=c", "--item-id="}), "item_id is required (from webhook content.video_id)"},
+      {mention({"hashtag-verify", "list"}, {"--username="}), "username is required (the Business Account's @handle)"},
+      {mention({"hashtag-manage", "list"}, {"--username="}), "username is required (Business Account handle)"},
+      {mention({"hashtag-manage", "add"}, {"--username=", "--hashtags=a"}), "username is required (Business Account handle)"},
+      {mention({"hashtag-manage", "add"}, {"--username=u", "--hashtags="}), "hashtags is required (1-10 hashtags)"},
+      {mention({"hashtag-manage", "remove"}, {"--username=u", "--hashtag="}), "hashtag is required"},
+      {mention({"top-hashtag", "list"}, {"--qz-access-token="}), "--qz-access-token is required (Quazel user OAuth token, not Marketing API token)"},
+  });
 }
 
 TEST(BizMention, ListHumanLayouts) {

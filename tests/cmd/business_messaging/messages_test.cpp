@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -54,31 +55,17 @@ TEST(BizMessageToken, EmptyUserTokenSendsNothingEvenForADryRun) {
 }
 
 TEST(BizMessage, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> words, flags;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"business", "message", "capabilities", "get"}, {"--business-id=", "--capability-types="}, "business_id is required"},
-      {{"business", "message", "capabilities", "get"}, {"--capability-types="}, "capability_types is required (e.g. IMAGE_SEND)"},
-      {{"business", "message", "content", "list"}, {"--conversation-id="}, "conversation_id is required"},
-      {{"business", "message", "conversation", "list"}, {"--conversation-type="}, "conversation_type is required (STRANGER / SINGLE)"},
-      {{"business", "message", "media", "upload"}, {"--file="}, "file path is required"},
-      {{"business", "message", "media", "download"},
-       {"--conversation-id=C", "--message-id=", "--media-id=", "--media-type=IMAGE"}, "message_id is required"},
-      {{"business", "message", "media", "download"},
-       {"--conversation-id=C", "--message-id=M", "--media-id=D", "--media-type="}, "media_type is required (IMAGE / VIDEO)"},
-      {{"business", "message", "send"}, {"--body={\"business_id\":\"B\"}", "--dry-run"}, "missing required fields: [message_type]"},
-      {{"business", "message", "send"}, {"--business-id=", "--body=[]"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(line(c.words, c.flags));
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {line({"business", "message", "capabilities", "get"}, {"--business-id=", "--capability-types="}), "business_id is required"},
+      {line({"business", "message", "capabilities", "get"}, {"--capability-types="}), "capability_types is required (e.g. IMAGE_SEND)"},
+      {line({"business", "message", "content", "list"}, {"--conversation-id="}), "conversation_id is required"},
+      {line({"business", "message", "conversation", "list"}, {"--conversation-type="}), "conversation_type is required (STRANGER / SINGLE)"},
+      {line({"business", "message", "media", "upload"}, {"--file="}), "file path is required"},
+      {line({"business", "message", "media", "download"}, {"--conversation-id=C", "--message-id=", "--media-id=", "--media-type=IMAGE"}), "message_id is required"},
+      {line({"business", "message", "media", "download"}, {"--conversation-id=C", "--message-id=M", "--media-id=D", "--media-type="}), "media_type is required (IMAGE / VIDEO)"},
+      {line({"business", "message", "send"}, {"--body={\"business_id\":\"B\"}", "--dry-run"}), "missing required fields: [message_type]"},
+      {line({"business", "message", "send"}, {"--business-id=", "--body=[]"}), "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
+  });
 }
 
 TEST(BizMessageCapabilities, QueryAndHumanLayout) {

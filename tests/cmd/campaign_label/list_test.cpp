@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -55,31 +56,19 @@ TEST(CampaignLabelList, QueryFromFlags) {
 }
 
 TEST(CampaignLabelList, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals(listArgs({}), {
+      {{"--label-ids", ids(51, "L"), "--label-names", ids(11, "n")}, "campaign_label_ids max is 50, got 51"},
+      {{"--label-names", ids(11, "n"), "--label-types=X"}, "campaign_label_names max is 10, got 11"},
+      {{"--label-types=GENERAL,general", "--page=-1"},
+       "campaign_label_types[1] \"general\" invalid; want GENERAL or MARKETING_EVENT"},
+      {{"--page=-1", "--page-size=-1"}, "page must be ≥1, got -1"},
+      {{"--page-size=1001"}, "page_size must be 1-1000, got 1001"},
+      {{"--page-size=-1"}, "page_size must be 1-1000, got -1"},
+  });
+  runRefusals(listArgs({}), {
       {{"--label-ids", ids(51, "L")},
-       {{"QUAZEL_ADVERTISER_ID", ""}},
-       "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`\n"},
-      {{"--label-ids", ids(51, "L"), "--label-names", ids(11, "n")}, {}, "Error: campaign_label_ids max is 50, got 51\n"},
-      {{"--label-names", ids(11, "n"), "--label-types=X"}, {}, "Error: campaign_label_names max is 10, got 11\n"},
-      {{"--label-types=GENERAL,general", "--page=-1"}, {},
-       "Error: campaign_label_types[1] \"general\" invalid; want GENERAL or MARKETING_EVENT\n"},
-      {{"--page=-1", "--page-size=-1"}, {}, "Error: page must be ≥1, got -1\n"},
-      {{"--page-size=1001"}, {}, "Error: page_size must be 1-1000, got 1001\n"},
-      {{"--page-size=-1"}, {}, "Error: page_size must be 1-1000, got -1\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(listArgs(c.flags), "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`"},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(CampaignLabelList, HumanLayoutAlwaysEndsWithTheCounts) {

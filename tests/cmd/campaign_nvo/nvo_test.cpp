@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -152,21 +153,12 @@ TEST(CampaignNvoMaterialStatusUpdate, DryRunIsUncheckedRealRunIsChecked) {
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"campaign_id\": \"C&1\",\n  \"ad_material_ids\": [],\n"
                    "  \"material_status\": \"ENABLE\"\n}\n");
 
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {{"--campaign-id=", "--ad-material-id=M", "--material-status=ENABLE"}, "Error: campaign_id is required\n"},
-      {{"--campaign-id=C", "--ad-material-id=", "--material-status=ENABLE"}, "Error: ad_material_ids is required (1-20)\n"},
+  runRefusals(nvo({"material-status", "update"}), {
+      {{"--campaign-id=", "--ad-material-id=M", "--material-status=ENABLE"}, "campaign_id is required"},
+      {{"--campaign-id=C", "--ad-material-id=", "--material-status=ENABLE"}, "ad_material_ids is required (1-20)"},
       {{"--campaign-id=C", "--ad-material-id=M", "--material-status="},
-       "Error: material_status is required (ENABLE or DISABLE)\n"},
-  };
-  for (const auto& c : cases) {
-    r = env.run(nvo({"material-status", "update"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-  }
+       "material_status is required (ENABLE or DISABLE)"},
+  });
   EXPECT_TRUE(env.server().requests().empty());
 }
 

@@ -160,7 +160,7 @@ TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
   EXPECT_NE(r.out.find("\"item_list\": null\n"), std::string::npos) << r.out;
   EXPECT_EQ(env.server().requests().size(), 1u);
 
-  runErrorCases({
+  runRefusals({}, {
       {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=[]"}),
        "item_list is required (1-400 items)"},
       {co({"creative", "update", "--campaign-id=C", "--action=", "--item-id=A"}), "action is required (REMOVE or ADD)"},
@@ -186,7 +186,7 @@ TEST(CampaignOrdalaSessionDelete, DryRunBeforeTheCheck) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, kBodyBanner);
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"session_id\": \"\"\n}\n");
-  runErrorCases({
+  runRefusals({}, {
       {co({"session", "delete", "--session-id="}), "session_id is required"},
       {co({"session", "get", "--session-id="}), "session_ids is required (1-20)"},
       {co({"session", "list", "--campaign-id="}), "campaign_id is required"},

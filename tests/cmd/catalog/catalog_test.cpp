@@ -92,27 +92,15 @@ TEST(CatalogLookups, JSONModePrintsTheRawDataAndDecodeFailuresFail) {
 }
 
 TEST(CatalogLookups, EmptyRequiredValuesAreRefusedBeforeSending) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"available-country-get", "--bc-id="}, "Error: bc_id is required\n"},
-      {{"get", "--bc-id="}, "Error: bc_id is required\n"},
-      {{"overview", "--bc-id=B", "--catalog-id="}, "Error: catalog_id is required\n"},
-      {{"lexicon-get", "--bc-id=", "--catalog-id="}, "Error: bc_id is required\n"},
-      {{"update", "--bc-id=B", "--catalog-id=C", "--name="}, "Error: name is required\n"},
-      {{"delete", "--bc-id=", "--catalog-id=C"}, "Error: bc_id is required\n"},
-      {{"eventsource-bind-get", "--bc-id=B"}, "Error: required flag(s) \"catalog-id\" not set\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(with({"catalog"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err) << c.args[0];
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({"catalog"}, {
+      {{"available-country-get", "--bc-id="}, "bc_id is required"},
+      {{"get", "--bc-id="}, "bc_id is required"},
+      {{"overview", "--bc-id=B", "--catalog-id="}, "catalog_id is required"},
+      {{"lexicon-get", "--bc-id=", "--catalog-id="}, "bc_id is required"},
+      {{"update", "--bc-id=B", "--catalog-id=C", "--name="}, "name is required"},
+      {{"delete", "--bc-id=", "--catalog-id=C"}, "bc_id is required"},
+      {{"eventsource-bind-get", "--bc-id=B"}, "required flag(s) \"catalog-id\" not set"},
+  });
 }
 
 TEST(CatalogCreate, OverridesAndRequiredKeys) {

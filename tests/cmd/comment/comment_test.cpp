@@ -52,36 +52,23 @@ TEST(CommentList, QueryFromFlags) {
 }
 
 TEST(Comment, LocalChecksSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {with(kList, {"--search-field="}), "Error: search_field is required\n"},
-      {with(kList, {"--search-value="}), "Error: search_value is required\n"},
-      {with(kList, {"--start-time="}), "Error: start_time is required\n"},
-      {with(kList, {"--end-time=", "--search-value="}), "Error: search_value is required\n"},
-      {{"comment", "reference", "--comment-id=", "--comment-type="}, "Error: comment_id is required\n"},
-      {{"comment", "reference", "--comment-id=C", "--comment-type="}, "Error: comment_type is required\n"},
-      {with(kPost, {"--text=", "--dry-run"}), "Error: missing required fields: [text]\n"},
-      {with(kDelete, {"--ad-id=", "--identity-type="}), "Error: missing required fields: [ad_id identity_type]\n"},
+  runRefusals({}, {
+      {with(kList, {"--search-field="}), "search_field is required"},
+      {with(kList, {"--search-value="}), "search_value is required"},
+      {with(kList, {"--start-time="}), "start_time is required"},
+      {with(kList, {"--end-time=", "--search-value="}), "search_value is required"},
+      {{"comment", "reference", "--comment-id=", "--comment-type="}, "comment_id is required"},
+      {{"comment", "reference", "--comment-id=C", "--comment-type="}, "comment_type is required"},
+      {with(kPost, {"--text=", "--dry-run"}), "missing required fields: [text]"},
+      {with(kDelete, {"--ad-id=", "--identity-type="}), "missing required fields: [ad_id identity_type]"},
       {with(kDelete, {"--ad-id=", "--identity-type=", "--dry-run"}),
-       "Error: missing required fields: [ad_id identity_type]\n"},
+       "missing required fields: [ad_id identity_type]"},
       {{"comment", "status-update", "--comment-id=", "--operation=HIDDEN", "--dry-run"},
-       "Error: comment_ids is required (at least one)\n"},
-      {{"comment", "status-update", "--comment-id=a", "--operation="}, "Error: operation is required\n"},
-      {{"comment", "task", "check", "--task-id="}, "Error: task_id is required\n"},
-      {{"comment", "task", "download", "--task-id=", "--human"}, "Error: task_id is required\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    SCOPED_TRACE(c.args[1] + " " + c.args.back());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "comment_ids is required (at least one)"},
+      {{"comment", "status-update", "--comment-id=a", "--operation="}, "operation is required"},
+      {{"comment", "task", "check", "--task-id="}, "task_id is required"},
+      {{"comment", "task", "download", "--task-id=", "--human"}, "task_id is required"},
+  });
 }
 
 TEST(Comment, AdvertiserGuardComesFirst) {

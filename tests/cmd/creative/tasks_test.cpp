@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cmd/creative/creative_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -259,6 +260,7 @@ TEST(CreativeTools, AdvertiserGuardComesFirst) {
     ApiEnv env;
     auto r = env.run(line, "", {{"QUAZEL_ADVERTISER_ID", ""}});
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("Error: advertiser_id is required: pass --advertiser-id", 0), 0u) << r.err;
     EXPECT_TRUE(env.server().requests().empty());
   }

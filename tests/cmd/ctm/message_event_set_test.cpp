@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -42,23 +43,11 @@ TEST(CtmMessageEventSetGet, Query) {
 }
 
 TEST(CtmMessageEventSetGet, LocalChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {with(kGet, {"--messaging-app-type="}), {}, "Error: messaging_app_type is required\n"},
-      {with(kGet, {"--messaging-app-account-id="}), {}, "Error: messaging_app_account_id is required\n"},
-      {with(kGet, {"--messaging-app-type="}), {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args, "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals(kGet, {
+      {{"--messaging-app-type="}, "messaging_app_type is required"},
+      {{"--messaging-app-account-id="}, "messaging_app_account_id is required"},
+  });
+  runRefusals(kGet, {{{"--messaging-app-type="}, kAdvertiserRequired}}, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(CtmMessageEventSetGet, HumanLayout) {

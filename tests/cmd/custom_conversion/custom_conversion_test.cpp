@@ -39,7 +39,7 @@ TEST(CustomConversionCreate, RequestBody) {
 }
 
 TEST(CustomConversion, LocalChecksBeforeAnyDryRun) {
-  const std::vector<ErrorCase> cases = {
+  const std::vector<Refusal> cases = {
       {with(kCreate, {"--rules=[]", "--dry-run"}), "rules is required (1-10 items)"},
       {with(kCreate, {"--rules=null"}), "rules is required (1-10 items)"},
       {with(kCreate, {"--rules="}), "rules is required (1-10 items)"},
@@ -71,7 +71,7 @@ TEST(CustomConversion, LocalChecksBeforeAnyDryRun) {
       {{"custom-conversion", "list", "--event-source-type=APP", "--event-source-id="},
        "event_source_id is required"},
   };
-  runErrorCases(cases);
+  runRefusals({}, cases);
 }
 
 TEST(CustomConversion, DryRunsPrintTheEscapedRecord) {

@@ -93,7 +93,7 @@ TEST(DiagnosticCatalog, HumanLayouts) {
 }
 
 TEST(DiagnosticCatalog, LocalChecksBeforeAnyRequest) {
-  runErrorCases({
+  runRefusals({}, {
       // The catalog first here, the Business Center first for event sources.
       {diag({"get", "--catalog-id=", "--bc-id="}), "catalog_id is required"},
       {diag({"get", "--catalog-id=C", "--bc-id="}), "bc_id is required"},

@@ -94,7 +94,7 @@ TEST(DmpApplyShareDelete, DryRunsPrintTheRequestAsGivenUnchecked) {
 }
 
 TEST(DmpApplyShareDelete, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {{"dmp", "apply", "do", "--custom-audience-id=", "--adgroup-id=g", "--action-mode=Apply"},
        "custom_audience_id is required"},
       {{"dmp", "apply", "do", "--custom-audience-id=c", "--adgroup-id=", "--action-mode=Apply"},

@@ -88,7 +88,7 @@ TEST(DmpFileUpload, LocalChecksAndFileErrorsComeBeforeAnyRequest) {
   ApiEnv env;
   const std::string missing = (env.dir().path() / "missing.csv").string();
   const std::string present = env.dir().file("present.csv", "x");
-  runErrorCases({
+  runRefusals({}, {
       {with(kUpload, {"--file=", "--calculate-type=EMAIL_SHA256"}), "file path is required"},
       {with(kUpload, {"--file", present, "--calculate-type="}), "calculate_type is required"},
       {with(kUpload, {"--file=", "--calculate-type="}), "file path is required"},
@@ -146,7 +146,7 @@ TEST(DmpCustomAudience, DryRunsPrintTheTypedRequestUnchecked) {
 }
 
 TEST(DmpCustomAudience, EmptyRequiredValuesAreRefusedByTheEndpointChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {{"dmp", "custom-audience", "create", "--custom-audience-name=", "--file-paths=fp", "--calculate-type=X"},
        "custom_audience_name is required"},
       {{"dmp", "custom-audience", "create", "--custom-audience-name=N", "--file-paths=", "--calculate-type=X"},

@@ -71,7 +71,7 @@ TEST(DmpBodyAudiences, BodySources) {
 }
 
 TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
-  std::vector<ErrorCase> cases = {
+  std::vector<Refusal> cases = {
       {kLookalike, "missing required fields: [custom_audience_name lookalike_spec]"},
       {with(kLookalike, {R"(--body={"custom_audience_name":"n","lookalike_spec":{}})", "--dry-run"}),
        "missing required fields: [lookalike_spec]"},
@@ -86,7 +86,7 @@ TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
       {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
        "custom_audience_ids is required (non-empty)"},
   };
-  runErrorCases(cases);
+  runRefusals({}, cases);
 }
 
 TEST(DmpBodyAudiences, DryRuns) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -31,21 +32,12 @@ TEST(FileStartUpload, PostsTheRecordInItsKeyOrder) {
 
 TEST(FileStartUpload, ChecksAndRequiredFlags) {
   ApiEnv env;
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({"file", "start", "upload"}, {
       {{"--size=0", "--content-type=video"}, "size is required (bytes)"},
       {{"--size=-3", "--content-type=video"}, "size is required (bytes)"},
       {{"--size=10", "--content-type="}, "content_type is required (image / video / music)"},
       {{"--size=10", "--content-type=video", "--name", std::string(101, 'n')}, "name max 100 chars, got 101"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"file", "start", "upload"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
+  });
   auto r = env.run({"file", "start", "upload", "--content-type=video"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("size"), std::string::npos) << r.err;
@@ -105,25 +97,15 @@ TEST(FileTransferUpload, SendsTheChunkWithItsOwnSignatureAndOffset) {
 }
 
 TEST(FileTransferUpload, LocalChecks) {
-  ApiEnv env;
-  const std::string chunk = env.dir().file("part", "x");
-  const std::string missing = (env.dir().path() / "nope").string();
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  TempDir files;  // the files the cases name
+  const std::string chunk = files.file("part", "x");
+  const std::string missing = (files.path() / "nope").string();
+  runRefusals({"file", "transfer", "upload"}, {
       {{"--upload-id=", "--file", chunk}, "upload_id is required"},
       {{"--upload-id=u", "--file="}, "file path is required"},
       {{"--upload-id=u", "--file", chunk, "--start-offset=-5"}, "start_offset must be ≥0, got -5"},
       {{"--upload-id=u", "--file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"file", "transfer", "upload"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 TEST(FileTransferUpload, HumanMarksTheLastChunk) {
@@ -191,22 +173,13 @@ TEST(FileTemporarilyUpload, FileModeMultipartAndURLModeJSON) {
 
 TEST(FileTemporarilyUpload, LocalChecksInOrder) {
   ApiEnv env;
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({"file", "temporarily", "upload"}, {
       {{"--content-type=", "--upload-type=bogus"}, "content_type is required (image / music / video / playable)"},
       {{"--content-type=video", "--upload-type=url", "--url=u"}, "unsupported upload_type \"url\""},
       {{"--content-type=video", "--upload-type=URL"}, "url is required when upload_type=URL"},
       {{"--content-type=video"}, "file path is required when upload_type=FILE"},
       {{"--content-type=video", "--file=x", "--name", std::string(101, 'n')}, "name max 100 chars, got 101"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"file", "temporarily", "upload"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
+  });
   auto r = env.run({"file", "temporarily", "upload", "--file=x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("content-type"), std::string::npos) << r.err;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -148,22 +149,11 @@ TEST(FileImageUpdate, PostsBodyAndConfirmsOnStderr) {
 }
 
 TEST(FileImageUpdate, Checks) {
-  ApiEnv env;
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({"file", "image", "update"}, {
       {{"--image-id=", "--file-name="}, "file_name is required"},
       {{"--image-id=", "--file-name=n"}, "image_id is required"},
       {{"--image-id=i", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"file", "image", "update"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 }  // namespace QZ_TU

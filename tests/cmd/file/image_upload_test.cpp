@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -78,14 +79,10 @@ TEST(FileImageUpload, JSONModesSendSortedObjectsAndNeverOpenTheFile) {
 }
 
 TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "missing.jpg").string();
-  const std::string ok = env.dir().file("ok.jpg", "x");
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  TempDir files;  // the files the cases name
+  const std::string missing = (files.path() / "missing.jpg").string();
+  const std::string ok = files.file("ok.jpg", "x");
+  runRefusals({"file", "image", "upload"}, {
       {{"--upload-type=upload_by_url", "--image-url=u"},
        "upload_type \"upload_by_url\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID"},
       {{}, "image file path is required when upload_type=UPLOAD_BY_FILE"},
@@ -96,16 +93,7 @@ TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
        "file_name max 100 chars, got 120"},
       {{"--image-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
       {{"--image-file", missing, "--image-signature=abc"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"file", "image", "upload"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_EQ(r.out, "");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 TEST(FileImageUpload, FileNameOfExactly100BytesPasses) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -113,11 +114,7 @@ TEST(FileNameCheck, LocalChecks) {
   std::string many = "[";
   for (int i = 0; i < 21; ++i) many += std::string(i ? "," : "") + R"({"file_name":"f)" + std::to_string(i) + R"("})";
   many += "]";
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({"file", "name", "check"}, {
       {{}, "either --files or --file-name is required"},
       {{"--files=[]"}, "either --files or --file-name is required"},
       {{"--files=null"}, "either --files or --file-name is required"},
@@ -126,15 +123,11 @@ TEST(FileNameCheck, LocalChecks) {
       {{R"(--files=[{"file_name":"a"},{"file_type":"VIDEO"}])"}, "files[1].file_name is required"},
       {{R"(--files=[{"file_name":"a","file_type":"video"}])"}, "files[0].file_type \"video\" invalid; want VIDEO / IMAGE"},
       {{"--file-name=a", "--file-type=Image"}, "file_type \"Image\" invalid; want VIDEO / IMAGE"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"file", "name", "check"}, c.args));
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
+  });
   for (const std::string bad : {R"(--files={"file_name":"a"})", "--files=[{"}) {
     auto r = env.run({"file", "name", "check", bad});
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("Error: --files is not valid JSON: ")) << r.err;
   }
   EXPECT_TRUE(env.server().requests().empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -63,13 +64,9 @@ TEST(FileMusicUpload, JSONPathForFileIdAndListActions) {
 }
 
 TEST(FileMusicUpload, LocalChecksFailBeforeAnyRequest) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "gone.mp3").string();
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  TempDir files;  // the files the cases name
+  const std::string missing = (files.path() / "gone.mp3").string();
+  runRefusals({"file", "music", "upload"}, {
       {{}, "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"},
       {{"--upload-type=SOMETHING"}, "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"},
       {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
@@ -78,13 +75,7 @@ TEST(FileMusicUpload, LocalChecksFailBeforeAnyRequest) {
       {{"--music-file", missing, "--file-name", std::string(101, 'x')}, "file_name max 100 chars, got 101"},
       {{"--music-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
       {{"--music-file", missing, "--music-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(upload(c.args));
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 TEST(FileMusicUpload, HumanLayout) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -131,24 +132,14 @@ TEST(FileVideoUpdate, DryRunAfterChecks) {
   EXPECT_EQ(r.err, "DRY RUN: not calling Quazel. Body that would be sent:\n");
   EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"video_id\": \"v1\",\n  \"file_name\": \"a\\u0026b\"\n}\n");
 
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
   std::string wide;
   for (int i = 0; i < 40; ++i) wide += "名";
-  const std::vector<Case> cases = {
+  runRefusals({"file", "video", "update", "--dry-run"}, {
       {{"--video-id=", "--file-name="}, "video_id is required"},
       {{"--video-id=v", "--file-name="}, "file_name is required (1-100 chars)"},
       {{"--video-id=v", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"},
       {{"--video-id=v", "--file-name", wide}, "file_name max 100 chars, got 120"},
-  };
-  for (const auto& c : cases) {
-    r = env.run(cmd({"file", "video", "update", "--dry-run"}, c.args));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_EQ(r.out, "");
-  }
+  });
   EXPECT_TRUE(env.server().requests().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -79,13 +80,9 @@ TEST(FileVideoUpload, JSONModesCarryTheirOwnKeyAndNeverOpenTheFile) {
 }
 
 TEST(FileVideoUpload, LocalChecksFailBeforeAnyRequest) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "gone.mp4").string();
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  TempDir files;  // the files the cases name
+  const std::string missing = (files.path() / "gone.mp4").string();
+  runRefusals({"file", "video", "upload"}, {
       {{"--upload-type=UPLOAD_BY_VIDEO"},
        "upload_type \"UPLOAD_BY_VIDEO\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID / UPLOAD_BY_VIDEO_ID"},
       {{}, "video_file_path is required when upload_type=UPLOAD_BY_FILE"},
@@ -96,15 +93,7 @@ TEST(FileVideoUpload, LocalChecksFailBeforeAnyRequest) {
        "file_name max 100 chars, got 101"},
       {{"--video-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
       {{"--video-file", missing, "--video-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"file", "video", "upload"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 TEST(FileVideoUpload, HumanLayouts) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -176,27 +177,15 @@ TEST(Identity, RequestsSentAsGiven) {
 }
 
 TEST(Identity, AdvertiserChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::string shortMsg = "Error: advertiser_id is required\n";
-  const std::vector<Case> cases = {
+  const std::string shortMsg = "advertiser_id is required";
+  runRefusals({}, {
       {{"identity", "list"}, shortMsg},
       {{"identity", "info", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg},
       {{"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg},
-      {{"identity", "create", "--display-name=n", "--dry-run"}, kAdvertiserGuard},
-      {{"identity", "delete", "--identity-id=I", "--dry-run"}, kAdvertiserGuard},
-      {{"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"}, kAdvertiserGuard},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+      {{"identity", "create", "--display-name=n", "--dry-run"}, kAdvertiserRequired},
+      {{"identity", "delete", "--identity-id=I", "--dry-run"}, kAdvertiserRequired},
+      {{"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"}, kAdvertiserRequired},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(IdentityCreate, DryRunSendAndHuman) {

@@ -56,6 +56,7 @@ TEST(OptimizerRuleReads, QueriesAndChecks) {
     auto r = env.run(args);
     if (!c.err.empty()) {
       EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
       EXPECT_EQ(r.err, c.err);
       EXPECT_TRUE(env.server().requests().empty());
       continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -79,26 +80,13 @@ TEST(OptimizerRuleCreateUpdate, DryRunSendAndHuman) {
 }
 
 TEST(OptimizerRuleStatusUpdate, ChecksDryRunAndHuman) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"--rule-ids=", "--operate-type=DELETE"}, "Error: rule_ids is required (at least 1)\n"},
-      {{"--rule-ids=1,", "--operate-type=DELETE"}, "Error: rule_ids[1] is empty\n"},
-      {{"--rule-ids=1", "--operate-type="}, "Error: operate_type is required (TURN_ON / TURN_OFF / DELETE)\n"},
+  runRefusals({"optimizer", "rule", "status", "update"}, {
+      {{"--rule-ids=", "--operate-type=DELETE"}, "rule_ids is required (at least 1)"},
+      {{"--rule-ids=1,", "--operate-type=DELETE"}, "rule_ids[1] is empty"},
+      {{"--rule-ids=1", "--operate-type="}, "operate_type is required (TURN_ON / TURN_OFF / DELETE)"},
       {{"--rule-ids=1", "--operate-type=delete", "--dry-run"},
-       "Error: operate_type \"delete\" invalid; must be TURN_ON / TURN_OFF / DELETE\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    std::vector<std::string> args = {"optimizer", "rule", "status", "update"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "operate_type \"delete\" invalid; must be TURN_ON / TURN_OFF / DELETE"},
+  });
   ApiEnv env;
   auto r = env.run({"optimizer", "rule", "status", "update", "--rule-ids=1,2", "--operate-type=TURN_OFF", "--dry-run"});
   EXPECT_EQ(r.status, 0);
@@ -115,33 +103,20 @@ TEST(OptimizerRuleStatusUpdate, ChecksDryRunAndHuman) {
 }
 
 TEST(OptimizerRuleBatchBind, ModesAndChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({"optimizer", "rule", "batch-bind", "--dry-run"}, {
       {{"--rule-id=1", "--body={}"},
-       "Error: cannot mix convenience flags (--rule-id/--dimension/--dimension-ids/--bind-type) with --body / "
-       "--body-from-file\n"},
-      {{}, "Error: provide either convenience flags or --body / --body-from-file\n"},
+       "cannot mix convenience flags (--rule-id/--dimension/--dimension-ids/--bind-type) with --body / "
+       "--body-from-file"},
+      {{}, "provide either convenience flags or --body / --body-from-file"},
       {{"--rule-id=1", "--dimension=adgroup", "--dimension-ids=2", "--bind-type=BIND"},
-       "Error: bind_info[0].dimension \"adgroup\" invalid; must be CAMPAIGN / ADGROUP / AD\n"},
+       "bind_info[0].dimension \"adgroup\" invalid; must be CAMPAIGN / ADGROUP / AD"},
       {{"--rule-id=1", "--dimension=AD", "--dimension-ids=2,", "--bind-type=BIND"},
-       "Error: bind_info[0].dimension_ids[1] is empty\n"},
-      {{"--body={\"bind_info\":[]}"}, "Error: bind_info is required (at least 1 entry)\n"},
+       "bind_info[0].dimension_ids[1] is empty"},
+      {{"--body={\"bind_info\":[]}"}, "bind_info is required (at least 1 entry)"},
       {{"--body={\"bind_info\":{}}"},
-       "Error: decode body: json: cannot unmarshal object into Go struct field BatchBindRuleRequest.bind_info of type "
-       "[]BindInfo\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    std::vector<std::string> args = {"optimizer", "rule", "batch-bind", "--dry-run"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "decode body: json: cannot unmarshal object into Go struct field BatchBindRuleRequest.bind_info of type "
+       "[]BindInfo"},
+  });
 }
 
 TEST(OptimizerRuleBatchBind, BodyModeSendsTheRecordAndCounts) {

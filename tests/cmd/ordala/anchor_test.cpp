@@ -111,7 +111,7 @@ TEST(OrdalaAnchors, Requests) {
 }
 
 TEST(OrdalaAnchors, LocalChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {cavl("create", {}), "--item-id is required (repeatable)"},
       {cavl("create", {"--item-id=A,B", "--identity-info=" + kId1, "--identity-info=" + kId1, "--spu-id=S1"}),
        "--item-id (2) / --identity-info (2) / --spu-id (1) must be equal-length and index-paired"},

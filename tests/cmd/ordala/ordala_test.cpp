@@ -122,7 +122,7 @@ TEST(OrdalaReads, Requests) {
 }
 
 TEST(OrdalaReads, LocalChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {{"ordala", "bid-recommend", "--store-id=", "--shopping-ads-type=LIVE", "--optimization-goal=VALUE"},
        "store_id is required"},
       {{"ordala", "bid-recommend", "--store-id=S", "--shopping-ads-type=", "--optimization-goal=VALUE"},

@@ -54,6 +54,7 @@ TEST(PixelEventWrite, RequestsAndBothModes) {
     env.server().on(c.path, okWithoutData());
     r = env.run(c.args);
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
   }
 }
@@ -79,7 +80,7 @@ TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_TRUE(env.server().requests().empty());
   }
-  runErrorCases({
+  runRefusals({}, {
       {with(kUpdate, {"--event-id=", "--event-name=n"}), "event_id is required"},
       {with(kUpdate, {"--event-id=E", "--event-name="}), "event_name is required"},
       {with(kDelete, {"--event-id="}), "event_id is required"},
@@ -98,7 +99,7 @@ TEST(PixelEventStats, QueryChecksAndBothModes) {
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.raw_query, "advertiser_id=" + kAdv + "&" + range + "&pixel_ids=%5B%22P1%22%2C%22P2%22%5D");
   }
-  runErrorCases({
+  runRefusals({}, {
       {with(kStats, {"--start-date=2025-01-01", "--end-date=", "--pixel-id=P1"}),
        "date_range.start_date and date_range.end_date are required"},
       {with(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-02", "--pixel-id="}),
@@ -143,7 +144,7 @@ TEST(PixelInstantPageEvent, QueryChecksAndBothModes) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(env.server().only().raw_query, c.query);
   }
-  runErrorCases({
+  runRefusals({}, {
       {with(kInstant, {"--objective-type=", "--optimization-goal=CONVERT"}), "objective_type is required"},
       {with(kInstant, {"--objective-type=X", "--optimization-goal="}), "optimization_goal is required"},
   });

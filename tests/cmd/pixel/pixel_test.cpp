@@ -49,7 +49,7 @@ TEST(PixelCreate, DryRunBeforeTheChecks) {
                        "\",\n  \"pixel_name\": \"A\\u0026B\",\n  \"pixel_category\": \"X\"\n}\n");
   EXPECT_TRUE(env.server().requests().empty());
 
-  runErrorCases({
+  runRefusals({}, {
       {with(kCreate, {"--pixel-name="}), "pixel_name is required"},
       {kCreate, "required flag(s) \"pixel-name\" not set"},
   });

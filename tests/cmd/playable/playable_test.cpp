@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -41,25 +42,15 @@ TEST(PlayableUpload, FileIdModeAndHuman) {
 }
 
 TEST(PlayableUpload, LocalChecks) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "none.zip").string();
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  TempDir files;  // the files the cases name
+  const std::string missing = (files.path() / "none.zip").string();
+  runRefusals({"playable", "upload"}, {
       {{}, "playable_package (local ZIP path) is required when upload_type=UPLOAD_BY_FILE"},
       {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
       {{"--upload-type=upload_by_file", "--playable-package=x.zip"},
        "upload_type \"upload_by_file\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_FILE_ID"},
       {{"--playable-package", missing}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run(cmd({"playable", "upload"}, c.args));
-    EXPECT_EQ(r.status, 1) << c.err;
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-  }
-  EXPECT_TRUE(env.server().requests().empty());
+  });
 }
 
 TEST(PlayableUpload, DryRunPrintsTheRequestUnchecked) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -53,22 +54,10 @@ TEST(QcmStatus, HumanLayout) {
 }
 
 TEST(QcmStatus, EmptyValuesFailInOrderAndSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {{"qcm", "status", "--video-id=", "--qcm-account-id="}, "Error: video_id is required\n"},
-      {{"qcm", "status", "--video-id=v", "--qcm-account-id="}, "Error: qcm_account_id is required\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {{"qcm", "status", "--video-id=", "--qcm-account-id="}, "video_id is required"},
+      {{"qcm", "status", "--video-id=v", "--qcm-account-id="}, "qcm_account_id is required"},
+  });
   ApiEnv env;
   auto r = env.run({"qcm", "status", "--video-id=v"});
   EXPECT_EQ(r.status, 1);

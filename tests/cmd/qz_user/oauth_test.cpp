@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -88,11 +89,7 @@ TEST(QzUser, DryRunsMaskSecretsAndResolveNothing) {
 }
 
 TEST(QzUser, ChecksInOrderSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {with(kToken, {"--grant-type="}), "grant_type is required (authorization_code)"},
       {with(kToken, {"--client-id=", "--client-secret="}), "client_id is required"},
       {with(kToken, {"--client-secret="}), "client_secret is required"},
@@ -103,15 +100,7 @@ TEST(QzUser, ChecksInOrderSendNothing) {
       {with(kRevoke, {"--access-token="}), "access_token is required (the Quazel user OAuth token to revoke)"},
       {with(kInfo, {"--qz-access-token="}), "access_token is required (Quazel user OAuth token, not Marketing API token)"},
       {with(kInfo, {"--app-id=", "--qz-access-token="}), "app_id is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
   ApiEnv env;
   auto r = env.run({"qz-user", "token-info", "--app-id=a"});
   EXPECT_EQ(r.status, 1);

@@ -220,11 +220,7 @@ TEST(QzoCampaign, DryRuns) {
 }
 
 TEST(QzoCampaign, LocalChecksSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {kAnchorCreate,
        "missing required fields: [qzo_qcm_account_id anchor_type country_code call_to_action anchor_title anchor_name "
        "upload_type]"},
@@ -251,15 +247,7 @@ TEST(QzoCampaign, LocalChecksSendNothing) {
       // A list flag given empty is an empty list (a repeated list flag adds to the list).
       {{"qzo", "creator-discover", "--qzo-qcm-account-id=", "--country-codes="}, "qzo_qcm_account_id is required"},
       {{"qzo", "creator-discover", "--qzo-qcm-account-id=acc", "--country-codes="}, "country_codes is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 }  // namespace QZ_TU

@@ -118,11 +118,7 @@ TEST(QzoCreator, DryRunsPrintTheUncheckedRequest) {
 }
 
 TEST(QzoCreator, EmptyValuesFailInOrderAndSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {with(kAuthorized, {"--creator-id="}), "creator_id is required"},
       {with(kVideoList, {"--creator-id="}), "creator_id is required"},
       {with(kJoin, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
@@ -133,15 +129,7 @@ TEST(QzoCreator, EmptyValuesFailInOrderAndSendNothing) {
       {with(kConfirm, {"--action="}), "action is required"},
       {with(kLinkGet, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
       {with(kLinkGet, {"--qzo-invite-link="}), "qzo_invite_link is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
   ApiEnv env;
   auto r = env.run({"qzo", "creator", "authorized"});
   EXPECT_EQ(r.status, 1);

@@ -185,11 +185,7 @@ TEST(QzoMarketplace, BrandProfileDryRunPrintsTheUncheckedBody) {
 }
 
 TEST(QzoMarketplace, EmptyValuesFailInOrderAndSendNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {with(kOauth2Qcm, {"--app-id=", "--secret="}), "app_id is required"},
       {with(kOauth2Qcm, {"--secret="}), "secret is required"},
       {with(kOauth2Info, {"--qzo-qcm-account-id="}), "qzo_qcm_account_id is required"},
@@ -215,15 +211,7 @@ TEST(QzoMarketplace, EmptyValuesFailInOrderAndSendNothing) {
       {with(kReport, {"--qzo-qcm-account-id=", "--campaign-id="}), "qzo_qcm_account_id is required"},
       {with(kReport, {"--campaign-id=", "--country-code="}), "campaign_id is required"},
       {with(kReport, {"--country-code="}), "country_code header is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 // The app secret travels in the query; an error that shows the address shows it masked.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -51,24 +52,13 @@ TEST(ReportSyncGets, QueriesFromFlags) {
 }
 
 TEST(ReportSyncGets, LocalChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  runRefusals({}, {
       {{"report", "ad-benchmark", "get", "--dimensions=LOCATION"},
-       "Error: filtering is required (one and only one of ad_ids / adgroup_ids / campaign_ids)\n"},
+       "filtering is required (one and only one of ad_ids / adgroup_ids / campaign_ids)"},
       {{"report", "ad-benchmark", "get", "--dimensions=", "--ad-ids=1"},
-       "Error: dimensions is required (1-4 of LOCATION / AD_CATEGORY / EXTERNAL_ACTION / PLACEMENT)\n"},
-      {{"report", "video-performance", "get"}, "Error: filtering is required (per report_type, see Quazel docs)\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "dimensions is required (1-4 of LOCATION / AD_CATEGORY / EXTERNAL_ACTION / PLACEMENT)"},
+      {{"report", "video-performance", "get"}, "filtering is required (per report_type, see Quazel docs)"},
+  });
 }
 
 TEST(ReportSyncGets, HumanLayouts) {

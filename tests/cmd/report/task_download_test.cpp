@@ -152,6 +152,7 @@ TEST(ReportTaskDownload, FailedFetchLeavesTheFileAlone) {
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     auto r = env.run(args);
     EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
     if (c.errStart.ends_with("\n")) EXPECT_EQ(r.err, c.errStart);
     else EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
     EXPECT_EQ(slurp(out), "old") << c.url;

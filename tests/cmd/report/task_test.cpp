@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -47,34 +48,23 @@ TEST(ReportTaskCreate, BodyFromFlags) {
 }
 
 TEST(ReportTaskCreate, LocalChecksInOrder) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id"}, {{"QUAZEL_ADVERTISER_ID", ""}},
-       "Error: advertiser_id or advertiser_ids is required\n"},
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--advertiser-ids=1,2,3,4,5,6"}, {},
-       "Error: advertiser_ids max is 5, got 6\n"},
-      {{"report", "task", "create", "--report-type=", "--dimensions=ad_id"}, {},
-       "Error: report_type is required (BASIC / AUDIENCE / PLAYABLE_MATERIAL / CATALOG)\n"},
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions="}, {}, "Error: dimensions is required\n"},
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--dry-run"}, {},
-       "Error: data_level is required when report_type is BASIC / AUDIENCE / CATALOG\n"},
-      {{"report", "task", "create", "--report-type=basic", "--dimensions=ad_id"}, {},
-       "Error: start_date and end_date are required unless query_lifetime=true\n"},
-      {with(kCreate, {"--query-lifetime=false", "--start-date=2025-01-01"}), {},
-       "Error: start_date and end_date are required unless query_lifetime=true\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args, "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({}, {
+      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--advertiser-ids=1,2,3,4,5,6"},
+       "advertiser_ids max is 5, got 6"},
+      {{"report", "task", "create", "--report-type=", "--dimensions=ad_id"},
+       "report_type is required (BASIC / AUDIENCE / PLAYABLE_MATERIAL / CATALOG)"},
+      {{"report", "task", "create", "--report-type=BASIC", "--dimensions="}, "dimensions is required"},
+      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--dry-run"},
+       "data_level is required when report_type is BASIC / AUDIENCE / CATALOG"},
+      {{"report", "task", "create", "--report-type=basic", "--dimensions=ad_id"},
+       "start_date and end_date are required unless query_lifetime=true"},
+      {with(kCreate, {"--query-lifetime=false", "--start-date=2025-01-01"}),
+       "start_date and end_date are required unless query_lifetime=true"},
+  });
+  runRefusals({}, {
+      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id"},
+       "advertiser_id or advertiser_ids is required"},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(ReportTaskCreate, DryRunAndHuman) {
@@ -129,24 +119,14 @@ TEST(ReportTaskCheckAndCancel, RequestsAndOutputs) {
 }
 
 TEST(ReportTaskCheckAndCancel, GuardsAndEmptyTaskID) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"report", "task", "check", "--task-id=T"}, {{"QUAZEL_ADVERTISER_ID", ""}}, "Error: advertiser_id is required\n"},
-      {{"report", "task", "cancel", "--task-id=T", "--dry-run"}, {{"QUAZEL_ADVERTISER_ID", ""}}, kAdvertiserGuard},
-      {{"report", "task", "check", "--task-id="}, {}, "Error: task_id is required\n"},
-      {{"report", "task", "cancel", "--task-id=", "--dry-run"}, {}, "Error: task_id is required\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args, "", c.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({"report", "task"}, {
+      {{"check", "--task-id=T"}, "advertiser_id is required"},
+      {{"cancel", "--task-id=T", "--dry-run"}, kAdvertiserRequired},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runRefusals({"report", "task"}, {
+      {{"check", "--task-id="}, "task_id is required"},
+      {{"cancel", "--task-id=", "--dry-run"}, "task_id is required"},
+  });
   ApiEnv env;
   auto r = env.run({"report", "task", "cancel", "--task-id=T<1", "--dry-run"});
   EXPECT_EQ(r.status, 0);

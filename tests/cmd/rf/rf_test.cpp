@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -50,31 +51,20 @@ TEST(RfInventoryEstimate, QueryFromFlags) {
 }
 
 TEST(RfCommands, LocalChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {estimate({}), "Error: audience_info.location_ids is required\n"},
-      {estimate({"--audience-info=null"}), "Error: audience_info.location_ids is required\n"},
+  runRefusals({}, {
+      {estimate({}), "audience_info.location_ids is required"},
+      {estimate({"--audience-info=null"}), "audience_info.location_ids is required"},
       {estimate({"--audience-info=[1]"}),
-       "Error: --audience-info is not valid JSON: json: cannot unmarshal array into Go value of type AudienceInfo\n"},
+       "--audience-info is not valid JSON: json: cannot unmarshal array into Go value of type AudienceInfo"},
       {estimate({"--audience-info", R"({"device_price_ranges":["x"]})"}),
-       "Error: --audience-info is not valid JSON: json: cannot unmarshal string into Go struct field "
-       "AudienceInfo.device_price_ranges of type int\n"},
-      {estimate({"--location-ids=1", "--frequency=0"}), "Error: frequency is required\n"},
-      {estimate({"--location-ids=1", "--schedule-end-time="}), "Error: schedule_end_time is required\n"},
-      {{"rf", "contract", "query", "--included-date="}, "Error: included_date is required\n"},
-      {{"rf", "delivery", "timezone", "--region-codes="}, "Error: region_codes is required\n"},
-      {{"rf", "order", "cancel", "--adgroup-ids="}, "Error: adgroup_ids is required\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "--audience-info is not valid JSON: json: cannot unmarshal string into Go struct field "
+       "AudienceInfo.device_price_ranges of type int"},
+      {estimate({"--location-ids=1", "--frequency=0"}), "frequency is required"},
+      {estimate({"--location-ids=1", "--schedule-end-time="}), "schedule_end_time is required"},
+      {{"rf", "contract", "query", "--included-date="}, "included_date is required"},
+      {{"rf", "delivery", "timezone", "--region-codes="}, "region_codes is required"},
+      {{"rf", "order", "cancel", "--adgroup-ids="}, "adgroup_ids is required"},
+  });
 }
 
 TEST(RfCommands, RequestsAndHumanLayouts) {

@@ -61,7 +61,7 @@ TEST(Showcase, Requests) {
 }
 
 TEST(Showcase, LocalChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {product({"--region-codes="}), "region_codes is required (at least one country/region code)"},
       {{"showcase", "product-get", "--identity-id=", "--identity-type=QZ_USER", "--region-codes=US"},
        "identity_id is required"},

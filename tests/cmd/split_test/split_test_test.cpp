@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -71,26 +72,15 @@ TEST(SplitTest, DryRunsAreNotValidated) {
 }
 
 TEST(SplitTest, ChecksInTheAPILayer) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"split-test", "create", "--start-time=", "--end-time=x"}, "Error: start_time is required\n"},
+  runRefusals({}, {
+      {{"split-test", "create", "--start-time=", "--end-time=x"}, "start_time is required"},
       {{"split-test", "create", "--start-time=x", "--end-time=x", "--cells={}"},
-       "Error: --cells is not a valid JSON array: json: cannot unmarshal object into Go value of type []CreateCell\n"},
-      {{"split-test", "promote", "--split-test-group-id=S", "--winning-object-id="}, "Error: winning_object_id is required\n"},
-      {{"split-test", "update", "--split-test-group-id=S", "--start-time=a", "--end-time="}, "Error: end_time is required\n"},
-      {{"split-test", "end", "--split-test-group-id="}, "Error: split_test_group_id is required\n"},
-      {{"split-test", "result-get", "--split-test-group-id="}, "Error: split_test_group_id is required\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "--cells is not a valid JSON array: json: cannot unmarshal object into Go value of type []CreateCell"},
+      {{"split-test", "promote", "--split-test-group-id=S", "--winning-object-id="}, "winning_object_id is required"},
+      {{"split-test", "update", "--split-test-group-id=S", "--start-time=a", "--end-time="}, "end_time is required"},
+      {{"split-test", "end", "--split-test-group-id="}, "split_test_group_id is required"},
+      {{"split-test", "result-get", "--split-test-group-id="}, "split_test_group_id is required"},
+  });
 }
 
 TEST(SplitTest, AnswersAndHumanLines) {

@@ -67,7 +67,7 @@ TEST(StoreProductGet, NoAdvertiserNeeded) {
 }
 
 TEST(StoreProductGet, LocalChecks) {
-  runErrorCases({
+  runRefusals({}, {
       {{"store", "product", "get", "--bc-id=", "--store-id=S"}, "bc_id is required"},
       {{"store", "product", "get", "--bc-id=B", "--store-id="}, "store_id is required"},
       {{"store", "product", "get", "--store-id=S"}, "required flag(s) \"bc-id\" not set"},

@@ -87,7 +87,7 @@ TEST(Subscription, DryRunsMaskTheSecrets) {
 }
 
 TEST(Subscription, LocalChecksBeforeAnyRequest) {
-  runErrorCases({
+  runRefusals({}, {
       {{"subscription", "get", "--app-id=", "--secret="}, "app_id is required"},
       {{"subscription", "get", "--app-id=A", "--secret="}, "secret is required"},
       {{"subscription", "subscribe", "--app-id=", "--secret=", "--subscribe-entity=", "--callback-url="},

@@ -73,7 +73,7 @@ TEST(Term, ConfirmDryRun) {
 }
 
 TEST(Term, LocalChecksAndFailedAnswers) {
-  runErrorCases({
+  runRefusals({}, {
       {term({"check", "--term-type="}), "term_type is required"},
       {term({"confirm", "--term-type="}), "term_type is required"},
       {term({"get", "--term-type=", "--lang=EN"}), "term_type is required"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -18,8 +19,6 @@ TEST(ToolBrandSafetyPartnerStatus, PartnerDefaultAndChecks) {
   const std::vector<Case> cases = {
       {{}, ""},
       {{"--partner=Zefr"}, ""},
-      {{"--partner="}, "partner is required (only Zefr currently supported)"},
-      {{"--partner=zefr"}, "partner \"zefr\" invalid; only Zefr is currently supported"},
   };
   for (const auto& c : cases) {
     ApiEnv env;
@@ -27,16 +26,14 @@ TEST(ToolBrandSafetyPartnerStatus, PartnerDefaultAndChecks) {
     std::vector<std::string> args = {"tool", "brand-safety", "partner-status"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     auto r = env.run(args);
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{\n  \"status\": \"AUTHORIZED\"\n}\n");
     EXPECT_EQ(env.server().only().raw_query, std::string("advertiser_id=") + kTestAdvertiser + "&partner=Zefr");
   }
+  runRefusals({"tool", "brand-safety", "partner-status"}, {
+      {{"--partner="}, "partner is required (only Zefr currently supported)"},
+      {{"--partner=zefr"}, "partner \"zefr\" invalid; only Zefr is currently supported"},
+  });
 }
 
 TEST(ToolBrandSafetyPartnerStatus, HumanNotesNotFound) {

@@ -84,8 +84,6 @@ TEST(ToolTargetingCategoryRecommend, BodyAndChecks) {
       {{"--region-codes=US"}, "", adv + R"("region_codes":["US"]})"},
       {{"--region-codes=US,JP", "--app-id=77"}, "", adv + R"("region_codes":["US","JP"],"app_id":"77"})"},
       {{"--region-codes=US", "--app-id="}, "", adv + R"("region_codes":["US"]})"},
-      {{"--region-codes=US,"}, "region_codes[1] is empty", ""},
-      {{"--region-codes="}, R"(region_codes is required (e.g. ["US"]))", ""},
   };
   for (const auto& c : cases) {
     ApiEnv env;
@@ -93,18 +91,16 @@ TEST(ToolTargetingCategoryRecommend, BodyAndChecks) {
     std::vector<std::string> args = {"tool", "targeting-category", "recommend"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     auto r = env.run(args);
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1) << c.args[0];
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{}\n");
     auto req = env.server().only();
     EXPECT_EQ(req.method, "POST");
     EXPECT_EQ(req.body, c.body);
   }
+  runRefusals({"tool", "targeting-category", "recommend"}, {
+      {{"--region-codes=US,"}, "region_codes[1] is empty"},
+      {{"--region-codes="}, R"(region_codes is required (e.g. ["US"]))"},
+  });
 }
 
 TEST(ToolTargetingCategoryRecommend, MissingRegionFlagIsRefusedByTheParser) {

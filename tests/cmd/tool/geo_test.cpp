@@ -176,18 +176,11 @@ TEST(ToolTargetingList, QueryAndChecks) {
 }
 
 TEST(ToolTargeting, ShortAdvertiserMessageForSearchAndInfo) {
-  const std::vector<std::vector<std::string>> cmds = {
-      {"tool", "targeting", "search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH",
-       "--keywords=a"},
-      {"tool", "targeting", "info", "--targeting-ids=1"},
-  };
-  for (const auto& cmd : cmds) {
-    ApiEnv env;
-    auto r = env.run(cmd, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    EXPECT_EQ(r.status, 1) << cmd[2];
-    EXPECT_EQ(r.err, "Error: advertiser_id is required\n") << cmd[2];
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runRefusals({"tool", "targeting"}, {
+      {{"search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH", "--keywords=a"},
+       "advertiser_id is required"},
+      {{"info", "--targeting-ids=1"}, "advertiser_id is required"},
+  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 constexpr const char* kTags = R"({"targeting_tag_list":[

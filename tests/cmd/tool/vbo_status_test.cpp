@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -74,6 +75,7 @@ TEST(ToolVBOStatus, QueryAndChecks) {
     std::string label = c.objective + " " + (c.args.empty() ? "" : c.args[0]);
     if (!c.err.empty()) {
       EXPECT_EQ(r.status, 1) << label;
+      EXPECT_EQ(r.out, "") << label;
       EXPECT_EQ(r.err, "Error: " + c.err + "\n") << label;
       EXPECT_TRUE(env.server().requests().empty()) << label;
       continue;
