@@ -563,7 +563,7 @@ struct envelope {
 QZ_JSON(envelope, code, message, request_id, data)
 
 // Reads the envelope from the top level of the body: syntax errors anywhere first, then a
-// body that is not an object (named with its package, as Go's decoder does), then the
+// body that is not an object (the type named with its package, client.envelope), then the
 // fields' types. `data` is left in the body.
 Result<envelope> readEnvelope(std::string_view body) {
   envelope env;

@@ -428,7 +428,10 @@ struct StringOut {
   std::string& s;
   void put(char c) { s.push_back(c); }
   void append(std::string_view v) { s.append(v); }
-  void spaces(size_t n) { s.append(n, ' '); }
+  void newline(size_t spaces) {
+    s.push_back('\n');
+    s.append(spaces, ' ');
+  }
 };
 
 class ChunkOut {
@@ -440,6 +443,11 @@ class ChunkOut {
     buf_[n_++] = c;
   }
   void append(std::string_view v) {
+    if (v.size() <= kIndentChunk - n_) {
+      std::memcpy(buf_.get() + n_, v.data(), v.size());
+      n_ += v.size();
+      return;
+    }
     while (!v.empty()) {
       if (n_ == kIndentChunk) flush();
       const size_t k = std::min(kIndentChunk - n_, v.size());
@@ -448,14 +456,21 @@ class ChunkOut {
       v.remove_prefix(k);
     }
   }
-  void spaces(size_t n) {
-    while (n > 0) {
-      if (n_ == kIndentChunk) flush();
-      const size_t k = std::min(kIndentChunk - n_, n);
-      std::memset(buf_.get() + n_, ' ', k);
-      n_ += k;
-      n -= k;
+  void newline(size_t spaces) {
+    if (n_ + 1 + spaces > kIndentChunk) {
+      put('\n');
+      while (spaces > 0) {
+        if (n_ == kIndentChunk) flush();
+        const size_t k = std::min(kIndentChunk - n_, spaces);
+        std::memset(buf_.get() + n_, ' ', k);
+        n_ += k;
+        spaces -= k;
+      }
+      return;
     }
+    buf_[n_++] = '\n';
+    std::memset(buf_.get() + n_, ' ', spaces);
+    n_ += spaces;
   }
   void flush() {
     if (n_ > 0) write_(ctx_, std::string_view(buf_.get(), n_));
@@ -489,10 +504,7 @@ void reindent(Out& out, std::string_view s, size_t width, int depth = 0) {
   while (valueEnd > 0 && isSpace(s[valueEnd - 1])) --valueEnd;
   const std::string_view trailing = s.substr(valueEnd);
   s = s.substr(0, valueEnd);
-  auto newline = [&] {
-    out.put('\n');
-    out.spaces(width * static_cast<size_t>(depth));
-  };
+  auto newline = [&] { out.newline(width * static_cast<size_t>(depth)); };
   bool needIndent = false;
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];

@@ -336,7 +336,7 @@ struct OpsOf<std::map<std::string, X>> {
   static void resize(void* p, size_t) { static_cast<C*>(p)->clear(); }
   static void* slot(void* p, std::string_view key) {
     X& v = (*static_cast<C*>(p))[std::string(key)];
-    v = X{};  // each element decodes from zero, as in Go
+    v = X{};  // each element decodes from a zero value
     return &v;
   }
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {

@@ -69,7 +69,7 @@ bool isNumberLiteral(std::string_view s) {
   return !s.empty() && (s[0] == '-' || scan::isDigit(s[0])) && scan::number(s.data(), end) == end;
 }
 
-// The Go kind of the value that starts with c.
+// The word the messages use for the kind of value that starts with c.
 std::string_view kindOf(char c) {
   switch (c) {
     case '{': return "object";
@@ -91,8 +91,8 @@ constexpr size_t kRoomPerTextByte = 4;
 enum class Res : uint8_t { Ok, Syntax, Failed };
 
 // Decodes straight from the text, checking its syntax on the way: every byte it passes has
-// been checked, so a decode that ends well had valid text. Like Go, it names a failing field
-// by the innermost record with the whole field path ("Inner.list.n").
+// been checked, so a decode that ends well had valid text. A failing field is named by the
+// innermost record and the whole field path ("Inner.list.n").
 class Decoder {
  public:
   Decoder(std::string_view text, std::string_view record)
@@ -240,7 +240,7 @@ class Decoder {
     return Res::Ok;
   }
 
-  // As Go's json.Number: a number, or a text that holds one. An empty text is taken as
+  // A number, or a text that holds one by JSON's number grammar. An empty text is taken as
   // absent, so that an encoded empty id (written "") reads back.
   Res flexID(FlexID& out) {
     const char c = *p_;
@@ -424,7 +424,7 @@ bool isEmpty(const void* p, const TypeOps& ops) {
     case TypeKind::Vector:
     case TypeKind::Map:
     case TypeKind::OrderedMap: return ops.container->size(p) == 0;
-    case TypeKind::Record: return false;  // records are never empty (Go's omitempty leaves structs in)
+    case TypeKind::Record: return false;  // records are never empty: omitempty leaves them in
   }
   return false;
 }
@@ -466,8 +466,8 @@ Status decodeText(std::string_view text, void* out, const TypeOps& ops) {
   mem::HeapReserve reserve(2 * text.size());
   const Res r = d.document(out, ops);
   if (r == Res::Ok) return {};
-  // A syntax error anywhere in the text wins over a wrong type, as the text is checked whole
-  // before Go's decoder reads it.
+  // A syntax error anywhere in the text wins over a wrong type met before it: the text counts
+  // as checked whole before any value is read.
   QZ_TRY(validate(text));
   if (r == Res::Failed) return std::unexpected(d.takeError());
   return fail("json: invalid text");  // the scanner and the parser disagree: not reached

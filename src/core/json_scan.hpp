@@ -114,7 +114,7 @@ bool document(std::string_view text);
 size_t countElements(const char* p, const char* end);
 
 // The text of a string token's body (between its quotes), checked already: escapes decoded,
-// bad surrogates and invalid UTF-8 as U+FFFD, as Go's decoder does.
+// bad surrogates and invalid UTF-8 as U+FFFD.
 void unquote(std::string_view body, std::string& out);
 
 }  // namespace qz::json::scan
