@@ -31,7 +31,9 @@ Status run(cli::Ctx& ctx) {
   if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
   return output::PrintList(answer.response.session_list, "no active sessions in this campaign", std::nullopt,
                            output::Paging::Sized, [](const api::campaign::OrdalaSession& x) {
-                             std::string_view spu = x.product_list.empty() ? "" : x.product_list.front().spu_id;
+                             // A view of the first product's id, or an empty view: never of a temporary.
+                             const std::string_view spu =
+                                 x.product_list.empty() ? std::string_view() : x.product_list.front().spu_id;
                              gofmt::outf("%s  bid=%s  budget=%.2f  spu=%s  schedule=%s..%s (%s)\n", x.session_id,
                                          x.bid_type, x.budget, spu, x.schedule_start_time, x.schedule_end_time,
                                          x.schedule_type);
