@@ -52,6 +52,7 @@ const Ctx::Slot& Ctx::slot(const Flag& f) const {
 
 const std::string& Ctx::str(const Flag& f) const { return slot(f).text; }
 bool Ctx::boolean(const Flag& f) const { return slot(f).boolean; }
+bool Ctx::human() const { return boolean(kHuman); }
 int64_t Ctx::integer(const Flag& f) const { return slot(f).integer; }
 double Ctx::number(const Flag& f) const { return slot(f).number; }
 const std::vector<std::string>& Ctx::list(const Flag& f) const { return slot(f).list; }

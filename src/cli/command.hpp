@@ -49,6 +49,16 @@ struct Flag {
 class Ctx;
 using RunFn = Status (*)(Ctx&);
 
+// Whom a command acts for: the session the runtime opens for it (cli::Open).
+enum class Access : uint8_t {
+  None,        // no session, or one the run function opens for itself
+  Advertiser,  // the marketing token and an advertiser id, both required
+  Client,      // the marketing token, required
+  AnyToken,    // the marketing token when one resolves, else none
+  UserToken,   // the platform user token of the command's own --qz-access-token flag
+  App,         // the developer app's credentials: no token at all
+};
+
 struct Command {
   std::string_view use;
   std::string_view short_help;
@@ -57,6 +67,7 @@ struct Command {
   RunFn run = nullptr;
   std::span<const Command* const> children;
   bool hidden = false;
+  Access access = Access::None;
 };
 
 // The four global flags of the root, accepted anywhere on the line.
@@ -89,6 +100,8 @@ class Ctx {
   const Command& command() const { return *cmd_; }
   // "qzcli ad get"
   const std::string& path() const { return path_; }
+  // Whether the line asked for the human layout (--human) rather than the raw JSON.
+  bool human() const;
 
   const std::string& str(const Flag& f) const;
   bool boolean(const Flag& f) const;

@@ -1,6 +1,9 @@
 #include "cli/runtime.hpp"
 
+#include <cstdlib>
 #include <ctime>
+
+#include "cli/organic.hpp"
 
 #include "core/io.hpp"
 #include "core/output.hpp"
@@ -70,6 +73,24 @@ Result<Session> NewAdvertiserClient(const Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, NewClient(ctx));
   QZ_TRY(RequireAdvertiserID(s.settings));
   return s;
+}
+
+Result<Session> Open(const Ctx& ctx) {
+  switch (ctx.command().access) {
+    case Access::Advertiser: return NewAdvertiserClient(ctx);
+    case Access::Client: return NewClient(ctx);
+    case Access::UserToken: {
+      const Flag* token = nullptr;
+      for (const Flag* f : ctx.command().flags)
+        if (f->name == "qz-access-token") token = f;
+      if (!token) std::abort();  // a descriptor naming a user token declares the flag
+      return NewUserTokenClient(ctx, *token);
+    }
+    case Access::App: return NewAppClient(ctx);
+    case Access::AnyToken:
+    case Access::None: return NewClientNoAuth(ctx);
+  }
+  std::abort();
 }
 
 std::string EnsureRequestID(std::string_view id) {

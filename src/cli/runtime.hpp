@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cli/command.hpp"
@@ -15,6 +16,7 @@
 #include "core/config.hpp"
 #include "core/error.hpp"
 #include "core/json.hpp"
+#include "core/output.hpp"
 
 namespace qz::cli {
 
@@ -35,6 +37,28 @@ Result<Session> NewClientNoAuth(const Ctx& ctx);
 Status RequireAdvertiserID(const config::Resolved& r);
 // NewClient followed by RequireAdvertiserID: the opening of every command on one ad account.
 Result<Session> NewAdvertiserClient(const Ctx& ctx);
+
+// The session the command's descriptor names (Command::access), with the errors of the
+// opening it stands for; Access::None opens a client on the resolved settings without checks.
+Result<Session> Open(const Ctx& ctx);
+
+// The run function of a command that is one call and its answer. The runtime opens the session
+// the descriptor names, `Call(ctx, session)` sends the request and decodes the answer
+// (core::Answer<T>), and the answer is printed: the raw `data` in JSON mode, or `Human(response)`
+// (or `Human(ctx, response)`) in human mode.
+//
+//   extern const cli::Command getCmd{..., .run = cli::Answered<get::call, get::human>,
+//                                     .access = cli::Access::Advertiser};
+template <auto Call, auto Human>
+Status Answered(Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto session, Open(ctx));
+  QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, const decltype(answer.response)&>)
+    return Human(ctx, answer.response);
+  else
+    return Human(answer.response);
+}
 
 // The missing-token guidance text for an advertiser id ("<advertiser_id>" when empty).
 std::string missingTokenGuidance(std::string_view advertiserID);

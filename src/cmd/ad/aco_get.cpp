@@ -27,17 +27,17 @@ this command returns the real materials 2-3 seconds later.
 Example:
   qzcli ad aco get --adgroup-ids=111,222)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ad::ACOGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ad::ACOGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AdgroupIDs = ctx.list(kAdgroupIDs),
       .ExcludeFieldTypesInResponse = ctx.list(kExcludeFieldTypes),
   };
-  QZ_TRY_ASSIGN(auto answer, api::ad::GetACO(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::ad::GetACO(s.client, req);
+}
 
-  const auto& list = answer.response.list;
+Status human(const api::ad::ACOGetResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no ACO materials found");
     return {};
@@ -57,7 +57,8 @@ extern const cli::Command acoGetCmd{
     .short_help = "Get Smart Creative materials (GET /ad/aco/get/)",
     .long_help = aco_get::kLong,
     .flags = aco_get::kFlags,
-    .run = aco_get::run,
+    .run = cli::Answered<aco_get::call, aco_get::human>,
+    .access = cli::Access::Advertiser,
 };
 
 }  // namespace qz::cmd::ad

@@ -74,9 +74,7 @@ Note: deleted ads are NOT returned by default.
 Example:
   qzcli ad get --advertiser-id=123 --campaign-ids=456 --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-
+Result<core::Answer<api::ad::AdGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ad::AdGetFilter filter{
       .campaign_ids = ctx.list(kCampaignIDs),
       .adgroup_ids = ctx.list(kAdgroupIDs),
@@ -103,10 +101,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::ad::GetAd(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::ad::GetAd(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::ad::AdGetResponse& resp) {
   return output::PrintList(resp.list, "no ads found", output::Page(resp.page_info), [&](const auto& ad) {
     gofmt::outf("%s  %-30s  campaign=%s  adgroup=%s  status=%s/%s  type=%s\n", ad.ad_id,
                 output::Truncate(ad.ad_name, 30), ad.campaign_id, ad.adgroup_id, ad.operation_status,
@@ -121,7 +119,8 @@ extern const cli::Command getCmd{
     .short_help = "Get ads (GET /ad/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 };
 
 }  // namespace qz::cmd::ad
