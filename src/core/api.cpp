@@ -4,6 +4,13 @@
 
 namespace qz::core {
 
+namespace {
+bool g_recordsUnused = false;
+}  // namespace
+
+RecordsUnused::RecordsUnused(bool on) : outer_(g_recordsUnused) { g_recordsUnused = on; }
+RecordsUnused::~RecordsUnused() { g_recordsUnused = outer_; }
+
 Status checkObjectOrNull(std::string_view data, std::string_view record) {
   QZ_TRY(json::validate(data));
   const size_t first = data.find_first_not_of(" \t\r\n");
@@ -29,7 +36,7 @@ Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_vi
     case DataPolicy::Strict:
       break;
   }
-  if (auto st = json::detail::decodeText(data, response, ops); !st) {
+  if (auto st = json::detail::decodeText(data, g_recordsUnused ? nullptr : response, ops); !st) {
     if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
     return false;
   }

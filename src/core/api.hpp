@@ -43,6 +43,20 @@ enum class DataPolicy {
 // or null; empty `data` gives the parser's "unexpected end of JSON input".
 Status checkObjectOrNull(std::string_view data, std::string_view record);
 
+// While one is alive and on, answers are checked against their response type (the same
+// errors) but their records are not kept: for a command that prints the raw `data` and reads
+// nothing of what it decoded, a large answer then costs no more than its text.
+class RecordsUnused {
+ public:
+  explicit RecordsUnused(bool on);
+  ~RecordsUnused();
+  RecordsUnused(const RecordsUnused&) = delete;
+  RecordsUnused& operator=(const RecordsUnused&) = delete;
+
+ private:
+  bool outer_;
+};
+
 // The policy applied to `data` for a response of the given type: false when a failure was
 // ignored and the response must be reset. Failures read "<prefix>: <decoder's text>".
 Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,

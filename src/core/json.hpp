@@ -430,6 +430,7 @@ constexpr const TypeOps& opsOf() {
 }
 
 // The compiled-once routines the templates below hand their work to.
+// With out == nullptr the text is only checked against the type: the same errors, nothing kept.
 Status decodeText(std::string_view text, void* out, const TypeOps& ops);
 Node toNode(const void* value, const TypeOps& ops);
 // Go's spelling of a type, for decode errors ("int64", "[]string", "map[string]AdInfo").

@@ -156,6 +156,23 @@ class Decoder {
     p_ = e;
     return Res::Ok;
   }
+  // A string token at p_, passed over.
+  Res skipText() {
+    p_ = scan::skipString(p_, end_);
+    return p_ ? Res::Ok : Res::Syntax;
+  }
+  // The elements of a list whose values are checked, not kept.
+  Res checkList(const TypeOps& ops) {
+    bool more = false;
+    if (Res r = open(']', more); r != Res::Ok) return r;
+    const bool any = more;
+    while (more) {
+      if (Res r = value(nullptr, *ops.elem); r != Res::Ok) return r;
+      if (Res r = next(']', more); r != Res::Ok) return r;
+    }
+    if (any) --depth_;
+    return Res::Ok;
+  }
   // An object key at p_, then its colon: the key's text (in key_ when it has escapes).
   Res key(std::string_view& k) {
     if (p_ >= end_ || *p_ != '"') return Res::Syntax;
@@ -220,6 +237,7 @@ class Decoder {
       }
       const double v = std::strtod(z, nullptr);
       if (std::isinf(v)) return failWith("number " + std::string(lit), "float64");
+      if (!out) return Res::Ok;
       if (ops.width == 4) *static_cast<float*>(out) = static_cast<float>(v);
       else *static_cast<double*>(out) = v;
       return Res::Ok;
@@ -229,14 +247,14 @@ class Decoder {
       auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
       if (ec != std::errc() || end != lit.data() + lit.size() || v < signedMin(ops.width) || v > signedMax(ops.width))
         return failWith("number " + std::string(lit), ops.name);
-      storeWidth(out, ops.width, v);
+      if (out) storeWidth(out, ops.width, v);
       return Res::Ok;
     }
     uint64_t v = 0;
     auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
     if (ec != std::errc() || end != lit.data() + lit.size() || v > unsignedMax(ops.width))
       return failWith("number " + std::string(lit), ops.name);
-    storeWidth(out, ops.width, v);
+    if (out) storeWidth(out, ops.width, v);
     return Res::Ok;
   }
 
@@ -265,10 +283,11 @@ class Decoder {
 
   Res list(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.container->resize(out, 0);
+      if (out) ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
+    if (!out) return checkList(ops);
     // Counted first, so that the list is made at its size once. The count comes before the
     // text is checked: what is set aside for it stays within a few times the text's size,
     // and a list that needs more grows as it is read.
@@ -287,7 +306,7 @@ class Decoder {
 
   Res map(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.container->resize(out, 0);
+      if (out) ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '{') return mismatch(goTypeName(ops));
@@ -297,7 +316,7 @@ class Decoder {
     while (more) {
       std::string_view k;
       if (Res r = key(k); r != Res::Ok) return r;
-      if (Res r = value(ops.container->slot(out, k), *ops.elem); r != Res::Ok) return r;
+      if (Res r = value(out ? ops.container->slot(out, k) : nullptr, *ops.elem); r != Res::Ok) return r;
       if (Res r = next('}', more); r != Res::Ok) return r;
     }
     if (any) --depth_;
@@ -331,7 +350,7 @@ class Decoder {
       if (Res r = key(k); r != Res::Ok) return r;
       if (const FieldDesc* f = field(ops, k, hint)) {
         path_.push_back(f->key());
-        if (Res r = value(static_cast<char*>(out) + f->offset, *f->ops); r != Res::Ok) return r;
+        if (Res r = value(out ? static_cast<char*>(out) + f->offset : nullptr, *f->ops); r != Res::Ok) return r;
         path_.pop_back();
       } else if (Res r = skip(); r != Res::Ok) {
         return r;
@@ -349,13 +368,13 @@ class Decoder {
     const char c = *p_;
     switch (ops.kind) {
       case TypeKind::String:
-        if (c == '"') return string(*static_cast<std::string*>(out));
+        if (c == '"') return out ? string(*static_cast<std::string*>(out)) : skipText();
         return c == 'n' ? null() : mismatch("string");
       case TypeKind::Bool:
         if (c == 't' || c == 'f') {
           p_ = scan::literal(p_, end_, c == 't' ? "true" : "false");
           if (!p_) return Res::Syntax;
-          *static_cast<bool*>(out) = c == 't';
+          if (out) *static_cast<bool*>(out) = c == 't';
           return Res::Ok;
         }
         return c == 'n' ? null() : mismatch("bool");
@@ -366,21 +385,23 @@ class Decoder {
         return c == 'n' ? null() : mismatch(ops.kind == TypeKind::Float ? "float64" : ops.name);
       case TypeKind::Raw: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         static_cast<Raw*>(out)->bytes.assign(start, static_cast<size_t>(p_ - start));
         return Res::Ok;
       }
       case TypeKind::RawSpan: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
         return Res::Ok;
       }
-      case TypeKind::FlexID:
-        return flexID(*static_cast<FlexID*>(out));
+      case TypeKind::FlexID: {
+        FlexID unused;
+        return flexID(out ? *static_cast<FlexID*>(out) : unused);
+      }
       case TypeKind::Any: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         auto node = parse(std::string_view(start, static_cast<size_t>(p_ - start)));
         if (!node) return Res::Syntax;
         Node& n = static_cast<Any*>(out)->node;
@@ -390,10 +411,10 @@ class Decoder {
       }
       case TypeKind::Optional:
         if (c == 'n') {
-          ops.container->resize(out, 0);
+          if (out) ops.container->resize(out, 0);
           return null();
         }
-        return value(ops.container->item(out, 0), *ops.elem);
+        return value(out ? ops.container->item(out, 0) : nullptr, *ops.elem);
       case TypeKind::Vector:
         return list(out, ops);
       case TypeKind::Map:
@@ -463,7 +484,7 @@ Status decodeText(std::string_view text, void* out, const TypeOps& ops) {
   Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record");
   // What a large answer's records take (the records and the texts they hold) stays within
   // about twice its size.
-  mem::HeapReserve reserve(2 * text.size());
+  mem::HeapReserve reserve(out ? 2 * text.size() : 0);
   const Res r = d.document(out, ops);
   if (r == Res::Ok) return {};
   // A syntax error anywhere in the text wins over a wrong type met before it: the text counts
