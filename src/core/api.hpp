@@ -43,18 +43,23 @@ enum class DataPolicy {
 // or null; empty `data` gives the parser's "unexpected end of JSON input".
 Status checkObjectOrNull(std::string_view data, std::string_view record);
 
-// While one is alive and on, answers are checked against their response type (the same
-// errors) but their records are not kept: for a command that prints the raw `data` and reads
-// nothing of what it decoded, a large answer then costs no more than its text.
-class RecordsUnused {
+// What a command reads of the answers decoded while an AnswerUse is alive:
+//   Both     the records and the raw `data` (the default, also with no AnswerUse alive);
+//   Raw      the raw `data` alone: the records are checked against their type (the same
+//            errors) but not kept, so a large answer costs no more than its text;
+//   Records  the records alone: the text of `data` is given back as its large lists are
+//            decoded (Answer::raw then reads as zeros there), so the text and its records are
+//            not held whole at the same time.
+enum class Reads : uint8_t { Both, Raw, Records };
+class AnswerUse {
  public:
-  explicit RecordsUnused(bool on);
-  ~RecordsUnused();
-  RecordsUnused(const RecordsUnused&) = delete;
-  RecordsUnused& operator=(const RecordsUnused&) = delete;
+  explicit AnswerUse(Reads reads);
+  ~AnswerUse();
+  AnswerUse(const AnswerUse&) = delete;
+  AnswerUse& operator=(const AnswerUse&) = delete;
 
  private:
-  bool outer_;
+  Reads outer_;
 };
 
 // The policy applied to `data` for a response of the given type: false when a failure was

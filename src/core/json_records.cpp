@@ -95,8 +95,9 @@ enum class Res : uint8_t { Ok, Syntax, Failed };
 // innermost record and the whole field path ("Inner.list.n").
 class Decoder {
  public:
-  Decoder(std::string_view text, std::string_view record)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record) {}
+  Decoder(std::string_view text, std::string_view record, Text use)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record),
+        released_(use == Text::Released ? text.data() : nullptr) {}
 
   Res document(void* out, const TypeOps& ops) {
     p_ = scan::skipSpace(p_, end_);
@@ -115,6 +116,16 @@ class Decoder {
   std::string key_;  // a key with escapes, decoded
   int depth_ = 0;
   Error err_;
+  const char* released_;  // the text before it is given back; nullptr when the text is kept
+
+  // Gives back the text passed since the last time, in steps of kReleaseStep.
+  static constexpr size_t kReleaseStep = size_t{4} << 20;
+  void releasePassed() {
+    if (released_ && static_cast<size_t>(p_ - released_) >= kReleaseStep) {
+      mem::release(released_, static_cast<size_t>(p_ - released_));
+      released_ = p_ - (reinterpret_cast<uintptr_t>(p_) & 4095);
+    }
+  }
 
   void space() { p_ = scan::skipSpace(p_, end_); }
 
@@ -299,6 +310,7 @@ class Decoder {
     for (size_t i = 0; more; ++i) {
       if (Res r = value(ops.container->item(out, i), *ops.elem); r != Res::Ok) return r;
       if (Res r = next(']', more); r != Res::Ok) return r;
+      releasePassed();
     }
     if (any) --depth_;
     return Res::Ok;
@@ -480,16 +492,17 @@ const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .con
 
 // ---- the routines behind the templates ----------------------------------------------------------
 
-Status decodeText(std::string_view text, void* out, const TypeOps& ops) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record");
+Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
+  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
   // What a large answer's records take (the records and the texts they hold) stays within
   // about twice its size.
   mem::HeapReserve reserve(out ? 2 * text.size() : 0);
   const Res r = d.document(out, ops);
   if (r == Res::Ok) return {};
   // A syntax error anywhere in the text wins over a wrong type met before it: the text counts
-  // as checked whole before any value is read.
-  QZ_TRY(validate(text));
+  // as checked whole before any value is read. Text that is given back was checked whole
+  // already (and can no longer be read).
+  if (use == Text::Kept || r == Res::Syntax) QZ_TRY(validate(text));
   if (r == Res::Failed) return std::unexpected(d.takeError());
   return fail("json: invalid text");  // the scanner and the parser disagree: not reached
 }

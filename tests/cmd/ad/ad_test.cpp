@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,6 +134,36 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
   auto r = env.run({"ad", "get"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+}
+
+// A list large enough that human mode gives its text back while decoding it: the layout and a
+// wrong type met at the very end read as they do for a small one.
+TEST(AdGet, LargeListInHumanMode) {
+  std::string list;
+  constexpr int kAds = 30000;  // about 6 MiB of text
+  for (int i = 0; i < kAds; ++i) {
+    if (i) list += ",";
+    list += R"({"ad_id":")" + std::to_string(i) + R"(","ad_name":"name )" + std::string(150, 'x') + R"("})";
+  }
+  for (bool bad : {false, true}) {
+    ApiEnv env;
+    const std::string last = bad ? R"({"ad_id":"z","is_aco":1})" : R"({"ad_id":"z"})";
+    env.server().on("/ad/get/", Reply::ok(R"({"list":[)" + list + "," + last + "]}"));
+    auto r = env.run({"ad", "get", "--human"});
+    if (bad) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err,
+                "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.is_aco of type bool\n");
+      continue;
+    }
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), kAds + 1);
+    EXPECT_TRUE(r.out.starts_with("0  name " + std::string(24, 'x') + "…  campaign=  adgroup=  status=/  type=\n1  "))
+        << r.out.substr(0, 80);
+    EXPECT_TRUE(r.out.ends_with("\nz  " + std::string(30, ' ') + "  campaign=  adgroup=  status=/  type=\n"));
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST(AdGet, GuardsComeFirst) {
