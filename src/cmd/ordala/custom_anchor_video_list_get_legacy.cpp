@@ -61,9 +61,8 @@ Status human(const api::ordala::LegacyCustomAnchorVideoListGetResponse& resp) {
 
 extern const cli::Command customAnchorVideoListGetLegacyCmd{
     .use = "custom-anchor-video-list-get-legacy",
-    .short_help =
-        "(Deprecated) Get details of customized-post videos in a Product Ordala campaign (GET "
-        "/ordala/custom_anchor_video_list/get/)",
+    .short_help = "(Deprecated) Get details of customized-post videos in a Product Ordala campaign (GET "
+                  "/ordala/custom_anchor_video_list/get/)",
     .long_help = custom_anchor_video_list_get_legacy::kLong,
     .flags = custom_anchor_video_list_get_legacy::kFlags,
     .run = cli::Answered<custom_anchor_video_list_get_legacy::call, custom_anchor_video_list_get_legacy::human>,

@@ -49,8 +49,7 @@ Status run(cli::Ctx& ctx) {
 extern const cli::Command exclusiveAuthorizationCreateCmd{
     .use = "create",
     .short_help =
-        "Grant ad account exclusive Ordala authorization for a Quazel Shop (POST "
-        "/ordala/exclusive_authorization/create/)",
+        "Grant ad account exclusive Ordala authorization for a Quazel Shop (POST /ordala/exclusive_authorization/create/)",
     .long_help = exclusive_authorization_create::kLong,
     .flags = exclusive_authorization_create::kFlags,
     .run = exclusive_authorization_create::run,

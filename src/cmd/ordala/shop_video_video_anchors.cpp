@@ -57,8 +57,7 @@ Status human(const api::ordala::ShopVideoVideoAnchorsResponse& resp) {
 
 extern const cli::Command shopVideoVideoAnchorsCmd{
     .use = "shop-video-video-anchors",
-    .short_help =
-        "Get product linkage details of videos in customized posts (POST /ordala/creation/shop_video/video_anchors/)",
+    .short_help = "Get product linkage details of videos in customized posts (POST /ordala/creation/shop_video/video_anchors/)",
     .long_help = shop_video_video_anchors::kLong,
     .flags = shop_video_video_anchors::kFlags,
     .run = cli::Answered<shop_video_video_anchors::call, shop_video_video_anchors::human>,

@@ -57,8 +57,7 @@ Status run(cli::Ctx& ctx) {
 
 extern const cli::Command nvoMaterialStatusUpdateCmd{
     .use = "update",
-    .short_help =
-        "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
+    .short_help = "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
     .long_help = material_status_update::kLong,
     .flags = material_status_update::kFlags,
     .run = material_status_update::run,
