@@ -50,6 +50,8 @@ Status checkObjectOrNull(std::string_view data, std::string_view record);
 //   Records  the records alone: the text of `data` is given back as its large lists are
 //            decoded (Answer::raw then reads as zeros there), so the text and its records are
 //            not held whole at the same time.
+// An endpoint function that reads the records it decoded (to check them, say) decodes under
+// an AnswerUse(Reads::Both) of its own.
 enum class Reads : uint8_t { Both, Raw, Records };
 class AnswerUse {
  public:
