@@ -24,12 +24,12 @@ Example:
   qzcli catalog delete --bc-id=B --catalog-id=C --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::DeleteCatalogRequest req{.bc_id = ctx.str(kBcIDRequired),
                                                .catalog_id = ctx.str(kCatalogIDRequired)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteCatalog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("catalog %s deleted\n", answer.response.catalog_id);
   return {};
@@ -43,6 +43,7 @@ extern const cli::Command deleteCmd{
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Client,
 };
 
 }  // namespace qz::cmd::catalog

@@ -37,7 +37,7 @@ Examples:
   qzcli dmp apply do --custom-audience-id=123 --adgroup-id=111 --action-mode=Disconnect)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceApplyRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
@@ -47,7 +47,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::dmp::ApplyCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("%s audience %s -> %d adgroup(s)\n", req.action_mode, req.custom_audience_id, req.adgroup_ids.size());
   return {};
 }
@@ -60,6 +60,7 @@ extern const cli::Command customAudienceApplyDoCmd{
     .long_help = apply_do::kLong,
     .flags = apply_do::kFlags,
     .run = apply_do::run,
+    .access = cli::Access::Advertiser,
 };
 
 }  // namespace qz::cmd::dmp
