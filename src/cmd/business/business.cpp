@@ -28,8 +28,6 @@ extern const cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli 
 extern const cli::Flag kAuthorizationDays{
     .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};
 
-Result<cli::Session> userClient(const cli::Ctx& ctx) { return cli::NewUserTokenClient(ctx, kQzAccessToken); }
-
 QZ_GROUP(commentReplyCmd, "reply",
          "Manage replies to comments on owned Quazel videos (uses Quazel user OAuth token)", commentReplyListCmd,
          commentReplyCreateCmd);

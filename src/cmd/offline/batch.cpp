@@ -54,6 +54,7 @@ extern const cli::Command batchCmd{
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
+    .access = cli::Access::Client,
 };
 
 }  // namespace qz::cmd::offline

@@ -62,6 +62,7 @@ extern const cli::Command trackCmd{
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
+    .access = cli::Access::Client,
 };
 
 }  // namespace qz::cmd::offline

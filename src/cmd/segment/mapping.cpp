@@ -75,6 +75,7 @@ extern const cli::Command mappingCmd{
     .long_help = mapping::kLong,
     .flags = mapping::kFlags,
     .run = mapping::run,
+    .access = cli::Access::Client,
 };
 
 }  // namespace qz::cmd::segment
