@@ -135,7 +135,8 @@ struct Int {
 };
 
 // Where a value sits in the decoded text, for callers that keep the text and want a value's
-// exact bytes without a copy (a Raw that is only located). Empty means absent.
+// exact bytes without a copy (a Raw that is only located). Empty means absent. It has no
+// text of its own, so it is written as null.
 struct RawSpan {
   size_t begin = 0, end = 0;
   bool empty() const { return begin == end; }
