@@ -32,8 +32,8 @@ struct Answer {
 // (or the caller's prefix).
 enum class DataPolicy {
   Strict,         // decoded into T; an answer without `data` fails ("unexpected end of JSON input")
-  ObjectOrNull,   // nothing is read: `data` must be an object of any content or null (Go's
-                  // decoding into a record without fields); an answer without it fails
+  ObjectOrNull,   // nothing is read: `data` must be an object of any content or null (all
+                  // that a record without fields accepts); an answer without it fails
   WhenPresent,    // decoded only when the answer carries `data`; without it T stays empty
   IgnoreFailure,  // decoded when present; a failure leaves T empty and is no error
   Never,          // not decoded at all: T stays empty and the raw `data` is the answer

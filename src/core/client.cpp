@@ -37,7 +37,7 @@ bool unreserved(unsigned char c) {
          c == '.' || c == '~';
 }
 
-// Go's url.QueryEscape.
+// Percent-encodes every byte except A-Z a-z 0-9 - _ . ~ (upper-case hex), and a space as +.
 void queryEscape(std::string& out, std::string_view s) {
   for (unsigned char c : s) {
     if (unreserved(c)) {
@@ -52,8 +52,8 @@ void queryEscape(std::string& out, std::string_view s) {
   }
 }
 
-// Go's url.QueryUnescape (plusIsSpace) or the unescaping of a URL's user name, lenient: a
-// bad escape is kept as it is.
+// Decodes %XX escapes (hex of either case) and, with plusIsSpace, "+" as a space (query
+// texts; without it, a URL's user name). Lenient: a bad escape is kept as it is.
 std::string unescape(std::string_view s, bool plusIsSpace = true) {
   using json::hexValue;
   std::string out;
@@ -84,7 +84,8 @@ struct Target {
   bool loopback = false;
 };
 
-// "Get" / "Post", the operation word of Go's url.Error.
+// "Get" / "Post": the method with only its first letter upper case, the word that opens
+// request error texts (`Get "URL": reason`).
 std::string opName(std::string_view method) {
   std::string op(method.substr(0, 1));
   for (char c : method.substr(1)) op.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
@@ -121,8 +122,10 @@ std::string urlError(std::string_view method, std::string_view url, std::string_
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The checks Go makes before a request leaves (url.Parse, then the client's scheme and host
-// tests), with Go's messages; curl reports whatever else is wrong with the address.
+// The checks made before a request leaves, in this order: control characters, an empty
+// scheme, the host's brackets, port digits and characters (`parse "URL": ...`), then an http
+// or https scheme and a non-empty host (`Get "URL": ...`); curl reports whatever else is
+// wrong with the address.
 Result<Target> checkURL(std::string_view method, std::string_view url) {
   auto parseErr = [&](std::string_view why) {
     return fail(std::string("parse \"").append(redactURL(url)).append("\": ").append(why));
@@ -200,8 +203,9 @@ bool validValue(std::string_view v) {
   return true;
 }
 
-// Go's textproto.CanonicalMIMEHeaderKey: a name with a byte that is not a token byte is
-// left as it is.
+// The canonical spelling of a header name: a letter that starts the name or follows '-' in
+// upper case, every other letter in lower case; a name with a byte that is not a token byte
+// is left as it is.
 std::string canonicalHeader(std::string_view name) {
   for (unsigned char c : name)
     if (!tokenChar(c)) return std::string(name);
@@ -415,7 +419,8 @@ std::string hostPort(const std::string& host, const std::string& port) {
   return host.find(':') != std::string::npos ? "[" + host + "]:" + port : host + ":" + port;
 }
 
-// A failed transfer in Go's words where they are short and clear, else curl's own.
+// A failed transfer as a short fixed text where one fits ("dial tcp ...: i/o timeout",
+// "EOF", "context deadline exceeded ..."), else curl's own message.
 Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* errbuf, const Transfer& t,
                      const Target& target, const Timeouts& to, bool upload, bool stalled) {
   long status = 0;
@@ -463,7 +468,7 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
 }
 
 Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
-  // Go rejects bad header names and values before anything is sent.
+  // Bad header names and values are rejected before anything is sent.
   for (const auto& hd : t.headers) {
     bool nameOK = !hd.name.empty();
     for (unsigned char c : hd.name) nameOK = nameOK && tokenChar(c);
@@ -552,8 +557,8 @@ std::string serverError(long status, std::string_view body) {
 
 // ---- envelope decoding --------------------------------------------------------------------
 
-// The wrapper as Go declares it (`type envelope struct` of package client), so that decode
-// errors name it as Go does. `data` is only located: its bytes stay in the body.
+// The wrapper, named so that decode errors call it "envelope" ("client.envelope" where the
+// package is shown). `data` is only located: its bytes stay in the body.
 struct envelope {
   json::Int code;
   std::string message;

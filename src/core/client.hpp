@@ -16,8 +16,9 @@ namespace qz::core {
 // A URL query: key -> values. Encoded as an HTML form with keys in byte order.
 using Query = std::map<std::string, std::vector<std::string>>;
 
-// Encodes a query: keys in byte order, key and value percent-escaped with a blank as "+",
-// one key=value pair per value, joined by "&" (Go's url.Values.Encode).
+// Encodes a query: keys in byte order, key and value percent-escaped (every byte but
+// A-Z a-z 0-9 - _ . ~, upper-case hex) with a blank as "+", one key=value pair per value,
+// joined by "&".
 std::string encodeQuery(const Query& q);
 
 // One file part of a multipart upload. The file at `path` is streamed from disk, never held
@@ -82,7 +83,7 @@ class Client {
   // body: JSON text; validated and sent compacted with <, >, & escaped ("marshal body: %w").
   Result<Data> Post(std::string_view path, std::string_view body) const;
   // body: an encoding that may have failed (json::tryMarshal); its failure is reported as
-  // "marshal body: %w" and nothing is sent, as when Go's client marshals the body itself.
+  // "marshal body: %w" and nothing is sent.
   template <class B>
     requires std::same_as<B, Result<std::string>>
   Result<Data> Post(std::string_view path, const B& body) const {
@@ -120,8 +121,8 @@ struct Envelope {
   std::string request_id;
   Data data;  // the exact bytes of `data`; empty when absent, "null" when null
 };
-// Decodes an envelope the way Go's encoding/json decodes it into a struct: keys match
-// without regard to case, null leaves a field as it is, a wrong type fails with Go's text
+// Decodes an envelope as a record: keys match exactly or else without regard to case, null
+// leaves a field as it is, a wrong type fails naming the field and its type
 // ("json: cannot unmarshal string into Go struct field envelope.code of type int").
 Result<Envelope> decodeEnvelope(std::string_view body);
 
@@ -135,7 +136,7 @@ Result<Data> handleEnvelope(long status, std::string body);
 std::string cutBody(std::string_view body, size_t n);
 
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that
-// carry a request URL also show a password in it as "***", as Go's HTTP client does.
+// carry a request URL also show a password in it as "***".
 std::string maskURLSecrets(std::string_view url);
 // A URL as the program shows it anywhere (error texts, `auth show`): a password in the user
 // information becomes "***" after the unescaped user name (user, host and path stay), and

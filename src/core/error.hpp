@@ -40,7 +40,7 @@ using Status = std::expected<void, Error>;
 inline std::unexpected<Error> fail(std::string msg) { return std::unexpected(Error(std::move(msg))); }
 inline std::unexpected<Error> fail(Error e) { return std::unexpected(std::move(e)); }
 
-// Go's fmt.Errorf("prefix: %w", err): the prefix, ": " and the inner text.
+// Wraps an error: the prefix, ": " and the inner text ("prefix: inner").
 inline Error wrap(std::string_view prefix, const Error& inner) {
   std::string m;
   m.reserve(prefix.size() + 2 + inner.msg.size());

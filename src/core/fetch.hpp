@@ -14,7 +14,7 @@ namespace qz::core {
 // Receives the body piece by piece; an error ends the transfer and is returned as it is.
 using FetchSink = std::function<Status(std::string_view chunk)>;
 
-// GET of `url` with http and https only, on redirects too (anything else fails with Go's
+// GET of `url` with http and https only, on redirects too (anything else fails with
 // `Get "URL": unsupported protocol scheme "file"`), TLS peer and host verification on, and
 // an overall time-out of its own. Status 200: the body goes to `sink`, and the number of
 // bytes is returned. Any other status: "download_url returned http %d: %s" with at most 500

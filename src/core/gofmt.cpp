@@ -10,7 +10,7 @@
 
 namespace qz::gofmt {
 
-// ---- unicode/utf8 ------------------------------------------------------------------------
+// ---- UTF-8 -------------------------------------------------------------------------------
 
 Rune decodeRune(std::string_view s) {
   constexpr Rune bad{0xFFFD, 1};
@@ -86,7 +86,7 @@ size_t cutBoundary(std::string_view s, size_t n) {
   return start + decodeRune(s.substr(start)).size > n ? start : n;
 }
 
-// ---- strconv.IsPrint ----------------------------------------------------------------------
+// ---- isPrint -------------------------------------------------------------------------------
 
 namespace {
 
@@ -260,7 +260,7 @@ bool isPrint(char32_t r) {
   return r <= (*it)[1];
 }
 
-// ---- strconv quoting -----------------------------------------------------------------------
+// ---- quoting ------------------------------------------------------------------------------
 
 namespace {
 
@@ -318,7 +318,8 @@ std::string quoteRune(char32_t r, bool asciiOnly) {
   return out;
 }
 
-// strconv.CanBackquote.
+// Whether s can be written between backquotes unchanged: valid UTF-8 without a BOM, no
+// control character other than tab, no backquote and no DEL.
 bool canBackquote(std::string_view s) {
   while (!s.empty()) {
     Rune r = decodeRune(s);
@@ -356,7 +357,7 @@ std::string quote(std::string_view s, bool asciiOnly) {
   return out;
 }
 
-// ---- strconv.FormatFloat ---------------------------------------------------------------------
+// ---- formatFloat ---------------------------------------------------------------------------
 
 namespace {
 
@@ -521,7 +522,7 @@ std::string formatFloat(double v, char fmt, int prec) {
   return fmtF(neg, x, std::max(prec - x.dp, 0));
 }
 
-// ---- the printer (Go's fmt.Sprintf) -------------------------------------------------------------
+// ---- the printer (vsprintf) -------------------------------------------------------------------
 
 namespace {
 
@@ -819,7 +820,8 @@ class Printer {
     }
   }
 
-  // A decoded JSON value as Go prints the any it would decode to.
+  // A decoded JSON value: null as <nil> (%!verb(<nil>) at the top under another verb),
+  // numbers as floats, arrays as [a b], objects as map[k:v k:v] with sorted keys.
   void printNode(const json::Node& n, char32_t verb, bool top) {
     switch (n.kind) {
       case json::Kind::Null:
@@ -862,7 +864,8 @@ class Printer {
   }
 };
 
-// Go's parsenum: reads a decimal number; a number above a million sends i to the end.
+// Reads a decimal number (a width or precision); once it passes a million, i goes to the
+// end and the read fails.
 bool parseNum(std::string_view s, size_t& i, int& out) {
   bool isnum = false;
   out = 0;
@@ -879,7 +882,7 @@ bool parseNum(std::string_view s, size_t& i, int& out) {
   return isnum;
 }
 
-// Go's intFromArg for '*'.
+// The argument of a '*' width or precision: an integer within -1000000..1000000, else none.
 bool intFromArg(const Arg& a, int& out) {
   int64_t v;
   if (a.type() == Arg::T::Int) v = a.i();

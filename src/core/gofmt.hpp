@@ -1,7 +1,7 @@
-// Go's fmt verbs, for the human layouts and messages, which are written in Go's notation:
+// printf-style formatting for the human layouts and messages, with the verbs
 //   %s %d %v %t %q %g %f %e %x %X %c %%, with the flags '-', '+', '0', ' ', width and precision
-//   (e.g. "%-30s", "%.2f", "%5d"). Width counts code points, as in Go.
-// %v of a generic JSON value prints Go's map[k:v] form with sorted keys, texts bare,
+//   (e.g. "%-30s", "%.2f", "%5d"). Width counts code points, not bytes.
+// %v of a generic JSON value prints an object as map[k:v k:v] with sorted keys, texts bare,
 // numbers as %g, null as <nil>, lists as [a b].
 #pragma once
 
@@ -72,34 +72,35 @@ void outf(std::string_view format, const A&... args) { io::out(vsprintf(format, 
 template <class... A>
 void errf(std::string_view format, const A&... args) { io::err(vsprintf(format, {Arg(args)...})); }
 
-// The single-verb helpers, each with Go's exact meaning.
-std::string g(double v);                  // %g: shortest round-trip, exponent form as Go
-std::string q(std::string_view s);        // %q: Go-quoted text
+// The single-verb helpers, each printing exactly as its verb does in vsprintf.
+std::string g(double v);                  // %g: shortest; exponent form below 1e-4 and from 1e+06
+std::string q(std::string_view s);        // %q: double-quoted, backslash escapes
 std::string t(bool b);                    // %t
 std::string v(const json::Node& n);       // %v of a generic JSON value
 std::string padRight(std::string_view s, size_t width);  // %-Ns: pads to width code points
 std::string padLeft(std::string_view s, size_t width);   // %Ns
 
-// ---- the pieces of Go's strconv and unicode/utf8 the formatters stand on ----------------
+// ---- the number, quoting and UTF-8 helpers the formatters stand on ---------------------
 
-// strconv.FormatFloat(v, fmt, prec, 64): fmt 'e', 'E', 'f', 'g' or 'G'; prec < 0 gives the
-// shortest text that reads back as v.
+// A double as text: fmt 'e', 'E', 'f', 'g' or 'G'; prec < 0 gives the shortest text that
+// reads back as v. NaN, +Inf and -Inf are spelled so.
 std::string formatFloat(double v, char fmt, int prec);
-// strconv.Quote / strconv.QuoteToASCII.
+// Double-quoted text: " and \ backslashed; non-printable runes as \a \b \f \n \r \t \v,
+// \xXX, \uXXXX or \UXXXXXXXX; an invalid byte as \xXX. asciiOnly escapes every non-ASCII rune.
 std::string quote(std::string_view s, bool asciiOnly = false);
-// strconv.IsPrint: letters, marks, numbers, punctuation, symbols and the ASCII space.
+// Printable: letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool isPrint(char32_t r);
 
-// utf8.DecodeRuneInString: an invalid or truncated sequence gives U+FFFD of size 1; an
-// empty text gives U+FFFD of size 0.
+// The first rune of s and its size in bytes: an invalid or truncated sequence gives U+FFFD
+// of size 1; an empty text gives U+FFFD of size 0.
 struct Rune {
   char32_t r;
   size_t size;
 };
 Rune decodeRune(std::string_view s);
-// utf8.AppendRune: invalid code points (surrogates, beyond U+10FFFF) as U+FFFD.
+// Appends r as UTF-8; invalid code points (surrogates, beyond U+10FFFF) as U+FFFD.
 void appendRune(std::string& out, char32_t r);
-// utf8.RuneCountInString: each invalid byte counts as one.
+// The number of runes in s: each invalid byte counts as one.
 size_t runeCount(std::string_view s);
 
 // Where a cut of s after n bytes may fall without splitting a character: n itself, or, when

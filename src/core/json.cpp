@@ -19,7 +19,8 @@ constexpr char kHex[] = "0123456789abcdef";
 using scan::isDigit;
 using scan::isSpace;
 
-// The character of a syntax error in Go's words: the byte as a Latin-1 rune, quoted.
+// The character named in a syntax error: the byte read as a Latin-1 code point, in single
+// quotes with the escapes of %q ('\'' for a quote, '"' bare).
 std::string quoteChar(unsigned char c) {
   if (c == '\'') return R"('\'')";
   if (c == '"') return R"('"')";
@@ -30,9 +31,9 @@ std::string quoteChar(unsigned char c) {
 }
 
 // A strict reader of one JSON value. With build off it only validates (the slow, exact
-// twin of scan::document, run for its error text). Errors follow the scanner of Go's
-// encoding/json, including the texts for input that ends inside a token (reported as if a
-// blank followed).
+// twin of scan::document, run for its error text). Errors name the first offending byte and
+// what was expected there; input that ends inside a token is reported as if a blank
+// followed.
 class Parser {
  public:
   Parser(std::string_view s, bool build) : s_(s), build_(build) {}
@@ -495,9 +496,9 @@ size_t stringEnd(std::string_view s, size_t i) {
   }
 }
 
-// Go's json.Indent over valid JSON, `width` spaces a level: only white space between tokens
-// changes, and empty arrays and objects stay "[]" and "{}". Leading white space is dropped;
-// white space after the value is kept as it is.
+// Re-indents valid JSON, `width` spaces a level, an element or member a line and ": " after
+// keys: only white space between tokens changes, and empty arrays and objects stay "[]" and
+// "{}". Leading white space is dropped; white space after the value is kept as it is.
 template <class Out>
 void reindent(Out& out, std::string_view s, size_t width, int depth = 0) {
   size_t valueEnd = s.size();
@@ -561,8 +562,8 @@ void reindent(Out& out, std::string_view s, size_t width, int depth = 0) {
   out.append(trailing);
 }
 
-// Go's json.Compact over valid JSON, with HTMLEscape's rules when asked (<, >, & and
-// U+2028/U+2029 as \u escapes).
+// Drops the white space between the tokens of valid JSON; when asked, also writes <, >, &
+// and U+2028/U+2029 inside strings as \u escapes.
 std::string recompact(std::string_view s, bool htmlEscape) {
   std::string out;
   out.reserve(s.size());
@@ -642,11 +643,12 @@ void encodeString(std::string& out, std::string_view s, bool html) {
   out.push_back('"');
 }
 
-// The spellings Node::fromDouble gives the numbers JSON cannot hold (Go's %v of them).
+// The spellings Node::fromDouble gives the numbers JSON cannot hold.
 bool isNonFinite(std::string_view literal) { return literal == "NaN" || literal == "+Inf" || literal == "-Inf"; }
 
-// Writes compact JSON, or Go's MarshalIndent layout straight away when `unit` is set (the
-// layout json.Indent would give the compact text: empty arrays and objects stay [] and {}).
+// Writes compact JSON, or the indented layout straight away when `unit` is set (the layout
+// indent() gives the compact text: an element or member a line, ": " after keys, empty
+// arrays and objects stay [] and {}).
 struct Encoder {
   bool html;
   std::string unit;  // one level of indentation; empty: compact
@@ -862,8 +864,9 @@ namespace detail {
 
 namespace {
 
-// Go's foldName for one rune: ASCII upper case, the two non-ASCII runes that fold to
-// ASCII letters, and the simple case pairs of Latin-1, Greek and Cyrillic.
+// The case fold of one rune for key matching: the lower-case letters of ASCII, Latin-1, Greek
+// (final sigma aside) and Cyrillic become upper case, the Kelvin sign K and the long s S; any
+// other rune stays as it is.
 char32_t foldRune(char32_t r) {
   if (r >= 'a' && r <= 'z') return r - 'a' + 'A';
   if (r < 0x80) return r;

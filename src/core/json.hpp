@@ -1,11 +1,12 @@
 // JSON for qzcli: a small ordered document model that keeps numbers exactly as written,
-// a strict parser, Go-compatible encoders, byte-level re-indentation and compaction,
-// and a one-line record declaration that drives strict decoding and encoding.
+// a strict parser, encoders with fixed escaping and number spelling, byte-level
+// re-indentation and compaction, and a one-line record declaration that drives strict
+// decoding and encoding.
 //
 // Why not a general JSON library: answers are printed byte for byte, merged bodies must keep
 // every digit of a 25-digit id, raw fields must keep their key order and escapes, and the
-// decoder must match keys the way Go's encoding/json does. A light header also keeps the
-// ~500 endpoint files quick to compile.
+// decoder must match keys exactly or else without regard to case. A light header also
+// keeps the ~500 endpoint files quick to compile.
 #pragma once
 
 #include <array>
@@ -44,7 +45,8 @@ struct Node {
   static Node fromString(std::string s) { Node n; n.kind = Kind::String; n.text = std::move(s); return n; }
   static Node fromNumber(std::string literal) { Node n; n.kind = Kind::Number; n.text = std::move(literal); return n; }
   static Node fromInt(int64_t v) { return fromNumber(std::to_string(v)); }
-  // Go's float64 encoding (strconv 'f' / 'e' rules of encoding/json). NaN and the
+  // The shortest decimal that reads back as v: plain notation for 0 and magnitudes in
+  // [1e-6, 1e21), else exponent form (1e+21, 1e-7, 1.5e-10). NaN and the
   // infinities have no JSON form: they become a number spelled "NaN", "+Inf" or "-Inf",
   // which the encoder refuses (see tryEncode).
   static Node fromDouble(double v);
@@ -69,31 +71,31 @@ struct Node {
 // Emptiness of a key of an object: absent counts as empty.
 bool isEmptyMember(const Node& object, std::string_view key);
 
-// The deepest nesting of arrays and objects a document may have. Go's decoder allows 10000;
-// here every walk over a document (parse, copy, encode, decode, destruction) recurses once
-// per level, at up to ~300 bytes a level, so 1000 levels stay within a 512 KB stack with
-// room for the rest of the program. No answer or body of the platform comes near it.
+// The deepest nesting of arrays and objects a document may have. Every walk over a document
+// (parse, copy, encode, decode, destruction) recurses once per level, at up to ~300 bytes a
+// level, so 1000 levels stay within a 512 KB stack with room for the rest of the program.
+// No answer or body of the platform comes near it.
 inline constexpr int kMaxDepth = 1000;
 
 // Strict RFC 8259 parse of one value with nothing but white space around it. Error texts
-// follow Go's encoding/json ("unexpected end of JSON input", "invalid character 'x'
-// looking for beginning of value", ...); nesting deeper than kMaxDepth fails with Go's
-// "invalid character '[' exceeded max depth".
+// name the first offending byte and what was expected there ("unexpected end of JSON input",
+// "invalid character 'x' looking for beginning of value", ...); nesting deeper than
+// kMaxDepth fails with "invalid character '[' exceeded max depth".
 Result<Node> parse(std::string_view text);
 // The same check without building anything: the first syntax error, in parse's words.
 Status validate(std::string_view text);
 
 // Objects: drop earlier duplicates of a key (last wins), then sort keys by bytes, at every
-// level. This is how a Go map[string]any round-trips.
+// level: the form a generic object takes once decoded into a key-sorted map and encoded again.
 void normalizeDeep(Node& n);
 
 struct Style {
   bool html_escape = true;  // <, > and & inside strings as \u003c, \u003e, \u0026
-  int indent = 0;           // 0: compact; otherwise spaces per level, Go's MarshalIndent layout
+  int indent = 0;           // 0: compact; else spaces per level, an element or member a line
 };
-// Encodes with Go's string escaping rules (\" \\ \n \r \t, other controls as \u00XX,
-// U+2028/U+2029 escaped, invalid UTF-8 as \ufffd). Numbers are written as their literal.
-// A number JSON cannot hold (NaN, +Inf, -Inf) fails as Go's encoder fails:
+// Encodes strings with these escapes: \" \\ \n \r \t, other controls as \u00XX,
+// U+2028/U+2029 escaped, each invalid UTF-8 byte as \ufffd. Numbers are written as their
+// literal. A number JSON cannot hold (NaN, +Inf, -Inf) fails, naming it:
 // "json: unsupported value: NaN".
 Result<std::string> tryEncode(const Node& n, Style style = {});
 // The same for values known to hold no such number (parsed documents, texts, integers);
@@ -102,12 +104,13 @@ std::string encode(const Node& n, Style style = {});
 // One string as encode writes it, appended to `out` (for writers that lay out JSON themselves).
 void appendString(std::string& out, std::string_view s, bool htmlEscape);
 
-// Go's json.Compact (optionally followed by HTMLEscape): removes insignificant white space;
-// everything else is kept byte for byte. Fails on invalid JSON.
+// Removes insignificant white space; with htmlEscape, <, >, & and U+2028/U+2029 inside
+// strings become \u003c, \u003e, \u0026, \u2028, \u2029. Everything else is kept byte for
+// byte. Fails on invalid JSON.
 Result<std::string> compact(std::string_view text, bool htmlEscape);
-// Go's json.Indent with prefix "" and indent "  ": only white space between tokens changes;
-// empty arrays/objects stay "[]" / "{}"; leading white space is dropped and white space after
-// the value kept. Fails on invalid JSON (empty input included).
+// Two spaces a level, an element or member a line, ": " after keys: only white space between
+// tokens changes; empty arrays/objects stay "[]" / "{}"; leading white space is dropped and
+// white space after the value kept. Fails on invalid JSON (empty input included).
 Result<std::string> indent(std::string_view text);
 // The same layout handed to `write` in consecutive pieces of at most kIndentChunk bytes, so
 // that a document of any size is laid out in a bounded buffer. Invalid input: the parser's
@@ -118,15 +121,16 @@ Status indentTo(std::string_view text, bool valid, void (*write)(void* ctx, std:
 // ---------------------------------------------------------------------------------------
 // Special field types for records.
 
-// Any JSON value kept byte for byte as it came (Go's json.RawMessage). Empty means absent.
+// Any JSON value kept byte for byte as it came (named "json.RawMessage" in decode errors).
+// Empty means absent.
 struct Raw {
   std::string bytes;
   bool empty() const { return bytes.empty(); }
   bool operator==(const Raw&) const = default;
 };
 
-// Go's int: a 64-bit integer whose decode errors name the type "int" (int64_t fields are
-// Go's int64, int fields a 32-bit int). Converts to and from int64_t.
+// A 64-bit integer whose decode errors name the type "int" (int64_t fields are named
+// "int64"; int fields are 32-bit and named "int"). Converts to and from int64_t.
 struct Int {
   int64_t value = 0;
   constexpr Int() = default;
@@ -149,16 +153,18 @@ struct FlexID {
   bool operator==(const FlexID&) const = default;
 };
 
-// A generic JSON value (Go's any / map[string]any): decoded from anything, encoded with
-// sorted object keys; numbers keep their literal. A null or absent value is Kind::Null.
+// A generic JSON value (named "interface {}" in decode errors): decoded from anything,
+// encoded with sorted object keys; numbers keep their literal. A null or absent value is
+// Kind::Null.
 struct Any {
   Node node;
   bool empty() const { return node.kind == Kind::Null; }
 };
 
-// A JSON object read as its members in the order received (Go's map[string]T, for maps whose
-// order the platform leaves open and that are printed as they came). A repeated key keeps its
-// first place and takes the later value; each value decodes from zero, as in a Go map.
+// A JSON object read as its members in the order received (named "map[string]T" in decode
+// errors; for maps whose order the platform leaves open and that are printed as they came). A
+// repeated key keeps its first place and takes the later value, decoded into a fresh zero
+// value rather than over the earlier one.
 template <class T>
 struct OrderedMap {
   using mapped_type = T;
@@ -196,7 +202,7 @@ struct OrderedMap {
 //     return qz_json_fields(static_cast<const Base*>(nullptr));
 //   }
 // and a record without fields returns std::tuple<>().
-// Field types: std::string, bool, integers (Int for Go's 64-bit int), double,
+// Field types: std::string, bool, integers (Int for a 64-bit one named "int"), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
 // RawSpan, FlexID, Any.
@@ -281,7 +287,7 @@ struct TypeOps {
   uint8_t width = 0;       // Signed, Unsigned, Float: sizeof the C++ type
   bool uniqueKeys = true;  // Record: no two fields share a key
   uint32_t count = 0;      // Record: number of fields
-  std::string_view name;   // Go's name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
+  std::string_view name;   // error name of a leaf ("int64", "json.RawMessage") or a record ("AdInfo")
   const TypeOps* elem = nullptr;            // containers: the element type
   const FieldDesc* fields = nullptr;        // Record
   const ContainerOps* container = nullptr;  // containers
@@ -576,21 +582,24 @@ const TypeOps& opsOf() {
 enum class Text : uint8_t { Kept, Released };
 Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text text_use = Text::Kept);
 Node toNode(const void* value, const TypeOps& ops);
-// Go's spelling of a type, for decode errors ("int64", "[]string", "map[string]AdInfo").
+// The name decode errors give a type: the leaf or record name, "[]" before a list's element,
+// "map[string]" before a map's value ("int64", "[]string", "map[string]AdInfo").
 std::string goTypeName(const TypeOps& ops);
 
 std::string_view kindName(Kind k);  // "string", "number", "bool", "array", "object"
 
-// Key lookup the way Go's decoder does it: exact match first, else case-insensitive (ASCII
-// and simple Unicode folding); among object members later ones overwrite earlier ones.
+// Key lookup: exact match first, else case-insensitive (ASCII letters; the Kelvin sign and
+// long s as K and S; the simple case pairs of Latin-1, Greek and Cyrillic); among object
+// members later ones overwrite earlier ones.
 bool keyMatches(std::string_view jsonKey, std::string_view fieldKey);
 
 }  // namespace detail
 
 // Strict decoding of JSON text into a record (or any supported type): unknown keys are
 // ignored, null and absent keys leave fields as they are, a wrong JSON type fails the whole
-// decode, a syntax error anywhere wins over a wrong type. Error texts follow Go's
-// encoding/json.
+// decode, a syntax error anywhere wins over a wrong type. A wrong type reads
+// "json: cannot unmarshal <kind> into Go struct field <Record>.<key path> of type <type>"
+// ("... into Go value of type <type>" at the top level); syntax errors read as parse's.
 template <class T>
 Status decodeInto(std::string_view text, T& out) {
   return detail::decodeText(text, &out, detail::opsOf<T>());
@@ -609,8 +618,8 @@ Node toNode(const T& v) {
 }
 
 // Compact, HTML-escaped: the form of request bodies and query values. Fails with
-// "json: unsupported value: NaN" (+Inf, -Inf) for a number JSON cannot hold, as Go's
-// json.Marshal does; Client::Post takes the result as it is and wraps that failure as
+// "json: unsupported value: NaN" (+Inf, -Inf) for a number JSON cannot hold;
+// Client::Post takes the result as it is and wraps that failure as
 // "marshal body: %w".
 template <class T>
 Result<std::string> tryMarshal(const T& v) { return tryEncode(toNode(v), Style{}); }

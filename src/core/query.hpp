@@ -24,7 +24,7 @@ class QueryBuilder {
   // Decimal text, always (optional numbers whose zero has meaning: call only when given).
   QueryBuilder& integer(std::string_view key, int64_t value);
   // The shortest decimal that reads back as the same number, never in exponent form
-  // (1500, 1500.5, 0.1): Go's strconv 'f', -1 form. Always (call only when given).
+  // (1500, 1500.5, 0.1). Always (call only when given).
   QueryBuilder& number(std::string_view key, double value);
   // The same, only when above 0.
   QueryBuilder& positiveNumber(std::string_view key, double value);

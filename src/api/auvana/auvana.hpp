@@ -340,7 +340,7 @@ struct MaterialReportBreakdownRequest {
   int64_t Page = 0, PageSize = 0;
 };
 
-// A generic JSON object (Go's map[string]any).
+// A generic JSON object: keys in byte order, values of any JSON type.
 using GenericObject = std::map<std::string, json::Any>;
 
 struct MaterialReportRow {

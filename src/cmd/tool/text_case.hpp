@@ -1,5 +1,5 @@
 // Case mapping for the filters that shape human output: Unicode simple case mapping, rune by
-// rune, as Go's strings.ToLower / strings.ToUpper do (invalid bytes become U+FFFD).
+// rune (each invalid byte becomes U+FFFD).
 #pragma once
 
 #include <string>
