@@ -56,9 +56,11 @@ unsigned modeOf(const std::filesystem::path& p) {
 }
 
 void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& run) {
-  for (const auto& c : cases) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const CommandCase& c = cases[i];
     const auto args = with(with(run.prefix, c.args), run.suffix);
-    SCOPED_TRACE(label(args));
+    // The case's place in its table tells apart cases with the same command line.
+    SCOPED_TRACE("case " + std::to_string(i) + ": " + label(args));
     ApiEnv env;
     const Reply& reply = c.reply ? *c.reply : run.reply;
     if (run.reply_path.empty()) env.server().onAny(reply);
@@ -73,7 +75,9 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
     if (run.requests_unchecked) continue;
     if (!c.sent) {
       // A refusal prints nothing on stdout and sends nothing.
-      if (c.status == 1) EXPECT_EQ(r.out, "") << "a refusal printed on stdout";
+      if (c.status == 1) {
+        EXPECT_EQ(r.out, "") << "a refusal printed on stdout";
+      }
       EXPECT_TRUE(env.server().requests().empty()) << "a request reached the platform";
       continue;
     }
@@ -82,14 +86,25 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
     EXPECT_EQ(req.method, want.method);
     EXPECT_EQ(req.path, want.path);
     EXPECT_EQ(req.header("Access-Token"), kTestToken);
-    if (want.raw_query) EXPECT_EQ(req.raw_query, *want.raw_query);
-    if (want.query) EXPECT_EQ(queryOf(req), *want.query);
-    for (const auto& [k, v] : want.keys) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
+    if (want.raw_query) {
+      EXPECT_EQ(req.raw_query, *want.raw_query);
     }
-    if (want.body) EXPECT_EQ(req.body, *want.body);
-    if (want.content_type) EXPECT_EQ(req.header("Content-Type"), *want.content_type);
+    if (want.query) {
+      EXPECT_EQ(queryOf(req), *want.query);
+    }
+    for (const auto& [k, v] : want.keys) {
+      if (v.empty()) {
+        EXPECT_FALSE(req.hasQuery(k)) << k;
+      } else {
+        EXPECT_EQ(req.q(k), v) << k;
+      }
+    }
+    if (want.body) {
+      EXPECT_EQ(req.body, *want.body);
+    }
+    if (want.content_type) {
+      EXPECT_EQ(req.header("Content-Type"), *want.content_type);
+    }
   }
 }
 
