@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "cli/command.hpp"
@@ -56,86 +55,99 @@ unsigned modeOf(const std::filesystem::path& p) {
   return st.st_mode & 0777;
 }
 
-namespace {
-
-// Runs a command line against the table's answer: it must succeed, print the answer and send
-// one request with the test token, which is returned.
-std::optional<Request> sentWithToken(const std::vector<std::string>& args, const RequestRun& run) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok(run.data));
-  auto r = env.run(args, "", run.env);
-  EXPECT_EQ(r.status, 0) << r.err;
-  if (r.status != 0) return std::nullopt;
-  EXPECT_EQ(r.out, run.out);
-  auto req = env.server().only();
-  EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  return req;
-}
-
-}  // namespace
-
-void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    const auto req = sentWithToken(c.args, run);
-    if (!req) continue;
-    EXPECT_EQ(req->method, c.method);
-    EXPECT_EQ(req->path, c.path);
-    EXPECT_EQ(queryOf(*req), c.query);
-    EXPECT_EQ(req->body, c.body);
-    if (c.method == "POST") {
-      EXPECT_EQ(req->header("Content-Type"), "application/json");
+void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& run) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const CommandCase& c = cases[i];
+    const auto args = with(with(run.prefix, c.args), run.suffix);
+    // The case's place in its table tells apart cases with the same command line.
+    SCOPED_TRACE("case " + std::to_string(i) + ": " + label(args));
+    ApiEnv env;
+    const Reply& reply = c.reply ? *c.reply : run.reply;
+    if (run.reply_path.empty()) env.server().onAny(reply);
+    else env.server().on(run.reply_path, reply);
+    if (run.setup) run.setup(env);
+    auto extra = run.env;
+    for (const auto& [k, v] : c.env) extra[k] = v;
+    const auto r = env.run(args, c.stdin_text ? *c.stdin_text : run.stdin_text, extra);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    if (run.requests_unchecked) continue;
+    if (!c.sent) {
+      // A refusal prints nothing on stdout and sends nothing.
+      if (c.status == 1) {
+        EXPECT_EQ(r.out, "") << "a refusal printed on stdout";
+      }
+      EXPECT_TRUE(env.server().requests().empty()) << "a request reached the platform";
+      continue;
+    }
+    const auto req = env.server().only();
+    const Sent& want = *c.sent;
+    EXPECT_EQ(req.method, want.method);
+    EXPECT_EQ(req.path, want.path);
+    EXPECT_EQ(req.header("Access-Token"), kTestToken);
+    if (want.raw_query) {
+      EXPECT_EQ(req.raw_query, *want.raw_query);
+    }
+    if (want.query) {
+      EXPECT_EQ(queryOf(req), *want.query);
+    }
+    for (const auto& [k, v] : want.keys) {
+      if (v.empty()) {
+        EXPECT_FALSE(req.hasQuery(k)) << k;
+      } else {
+        EXPECT_EQ(req.q(k), v) << k;
+      }
+    }
+    if (want.body) {
+      EXPECT_EQ(req.body, *want.body);
+    }
+    if (want.content_type) {
+      EXPECT_EQ(req.header("Content-Type"), *want.content_type);
     }
   }
+}
+
+void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run) {
+  std::vector<CommandCase> all;
+  for (const auto& c : cases) {
+    Sent sent{.method = c.method, .path = c.path, .query = c.query, .body = c.body};
+    if (c.method == "POST") sent.content_type = "application/json";
+    all.push_back({.args = c.args, .sent = sent, .out = run.out});
+  }
+  runCommandCases(all, {.reply = Reply::ok(run.data), .env = run.env});
 }
 
 void runExactCases(const std::vector<ExactCase>& cases, const ExactRun& run) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    const auto args = with(run.prefix, c.args);
-    SCOPED_TRACE(label(args));
-    ApiEnv env;
-    env.server().onAny(Reply::ok(run.data));
-    if (run.without_advertiser) env.env().erase("QUAZEL_ADVERTISER_ID");
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, run.out);
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.raw_query);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.header("Access-Token"), kTestToken);
-    if (run.without_advertiser) {
-      EXPECT_FALSE(req.hasQuery("advertiser_id"));
-    }
+    Sent sent{.method = c.method, .path = c.path, .raw_query = c.raw_query, .body = c.body};
+    if (run.without_advertiser) sent.keys = {{"advertiser_id", ""}};
+    all.push_back({.args = c.args, .sent = sent, .out = run.out});
   }
+  CommandRun shared{.prefix = run.prefix, .reply = Reply::ok(run.data)};
+  if (run.without_advertiser) shared.setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); };
+  runCommandCases(all, shared);
 }
 
 void runQueryTextCases(const std::vector<QueryTextCase>& cases, const RequestRun& run) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    const auto req = sentWithToken(c.args, run);
-    if (!req) continue;
-    EXPECT_EQ(req->method, "GET");
-    EXPECT_EQ(req->path, c.path);
-    EXPECT_EQ(req->raw_query, c.raw_query);
+    all.push_back({.args = c.args, .sent = Sent{.method = "GET", .path = c.path, .raw_query = c.raw_query}, .out = run.out});
   }
+  runCommandCases(all, {.reply = Reply::ok(run.data), .env = run.env});
 }
 
 void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args) + " <- " + c.data);
-    ApiEnv env;
-    env.server().on(path, Reply::ok(c.data));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    const auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, raw_query);
+    all.push_back({.args = c.args,
+                   .sent = Sent{.method = "GET", .path = path, .raw_query = raw_query},
+                   .out = c.out,
+                   .err = c.err,
+                   .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all, {.reply_path = path});
 }
 
 void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err) {
@@ -147,30 +159,19 @@ void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err) {
 
 void runRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
                  const RefusalRun& run) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    const auto args = with(command, c.args);
-    SCOPED_TRACE(label(args));
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    if (run.setup) run.setup(env);
-    const auto r = env.run(args, run.stdin_text, run.env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, run.err_before + "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
+    all.push_back({.args = c.args, .status = 1, .err = run.err_before + "Error: " + c.err + "\n"});
   }
+  runCommandCases(all, {.prefix = command, .env = run.env, .stdin_text = run.stdin_text, .setup = run.setup});
 }
 
 void runHumanCases(const std::vector<HumanCase>& cases) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args) + " <- " + c.data);
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
+    all.push_back({.args = c.args, .out = c.out, .err = c.err, .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all, {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 RunResult runHuman(std::vector<std::string> args, const std::string& path, const std::string& data) {
@@ -181,78 +182,44 @@ RunResult runHuman(std::vector<std::string> args, const std::string& path, const
 }
 
 void runAnswerCases(const std::vector<AnswerCase>& cases) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    ApiEnv env;
-    env.server().onAny(c.reply);
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
+    all.push_back({.args = c.args, .status = c.status, .out = c.out, .err = c.err, .reply = c.reply});
   }
+  runCommandCases(all, {.requests_unchecked = true});
 }
 
 void runDryRunCases(const std::vector<DryRunCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    ApiEnv env;
-    auto r = env.run(with(c.args, {"--dry-run"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  std::vector<CommandCase> all;
+  for (const auto& c : cases) all.push_back({.args = c.args, .out = c.out, .err = c.err});
+  runCommandCases(all, {.suffix = {"--dry-run"}});
 }
-
-namespace {
-
-// Runs one case of a query or body table against an answer on `path` (the given one, else
-// an empty one): a case with an error must be refused with it; otherwise the run must succeed
-// (printing the given answer, when there is one) and send one request, which is returned.
-std::optional<Request> sentOrRefused(const std::vector<std::string>& cmd, const std::string& path,
-                                     const std::vector<std::string>& args, const std::string& err,
-                                     const RequestRun* printsAnswer) {
-  ApiEnv env;
-  env.server().on(path, Reply::ok(printsAnswer ? printsAnswer->data : "{}"));
-  auto r = env.run(with(cmd, args), "", printsAnswer ? printsAnswer->env : std::map<std::string, std::string>{});
-  if (!err.empty()) {
-    expectRefused(env, r, err);
-    return std::nullopt;
-  }
-  EXPECT_EQ(r.status, 0) << r.err;
-  if (r.status != 0) return std::nullopt;
-  if (printsAnswer) {
-    EXPECT_EQ(r.out, printsAnswer->out);
-    EXPECT_EQ(r.err, "");
-  }
-  return env.server().only();
-}
-
-}  // namespace
 
 void runQueryCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<QueryCase>& cases) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    const auto req = sentOrRefused(cmd, path, c.args, c.err, nullptr);
-    if (!req) continue;
-    EXPECT_EQ(req->method, "GET");
-    EXPECT_EQ(req->q("advertiser_id"), kTestAdvertiser);
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req->hasQuery(k)) << k;
-      else EXPECT_EQ(req->q(k), v) << k;
+    if (!c.err.empty()) {
+      all.push_back({.args = c.args, .status = 1, .err = "Error: " + c.err + "\n"});
+      continue;
     }
+    Sent sent{.method = "GET", .path = path, .keys = {{"advertiser_id", kTestAdvertiser}}};
+    sent.keys.insert(sent.keys.end(), c.want.begin(), c.want.end());
+    all.push_back({.args = c.args, .sent = sent, .out = "{}\n"});
   }
+  runCommandCases(all, {.prefix = cmd, .reply_path = path});
 }
 
 void runBodyCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<BodyCase>& cases,
                   const RequestRun& run) {
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    const auto req = sentOrRefused(cmd, path, c.args, c.err, &run);
-    if (!req) continue;
-    EXPECT_EQ(req->method, "POST");
-    EXPECT_EQ(req->body, c.body);
+    if (!c.err.empty()) {
+      all.push_back({.args = c.args, .status = 1, .err = "Error: " + c.err + "\n"});
+      continue;
+    }
+    all.push_back({.args = c.args, .sent = Sent{.method = "POST", .path = path, .body = c.body}, .out = run.out});
   }
+  runCommandCases(all, {.prefix = cmd, .reply = Reply::ok(run.data), .reply_path = path, .env = run.env});
 }
 
 }  // namespace qz::test

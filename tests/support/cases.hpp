@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,53 @@ std::vector<std::string> childNames(const std::vector<std::string>& path);
 // A file's bytes ("" when it cannot be read) and its permission bits (0 when it is missing).
 std::string slurp(const std::filesystem::path& p);
 unsigned modeOf(const std::filesystem::path& p);
+
+// One command test: a command line, what it must send to the platform and what the user
+// sees. Every table of command tests runs through runCommandCases.
+//
+// The one request a command must send: method and path always; the query as exact text, as
+// a whole decoded map, or as single decoded keys (a wanted value "" means the key is absent);
+// the body byte for byte; the Content-Type header. A part left unset is not checked. The
+// request must carry the test token.
+struct Sent {
+  std::string method, path;
+  std::optional<std::string> raw_query = std::nullopt;
+  std::optional<std::map<std::string, std::string>> query = std::nullopt;
+  std::vector<std::pair<std::string, std::string>> keys = {};
+  std::optional<std::string> body = std::nullopt;
+  std::optional<std::string> content_type = std::nullopt;
+};
+// A command line (after the table's prefix) and exactly what the run gives back: its status,
+// stdout and stderr. With `sent`, exactly that one request reached the platform; without it,
+// nothing did (unless the table leaves requests unchecked). A refusal (status 1) with nothing
+// sent prints nothing on stdout.
+struct CommandCase {
+  std::vector<std::string> args;
+  std::optional<Sent> sent = std::nullopt;
+  int status = 0;
+  std::string out = "", err = "";
+  std::optional<Reply> reply = std::nullopt;         // else the table's
+  std::map<std::string, std::string> env = {};       // over the table's
+  std::optional<std::string> stdin_text = std::nullopt;  // else the table's
+};
+// What every case of a table shares: words before and after each case's arguments, the
+// platform's reply (on `reply_path` only, or on every path when it is ""), extra environment,
+// stdin text, and a step run on each fresh test environment before the command (to write a
+// file into its folder, or remove a variable).
+struct CommandRun {
+  std::vector<std::string> prefix = {};
+  std::vector<std::string> suffix = {};
+  Reply reply = Reply::ok("{}");
+  std::string reply_path = "";
+  std::map<std::string, std::string> env = {};
+  std::string stdin_text = "";
+  std::function<void(ApiEnv&)> setup = {};
+  bool requests_unchecked = false;  // tables that assert only what the user sees
+};
+// Runs each case in a fresh test environment and checks everything the case states.
+void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& run = {});
+
+// The tables below are shorter spellings of command cases, run through runCommandCases.
 
 // A command line sends exactly this one request (a JSON body compared byte for byte, or a
 // query) with the test token, and prints the answer's data.

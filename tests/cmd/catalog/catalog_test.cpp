@@ -104,45 +104,38 @@ TEST(CatalogLookups, EmptyRequiredValuesAreRefusedBeforeSending) {
 }
 
 TEST(CatalogCreate, OverridesAndRequiredKeys) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;   // "" when sent
-    std::string sent;  // the body that reaches the platform
+  auto refused = [](std::vector<std::string> args, const std::string& err) {
+    return CommandCase{.args = std::move(args), .status = 1, .err = "Error: " + err + "\n"};
   };
-  const std::vector<Case> cases = {
-      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US"}})"},
-       "missing required fields: [catalog_conf.currency]", ""},
-      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{}})"},
-       "missing required fields: [catalog_conf]", ""},
-      {{"--bc-id=B", R"(--body={"catalog_type":"ECOM","catalog_conf":{"currency":""}})"},
-       "missing required fields: [name]", ""},
-      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"x":null}})"},
-       "missing required fields: [catalog_conf.region_code catalog_conf.currency]", ""},
-      {{"--bc-id=B"}, "missing required fields: [name catalog_type catalog_conf]", ""},
-      {{"--bc-id=B", "--body=[1]"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}", ""},
-      {{"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":"US"})"}, "",
-       R"({"bc_id":"B","catalog_conf":"US","catalog_type":"ECOM","name":"n"})"},
-      {{"--bc-id=", R"(--body={"bc_id":"X","name":"n&m","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
-       "", R"({"bc_id":"X","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n\u0026m"})"},
-      {{"--bc-id=B", R"(--body={"bc_id":"X","name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
-       "", R"({"bc_id":"B","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n"})"},
+  auto sent = [](std::vector<std::string> args, const std::string& body) {
+    return CommandCase{.args = std::move(args),
+                       .sent = Sent{.method = "POST", .path = "/catalog/create/", .body = body},
+                       .out = "777\n",
+                       .err = "catalog created: 777\n"};
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args.back());
-    ApiEnv env;
-    env.server().on("/catalog/create/", Reply::ok(R"({"catalog_id":"777"})"));
-    auto r = env.run(with({"catalog", "create", "--human"}, c.args));
-    if (!c.err.empty()) {
-      expectRefused(env, r, c.err);
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, c.sent);
-    EXPECT_EQ(r.out, "777\n");
-    EXPECT_EQ(r.err, "catalog created: 777\n");
-  }
+  runCommandCases(
+      {
+          refused({"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US"}})"},
+                  "missing required fields: [catalog_conf.currency]"),
+          refused({"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{}})"},
+                  "missing required fields: [catalog_conf]"),
+          refused({"--bc-id=B", R"(--body={"catalog_type":"ECOM","catalog_conf":{"currency":""}})"},
+                  "missing required fields: [name]"),
+          refused({"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":{"x":null}})"},
+                  "missing required fields: [catalog_conf.region_code catalog_conf.currency]"),
+          refused({"--bc-id=B"}, "missing required fields: [name catalog_type catalog_conf]"),
+          refused({"--bc-id=B", "--body=[1]"},
+                  "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
+          sent({"--bc-id=B", R"(--body={"name":"n","catalog_type":"ECOM","catalog_conf":"US"})"},
+               R"({"bc_id":"B","catalog_conf":"US","catalog_type":"ECOM","name":"n"})"),
+          sent({"--bc-id=", R"(--body={"bc_id":"X","name":"n&m","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
+               R"({"bc_id":"X","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n\u0026m"})"),
+          sent({"--bc-id=B", R"(--body={"bc_id":"X","name":"n","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}})"},
+               R"({"bc_id":"B","catalog_conf":{"currency":"USD","region_code":"US"},"catalog_type":"ECOM","name":"n"})"),
+      },
+      {.prefix = {"catalog", "create", "--human"},
+       .reply = Reply::ok(R"({"catalog_id":"777"})"),
+       .reply_path = "/catalog/create/"});
 }
 
 TEST(CatalogCreate, DryRunPrintsTheMergedBodyAndChecksFirst) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -88,52 +89,41 @@ TEST(CatalogFeedDelete, ChecksBeforeDryRunAndPrintsTheRawID) {
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B&\",\n  \"catalog_id\": \"C\",\n  \"feed_id\": \"F\"\n}\n");
   EXPECT_TRUE(env.server().requests().empty());
 
-  struct Case {
-    std::string data, out;
-  };
-  const Case cases[] = {{R"({"feed_id":1521})", "feed_id=1521\n"},
-                        {R"({"feed_id":"F"})", "feed_id=\"F\"\n"},
-                        {R"({})", ""}};
-  for (const auto& c : cases) {
-    ApiEnv e;
-    e.server().on("/catalog/feed/delete/", Reply::ok(c.data));
-    r = e.run({"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "feed deleted: F\n");
-    EXPECT_EQ(e.server().only().body, R"({"bc_id":"B","catalog_id":"C","feed_id":"F"})");
-  }
+  const Sent deleted{.method = "POST", .path = "/catalog/feed/delete/",
+                     .body = R"({"bc_id":"B","catalog_id":"C","feed_id":"F"})"};
+  const std::string note = "feed deleted: F\n";
+  runCommandCases(
+      {
+          {.args = {}, .sent = deleted, .out = "feed_id=1521\n", .err = note, .reply = Reply::ok(R"({"feed_id":1521})")},
+          {.args = {}, .sent = deleted, .out = "feed_id=\"F\"\n", .err = note, .reply = Reply::ok(R"({"feed_id":"F"})")},
+          {.args = {}, .sent = deleted, .out = "", .err = note, .reply = Reply::ok(R"({})")},
+      },
+      {.prefix = {"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--human"},
+       .reply_path = "/catalog/feed/delete/"});
 }
 
 TEST(CatalogInsight, FilteringAndPaging) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, rawQueryTail;  // after bc_id=B&catalog_id=C
+  // The query after bc_id=B&catalog_id=C.
+  auto sent = [](std::vector<std::string> args, const std::string& path, const std::string& tail) {
+    return CommandCase{.args = catalogArgs(args, {"--bc-id=B", "--catalog-id=C"}),
+                       .sent = Sent{.method = "GET", .path = path, .raw_query = "bc_id=B&catalog_id=C" + tail},
+                       .out = "{}\n"};
   };
-  const std::vector<Case> cases = {
-      {{"insight-category-get"}, "/catalog/insight/category/get/", ""},
-      {{"insight-category-get", "--category-id=1#2#3,4#5#6"}, "/catalog/insight/category/get/",
-       "&filtering=%7B%22category_ids%22%3A%5B%221%232%233%22%2C%224%235%236%22%5D%7D"},
-      {{"insight", "product", "get"}, "/catalog/insight/product/get/", ""},
-      {{"insight", "product", "get", "--brand=A&B"}, "/catalog/insight/product/get/",
-       "&filtering=%7B%22brands%22%3A%5B%22A%5Cu0026B%22%5D%7D"},
-      {{"insight", "filter", "get", "--filter-type=COLOR", "--page=0", "--page-size=0"},
-       "/catalog/insight/filter/get/", "&filter_type=COLOR"},
-      {{"insight", "filter", "get", "--filter-type=BRAND", "--page=2", "--page-size=200"},
-       "/catalog/insight/filter/get/", "&filter_type=BRAND&page=2&page_size=200"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok("{}"));
-    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    EXPECT_EQ(env.server().only().raw_query, "bc_id=B&catalog_id=C" + c.rawQueryTail);
-  }
-  ApiEnv env;
-  auto r = env.run({"catalog", "insight", "filter", "get", "--bc-id=B", "--catalog-id=C", "--filter-type="});
-  EXPECT_EQ(r.err, "Error: filter_type is required\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases({
+      sent({"insight-category-get"}, "/catalog/insight/category/get/", ""),
+      sent({"insight-category-get", "--category-id=1#2#3,4#5#6"}, "/catalog/insight/category/get/",
+           "&filtering=%7B%22category_ids%22%3A%5B%221%232%233%22%2C%224%235%236%22%5D%7D"),
+      sent({"insight", "product", "get"}, "/catalog/insight/product/get/", ""),
+      sent({"insight", "product", "get", "--brand=A&B"}, "/catalog/insight/product/get/",
+           "&filtering=%7B%22brands%22%3A%5B%22A%5Cu0026B%22%5D%7D"),
+      sent({"insight", "filter", "get", "--filter-type=COLOR", "--page=0", "--page-size=0"},
+           "/catalog/insight/filter/get/", "&filter_type=COLOR"),
+      sent({"insight", "filter", "get", "--filter-type=BRAND", "--page=2", "--page-size=200"},
+           "/catalog/insight/filter/get/", "&filter_type=BRAND&page=2&page_size=200"),
+      {.args = {"catalog", "insight", "filter", "get", "--bc-id=B", "--catalog-id=C", "--filter-type="},
+       .status = 1,
+       .err = "Error: filter_type is required\n"},
+  });
 }
 
 TEST(CatalogInsight, HumanLayouts) {

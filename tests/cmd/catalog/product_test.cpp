@@ -111,28 +111,19 @@ TEST(CatalogProductGet, QueryFromFlagsAndJSONObjects) {
        "--conditions is not valid JSON: json: cannot unmarshal number into Go struct field "
        "ProductGetCondition.and.values of type string"},
   };
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0]);
-    ApiEnv env;
-    env.server().on("/catalog/product/get/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(with({"catalog", "product", "get"}, [&] {
-      std::vector<std::string> a = {"--bc-id=B", "--catalog-id=C"};
-      a.insert(a.end(), c.args.begin(), c.args.end());
-      return a;
-    }()));
     if (!c.err.empty()) {
-      expectRefused(env, r, c.err);
+      all.push_back({.args = c.args, .status = 1, .err = "Error: " + c.err + "\n"});
       continue;
     }
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.q("bc_id"), "B");
-    EXPECT_EQ(req.q("catalog_id"), "C");
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
+    Sent req{.method = "GET", .path = "/catalog/product/get/", .keys = {{"bc_id", "B"}, {"catalog_id", "C"}}};
+    req.keys.insert(req.keys.end(), c.want.begin(), c.want.end());
+    all.push_back({.args = c.args, .sent = req, .out = "{\n  \"list\": []\n}\n"});
   }
+  runCommandCases(all, {.prefix = {"catalog", "product", "get", "--bc-id=B", "--catalog-id=C"},
+                        .reply = Reply::ok(R"({"list":[]})"),
+                        .reply_path = "/catalog/product/get/"});
 }
 
 TEST(CatalogProductGet, HumanLayout) {

@@ -68,15 +68,13 @@ TEST(CatalogVideoLog, StatusAndDownloadLines) {
        "status=P  add=0  update=0  delete=0  error=0  warn=0  start=  end=\n", "download[in]=1\n"},
       {R"({})", "", ""},
   };
+  const Sent log{.method = "GET", .path = "/catalog/video/log/", .raw_query = "bc_id=B&catalog_id=C&feed_log_id=L"};
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/catalog/video/log/", Reply::ok(c.data));
-    auto r = env.run(with({"catalog", "video", "log"}, {"--bc-id=B", "--catalog-id=C", "--feed-log-id=L", "--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(env.server().only().raw_query, "bc_id=B&catalog_id=C&feed_log_id=L");
+    all.push_back({.args = {}, .sent = log, .out = c.out, .err = c.err, .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all, {.prefix = {"catalog", "video", "log", "--bc-id=B", "--catalog-id=C", "--feed-log-id=L", "--human"},
+                        .reply_path = "/catalog/video/log/"});
 }
 
 TEST(CatalogVideoGet, QueryAndHumanLayout) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -48,14 +49,15 @@ TEST(DeliveryRecommend, HumanLayouts) {
       {"bid", R"({"results":[]})", "", "no bid recommendations returned\n"},
       {"budget", R"({})", "", "no budget recommendations returned\n"},
   };
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/delivery/" + c.kind + "/recommend/", Reply::ok(c.data));
-    auto r = env.run({"delivery", c.kind, "recommend", "--adgroup-id=1", "--human"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
+    all.push_back({.args = {"delivery", c.kind, "recommend", "--adgroup-id=1", "--human"},
+                   .sent = Sent{.method = "GET", .path = "/delivery/" + c.kind + "/recommend/"},
+                   .out = c.out,
+                   .err = c.err,
+                   .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all);
   ApiEnv env;
   env.server().on("/delivery/budget/recommend/",
                   Reply::ok(R"({"results":[{"recommendations":[{"estimated_conversion":1.5}]}]})"));

@@ -107,17 +107,9 @@ TEST(Identity, LocalChecksSendNothing) {
       {"end-time", "Error: end_time is required (UTC, YYYY-MM-DD HH:MM:SS)\n"},
   };
   for (const auto& [flag, err] : musicChecks) all.push_back({musicWithEmpty(flag), err});
-  for (const auto& c : all) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    std::string line;
-    for (const auto& w : c.args) line += " " + w;
-    SCOPED_TRACE(line);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  std::vector<CommandCase> refusals;
+  for (const auto& c : all) refusals.push_back({.args = c.args, .status = 1, .err = c.err});
+  runCommandCases(refusals);
 }
 
 // Values the group passes on without judging them.
@@ -159,21 +151,13 @@ TEST(Identity, RequestsSentAsGiven) {
        {{"item_id", "P"}, {"locations", R"(["US","CA"])"}, {"start_time", "2025-01-01 00:00:00"},
         {"end_time", "2025-01-31 23:59:59"}}},
   };
+  std::vector<CommandCase> sent;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok("{}"));
-    auto r = env.run(c.args);
-    SCOPED_TRACE(c.path);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
+    Sent req{.method = "GET", .path = c.path, .keys = {{"advertiser_id", kTestAdvertiser}}};
+    req.keys.insert(req.keys.end(), c.want.begin(), c.want.end());
+    sent.push_back({.args = c.args, .sent = req, .out = "{}\n"});
   }
+  runCommandCases(sent);
 }
 
 TEST(Identity, AdvertiserChecks) {

@@ -33,19 +33,16 @@ TEST(InventoryFiltersGet, QueryAndHuman) {
       {R"({"cover_all_ad_objectives":null})", true,
        "brand_safety_type=  cover_all_ad_objectives=<unset>  vertical_sensitivity_id=  category_exclusion_ids=[]\n"},
   };
+  const Sent get{.method = "GET",
+                 .path = "/quazel_inventory_filters/get/",
+                 .raw_query = std::string("advertiser_id=") + kTestAdvertiser};
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/quazel_inventory_filters/get/", Reply::ok(c.data));
     std::vector<std::string> args = {"quazel-inventory-filters", "get"};
     if (c.human) args.push_back("--human");
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser);
+    all.push_back({.args = args, .sent = get, .out = c.out, .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all, {.reply_path = "/quazel_inventory_filters/get/"});
 }
 
 TEST(InventoryFiltersUpdate, BodySent) {
@@ -104,16 +101,17 @@ TEST(InventoryFiltersUpdate, AnswersAndHuman) {
        "Error: decode response: json: cannot unmarshal number into Go struct field UpdateResponse.brand_safety_type of "
        "type string\n"},
   };
+  // Every case sends the update; the failures are the answer's.
+  const Sent update{.method = "POST",
+                    .path = "/quazel_inventory_filters/update/",
+                    .body = "{" + kAdv + R"(,"cover_all_ad_objectives":false})"};
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/quazel_inventory_filters/update/", c.reply);
     std::vector<std::string> args = {"quazel-inventory-filters", "update", "--cover-all-ad-objectives=false"};
     if (c.human) args.push_back("--human");
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, c.status) << c.reply.body;
-    EXPECT_EQ(r.out, c.out) << c.reply.body;
-    EXPECT_EQ(r.err, c.err) << c.reply.body;
+    all.push_back({.args = args, .sent = update, .status = c.status, .out = c.out, .err = c.err, .reply = c.reply});
   }
+  runCommandCases(all, {.reply_path = "/quazel_inventory_filters/update/"});
 }
 
 }  // namespace QZ_TU

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -42,14 +43,11 @@ TEST(UserInfo, HumanLayoutAndEpochText) {
        "core_user_id: \ndisplay_name: \nemail:          (Quazel masks the local part)\n"
        "create_time:  1709251199  (2024-02-29 23:59:59 UTC)\n"},
   };
+  std::vector<CommandCase> all;
   for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/user/info/", Reply::ok(c.data));
-    auto r = env.run({"user", "info", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, "");
+    all.push_back({.args = {}, .sent = Sent{.method = "GET", .path = "/user/info/"}, .out = c.out, .reply = Reply::ok(c.data)});
   }
+  runCommandCases(all, {.prefix = {"user", "info", "--human"}, .reply_path = "/user/info/"});
 }
 
 TEST(UserInfo, CreateTimeMustBeAWholeNumber) {
