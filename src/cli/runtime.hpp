@@ -47,8 +47,8 @@ Result<Session> Open(const Ctx& ctx);
 // (core::Answer<T>), and the answer is printed: the raw `data` in JSON mode, or `Human(response)`
 // (or `Human(ctx, response)`) in human mode.
 //
-//   extern const cli::Command getCmd{..., .run = cli::Answered<get::call, get::human>,
-//                                     .access = cli::Access::Advertiser};
+//   QZ_COMMAND(getCmd, {..., .run = cli::Answered<get::call, get::human>,
+//                        .access = cli::Access::Advertiser});
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
@@ -92,14 +92,14 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
 
 // A flag's value only when it was given on the command line: optional booleans and numbers
 // are sent only then, whatever their default.
-std::optional<bool> givenBool(const Ctx& ctx, const Flag& f);
-std::optional<int64_t> givenInt(const Ctx& ctx, const Flag& f);
-std::optional<double> givenNumber(const Ctx& ctx, const Flag& f);
+std::optional<bool> givenBool(const Ctx& ctx, FlagKey f);
+std::optional<int64_t> givenInt(const Ctx& ctx, FlagKey f);
+std::optional<double> givenNumber(const Ctx& ctx, FlagKey f);
 
 // The flags most JSON-body commands share (commands whose usage texts differ declare their own).
-extern const Flag kBody;          // --body: "JSON body inline, or \"-\" to read from stdin"
-extern const Flag kBodyFromFile;  // --body-from-file: "Path to JSON body file"
-extern const Flag kDryRun;        // --dry-run: "Print merged body and exit; do not call API"
+inline constexpr Flag kBody{.name = "body", .usage = "JSON body inline, or \"-\" to read from stdin"};
+inline constexpr Flag kBodyFromFile{.name = "body-from-file", .usage = "Path to JSON body file"};
+inline constexpr Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print merged body and exit; do not call API"};
 
 // readBody with the command's kBody / kBodyFromFile.
 Result<std::string> readBody(const Ctx& ctx);

@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace review_info
 
-extern const cli::Command reviewInfoCmd{
+QZ_COMMAND(reviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of ads (GET /ad/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
     .run = review_info::run,
-};
+});
 
 }  // namespace qz::cmd::ad

@@ -32,11 +32,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace quota
 
-extern const cli::Command quotaCmd{
+QZ_COMMAND(quotaCmd, {
     .use = "quota",
     .short_help = "Get dynamic quota on active ad groups (GET /adgroup/quota/)",
     .long_help = quota::kLong,
     .run = quota::run,
-};
+});
 
 }  // namespace qz::cmd::adgroup

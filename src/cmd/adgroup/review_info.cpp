@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace review_info
 
-extern const cli::Command reviewInfoCmd{
+QZ_COMMAND(reviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of ad groups (GET /adgroup/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
     .run = review_info::run,
-};
+});
 
 }  // namespace qz::cmd::adgroup

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rf_estimated_info
 
-extern const cli::Command rfEstimatedInfoCmd{
+QZ_COMMAND(rfEstimatedInfoCmd, {
     .use = "estimated-info",
     .short_help = "Get estimated info of R&F ad groups (GET /adgroup/rf/estimated/info/)",
     .long_help = rf_estimated_info::kLong,
     .flags = rf_estimated_info::kFlags,
     .run = rf_estimated_info::run,
-};
+});
 
 }  // namespace qz::cmd::adgroup

@@ -74,12 +74,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace balance
 
-extern const cli::Command balanceCmd{
+QZ_COMMAND(balanceCmd, {
     .use = "balance",
     .short_help = "List advertiser balances under a BC (GET /advertiser/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
     .run = balance::run,
-};
+});
 
 }  // namespace qz::cmd::advertiser

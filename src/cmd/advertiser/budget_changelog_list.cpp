@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace budget_changelog_list
 
-extern const cli::Command budgetChangelogListCmd{
+QZ_COMMAND(budgetChangelogListCmd, {
     .use = "list",
     .short_help = "List advertiser budget modification audit log (GET /bc/account/budget/changelog/get/)",
     .long_help = budget_changelog_list::kLong,
     .flags = budget_changelog_list::kFlags,
     .run = budget_changelog_list::run,
-};
+});
 
 }  // namespace qz::cmd::advertiser

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get ad account details (GET /advertiser/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = info::run,
-};
+});
 
 }  // namespace qz::cmd::advertiser

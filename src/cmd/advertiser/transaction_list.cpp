@@ -70,12 +70,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace transaction_list
 
-extern const cli::Command transactionListCmd{
+QZ_COMMAND(transactionListCmd, {
     .use = "list",
     .short_help = "Legacy advertiser transaction list (GET /advertiser/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
     .run = transaction_list::run,
-};
+});
 
 }  // namespace qz::cmd::advertiser

@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a mobile App (POST /app/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get info of an App (GET /app/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = info::run,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List apps registered under the advertiser (GET /app/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = list::run,
-};
+});
 
 }  // namespace qz::cmd::app

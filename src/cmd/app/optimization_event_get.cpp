@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace optimization_event_get
 
-extern const cli::Command optimizationEventGetCmd{
+QZ_COMMAND(optimizationEventGetCmd, {
     .use = "get",
     .short_help = "Get App conversion events (GET /app/optimization_event/)",
     .long_help = optimization_event_get::kLong,
     .flags = optimization_event_get::kFlags,
     .run = optimization_event_get::run,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -34,12 +34,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace optimization_event_retargeting
 
-extern const cli::Command optimizationEventRetargetingCmd{
+QZ_COMMAND(optimizationEventRetargetingCmd, {
     .use = "retargeting",
     .short_help = "Get App retargeting events (GET /app/optimization_event/retargeting/)",
     .long_help = optimization_event_retargeting::kLong,
     .flags = optimization_event_retargeting::kFlags,
     .run = optimization_event_retargeting::run,
-};
+});
 
 }  // namespace qz::cmd::app

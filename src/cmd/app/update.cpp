@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update a mobile App (POST /app/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace bind_quota
 
-extern const cli::Command bindQuotaCmd{
+QZ_COMMAND(bindQuotaCmd, {
     .use = "bind-quota",
     .short_help = "Get binding info of an asset (GET /asset/bind/quota/)",
     .long_help = bind_quota::kLong,
     .flags = bind_quota::kFlags,
     .run = bind_quota::run,
-};
+});
 
 }  // namespace qz::cmd::asset

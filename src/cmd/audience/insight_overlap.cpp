@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace insight_overlap
 
-extern const cli::Command insightOverlapCmd{
+QZ_COMMAND(insightOverlapCmd, {
     .use = "overlap",
     .short_help = "Get details of audience overlap (GET /audience/insight/overlap/)",
     .long_help = insight_overlap::kLong,
     .flags = insight_overlap::kFlags,
     .run = insight_overlap::run,
-};
+});
 
 }  // namespace qz::cmd::audience

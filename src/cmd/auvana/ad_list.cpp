@@ -78,12 +78,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_list
 
-extern const cli::Command adListCmd{
+QZ_COMMAND(adListCmd, {
     .use = "list",
     .short_help = "List Auvana ads (GET /auvana/ad/get/)",
     .long_help = ad_list::kLong,
     .flags = ad_list::kFlags,
     .run = ad_list::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

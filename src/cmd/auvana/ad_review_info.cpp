@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_review_info
 
-extern const cli::Command adReviewInfoCmd{
+QZ_COMMAND(adReviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of Auvana ads (GET /auvana/ad/review_info/)",
     .long_help = ad_review_info::kLong,
     .flags = ad_review_info::kFlags,
     .run = ad_review_info::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

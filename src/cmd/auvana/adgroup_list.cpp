@@ -71,12 +71,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace adgroup_list
 
-extern const cli::Command adgroupListCmd{
+QZ_COMMAND(adgroupListCmd, {
     .use = "list",
     .short_help = "List Auvana adgroups (GET /auvana/adgroup/get/)",
     .long_help = adgroup_list::kLong,
     .flags = adgroup_list::kFlags,
     .run = adgroup_list::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_copy_task_check
 
-extern const cli::Command campaignCopyTaskCheckCmd{
+QZ_COMMAND(campaignCopyTaskCheckCmd, {
     .use = "check",
     .short_help = "Get the result of an async campaign copy task (GET /auvana/campaign/copy/task/check/)",
     .long_help = campaign_copy_task_check::kLong,
     .flags = campaign_copy_task_check::kFlags,
     .run = campaign_copy_task_check::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

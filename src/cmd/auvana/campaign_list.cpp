@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List upgraded Auvana campaigns (GET /auvana/campaign/get/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
     .run = campaign_list::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -75,12 +75,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace material_report_breakdown
 
-extern const cli::Command materialReportBreakdownCmd{
+QZ_COMMAND(materialReportBreakdownCmd, {
     .use = "breakdown",
     .short_help = "Run Auvana Creative Breakdown Report (GET /auvana/material_report/breakdown/)",
     .long_help = material_report_breakdown::kLong,
     .flags = material_report_breakdown::kFlags,
     .run = material_report_breakdown::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -81,12 +81,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace material_report_overview
 
-extern const cli::Command materialReportOverviewCmd{
+QZ_COMMAND(materialReportOverviewCmd, {
     .use = "overview",
     .short_help = "Run Auvana Creative Overview Report (GET /auvana/material_report/overview/)",
     .long_help = material_report_overview::kLong,
     .flags = material_report_overview::kFlags,
     .run = material_report_overview::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

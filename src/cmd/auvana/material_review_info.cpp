@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace material_review_info
 
-extern const cli::Command materialReviewInfoCmd{
+QZ_COMMAND(materialReviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of Auvana ad creatives (GET /auvana/material/review_info/)",
     .long_help = material_review_info::kLong,
     .flags = material_review_info::kFlags,
     .run = material_review_info::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

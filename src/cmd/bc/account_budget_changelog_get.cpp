@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace account_budget_changelog_get
 
-extern const cli::Command accountBudgetChangelogGetCmd{
+QZ_COMMAND(accountBudgetChangelogGetCmd, {
     .use = "account-budget-changelog-get",
     .short_help = "Get the budget change history of an ad account (GET /bc/account/budget/changelog/get/)",
     .long_help = account_budget_changelog_get::kLong,
     .flags = account_budget_changelog_get::kFlags,
     .run = account_budget_changelog_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

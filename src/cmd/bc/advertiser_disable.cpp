@@ -57,12 +57,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_disable
 
-extern const cli::Command advertiserDisableCmd{
+QZ_COMMAND(advertiserDisableCmd, {
     .use = "disable",
     .short_help = "Disable an ad account in a Business Center (POST /bc/advertiser/disable/)",
     .long_help = advertiser_disable::kLong,
     .flags = advertiser_disable::kFlags,
     .run = advertiser_disable::run,
-};
+});
 
 }  // namespace qz::cmd::bc

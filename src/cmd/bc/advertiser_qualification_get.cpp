@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_qualification_get
 
-extern const cli::Command advertiserQualificationGetCmd{
+QZ_COMMAND(advertiserQualificationGetCmd, {
     .use = "qualification-get",
     .short_help = "Get reusable qualifications in a BC (GET /bc/advertiser/qualification/get/)",
     .long_help = advertiser_qualification_get::kLong,
     .flags = advertiser_qualification_get::kFlags,
     .run = advertiser_qualification_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

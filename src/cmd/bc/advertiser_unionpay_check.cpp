@@ -33,12 +33,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_unionpay_check
 
-extern const cli::Command advertiserUnionpayInfoCheckCmd{
+QZ_COMMAND(advertiserUnionpayInfoCheckCmd, {
     .use = "check",
     .short_help = "Check whether UnionPay verification is required for a business license (GET /bc/advertiser/unionpay_info/check/)",
     .long_help = advertiser_unionpay_check::kLong,
     .flags = advertiser_unionpay_check::kFlags,
     .run = advertiser_unionpay_check::run,
-};
+});
 
 }  // namespace qz::cmd::bc

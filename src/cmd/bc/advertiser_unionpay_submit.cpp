@@ -66,12 +66,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_unionpay_submit
 
-extern const cli::Command advertiserUnionpayInfoSubmitCmd{
+QZ_COMMAND(advertiserUnionpayInfoSubmitCmd, {
     .use = "submit",
     .short_help = "Submit UnionPay verification for a business license (POST /bc/advertiser/unionpay_info/submit/)",
     .long_help = advertiser_unionpay_submit::kLong,
     .flags = advertiser_unionpay_submit::kFlags,
     .run = advertiser_unionpay_submit::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_account_authorization
 
-extern const cli::Command assetAccountAuthorizationCmd{
+QZ_COMMAND(assetAccountAuthorizationCmd, {
     .use = "authorization",
     .short_help = "Generate a Quazel account ad-delivery authorization URL (POST /bc/asset/account/authorization/)",
     .long_help = asset_account_authorization::kLong,
     .flags = asset_account_authorization::kFlags,
     .run = asset_account_authorization::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_admin_delete
 
-extern const cli::Command assetAdminDeleteCmd{
+QZ_COMMAND(assetAdminDeleteCmd, {
     .use = "asset-admin-delete",
     .short_help = "Delete assets from a BC (POST /bc/asset/admin/delete/)",
     .long_help = asset_admin_delete::kLong,
     .flags = asset_admin_delete::kFlags,
     .run = asset_admin_delete::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -67,12 +67,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_admin_get
 
-extern const cli::Command assetAdminGetCmd{
+QZ_COMMAND(assetAdminGetCmd, {
     .use = "get",
     .short_help = "Get assets as BC admin (GET /bc/asset/admin/get/)",
     .long_help = asset_admin_get::kLong,
     .flags = asset_admin_get::kFlags,
     .run = asset_admin_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_advertiser_assign
 
-extern const cli::Command assetAdvertiserAssignCmd{
+QZ_COMMAND(assetAdvertiserAssignCmd, {
     .use = "assign",
     .short_help = "Link a Quazel account to an ad account in BC (POST /bc/asset/advertiser/assign/)",
     .long_help = asset_advertiser_assign::kLong,
     .flags = asset_advertiser_assign::kFlags,
     .run = asset_advertiser_assign::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_advertiser_assigned
 
-extern const cli::Command assetAdvertiserAssignedCmd{
+QZ_COMMAND(assetAdvertiserAssignedCmd, {
     .use = "assigned",
     .short_help = "List ad accounts linked to a Quazel account in BC (GET /bc/asset/advertiser/assigned/)",
     .long_help = asset_advertiser_assigned::kLong,
     .flags = asset_advertiser_assigned::kFlags,
     .run = asset_advertiser_assigned::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -52,12 +52,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_advertiser_unassign
 
-extern const cli::Command assetAdvertiserUnassignCmd{
+QZ_COMMAND(assetAdvertiserUnassignCmd, {
     .use = "unassign",
     .short_help = "Unlink a Quazel account from an ad account in BC (POST /bc/asset/advertiser/unassign/)",
     .long_help = asset_advertiser_unassign::kLong,
     .flags = asset_advertiser_unassign::kFlags,
     .run = asset_advertiser_unassign::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -66,12 +66,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_get
 
-extern const cli::Command assetGetCmd{
+QZ_COMMAND(assetGetCmd, {
     .use = "get",
     .short_help = "Get assets in a Business Center (GET /bc/asset/get/)",
     .long_help = asset_get::kLong,
     .flags = asset_get::kFlags,
     .run = asset_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_group_delete
 
-extern const cli::Command assetGroupDeleteCmd{
+QZ_COMMAND(assetGroupDeleteCmd, {
     .use = "asset-group-delete",
     .short_help = "Delete Asset Groups from a BC (POST /bc/asset_group/delete/)",
     .long_help = asset_group_delete::kLong,
     .flags = asset_group_delete::kFlags,
     .run = asset_group_delete::run,
-};
+});
 
 }  // namespace qz::cmd::bc

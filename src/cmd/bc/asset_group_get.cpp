@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_group_get
 
-extern const cli::Command assetGroupGetCmd{
+QZ_COMMAND(assetGroupGetCmd, {
     .use = "get",
     .short_help = "Get details of an Asset Group (GET /bc/asset_group/get/)",
     .long_help = asset_group_get::kLong,
     .flags = asset_group_get::kFlags,
     .run = asset_group_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

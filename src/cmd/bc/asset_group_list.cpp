@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_group_list
 
-extern const cli::Command assetGroupListCmd{
+QZ_COMMAND(assetGroupListCmd, {
     .use = "list",
     .short_help = "List Asset Groups in a BC (GET /bc/asset_group/list/)",
     .long_help = asset_group_list::kLong,
     .flags = asset_group_list::kFlags,
     .run = asset_group_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_partner_get
 
-extern const cli::Command assetPartnerGetCmd{
+QZ_COMMAND(assetPartnerGetCmd, {
     .use = "asset-partner-get",
     .short_help = "List partners by asset (GET /bc/asset/partner/get/)",
     .long_help = asset_partner_get::kLong,
     .flags = asset_partner_get::kFlags,
     .run = asset_partner_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace attribute
 
-extern const cli::Command advertiserAttributeCmd{
+QZ_COMMAND(advertiserAttributeCmd, {
     .use = "attribute",
     .short_help = "Get currencies and registration regions for ad accounts under a BC (GET /bc/advertiser/attribute/)",
     .long_help = attribute::kLong,
     .flags = attribute::kFlags,
     .run = attribute::run,
-};
+});
 
 }  // namespace qz::cmd::bc

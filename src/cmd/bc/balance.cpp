@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace balance
 
-extern const cli::Command balanceCmd{
+QZ_COMMAND(balanceCmd, {
     .use = "balance",
     .short_help = "Get BC's own wallet balance (GET /bc/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
     .run = balance::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace billing_group_advertiser_list
 
-extern const cli::Command billingGroupAdvertiserListCmd{
+QZ_COMMAND(billingGroupAdvertiserListCmd, {
     .use = "list",
     .short_help = "List advertisers bound to a Billing Group (GET /bc/billing_group/advertiser/list/)",
     .long_help = billing_group_advertiser_list::kLong,
     .flags = billing_group_advertiser_list::kFlags,
     .run = billing_group_advertiser_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

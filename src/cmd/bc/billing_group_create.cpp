@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace billing_group_create
 
-extern const cli::Command billingGroupCreateCmd{
+QZ_COMMAND(billingGroupCreateCmd, {
     .use = "create",
     .short_help = "Create a Billing Group in a BC (POST /bc/billing_group/create/)",
     .long_help = billing_group_create::kLong,
     .flags = billing_group_create::kFlags,
     .run = billing_group_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -70,12 +70,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace billing_group_get
 
-extern const cli::Command billingGroupGetCmd{
+QZ_COMMAND(billingGroupGetCmd, {
     .use = "get",
     .short_help = "List Billing Groups in a BC (GET /bc/billing_group/get/)",
     .long_help = billing_group_get::kLong,
     .flags = billing_group_get::kFlags,
     .run = billing_group_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

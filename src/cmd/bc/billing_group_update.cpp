@@ -61,12 +61,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace billing_group_update
 
-extern const cli::Command billingGroupUpdateCmd{
+QZ_COMMAND(billingGroupUpdateCmd, {
     .use = "update",
     .short_help = "Update a Billing Group (POST /bc/billing_group/update/)",
     .long_help = billing_group_update::kLong,
     .flags = billing_group_update::kFlags,
     .run = billing_group_update::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -68,12 +68,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace changelog_list
 
-extern const cli::Command changelogListCmd{
+QZ_COMMAND(changelogListCmd, {
     .use = "list",
     .short_help = "List BC operation log (GET /changelog/get/)",
     .long_help = changelog_list::kLong,
     .flags = changelog_list::kFlags,
     .run = changelog_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -33,12 +33,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace changelog_task_check
 
-extern const cli::Command changelogTaskCheckCmd{
+QZ_COMMAND(changelogTaskCheckCmd, {
     .use = "check",
     .short_help = "Check status of a change log download task (GET /changelog/task/check/)",
     .long_help = changelog_task_check::kLong,
     .flags = changelog_task_check::kFlags,
     .run = changelog_task_check::run,
-};
+});
 
 }  // namespace qz::cmd::bc

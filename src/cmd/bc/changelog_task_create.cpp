@@ -69,12 +69,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace changelog_task_create
 
-extern const cli::Command changelogTaskCreateCmd{
+QZ_COMMAND(changelogTaskCreateCmd, {
     .use = "create",
     .short_help = "Create a change log download task (POST /changelog/task/create/)",
     .long_help = changelog_task_create::kLong,
     .flags = changelog_task_create::kFlags,
     .run = changelog_task_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

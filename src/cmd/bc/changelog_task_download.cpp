@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace changelog_task_download
 
-extern const cli::Command changelogTaskDownloadCmd{
+QZ_COMMAND(changelogTaskDownloadCmd, {
     .use = "download",
     .short_help = "Download a completed change log task (GET /changelog/task/download/)",
     .long_help = changelog_task_download::kLong,
     .flags = changelog_task_download::kFlags,
     .run = changelog_task_download::run,
-};
+});
 
 }  // namespace qz::cmd::bc

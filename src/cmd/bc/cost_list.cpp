@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace cost_list
 
-extern const cli::Command costListCmd{
+QZ_COMMAND(costListCmd, {
     .use = "list",
     .short_help = "List per-advertiser ad spend under a BC (GET /bc/account/cost/get/)",
     .long_help = cost_list::kLong,
     .flags = cost_list::kFlags,
     .run = cost_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

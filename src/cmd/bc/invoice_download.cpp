@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_download
 
-extern const cli::Command invoiceDownloadCmd{
+QZ_COMMAND(invoiceDownloadCmd, {
     .use = "download",
     .short_help = "Download an invoice PDF synchronously (GET /bc/invoice/download/)",
     .long_help = invoice_download::kLong,
     .flags = invoice_download::kFlags,
     .run = invoice_download::run,
-};
+});
 
 }  // namespace qz::cmd::bc

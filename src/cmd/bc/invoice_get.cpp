@@ -67,12 +67,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_get
 
-extern const cli::Command invoiceGetCmd{
+QZ_COMMAND(invoiceGetCmd, {
     .use = "get",
     .short_help = "List invoices of a BC (GET /bc/invoice/get/)",
     .long_help = invoice_get::kLong,
     .flags = invoice_get::kFlags,
     .run = invoice_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -78,12 +78,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_task_create
 
-extern const cli::Command invoiceTaskCreateCmd{
+QZ_COMMAND(invoiceTaskCreateCmd, {
     .use = "create",
     .short_help = "Create an asynchronous invoice/billing-report download task (POST /bc/invoice/task/create/)",
     .long_help = invoice_task_create::kLong,
     .flags = invoice_task_create::kFlags,
     .run = invoice_task_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_task_get
 
-extern const cli::Command invoiceTaskGetCmd{
+QZ_COMMAND(invoiceTaskGetCmd, {
     .use = "get",
     .short_help = "Get an asynchronous invoice download task status (GET /bc/invoice/task/get/)",
     .long_help = invoice_task_get::kLong,
     .flags = invoice_task_get::kFlags,
     .run = invoice_task_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_task_list
 
-extern const cli::Command invoiceTaskListCmd{
+QZ_COMMAND(invoiceTaskListCmd, {
     .use = "list",
     .short_help = "List asynchronous invoice download tasks (GET /bc/invoice/task/list/)",
     .long_help = invoice_task_list::kLong,
     .flags = invoice_task_list::kFlags,
     .run = invoice_task_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -34,12 +34,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_unpaid_get
 
-extern const cli::Command invoiceUnpaidGetCmd{
+QZ_COMMAND(invoiceUnpaidGetCmd, {
     .use = "unpaid-get",
     .short_help = "Get total unpaid amount of a BC (GET /bc/invoice/unpaid/get/)",
     .long_help = invoice_unpaid_get::kLong,
     .flags = invoice_unpaid_get::kFlags,
     .run = invoice_unpaid_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace member_delete
 
-extern const cli::Command memberDeleteCmd{
+QZ_COMMAND(memberDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a member or revoke an invitation (POST /bc/member/delete/)",
     .long_help = member_delete::kLong,
     .flags = member_delete::kFlags,
     .run = member_delete::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace member_get
 
-extern const cli::Command memberGetCmd{
+QZ_COMMAND(memberGetCmd, {
     .use = "get",
     .short_help = "List BC members (GET /bc/member/get/)",
     .long_help = member_get::kLong,
     .flags = member_get::kFlags,
     .run = member_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

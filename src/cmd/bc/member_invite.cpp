@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace member_invite
 
-extern const cli::Command memberInviteCmd{
+QZ_COMMAND(memberInviteCmd, {
     .use = "invite",
     .short_help = "Invite members to a BC (POST /bc/member/invite/)",
     .long_help = member_invite::kLong,
     .flags = member_invite::kFlags,
     .run = member_invite::run,
-};
+});
 
 }  // namespace qz::cmd::bc

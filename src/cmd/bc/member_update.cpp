@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace member_update
 
-extern const cli::Command memberUpdateCmd{
+QZ_COMMAND(memberUpdateCmd, {
     .use = "update",
     .short_help = "Update info of a BC member (POST /bc/member/update/)",
     .long_help = member_update::kLong,
     .flags = member_update::kFlags,
     .run = member_update::run,
-};
+});
 
 }  // namespace qz::cmd::bc

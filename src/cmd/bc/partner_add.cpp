@@ -60,12 +60,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace partner_add
 
-extern const cli::Command partnerAddCmd{
+QZ_COMMAND(partnerAddCmd, {
     .use = "add",
     .short_help = "Add a partner BC and optionally share assets (POST /bc/partner/add/)",
     .long_help = partner_add::kLong,
     .flags = partner_add::kFlags,
     .run = partner_add::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace partner_asset_get
 
-extern const cli::Command partnerAssetGetCmd{
+QZ_COMMAND(partnerAssetGetCmd, {
     .use = "partner-asset-get",
     .short_help = "List assets shared with/by a partner BC (GET /bc/partner/asset/get/)",
     .long_help = partner_asset_get::kLong,
     .flags = partner_asset_get::kFlags,
     .run = partner_asset_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

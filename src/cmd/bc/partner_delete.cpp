@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace partner_delete
 
-extern const cli::Command partnerDeleteCmd{
+QZ_COMMAND(partnerDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a partner from a BC (POST /bc/partner/delete/)",
     .long_help = partner_delete::kLong,
     .flags = partner_delete::kFlags,
     .run = partner_delete::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace partner_get
 
-extern const cli::Command partnerGetCmd{
+QZ_COMMAND(partnerGetCmd, {
     .use = "get",
     .short_help = "List partner BCs of a Business Center (GET /bc/partner/get/)",
     .long_help = partner_get::kLong,
     .flags = partner_get::kFlags,
     .run = partner_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

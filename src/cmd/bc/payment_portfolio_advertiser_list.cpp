@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_advertiser_list
 
-extern const cli::Command paymentPortfolioAdvertiserListCmd{
+QZ_COMMAND(paymentPortfolioAdvertiserListCmd, {
     .use = "list",
     .short_help = "List advertiser accounts attached to a portfolio (GET /payment_portfolio/advertiser/get/)",
     .long_help = payment_portfolio_advertiser_list::kLong,
     .flags = payment_portfolio_advertiser_list::kFlags,
     .run = payment_portfolio_advertiser_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_attach
 
-extern const cli::Command paymentPortfolioAttachCmd{
+QZ_COMMAND(paymentPortfolioAttachCmd, {
     .use = "attach",
     .short_help = "Attach advertiser accounts to an existing SHARED portfolio (POST /payment_portfolio/advertiser/update/)",
     .long_help = payment_portfolio_attach::kLong,
     .flags = payment_portfolio_attach::kFlags,
     .run = payment_portfolio_attach::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_create
 
-extern const cli::Command paymentPortfolioCreateCmd{
+QZ_COMMAND(paymentPortfolioCreateCmd, {
     .use = "create",
     .short_help = "Create a financial portfolio (POST /payment_portfolio/create/)",
     .long_help = payment_portfolio_create::kLong,
     .flags = payment_portfolio_create::kFlags,
     .run = payment_portfolio_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_credit_line_update
 
-extern const cli::Command paymentPortfolioCreditLineUpdateCmd{
+QZ_COMMAND(paymentPortfolioCreditLineUpdateCmd, {
     .use = "update",
     .short_help = "Allocate credit line across SHARED portfolios (POST /payment_portfolio/credit_line/update/)",
     .long_help = payment_portfolio_credit_line_update::kLong,
     .flags = payment_portfolio_credit_line_update::kFlags,
     .run = payment_portfolio_credit_line_update::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_list
 
-extern const cli::Command paymentPortfolioListCmd{
+QZ_COMMAND(paymentPortfolioListCmd, {
     .use = "list",
     .short_help = "List financial portfolios (GET /payment_portfolio/get/)",
     .long_help = payment_portfolio_list::kLong,
     .flags = payment_portfolio_list::kFlags,
     .run = payment_portfolio_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace payment_portfolio_user_get
 
-extern const cli::Command paymentPortfolioUserGetCmd{
+QZ_COMMAND(paymentPortfolioUserGetCmd, {
     .use = "get",
     .short_help = "List users authorized on a payment portfolio (GET /payment_portfolio/user/get/)",
     .long_help = payment_portfolio_user_get::kLong,
     .flags = payment_portfolio_user_get::kFlags,
     .run = payment_portfolio_user_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace pixel_link_get
 
-extern const cli::Command pixelLinkGetCmd{
+QZ_COMMAND(pixelLinkGetCmd, {
     .use = "get",
     .short_help = "List ad accounts linked to a pixel (GET /bc/pixel/link/get/)",
     .long_help = pixel_link_get::kLong,
     .flags = pixel_link_get::kFlags,
     .run = pixel_link_get::run,
-};
+});
 
 }  // namespace qz::cmd::bc

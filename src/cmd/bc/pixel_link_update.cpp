@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace pixel_link_update
 
-extern const cli::Command pixelLinkUpdateCmd{
+QZ_COMMAND(pixelLinkUpdateCmd, {
     .use = "update",
     .short_help = "Link / unlink a pixel to ad accounts (POST /bc/pixel/link/update/)",
     .long_help = pixel_link_update::kLong,
     .flags = pixel_link_update::kFlags,
     .run = pixel_link_update::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace pixel_transfer
 
-extern const cli::Command pixelTransferCmd{
+QZ_COMMAND(pixelTransferCmd, {
     .use = "transfer",
     .short_help = "Transfer a pixel from advertiser to BC (POST /bc/pixel/transfer/)",
     .long_help = pixel_transfer::kLong,
     .flags = pixel_transfer::kFlags,
     .run = pixel_transfer::run,
-};
+});
 
 }  // namespace qz::cmd::bc

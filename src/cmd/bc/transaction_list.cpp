@@ -97,12 +97,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace transaction_list
 
-extern const cli::Command transactionListCmd{
+QZ_COMMAND(transactionListCmd, {
     .use = "list",
     .short_help = "List BC / advertiser / portfolio transactions (GET /bc/account/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
     .run = transaction_list::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -64,12 +64,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace transaction_summary
 
-extern const cli::Command transactionSummaryCmd{
+QZ_COMMAND(transactionSummaryCmd, {
     .use = "summary",
     .short_help = "BC's aggregated transaction summary (GET /bc/transaction/get/)",
     .long_help = transaction_summary::kLong,
     .flags = transaction_summary::kFlags,
     .run = transaction_summary::run,
-};
+});
 
 }  // namespace qz::cmd::bc

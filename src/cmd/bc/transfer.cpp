@@ -92,12 +92,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace transfer
 
-extern const cli::Command transferCmd{
+QZ_COMMAND(transferCmd, {
     .use = "transfer",
     .short_help = "Process a payment between BC and ad account (POST /bc/transfer/)",
     .long_help = transfer::kLong,
     .flags = transfer::kFlags,
     .run = transfer::run,
-};
+});
 
 }  // namespace qz::cmd::bc

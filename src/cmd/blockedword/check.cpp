@@ -31,12 +31,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace check
 
-extern const cli::Command checkCmd{
+QZ_COMMAND(checkCmd, {
     .use = "check",
     .short_help = "Check whether words are blocked (GET /blockedword/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
     .run = check::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Add words to the blocked word list (POST /blockedword/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete words from the blocked word list (POST /blockedword/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -35,12 +35,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List blocked words for an ad account (GET /blockedword/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = list::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -30,12 +30,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check the status of a blocked word export task (GET /blockedword/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = task_check::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create a blocked word export task (POST /blockedword/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
-};
+});
 
 }  // namespace qz::cmd::blockedword

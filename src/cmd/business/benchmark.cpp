@@ -52,12 +52,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace benchmark
 
-extern const cli::Command benchmarkCmd{
+QZ_COMMAND(benchmarkCmd, {
     .use = "benchmark",
     .short_help = "Get industry benchmarks for a business category (GET /business/benchmark/)",
     .long_help = benchmark::kLong,
     .flags = benchmark::kFlags,
     .run = benchmark::run,
-};
+});
 
 }  // namespace qz::cmd::business

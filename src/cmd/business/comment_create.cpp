@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_create
 
-extern const cli::Command commentCreateCmd{
+QZ_COMMAND(commentCreateCmd, {
     .use = "create",
     .short_help = "Create a comment on an owned Quazel video (POST /business/comment/create/)",
     .long_help = comment_create::kLong,
     .flags = comment_create::kFlags,
     .run = comment_create::run,
-};
+});
 
 }  // namespace qz::cmd::business

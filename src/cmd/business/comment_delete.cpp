@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_delete
 
-extern const cli::Command commentDeleteCmd{
+QZ_COMMAND(commentDeleteCmd, {
     .use = "delete",
     .short_help = "Delete an owned comment on an owned Quazel video (POST /business/comment/delete/)",
     .long_help = comment_delete::kLong,
     .flags = comment_delete::kFlags,
     .run = comment_delete::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_hide
 
-extern const cli::Command commentHideCmd{
+QZ_COMMAND(commentHideCmd, {
     .use = "hide",
     .short_help = "Hide or unhide a comment on an owned Quazel video (POST /business/comment/hide/)",
     .long_help = comment_hide::kLong,
     .flags = comment_hide::kFlags,
     .run = comment_hide::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_like
 
-extern const cli::Command commentLikeCmd{
+QZ_COMMAND(commentLikeCmd, {
     .use = "like",
     .short_help = "Like or unlike a comment on an owned Quazel video (POST /business/comment/like/)",
     .long_help = comment_like::kLong,
     .flags = comment_like::kFlags,
     .run = comment_like::run,
-};
+});
 
 }  // namespace qz::cmd::business

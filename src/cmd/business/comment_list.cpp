@@ -73,12 +73,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_list
 
-extern const cli::Command commentListCmd{
+QZ_COMMAND(commentListCmd, {
     .use = "list",
     .short_help = "List comments on an owned Quazel video (GET /business/comment/list/)",
     .long_help = comment_list::kLong,
     .flags = comment_list::kFlags,
     .run = comment_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

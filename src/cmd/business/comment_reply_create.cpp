@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_reply_create
 
-extern const cli::Command commentReplyCreateCmd{
+QZ_COMMAND(commentReplyCreateCmd, {
     .use = "create",
     .short_help = "Reply to a comment on an owned Quazel video (POST /business/comment/reply/create/)",
     .long_help = comment_reply_create::kLong,
     .flags = comment_reply_create::kFlags,
     .run = comment_reply_create::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_reply_list
 
-extern const cli::Command commentReplyListCmd{
+QZ_COMMAND(commentReplyListCmd, {
     .use = "list",
     .short_help = "List all replies to a comment (GET /business/comment/reply/list/)",
     .long_help = comment_reply_list::kLong,
     .flags = comment_reply_list::kFlags,
     .run = comment_reply_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

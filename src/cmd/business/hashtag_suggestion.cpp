@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace hashtag_suggestion
 
-extern const cli::Command hashtagSuggestionCmd{
+QZ_COMMAND(hashtagSuggestionCmd, {
     .use = "suggestion",
     .short_help = "Get recommended hashtags for a Quazel account (GET /business/hashtag/suggestion/)",
     .long_help = hashtag_suggestion::kLong,
     .flags = hashtag_suggestion::kFlags,
     .run = hashtag_suggestion::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_comment_get
 
-extern const cli::Command mentionCommentGetCmd{
+QZ_COMMAND(mentionCommentGetCmd, {
     .use = "get",
     .short_help = "Get a comment-mention's details from a webhook event (GET /business/mention/comment/get/)",
     .long_help = mention_comment_get::kLong,
     .flags = mention_comment_get::kFlags,
     .run = mention_comment_get::run,
-};
+});
 
 }  // namespace qz::cmd::business

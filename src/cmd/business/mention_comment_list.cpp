@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_comment_list
 
-extern const cli::Command mentionCommentListCmd{
+QZ_COMMAND(mentionCommentListCmd, {
     .use = "list",
     .short_help = "List top 1000 comment mentions on posts (GET /business/mention/comment/list/)",
     .long_help = mention_comment_list::kLong,
     .flags = mention_comment_list::kFlags,
     .run = mention_comment_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_hashtag_add
 
-extern const cli::Command mentionHashtagAddCmd{
+QZ_COMMAND(mentionHashtagAddCmd, {
     .use = "add",
     .short_help = "Enable brand hashtags for a Business Account (POST /business/mention/hashtag/add/)",
     .long_help = mention_hashtag_add::kLong,
     .flags = mention_hashtag_add::kFlags,
     .run = mention_hashtag_add::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_hashtag_manage_list
 
-extern const cli::Command mentionHashtagManageListCmd{
+QZ_COMMAND(mentionHashtagManageListCmd, {
     .use = "list",
     .short_help = "List enabled brand hashtags for a Business Account (GET /business/mention/hashtag/manage/list/)",
     .long_help = mention_hashtag_manage_list::kLong,
     .flags = mention_hashtag_manage_list::kFlags,
     .run = mention_hashtag_manage_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

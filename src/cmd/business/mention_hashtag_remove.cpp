@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_hashtag_remove
 
-extern const cli::Command mentionHashtagRemoveCmd{
+QZ_COMMAND(mentionHashtagRemoveCmd, {
     .use = "remove",
     .short_help = "Remove an enabled brand hashtag from a Business Account (POST /business/mention/hashtag/remove/)",
     .long_help = mention_hashtag_remove::kLong,
     .flags = mention_hashtag_remove::kFlags,
     .run = mention_hashtag_remove::run,
-};
+});
 
 }  // namespace qz::cmd::business

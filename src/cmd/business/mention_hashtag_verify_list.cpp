@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_hashtag_verify_list
 
-extern const cli::Command mentionHashtagVerifyListCmd{
+QZ_COMMAND(mentionHashtagVerifyListCmd, {
     .use = "list",
     .short_help = "List up to 100 valid brand mention hashtags (GET /business/mention/hashtag/verify/list/)",
     .long_help = mention_hashtag_verify_list::kLong,
     .flags = mention_hashtag_verify_list::kFlags,
     .run = mention_hashtag_verify_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -67,12 +67,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_hashtag_video_list
 
-extern const cli::Command mentionHashtagVideoListCmd{
+QZ_COMMAND(mentionHashtagVideoListCmd, {
     .use = "list",
     .short_help = "List up to 1000 brand-hashtag posts (GET /business/mention/hashtag/video/list/)",
     .long_help = mention_hashtag_video_list::kLong,
     .flags = mention_hashtag_video_list::kFlags,
     .run = mention_hashtag_video_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_top_hashtag_list
 
-extern const cli::Command mentionTopHashtagListCmd{
+QZ_COMMAND(mentionTopHashtagListCmd, {
     .use = "list",
     .short_help = "List top 20 hashtags in mentioned posts (GET /business/mention/top_hashtag/list/)",
     .long_help = mention_top_hashtag_list::kLong,
     .flags = mention_top_hashtag_list::kFlags,
     .run = mention_top_hashtag_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_top_word_list
 
-extern const cli::Command mentionTopWordListCmd{
+QZ_COMMAND(mentionTopWordListCmd, {
     .use = "list",
     .short_help = "List top 20 keywords in mentioned posts (GET /business/mention/top_word/list/)",
     .long_help = mention_top_word_list::kLong,
     .flags = mention_top_word_list::kFlags,
     .run = mention_top_word_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

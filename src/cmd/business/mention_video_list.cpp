@@ -61,12 +61,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_video_list
 
-extern const cli::Command mentionVideoListCmd{
+QZ_COMMAND(mentionVideoListCmd, {
     .use = "list",
     .short_help = "List up to 1000 mentioned posts (GET /business/mention/video/list/)",
     .long_help = mention_video_list::kLong,
     .flags = mention_video_list::kFlags,
     .run = mention_video_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_create
 
-extern const cli::Command messageAutoMessageCreateCmd{
+QZ_COMMAND(messageAutoMessageCreateCmd, {
     .use = "create",
     .short_help = "Create an automatic message (POST /business/message/auto_message/create/)",
     .long_help = message_auto_message_create::kLong,
     .flags = message_auto_message_create::kFlags,
     .run = message_auto_message_create::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_delete
 
-extern const cli::Command messageAutoMessageDeleteCmd{
+QZ_COMMAND(messageAutoMessageDeleteCmd, {
     .use = "delete",
     .short_help = "Delete an automatic message (POST /business/message/auto_message/delete/)",
     .long_help = message_auto_message_delete::kLong,
     .flags = message_auto_message_delete::kFlags,
     .run = message_auto_message_delete::run,
-};
+});
 
 }  // namespace qz::cmd::business

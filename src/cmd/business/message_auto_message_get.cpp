@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_get
 
-extern const cli::Command messageAutoMessageGetCmd{
+QZ_COMMAND(messageAutoMessageGetCmd, {
     .use = "get",
     .short_help = "Retrieve automatic messages (GET /business/message/auto_message/get/)",
     .long_help = message_auto_message_get::kLong,
     .flags = message_auto_message_get::kFlags,
     .run = message_auto_message_get::run,
-};
+});
 
 }  // namespace qz::cmd::business

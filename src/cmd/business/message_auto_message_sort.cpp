@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_sort
 
-extern const cli::Command messageAutoMessageSortCmd{
+QZ_COMMAND(messageAutoMessageSortCmd, {
     .use = "sort",
     .short_help = "Sort chat prompts (POST /business/message/auto_message/sort/)",
     .long_help = message_auto_message_sort::kLong,
     .flags = message_auto_message_sort::kFlags,
     .run = message_auto_message_sort::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_status_update
 
-extern const cli::Command messageAutoMessageStatusUpdateCmd{
+QZ_COMMAND(messageAutoMessageStatusUpdateCmd, {
     .use = "update",
     .short_help = "Turn on / off automatic messages (POST /business/message/auto_message/status/update/)",
     .long_help = message_auto_message_status_update::kLong,
     .flags = message_auto_message_status_update::kFlags,
     .run = message_auto_message_status_update::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_auto_message_update
 
-extern const cli::Command messageAutoMessageUpdateCmd{
+QZ_COMMAND(messageAutoMessageUpdateCmd, {
     .use = "update",
     .short_help = "Update an automatic message (POST /business/message/auto_message/update/)",
     .long_help = message_auto_message_update::kLong,
     .flags = message_auto_message_update::kFlags,
     .run = message_auto_message_update::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_capabilities_get
 
-extern const cli::Command messageCapabilitiesGetCmd{
+QZ_COMMAND(messageCapabilitiesGetCmd, {
     .use = "get",
     .short_help = "Check capabilities of a Business Account in a conversation (GET /business/message/capabilities/get/)",
     .long_help = message_capabilities_get::kLong,
     .flags = message_capabilities_get::kFlags,
     .run = message_capabilities_get::run,
-};
+});
 
 }  // namespace qz::cmd::business

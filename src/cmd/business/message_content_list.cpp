@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_content_list
 
-extern const cli::Command messageContentListCmd{
+QZ_COMMAND(messageContentListCmd, {
     .use = "list",
     .short_help = "List messages in a conversation (GET /business/message/content/list/)",
     .long_help = message_content_list::kLong,
     .flags = message_content_list::kFlags,
     .run = message_content_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

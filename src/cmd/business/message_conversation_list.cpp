@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_conversation_list
 
-extern const cli::Command messageConversationListCmd{
+QZ_COMMAND(messageConversationListCmd, {
     .use = "list",
     .short_help = "List conversations of a Business Account (GET /business/message/conversation/list/)",
     .long_help = message_conversation_list::kLong,
     .flags = message_conversation_list::kFlags,
     .run = message_conversation_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_direct_reply_get
 
-extern const cli::Command messageDirectReplyGetCmd{
+QZ_COMMAND(messageDirectReplyGetCmd, {
     .use = "get",
     .short_help = "Get the Comment-to-Message setting of a Business Account (GET /business/message/direct_reply/get/)",
     .long_help = message_direct_reply_get::kLong,
     .flags = message_direct_reply_get::kFlags,
     .run = message_direct_reply_get::run,
-};
+});
 
 }  // namespace qz::cmd::business

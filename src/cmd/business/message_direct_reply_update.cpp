@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_direct_reply_update
 
-extern const cli::Command messageDirectReplyUpdateCmd{
+QZ_COMMAND(messageDirectReplyUpdateCmd, {
     .use = "update",
     .short_help = "Enable/disable Comment-to-Message (POST /business/message/direct_reply/update/)",
     .long_help = message_direct_reply_update::kLong,
     .flags = message_direct_reply_update::kFlags,
     .run = message_direct_reply_update::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_media_download
 
-extern const cli::Command messageMediaDownloadCmd{
+QZ_COMMAND(messageMediaDownloadCmd, {
     .use = "download",
     .short_help = "Get a download URL for a message media (POST /business/message/media/download/)",
     .long_help = message_media_download::kLong,
     .flags = message_media_download::kFlags,
     .run = message_media_download::run,
-};
+});
 
 }  // namespace qz::cmd::business

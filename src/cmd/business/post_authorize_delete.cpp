@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace post_authorize_delete
 
-extern const cli::Command postAuthorizeDeleteCmd{
+QZ_COMMAND(postAuthorizeDeleteCmd, {
     .use = "delete",
     .short_help = "Delete the authorization code of a Quazel post (POST /business/post/authorize/delete/)",
     .long_help = post_authorize_delete::kLong,
     .flags = post_authorize_delete::kFlags,
     .run = post_authorize_delete::run,
-};
+});
 
 }  // namespace qz::cmd::business

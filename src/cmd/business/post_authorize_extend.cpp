@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace post_authorize_extend
 
-extern const cli::Command postAuthorizeExtendCmd{
+QZ_COMMAND(postAuthorizeExtendCmd, {
     .use = "extend",
     .short_help = "Extend the validity period of a Quazel post's ad authorization (POST /business/post/authorize/)",
     .long_help = post_authorize_extend::kLong,
     .flags = post_authorize_extend::kFlags,
     .run = post_authorize_extend::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace post_authorize_setting
 
-extern const cli::Command postAuthorizeSettingCmd{
+QZ_COMMAND(postAuthorizeSettingCmd, {
     .use = "setting",
     .short_help = "Enable or disable the ad-authorization toggle on a Quazel post (POST /business/post/authorize/setting/)",
     .long_help = post_authorize_setting::kLong,
     .flags = post_authorize_setting::kFlags,
     .run = post_authorize_setting::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace post_authorize_status
 
-extern const cli::Command postAuthorizeStatusCmd{
+QZ_COMMAND(postAuthorizeStatusCmd, {
     .use = "status",
     .short_help = "Get the authorization status of a Quazel post (GET /business/post/authorize/status/)",
     .long_help = post_authorize_status::kLong,
     .flags = post_authorize_status::kFlags,
     .run = post_authorize_status::run,
-};
+});
 
 }  // namespace qz::cmd::business

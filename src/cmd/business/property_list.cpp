@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace property_list
 
-extern const cli::Command propertyListCmd{
+QZ_COMMAND(propertyListCmd, {
     .use = "list",
     .short_help = "List URL properties added to an ad account (GET /business/property/list/)",
     .long_help = property_list::kLong,
     .flags = property_list::kFlags,
     .run = property_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace publish_status
 
-extern const cli::Command publishStatusCmd{
+QZ_COMMAND(publishStatusCmd, {
     .use = "status",
     .short_help = "Get the publishing status of a Quazel post (GET /business/publish/status/)",
     .long_help = publish_status::kLong,
     .flags = publish_status::kFlags,
     .run = publish_status::run,
-};
+});
 
 }  // namespace qz::cmd::business

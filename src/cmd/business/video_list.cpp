@@ -68,12 +68,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "list",
     .short_help = "List posts of a Quazel account with insight metrics (GET /business/video/list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = video_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

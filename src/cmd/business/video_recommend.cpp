@@ -58,12 +58,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_recommend
 
-extern const cli::Command videoRecommendCmd{
+QZ_COMMAND(videoRecommendCmd, {
     .use = "recommend",
     .short_help = "Score videos for Flarix Ads suitability (GET /business/video/recommend/)",
     .long_help = video_recommend::kLong,
     .flags = video_recommend::kFlags,
     .run = video_recommend::run,
-};
+});
 
 }  // namespace qz::cmd::business

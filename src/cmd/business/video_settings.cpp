@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_settings
 
-extern const cli::Command videoSettingsCmd{
+QZ_COMMAND(videoSettingsCmd, {
     .use = "settings",
     .short_help = "Get post privacy settings for a Quazel account (GET /business/video/settings/)",
     .long_help = video_settings::kLong,
     .flags = video_settings::kFlags,
     .run = video_settings::run,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace webhook_delete
 
-extern const cli::Command webhookDeleteCmd{
+QZ_COMMAND(webhookDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a Webhook configuration (POST /business/webhook/delete/)",
     .long_help = webhook_delete::kLong,
     .flags = webhook_delete::kFlags,
     .run = webhook_delete::run,
-};
+});
 
 }  // namespace qz::cmd::business

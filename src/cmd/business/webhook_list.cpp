@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace webhook_list
 
-extern const cli::Command webhookListCmd{
+QZ_COMMAND(webhookListCmd, {
     .use = "list",
     .short_help = "Get Quazel account Webhook configurations (GET /business/webhook/list/)",
     .long_help = webhook_list::kLong,
     .flags = webhook_list::kFlags,
     .run = webhook_list::run,
-};
+});
 
 }  // namespace qz::cmd::business

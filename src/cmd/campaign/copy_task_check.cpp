@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace copy_task_check
 
-extern const cli::Command copyTaskCheckCmd{
+QZ_COMMAND(copyTaskCheckCmd, {
     .use = "check",
     .short_help = "Check Manual Campaign async copy task result (GET /campaign/copy/task/check/)",
     .long_help = copy_task_check::kLong,
     .flags = copy_task_check::kFlags,
     .run = copy_task_check::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List campaign labels (GET /campaign_label/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = list::run,
-};
+});
 
 }  // namespace qz::cmd::campaign_label

@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace available_country_get
 
-extern const cli::Command availableCountryGetCmd{
+QZ_COMMAND(availableCountryGetCmd, {
     .use = "available-country-get",
     .short_help = "List regions a BC's catalog ads can target (GET /catalog/available_country/get/)",
     .long_help = available_country_get::kLong,
     .flags = available_country_get::kFlags,
     .run = available_country_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

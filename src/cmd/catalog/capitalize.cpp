@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace capitalize
 
-extern const cli::Command capitalizeCmd{
+QZ_COMMAND(capitalizeCmd, {
     .use = "capitalize",
     .short_help = "Migrate a catalog from an ad account to a BC (POST /catalog/capitalize/)",
     .long_help = capitalize::kLong,
     .flags = capitalize::kFlags,
     .run = capitalize::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -34,12 +34,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace eventsource_bind_get
 
-extern const cli::Command eventsourceBindGetCmd{
+QZ_COMMAND(eventsourceBindGetCmd, {
     .use = "eventsource-bind-get",
     .short_help = "Get event source binding info of a catalog (GET /catalog/eventsource_bind/get/)",
     .long_help = eventsource_bind_get::kLong,
     .flags = eventsource_bind_get::kFlags,
     .run = eventsource_bind_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace feed_delete
 
-extern const cli::Command feedDeleteCmd{
+QZ_COMMAND(feedDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a feed (POST /catalog/feed/delete/)",
     .long_help = feed_delete::kLong,
     .flags = feed_delete::kFlags,
     .run = feed_delete::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

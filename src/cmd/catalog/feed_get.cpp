@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace feed_get
 
-extern const cli::Command feedGetCmd{
+QZ_COMMAND(feedGetCmd, {
     .use = "get",
     .short_help = "Get feeds for a catalog (GET /catalog/feed/get/)",
     .long_help = feed_get::kLong,
     .flags = feed_get::kFlags,
     .run = feed_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace feed_log
 
-extern const cli::Command feedLogCmd{
+QZ_COMMAND(feedLogCmd, {
     .use = "log",
     .short_help = "Get the log of a feed (GET /catalog/feed/log/)",
     .long_help = feed_log::kLong,
     .flags = feed_log::kFlags,
     .run = feed_log::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List catalogs under a BC (GET /catalog/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace insight_category_get
 
-extern const cli::Command insightCategoryGetCmd{
+QZ_COMMAND(insightCategoryGetCmd, {
     .use = "insight-category-get",
     .short_help = "Get trending catalog product categories (GET /catalog/insight/category/get/)",
     .long_help = insight_category_get::kLong,
     .flags = insight_category_get::kFlags,
     .run = insight_category_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace insight_filter_get
 
-extern const cli::Command insightFilterGetCmd{
+QZ_COMMAND(insightFilterGetCmd, {
     .use = "get",
     .short_help = "Get filters for catalog product insights (GET /catalog/insight/filter/get/)",
     .long_help = insight_filter_get::kLong,
     .flags = insight_filter_get::kFlags,
     .run = insight_filter_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

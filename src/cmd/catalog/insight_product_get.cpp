@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace insight_product_get
 
-extern const cli::Command insightProductGetCmd{
+QZ_COMMAND(insightProductGetCmd, {
     .use = "get",
     .short_help = "Get trending catalog products (GET /catalog/insight/product/get/)",
     .long_help = insight_product_get::kLong,
     .flags = insight_product_get::kFlags,
     .run = insight_product_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

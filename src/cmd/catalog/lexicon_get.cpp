@@ -35,12 +35,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lexicon_get
 
-extern const cli::Command lexiconGetCmd{
+QZ_COMMAND(lexiconGetCmd, {
     .use = "lexicon-get",
     .short_help = "List lexicons (ad-text variables) for a catalog (GET /catalog/lexicon/get/)",
     .long_help = lexicon_get::kLong,
     .flags = lexicon_get::kFlags,
     .run = lexicon_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -37,11 +37,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace location_currency_get
 
-extern const cli::Command locationCurrencyGetCmd{
+QZ_COMMAND(locationCurrencyGetCmd, {
     .use = "location-currency-get",
     .short_help = "List supported (location, currency[]) pairs for catalogs (GET /catalog/location_currency/get/)",
     .long_help = location_currency_get::kLong,
     .run = location_currency_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

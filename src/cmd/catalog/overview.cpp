@@ -32,12 +32,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace overview
 
-extern const cli::Command overviewCmd{
+QZ_COMMAND(overviewCmd, {
     .use = "overview",
     .short_help = "Get the overview of a catalog (GET /catalog/overview/)",
     .long_help = overview::kLong,
     .flags = overview::kFlags,
     .run = overview::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

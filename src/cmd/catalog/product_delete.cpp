@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_delete
 
-extern const cli::Command productDeleteCmd{
+QZ_COMMAND(productDeleteCmd, {
     .use = "delete",
     .short_help = "Bulk-delete products in a catalog (POST /catalog/product/delete/)",
     .long_help = product_delete::kLong,
     .flags = product_delete::kFlags,
     .run = product_delete::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_log
 
-extern const cli::Command productLogCmd{
+QZ_COMMAND(productLogCmd, {
     .use = "log",
     .short_help = "Get product handling log (GET /catalog/product/log/)",
     .long_help = product_log::kLong,
     .flags = product_log::kFlags,
     .run = product_log::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace set_delete
 
-extern const cli::Command setDeleteCmd{
+QZ_COMMAND(setDeleteCmd, {
     .use = "delete",
     .short_help = "Delete product sets (POST /catalog/set/delete/)",
     .long_help = set_delete::kLong,
     .flags = set_delete::kFlags,
     .run = set_delete::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

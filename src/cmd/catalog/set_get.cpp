@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace set_get
 
-extern const cli::Command setGetCmd{
+QZ_COMMAND(setGetCmd, {
     .use = "get",
     .short_help = "List product sets in a catalog (GET /catalog/set/get/)",
     .long_help = set_get::kLong,
     .flags = set_get::kFlags,
     .run = set_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

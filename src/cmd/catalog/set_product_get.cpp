@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace set_product_get
 
-extern const cli::Command setProductGetCmd{
+QZ_COMMAND(setProductGetCmd, {
     .use = "product-get",
     .short_help = "List products in a product set (GET /catalog/set/product/get/)",
     .long_help = set_product_get::kLong,
     .flags = set_product_get::kFlags,
     .run = set_product_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

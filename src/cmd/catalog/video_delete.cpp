@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_delete
 
-extern const cli::Command videoDeleteCmd{
+QZ_COMMAND(videoDeleteCmd, {
     .use = "delete",
     .short_help = "Delete uploaded catalog videos (POST /catalog/video/delete/)",
     .long_help = video_delete::kLong,
     .flags = video_delete::kFlags,
     .run = video_delete::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_get
 
-extern const cli::Command videoGetCmd{
+QZ_COMMAND(videoGetCmd, {
     .use = "get",
     .short_help = "List uploaded catalog videos (GET /catalog/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
     .run = video_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_log
 
-extern const cli::Command videoLogCmd{
+QZ_COMMAND(videoLogCmd, {
     .use = "log",
     .short_help = "Get the catalog video handling log (GET /catalog/video/log/)",
     .long_help = video_log::kLong,
     .flags = video_log::kFlags,
     .run = video_log::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

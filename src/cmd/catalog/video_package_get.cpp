@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_package_get
 
-extern const cli::Command videoPackageGetCmd{
+QZ_COMMAND(videoPackageGetCmd, {
     .use = "video-package-get",
     .short_help = "Get catalog video packages (GET /catalog/video_package/get/)",
     .long_help = video_package_get::kLong,
     .flags = video_package_get::kFlags,
     .run = video_package_get::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a comment (POST /comment/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
-};
+});
 
 }  // namespace qz::cmd::comment

@@ -60,12 +60,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace post
 
-extern const cli::Command postCmd{
+QZ_COMMAND(postCmd, {
     .use = "post",
     .short_help = "Reply to a comment (POST /comment/post/)",
     .long_help = post::kLong,
     .flags = post::kFlags,
     .run = post::run,
-};
+});
 
 }  // namespace qz::cmd::comment

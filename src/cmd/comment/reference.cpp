@@ -57,12 +57,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace reference
 
-extern const cli::Command referenceCmd{
+QZ_COMMAND(referenceCmd, {
     .use = "reference",
     .short_help = "Get related comments (GET /comment/reference/)",
     .long_help = reference::kLong,
     .flags = reference::kFlags,
     .run = reference::run,
-};
+});
 
 }  // namespace qz::cmd::comment

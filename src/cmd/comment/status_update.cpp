@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace status_update
 
-extern const cli::Command statusUpdateCmd{
+QZ_COMMAND(statusUpdateCmd, {
     .use = "status-update",
     .short_help = "Update statuses of comments (POST /comment/status/update/)",
     .long_help = status_update::kLong,
     .flags = status_update::kFlags,
     .run = status_update::run,
-};
+});
 
 }  // namespace qz::cmd::comment

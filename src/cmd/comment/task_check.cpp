@@ -32,12 +32,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check status of a comment export task (GET /comment/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = task_check::run,
-};
+});
 
 }  // namespace qz::cmd::comment

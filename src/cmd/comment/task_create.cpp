@@ -74,12 +74,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create a comment export task (POST /comment/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
-};
+});
 
 }  // namespace qz::cmd::comment

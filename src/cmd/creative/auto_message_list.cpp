@@ -67,12 +67,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace auto_message_list
 
-extern const cli::Command autoMessageListCmd{
+QZ_COMMAND(autoMessageListCmd, {
     .use = "list",
     .short_help = "List welcome messages in the advertiser's library (GET /creative/auto_message/get/)",
     .long_help = auto_message_list::kLong,
     .flags = auto_message_list::kFlags,
     .run = auto_message_list::run,
-};
+});
 
 }  // namespace qz::cmd::creative

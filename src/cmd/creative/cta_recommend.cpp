@@ -74,12 +74,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace cta_recommend
 
-extern const cli::Command ctaRecommendCmd{
+QZ_COMMAND(ctaRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended CTAs (GET /creative/cta/recommend/)",
     .long_help = cta_recommend::kLong,
     .flags = cta_recommend::kFlags,
     .run = cta_recommend::run,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace portfolio_get
 
-extern const cli::Command portfolioGetCmd{
+QZ_COMMAND(portfolioGetCmd, {
     .use = "get",
     .short_help = "Get a creative portfolio by ID (GET /creative/portfolio/get/)",
     .long_help = portfolio_get::kLong,
     .flags = portfolio_get::kFlags,
     .run = portfolio_get::run,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -52,12 +52,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace portfolio_list
 
-extern const cli::Command portfolioListCmd{
+QZ_COMMAND(portfolioListCmd, {
     .use = "list",
     .short_help = "List creative portfolios within an ad account (GET /creative/portfolio/list/)",
     .long_help = portfolio_list::kLong,
     .flags = portfolio_list::kFlags,
     .run = portfolio_list::run,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace smart_text_generate
 
-extern const cli::Command smartTextGenerateCmd{
+QZ_COMMAND(smartTextGenerateCmd, {
     .use = "generate",
     .short_help = "Get Smart Text recommendations (POST /creative/smart_text/generate/)",
     .long_help = smart_text_generate::kLong,
     .flags = smart_text_generate::kFlags,
     .run = smart_text_generate::run,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace status_get
 
-extern const cli::Command statusGetCmd{
+QZ_COMMAND(statusGetCmd, {
     .use = "get",
     .short_help = "Get the status of a creative-tool async task (GET /creative/status/get/)",
     .long_help = status_get::kLong,
     .flags = status_get::kFlags,
     .run = status_get::run,
-};
+});
 
 }  // namespace qz::cmd::creative

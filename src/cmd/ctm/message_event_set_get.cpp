@@ -64,12 +64,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_event_set_get
 
-extern const cli::Command messageEventSetGetCmd{
+QZ_COMMAND(messageEventSetGetCmd, {
     .use = "get",
     .short_help = "List message event sets for ad creation (GET /ctm/message_event_set/get/)",
     .long_help = message_event_set_get::kLong,
     .flags = message_event_set_get::kFlags,
     .run = message_event_set_get::run,
-};
+});
 
 }  // namespace qz::cmd::ctm

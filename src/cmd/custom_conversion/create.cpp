@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a Custom Conversion (POST /custom_conversion/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a Custom Conversion (POST /custom_conversion/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get details of a Custom Conversion (GET /custom_conversion/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

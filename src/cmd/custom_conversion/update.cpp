@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update a Custom Conversion's name or description (POST /custom_conversion/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

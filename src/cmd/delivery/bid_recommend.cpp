@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace bid_recommend
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended bids for ad groups (GET /delivery/bid/recommend/, to-be-deprecated)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
     .run = bid_recommend::run,
-};
+});
 
 }  // namespace qz::cmd::delivery

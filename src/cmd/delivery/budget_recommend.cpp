@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace budget_recommend
 
-extern const cli::Command budgetRecommendCmd{
+QZ_COMMAND(budgetRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended budgets for ad groups (GET /delivery/budget/recommend/, to-be-deprecated)",
     .long_help = budget_recommend::kLong,
     .flags = budget_recommend::kFlags,
     .run = budget_recommend::run,
-};
+});
 
 }  // namespace qz::cmd::delivery

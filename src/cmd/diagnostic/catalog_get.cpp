@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace catalog_get
 
-extern const cli::Command catalogGetCmd{
+QZ_COMMAND(catalogGetCmd, {
     .use = "get",
     .short_help = "Get synchronous catalog product diagnostic information (GET /diagnostic/catalog/)",
     .long_help = catalog_get::kLong,
     .flags = catalog_get::kFlags,
     .run = catalog_get::run,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace eventsource_issue
 
-extern const cli::Command eventsourceIssueCmd{
+QZ_COMMAND(eventsourceIssueCmd, {
     .use = "issue",
     .short_help = "Get catalog event source issues (GET /diagnostic/catalog/eventsource/issue/)",
     .long_help = eventsource_issue::kLong,
     .flags = kEventsourceFlags,
     .run = eventsource_issue::run,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

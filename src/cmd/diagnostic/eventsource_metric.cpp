@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace eventsource_metric
 
-extern const cli::Command eventsourceMetricCmd{
+QZ_COMMAND(eventsourceMetricCmd, {
     .use = "metric",
     .short_help = "Get catalog event trends and match rate (GET /diagnostic/catalog/eventsource/metric/)",
     .long_help = eventsource_metric::kLong,
     .flags = kEventsourceFlags,
     .run = eventsource_metric::run,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

@@ -54,13 +54,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_task_create
 
-extern const cli::Command productTaskCreateCmd{
+QZ_COMMAND(productTaskCreateCmd, {
     .use = "create",
     .short_help =
         "Create an async download task for catalog product diagnostics (POST /diagnostic/catalog/product/task/create/)",
     .long_help = product_task_create::kLong,
     .flags = product_task_create::kFlags,
     .run = product_task_create::run,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

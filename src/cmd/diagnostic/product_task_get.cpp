@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_task_get
 
-extern const cli::Command productTaskGetCmd{
+QZ_COMMAND(productTaskGetCmd, {
     .use = "get",
     .short_help = "Download async catalog product diagnostic info (GET /diagnostic/catalog/product/task/get/)",
     .long_help = product_task_get::kLong,
     .flags = product_task_get::kFlags,
     .run = product_task_get::run,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

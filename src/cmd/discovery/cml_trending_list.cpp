@@ -58,12 +58,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace cml_trending_list
 
-extern const cli::Command cmlTrendingListCmd{
+QZ_COMMAND(cmlTrendingListCmd, {
     .use = "trending-list",
     .short_help = "List up to 100 popular CML tracks (GET /discovery/cml/trending_list/)",
     .long_help = cml_trending_list::kLong,
     .flags = cml_trending_list::kFlags,
     .run = cml_trending_list::run,
-};
+});
 
 }  // namespace qz::cmd::discovery

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace cml_video_list
 
-extern const cli::Command cmlVideoListCmd{
+QZ_COMMAND(cmlVideoListCmd, {
     .use = "video-list",
     .short_help = "List top 20 trending videos for a CML track (GET /discovery/cml/video_list/)",
     .long_help = cml_video_list::kLong,
     .flags = cml_video_list::kFlags,
     .run = cml_video_list::run,
-};
+});
 
 }  // namespace qz::cmd::discovery

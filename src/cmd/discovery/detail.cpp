@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace detail
 
-extern const cli::Command detailCmd{
+QZ_COMMAND(detailCmd, {
     .use = "detail",
     .short_help = "Get detail of a popular hashtag (GET /discovery/detail/)",
     .long_help = detail::kLong,
     .flags = detail::kFlags,
     .run = detail::run,
-};
+});
 
 }  // namespace qz::cmd::discovery

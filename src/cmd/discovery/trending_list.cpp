@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace trending_list
 
-extern const cli::Command trendingListCmd{
+QZ_COMMAND(trendingListCmd, {
     .use = "trending-list",
     .short_help = "List top 200 popular hashtags on Quazel (GET /discovery/trending_list/)",
     .long_help = trending_list::kLong,
     .flags = trending_list::kFlags,
     .run = trending_list::run,
-};
+});
 
 }  // namespace qz::cmd::discovery

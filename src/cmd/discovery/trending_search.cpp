@@ -84,23 +84,23 @@ Status runKeyword(cli::Ctx& ctx) {
 
 }  // namespace trending_search
 
-extern const cli::Command trendingSearchKeywordCmd{
+QZ_COMMAND(trendingSearchKeywordCmd, {
     .use = "keyword",
     .short_help = "List 20 recommended search keywords for a query (GET /discovery/trending/search/keyword/)",
     .long_help = trending_search::kKeywordLong,
     .flags = trending_search::kKeywordFlags,
     .run = trending_search::runKeyword,
-};
+});
 
 QZ_CHILDREN(trendingSearchChildren, trendingSearchKeywordCmd);
 
-extern const cli::Command trendingSearchCmd{
+QZ_COMMAND(trendingSearchCmd, {
     .use = "search",
     .short_help = "List top 20 trending search keywords (GET /discovery/trending/search/)",
     .long_help = trending_search::kLong,
     .flags = trending_search::kFlags,
     .run = trending_search::run,
     .children = trendingSearchChildren,
-};
+});
 
 }  // namespace qz::cmd::discovery

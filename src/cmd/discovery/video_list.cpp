@@ -58,12 +58,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "video-list",
     .short_help = "List top 20 trending videos for popular hashtags (GET /discovery/video_list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = video_list::run,
-};
+});
 
 }  // namespace qz::cmd::discovery

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace apply_do
 
-extern const cli::Command customAudienceApplyDoCmd{
+QZ_COMMAND(customAudienceApplyDoCmd, {
     .use = "do",
     .short_help = "Apply / disconnect an audience to/from ad groups (POST /dmp/custom_audience/apply/)",
     .long_help = apply_do::kLong,
     .flags = apply_do::kFlags,
     .run = apply_do::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace apply_log
 
-extern const cli::Command customAudienceApplyLogCmd{
+QZ_COMMAND(customAudienceApplyLogCmd, {
     .use = "log",
     .short_help = "Get the application log of audiences (GET /dmp/custom_audience/apply/log/)",
     .long_help = apply_log::kLong,
     .flags = apply_log::kFlags,
     .run = apply_log::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

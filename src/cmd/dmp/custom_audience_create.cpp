@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_audience_create
 
-extern const cli::Command customAudienceCreateCmd{
+QZ_COMMAND(customAudienceCreateCmd, {
     .use = "create",
     .short_help = "Create an audience by file (POST /dmp/custom_audience/create/)",
     .long_help = custom_audience_create::kLong,
     .flags = custom_audience_create::kFlags,
     .run = custom_audience_create::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

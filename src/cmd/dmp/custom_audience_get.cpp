@@ -57,12 +57,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_audience_get
 
-extern const cli::Command customAudienceGetCmd{
+QZ_COMMAND(customAudienceGetCmd, {
     .use = "get",
     .short_help = "Get audience details + history (GET /dmp/custom_audience/get/)",
     .long_help = custom_audience_get::kLong,
     .flags = custom_audience_get::kFlags,
     .run = custom_audience_get::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_audience_list
 
-extern const cli::Command customAudienceListCmd{
+QZ_COMMAND(customAudienceListCmd, {
     .use = "list",
     .short_help = "List all audiences under an advertiser (GET /dmp/custom_audience/list/)",
     .long_help = custom_audience_list::kLong,
     .flags = custom_audience_list::kFlags,
     .run = custom_audience_list::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

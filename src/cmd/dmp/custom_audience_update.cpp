@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_audience_update
 
-extern const cli::Command customAudienceUpdateCmd{
+QZ_COMMAND(customAudienceUpdateCmd, {
     .use = "update",
     .short_help = "Update an audience name or files (POST /dmp/custom_audience/update/)",
     .long_help = custom_audience_update::kLong,
     .flags = custom_audience_update::kFlags,
     .run = custom_audience_update::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command customAudienceDeleteCmd{
+QZ_COMMAND(customAudienceDeleteCmd, {
     .use = "delete",
     .short_help = "Delete custom audiences (POST /dmp/custom_audience/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lookalike_update
 
-extern const cli::Command customAudienceLookalikeUpdateCmd{
+QZ_COMMAND(customAudienceLookalikeUpdateCmd, {
     .use = "update",
     .short_help = "Refresh lookalike audiences (POST /dmp/custom_audience/lookalike/update/)",
     .long_help = lookalike_update::kLong,
     .flags = lookalike_update::kFlags,
     .run = lookalike_update::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

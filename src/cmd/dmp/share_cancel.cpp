@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace share_cancel
 
-extern const cli::Command customAudienceShareCancelCmd{
+QZ_COMMAND(customAudienceShareCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel sharing of an audience (POST /dmp/custom_audience/share/cancel/)",
     .long_help = share_cancel::kLong,
     .flags = share_cancel::kFlags,
     .run = share_cancel::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -31,12 +31,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace share_log
 
-extern const cli::Command customAudienceShareLogCmd{
+QZ_COMMAND(customAudienceShareLogCmd, {
     .use = "log",
     .short_help = "Get the sharing log of an audience (GET /dmp/custom_audience/share/log/)",
     .long_help = share_log::kLong,
     .flags = share_log::kFlags,
     .run = share_log::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace share_start
 
-extern const cli::Command customAudienceShareStartCmd{
+QZ_COMMAND(customAudienceShareStartCmd, {
     .use = "start",
     .short_help = "Share audiences with other advertisers in the same BC (POST /dmp/custom_audience/share/)",
     .long_help = share_start::kLong,
     .flags = share_start::kFlags,
     .run = share_start::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

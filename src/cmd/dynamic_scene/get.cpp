@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List videos generated for a material package (GET /dynamic_scene/get/, deprecated)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

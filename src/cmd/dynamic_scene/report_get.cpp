@@ -78,12 +78,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace report_get
 
-extern const cli::Command reportGetCmd{
+QZ_COMMAND(reportGetCmd, {
     .use = "get",
     .short_help = "Run a dynamic-scene report (GET /dynamic_scene/report/get/, deprecated)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = report_get::run,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_get
 
-extern const cli::Command taskGetCmd{
+QZ_COMMAND(taskGetCmd, {
     .use = "get",
     .short_help = "Get the result of a dynamic-scene async task (GET /dynamic_scene/task/get/, deprecated)",
     .long_help = task_get::kLong,
     .flags = task_get::kFlags,
     .run = task_get::run,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

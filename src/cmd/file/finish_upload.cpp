@@ -32,12 +32,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace finish_upload
 
-extern const cli::Command finishUploadCmd{
+QZ_COMMAND(finishUploadCmd, {
     .use = "upload",
     .short_help = "Finalize a chunked file upload task (POST /file/finish/upload/)",
     .long_help = finish_upload::kLong,
     .flags = finish_upload::kFlags,
     .run = finish_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_info
 
-extern const cli::Command imageInfoCmd{
+QZ_COMMAND(imageInfoCmd, {
     .use = "info",
     .short_help = "Get info about images by IDs (GET /file/image/ad/info/)",
     .long_help = image_info::kLong,
     .flags = image_info::kFlags,
     .run = image_info::run,
-};
+});
 
 }  // namespace qz::cmd::file

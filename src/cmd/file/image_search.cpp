@@ -61,12 +61,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_search
 
-extern const cli::Command imageSearchCmd{
+QZ_COMMAND(imageSearchCmd, {
     .use = "search",
     .short_help = "Search images in the ad material library (GET /file/image/ad/search/)",
     .long_help = image_search::kLong,
     .flags = image_search::kFlags,
     .run = image_search::run,
-};
+});
 
 }  // namespace qz::cmd::file

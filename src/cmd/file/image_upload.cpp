@@ -69,12 +69,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_upload
 
-extern const cli::Command imageUploadCmd{
+QZ_COMMAND(imageUploadCmd, {
     .use = "upload",
     .short_help = "Upload an image to the Asset Library (POST /file/image/ad/upload/)",
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
     .run = image_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

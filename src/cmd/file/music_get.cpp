@@ -99,12 +99,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace music_get
 
-extern const cli::Command musicGetCmd{
+QZ_COMMAND(musicGetCmd, {
     .use = "get",
     .short_help = "List available music for video / Carousel Ads creation (GET /file/music/get/)",
     .long_help = music_get::kLong,
     .flags = music_get::kFlags,
     .run = music_get::run,
-};
+});
 
 }  // namespace qz::cmd::file

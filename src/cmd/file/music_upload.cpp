@@ -76,12 +76,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace music_upload
 
-extern const cli::Command musicUploadCmd{
+QZ_COMMAND(musicUploadCmd, {
     .use = "upload",
     .short_help = "Upload music or manage Carousel Ads music lists (POST /file/music/upload/)",
     .long_help = music_upload::kLong,
     .flags = music_upload::kFlags,
     .run = music_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace name_check
 
-extern const cli::Command nameCheckCmd{
+QZ_COMMAND(nameCheckCmd, {
     .use = "check",
     .short_help = "Check whether file names are duplicates (GET /file/name/check/)",
     .long_help = name_check::kLong,
     .flags = name_check::kFlags,
     .run = name_check::run,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace start_upload
 
-extern const cli::Command startUploadCmd{
+QZ_COMMAND(startUploadCmd, {
     .use = "upload",
     .short_help = "Initiate a chunked file upload task (POST /file/start/upload/)",
     .long_help = start_upload::kLong,
     .flags = start_upload::kFlags,
     .run = start_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace transfer_upload
 
-extern const cli::Command transferUploadCmd{
+QZ_COMMAND(transferUploadCmd, {
     .use = "upload",
     .short_help = "Upload a file chunk (POST /file/transfer/upload/)",
     .long_help = transfer_upload::kLong,
     .flags = transfer_upload::kFlags,
     .run = transfer_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

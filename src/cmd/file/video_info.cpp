@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_info
 
-extern const cli::Command videoInfoCmd{
+QZ_COMMAND(videoInfoCmd, {
     .use = "info",
     .short_help = "Look up ad-library video details by video_id (GET /file/video/ad/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
     .run = video_info::run,
-};
+});
 
 }  // namespace qz::cmd::file

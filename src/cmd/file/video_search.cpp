@@ -57,12 +57,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_search
 
-extern const cli::Command videoSearchCmd{
+QZ_COMMAND(videoSearchCmd, {
     .use = "search",
     .short_help = "Search videos in the ad material library (GET /file/video/ad/search/)",
     .long_help = video_search::kLong,
     .flags = video_search::kFlags,
     .run = video_search::run,
-};
+});
 
 }  // namespace qz::cmd::file

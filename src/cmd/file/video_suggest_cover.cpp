@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_suggest_cover
 
-extern const cli::Command videoSuggestCoverCmd{
+QZ_COMMAND(videoSuggestCoverCmd, {
     .use = "suggest-cover",
     .short_help = "Get suggested cover images for a video (GET /file/video/suggestcover/)",
     .long_help = video_suggest_cover::kLong,
     .flags = video_suggest_cover::kFlags,
     .run = video_suggest_cover::run,
-};
+});
 
 }  // namespace qz::cmd::file

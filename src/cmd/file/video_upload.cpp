@@ -60,7 +60,7 @@ Examples:
   qzcli file video upload --upload-type=UPLOAD_BY_URL --video-url=https://example.com/ad.mp4
   qzcli file video upload --video-file=./ad.mp4 --flaw-detect --auto-fix-enabled --auto-bind-enabled)";
 
-std::optional<bool> given(const cli::Ctx& ctx, const cli::Flag& f) {
+std::optional<bool> given(const cli::Ctx& ctx, cli::FlagKey f) {
   if (!ctx.changed(f)) return std::nullopt;
   return ctx.boolean(f);
 }
@@ -104,12 +104,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_upload
 
-extern const cli::Command videoUploadCmd{
+QZ_COMMAND(videoUploadCmd, {
     .use = "upload",
     .short_help = "Upload a video to the ad library (POST /file/video/ad/upload/)",
     .long_help = video_upload::kLong,
     .flags = video_upload::kFlags,
     .run = video_upload::run,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -69,12 +69,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace recommend
 
-extern const cli::Command recommendCmd{
+QZ_COMMAND(recommendCmd, {
     .use = "recommend",
     .short_help = "Get Flarix Ads video recommendations for a QZO account (GET /flarix_ad/recommend/)",
     .long_help = recommend::kLong,
     .flags = recommend::kFlags,
     .run = recommend::run,
-};
+});
 
 }  // namespace qz::cmd::flarix_ad

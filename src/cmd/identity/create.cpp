@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a CUSTOMIZED_USER identity (POST /identity/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::identity

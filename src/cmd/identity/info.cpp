@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get details of a single identity (GET /identity/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = info::run,
-};
+});
 
 }  // namespace qz::cmd::identity

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace live_get
 
-extern const cli::Command liveGetCmd{
+QZ_COMMAND(liveGetCmd, {
     .use = "get",
     .short_help = "List live videos under an identity (GET /identity/live/get/)",
     .long_help = live_get::kLong,
     .flags = live_get::kFlags,
     .run = live_get::run,
-};
+});
 
 }  // namespace qz::cmd::identity

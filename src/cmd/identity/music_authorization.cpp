@@ -64,12 +64,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace music_authorization
 
-extern const cli::Command musicAuthorizationCmd{
+QZ_COMMAND(musicAuthorizationCmd, {
     .use = "authorization",
     .short_help = "Get music authorization info of a Quazel post (GET /identity/music/authorization/)",
     .long_help = music_authorization::kLong,
     .flags = music_authorization::kFlags,
     .run = music_authorization::run,
-};
+});
 
 }  // namespace qz::cmd::identity

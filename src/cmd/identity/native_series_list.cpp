@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace native_series_list
 
-extern const cli::Command nativeSeriesListCmd{
+QZ_COMMAND(nativeSeriesListCmd, {
     .use = "list",
     .short_help = "List Quazel native series available under an identity (GET /identity/native_series/get/)",
     .long_help = native_series_list::kLong,
     .flags = native_series_list::kFlags,
     .run = native_series_list::run,
-};
+});
 
 }  // namespace qz::cmd::identity

@@ -66,12 +66,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_info
 
-extern const cli::Command videoInfoCmd{
+QZ_COMMAND(videoInfoCmd, {
     .use = "info",
     .short_help = "Get info about Quazel posts (GET /identity/video/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
     .run = video_info::run,
-};
+});
 
 }  // namespace qz::cmd::identity

@@ -69,12 +69,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "list",
     .short_help = "List Quazel posts under an identity (GET /identity/video/get/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = video_list::run,
-};
+});
 
 }  // namespace qz::cmd::identity

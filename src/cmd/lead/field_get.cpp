@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace field_get
 
-extern const cli::Command fieldGetCmd{
+QZ_COMMAND(fieldGetCmd, {
     .use = "field-get",
     .short_help = "Get fields of an Instant Form or direct message leads (GET /lead/field/get/)",
     .long_help = field_get::kLong,
     .flags = kFlags,
     .run = field_get::run,
-};
+});
 
 }  // namespace qz::cmd::lead

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get an Instant Form lead or a direct message lead (GET /lead/get/)",
     .long_help = get::kLong,
     .flags = kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::lead

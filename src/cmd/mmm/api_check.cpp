@@ -33,12 +33,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace api_check
 
-extern const cli::Command apiCheckCmd{
+QZ_COMMAND(apiCheckCmd, {
     .use = "check",
     .short_help = "Check the status of an MMM data request (GET /mmm/api/check/)",
     .long_help = api_check::kLong,
     .flags = api_check::kFlags,
     .run = api_check::run,
-};
+});
 
 }  // namespace qz::cmd::mmm

@@ -31,12 +31,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace api_download
 
-extern const cli::Command apiDownloadCmd{
+QZ_COMMAND(apiDownloadCmd, {
     .use = "download",
     .short_help = "Obtain the download URL for MMM data (GET /mmm/api/download/)",
     .long_help = api_download::kLong,
     .flags = api_download::kFlags,
     .run = api_download::run,
-};
+});
 
 }  // namespace qz::cmd::mmm

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace api_history
 
-extern const cli::Command apiHistoryCmd{
+QZ_COMMAND(apiHistoryCmd, {
     .use = "history",
     .short_help = "Get the MMM data request history (GET /mmm/api/history/)",
     .long_help = api_history::kLong,
     .flags = api_history::kFlags,
     .run = api_history::run,
-};
+});
 
 }  // namespace qz::cmd::mmm

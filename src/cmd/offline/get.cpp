@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List Offline Event sets (GET /offline/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::offline

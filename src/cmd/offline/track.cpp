@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::offlin
 
 }  // namespace track
 
-extern const cli::Command trackCmd{
+QZ_COMMAND(trackCmd, {
     .use = "track",
     .short_help = "Report a single offline event (POST /offline/track/)",
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
-};
+});
 
 }  // namespace qz::cmd::offline

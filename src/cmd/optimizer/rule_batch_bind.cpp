@@ -75,12 +75,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_batch_bind
 
-extern const cli::Command ruleBatchBindCmd{
+QZ_COMMAND(ruleBatchBindCmd, {
     .use = "batch-bind",
     .short_help = "Bind / unbind rules to objects (POST /optimizer/rule/batch_bind/)",
     .long_help = rule_batch_bind::kLong,
     .flags = rule_batch_bind::kFlags,
     .run = rule_batch_bind::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_info
 
-extern const cli::Command ruleInfoCmd{
+QZ_COMMAND(ruleInfoCmd, {
     .use = "info",
     .short_help = "Look up automated rules by ID (GET /optimizer/rule/get/)",
     .long_help = rule_info::kLong,
     .flags = rule_info::kFlags,
     .run = rule_info::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

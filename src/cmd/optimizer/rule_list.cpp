@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_list
 
-extern const cli::Command ruleListCmd{
+QZ_COMMAND(ruleListCmd, {
     .use = "list",
     .short_help = "List automated rules with filters / pagination (GET /optimizer/rule/list/)",
     .long_help = rule_list::kLong,
     .flags = rule_list::kFlags,
     .run = rule_list::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -65,12 +65,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_result_info
 
-extern const cli::Command ruleResultInfoCmd{
+QZ_COMMAND(ruleResultInfoCmd, {
     .use = "info",
     .short_help = "Get per-object execution outcomes (GET /optimizer/rule/result/get/)",
     .long_help = rule_result_info::kLong,
     .flags = rule_result_info::kFlags,
     .run = rule_result_info::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_result_list
 
-extern const cli::Command ruleResultListCmd{
+QZ_COMMAND(ruleResultListCmd, {
     .use = "list",
     .short_help = "List automated rule execution history (GET /optimizer/rule/result/list/)",
     .long_help = rule_result_list::kLong,
     .flags = rule_result_list::kFlags,
     .run = rule_result_list::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_status_update
 
-extern const cli::Command ruleStatusUpdateCmd{
+QZ_COMMAND(ruleStatusUpdateCmd, {
     .use = "update",
     .short_help = "Turn on / off / delete rules in bulk (POST /optimizer/rule/update/status/)",
     .long_help = rule_status_update::kLong,
     .flags = rule_status_update::kFlags,
     .run = rule_status_update::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

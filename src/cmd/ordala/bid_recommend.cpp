@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace bid_recommend
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "bid-recommend",
     .short_help = "Recommended ROI target + budget for a Ordala campaign (GET /ordala/bid/recommend/)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
     .run = bid_recommend::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -77,12 +77,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_get
 
-extern const cli::Command campaignGetCmd{
+QZ_COMMAND(campaignGetCmd, {
     .use = "campaign-get",
     .short_help = "List Ordala campaigns under an advertiser (GET /ordala/campaign/get/)",
     .long_help = campaign_get::kLong,
     .flags = campaign_get::kFlags,
     .run = campaign_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -92,13 +92,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creation_custom_anchor_video_list_get
 
-extern const cli::Command creationCustomAnchorVideoListGetCmd{
+QZ_COMMAND(creationCustomAnchorVideoListGetCmd, {
     .use = "get",
     .short_help =
         "List shop-/campaign-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/get/)",
     .long_help = creation_custom_anchor_video_list_get::kLong,
     .flags = creation_custom_anchor_video_list_get::kFlags,
     .run = creation_custom_anchor_video_list_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

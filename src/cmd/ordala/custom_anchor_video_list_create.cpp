@@ -77,12 +77,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_anchor_video_list_create
 
-extern const cli::Command customAnchorVideoListCreateCmd{
+QZ_COMMAND(customAnchorVideoListCreateCmd, {
     .use = "create",
     .short_help = "Create shop-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/create/)",
     .long_help = custom_anchor_video_list_create::kLong,
     .flags = custom_anchor_video_list_create::kFlags,
     .run = custom_anchor_video_list_create::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

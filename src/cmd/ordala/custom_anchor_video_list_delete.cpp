@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_anchor_video_list_delete
 
-extern const cli::Command customAnchorVideoListDeleteCmd{
+QZ_COMMAND(customAnchorVideoListDeleteCmd, {
     .use = "delete",
     .short_help = "Delete customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/delete/)",
     .long_help = custom_anchor_video_list_delete::kLong,
     .flags = custom_anchor_video_list_delete::kFlags,
     .run = custom_anchor_video_list_delete::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

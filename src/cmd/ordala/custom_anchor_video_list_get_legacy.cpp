@@ -58,13 +58,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_anchor_video_list_get_legacy
 
-extern const cli::Command customAnchorVideoListGetLegacyCmd{
+QZ_COMMAND(customAnchorVideoListGetLegacyCmd, {
     .use = "custom-anchor-video-list-get-legacy",
     .short_help = "(Deprecated) Get details of customized-post videos in a Product Ordala campaign (GET "
                   "/ordala/custom_anchor_video_list/get/)",
     .long_help = custom_anchor_video_list_get_legacy::kLong,
     .flags = custom_anchor_video_list_get_legacy::kFlags,
     .run = custom_anchor_video_list_get_legacy::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

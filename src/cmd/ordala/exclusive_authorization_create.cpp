@@ -46,13 +46,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace exclusive_authorization_create
 
-extern const cli::Command exclusiveAuthorizationCreateCmd{
+QZ_COMMAND(exclusiveAuthorizationCreateCmd, {
     .use = "create",
     .short_help =
         "Grant ad account exclusive Ordala authorization for a Quazel Shop (POST /ordala/exclusive_authorization/create/)",
     .long_help = exclusive_authorization_create::kLong,
     .flags = exclusive_authorization_create::kFlags,
     .run = exclusive_authorization_create::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace exclusive_authorization_get
 
-extern const cli::Command exclusiveAuthorizationGetCmd{
+QZ_COMMAND(exclusiveAuthorizationGetCmd, {
     .use = "get",
     .short_help = "Get Quazel Shop exclusive Ordala authorization status (GET /ordala/exclusive_authorization/get/)",
     .long_help = exclusive_authorization_get::kLong,
     .flags = exclusive_authorization_get::kFlags,
     .run = exclusive_authorization_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

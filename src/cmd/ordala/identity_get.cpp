@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace identity_get
 
-extern const cli::Command identityGetCmd{
+QZ_COMMAND(identityGetCmd, {
     .use = "identity-get",
     .short_help = "List identities for a Ordala campaign (GET /ordala/identity/get/)",
     .long_help = identity_get::kLong,
     .flags = identity_get::kFlags,
     .run = identity_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

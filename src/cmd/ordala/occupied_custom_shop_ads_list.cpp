@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace occupied_custom_shop_ads_list
 
-extern const cli::Command occupiedCustomShopAdsListCmd{
+QZ_COMMAND(occupiedCustomShopAdsListCmd, {
     .use = "occupied-custom-shop-ads-list",
     .short_help = "Check identity / SPU occupancy in Shopping Ads (GET /ordala/occupied_custom_shop_ads/list/)",
     .long_help = occupied_custom_shop_ads_list::kLong,
     .flags = occupied_custom_shop_ads_list::kFlags,
     .run = occupied_custom_shop_ads_list::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -122,12 +122,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace report_get
 
-extern const cli::Command reportGetCmd{
+QZ_COMMAND(reportGetCmd, {
     .use = "report-get",
     .short_help = "Run a Ordala Campaign report (GET /ordala/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = report_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace shop_video_video_anchors
 
-extern const cli::Command shopVideoVideoAnchorsCmd{
+QZ_COMMAND(shopVideoVideoAnchorsCmd, {
     .use = "shop-video-video-anchors",
     .short_help = "Get product linkage details of videos in customized posts (POST /ordala/creation/shop_video/video_anchors/)",
     .long_help = shop_video_video_anchors::kLong,
     .flags = shop_video_video_anchors::kFlags,
     .run = shop_video_video_anchors::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

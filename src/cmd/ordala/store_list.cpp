@@ -32,11 +32,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace store_list
 
-extern const cli::Command storeListCmd{
+QZ_COMMAND(storeListCmd, {
     .use = "list",
     .short_help = "List Quazel Shops the advertiser can access (GET /ordala/store/list/)",
     .long_help = store_list::kLong,
     .run = store_list::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

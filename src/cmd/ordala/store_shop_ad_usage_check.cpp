@@ -31,12 +31,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace store_shop_ad_usage_check
 
-extern const cli::Command storeShopAdUsageCheckCmd{
+QZ_COMMAND(storeShopAdUsageCheckCmd, {
     .use = "shop-ad-usage-check",
     .short_help = "Check shop occupancy in Shopping Ads (GET /ordala/store/shop_ad_usage_check/)",
     .long_help = store_shop_ad_usage_check::kLong,
     .flags = store_shop_ad_usage_check::kFlags,
     .run = store_shop_ad_usage_check::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

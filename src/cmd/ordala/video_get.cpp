@@ -85,12 +85,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_get
 
-extern const cli::Command videoGetCmd{
+QZ_COMMAND(videoGetCmd, {
     .use = "video-get",
     .short_help = "List videos available for a Product Ordala campaign (GET /ordala/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
     .run = video_get::run,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace field_get
 
-extern const cli::Command fieldGetCmd{
+QZ_COMMAND(fieldGetCmd, {
     .use = "get",
     .short_help = "Get the fields of an Instant Form (GET /page/field/get/)",
     .long_help = field_get::kLong,
     .flags = field_get::kFlags,
     .run = field_get::run,
-};
+});
 
 }  // namespace qz::cmd::page

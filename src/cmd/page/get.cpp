@@ -70,12 +70,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List pages: Instant Forms, Storefronts, Quazel Instant Pages, etc. (GET /page/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::page

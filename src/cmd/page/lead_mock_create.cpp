@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lead_mock_create
 
-extern const cli::Command leadMockCreateCmd{
+QZ_COMMAND(leadMockCreateCmd, {
     .use = "create",
     .short_help = "Create a test lead (POST /page/lead/mock/create/)",
     .long_help = lead_mock_create::kLong,
     .flags = lead_mock_create::kFlags,
     .run = lead_mock_create::run,
-};
+});
 
 }  // namespace qz::cmd::page

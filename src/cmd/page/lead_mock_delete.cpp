@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lead_mock_delete
 
-extern const cli::Command leadMockDeleteCmd{
+QZ_COMMAND(leadMockDeleteCmd, {
     .use = "delete",
     .short_help = "Delete the test lead (POST /page/lead/mock/delete/)",
     .long_help = lead_mock_delete::kLong,
     .flags = lead_mock_delete::kFlags,
     .run = lead_mock_delete::run,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -30,12 +30,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lead_mock_get
 
-extern const cli::Command leadMockGetCmd{
+QZ_COMMAND(leadMockGetCmd, {
     .use = "get",
     .short_help = "Get the test lead (GET /page/lead/mock/get/)",
     .long_help = lead_mock_get::kLong,
     .flags = lead_mock_get::kFlags,
     .run = lead_mock_get::run,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace library_get
 
-extern const cli::Command libraryGetCmd{
+QZ_COMMAND(libraryGetCmd, {
     .use = "get",
     .short_help = "List BC form libraries (GET /page/library/get/)",
     .long_help = library_get::kLong,
     .flags = library_get::kFlags,
     .run = library_get::run,
-};
+});
 
 }  // namespace qz::cmd::page

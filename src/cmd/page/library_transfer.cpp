@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace library_transfer
 
-extern const cli::Command libraryTransferCmd{
+QZ_COMMAND(libraryTransferCmd, {
     .use = "transfer",
     .short_help = "Migrate leads from an ad account to a BC (POST /page/library/transfer/)",
     .long_help = library_transfer::kLong,
     .flags = library_transfer::kFlags,
     .run = library_transfer::run,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -45,12 +45,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a pixel (POST /pixel/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace event_delete
 
-extern const cli::Command eventDeleteCmd{
+QZ_COMMAND(eventDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a pixel event (POST /pixel/event/delete/)",
     .long_help = event_delete::kLong,
     .flags = event_delete::kFlags,
     .run = event_delete::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace event_stats
 
-extern const cli::Command eventStatsCmd{
+QZ_COMMAND(eventStatsCmd, {
     .use = "event-stats",
     .short_help = "Get Pixel Event statistics over a date range (GET /pixel/event/stats/)",
     .long_help = event_stats::kLong,
     .flags = event_stats::kFlags,
     .run = event_stats::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace event_update
 
-extern const cli::Command eventUpdateCmd{
+QZ_COMMAND(eventUpdateCmd, {
     .use = "update",
     .short_help = "Update a pixel event name and conversion value (POST /pixel/event/update/)",
     .long_help = event_update::kLong,
     .flags = event_update::kFlags,
     .run = event_update::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -57,12 +57,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace instant_page_event
 
-extern const cli::Command instantPageEventCmd{
+QZ_COMMAND(instantPageEventCmd, {
     .use = "instant-page-event",
     .short_help = "List supported Instant Page events for an objective+goal (GET /pixel/instant_page/event/)",
     .long_help = instant_page_event::kLong,
     .flags = instant_page_event::kFlags,
     .run = instant_page_event::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

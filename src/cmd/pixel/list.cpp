@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List pixels under an advertiser (GET /pixel/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = list::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -32,12 +32,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a playable creative (POST /playable/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
-};
+});
 
 }  // namespace qz::cmd::playable

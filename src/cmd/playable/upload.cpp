@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace upload
 
-extern const cli::Command uploadCmd{
+QZ_COMMAND(uploadCmd, {
     .use = "upload",
     .short_help = "Upload a playable creative (POST /playable/upload/)",
     .long_help = upload::kLong,
     .flags = upload::kFlags,
     .run = upload::run,
-};
+});
 
 }  // namespace qz::cmd::playable

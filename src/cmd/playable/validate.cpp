@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace validate
 
-extern const cli::Command validateCmd{
+QZ_COMMAND(validateCmd, {
     .use = "validate",
     .short_help = "Check the validation/audit status of a playable creative (GET /playable/validate/)",
     .long_help = validate::kLong,
     .flags = validate::kFlags,
     .run = validate::run,
-};
+});
 
 }  // namespace qz::cmd::playable

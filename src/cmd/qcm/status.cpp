@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace status
 
-extern const cli::Command qzVideoStatusCmd{
+QZ_COMMAND(qzVideoStatusCmd, {
     .use = "status",
     .short_help = "Get Flarix Ads authorization status of a QZCM/QZO video (GET /qcm/qz_video/status/)",
     .long_help = status::kLong,
     .flags = status::kFlags,
     .run = status::run,
-};
+});
 
 }  // namespace qz::cmd::qcm

@@ -38,11 +38,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get Brand Safety Hub settings of an ad account (GET /quazel_inventory_filters/get/)",
     .long_help = get::kLong,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::quazel_inventory_filters

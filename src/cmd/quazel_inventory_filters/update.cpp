@@ -71,12 +71,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Set or update Brand Safety Hub settings of an ad account (POST /quazel_inventory_filters/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::quazel_inventory_filters

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace token_info
 
-extern const cli::Command tokenInfoCmd{
+QZ_COMMAND(tokenInfoCmd, {
     .use = "token-info",
     .short_help = "Inspect a Quazel user OAuth token (POST /qz_user/token_info/get/)",
     .long_help = token_info::kLong,
     .flags = token_info::kFlags,
     .run = token_info::run,
-};
+});
 
 }  // namespace qz::cmd::qz_user

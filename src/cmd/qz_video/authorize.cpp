@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace authorize
 
-extern const cli::Command authorizeCmd{
+QZ_COMMAND(authorizeCmd, {
     .use = "authorize",
     .short_help = "Apply a Flarix Ads authorization code (POST /qz_video/authorize/)",
     .long_help = authorize::kLong,
     .flags = authorize::kFlags,
     .run = authorize::run,
-};
+});
 
 }  // namespace qz::cmd::qz_video

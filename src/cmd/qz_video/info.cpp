@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Look up Flarix Ads post info by auth_code (GET /qz_video/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = info::run,
-};
+});
 
 }  // namespace qz::cmd::qz_video

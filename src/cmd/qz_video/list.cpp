@@ -58,12 +58,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List Flarix Ads posts authorized to this ad account (GET /qz_video/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = list::run,
-};
+});
 
 }  // namespace qz::cmd::qz_video

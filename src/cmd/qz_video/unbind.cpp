@@ -32,12 +32,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace unbind
 
-extern const cli::Command unbindCmd{
+QZ_COMMAND(unbindCmd, {
     .use = "unbind",
     .short_help = "Unbind a Flarix Ads post from the ad account (POST /qz_video/unbind/)",
     .long_help = unbind::kLong,
     .flags = unbind::kFlags,
     .run = unbind::run,
-};
+});
 
 }  // namespace qz::cmd::qz_video

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace brand_profile_create
 
-extern const cli::Command qcmBrandProfileCreateCmd{
+QZ_COMMAND(qcmBrandProfileCreateCmd, {
     .use = "create",
     .short_help = "Create a Brand Profile (POST /qzo/qcm/brand/profile/create/)",
     .long_help = brand_profile_create::kLong,
     .flags = brand_profile_create::kFlags,
     .run = brand_profile_create::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace brand_profile_get
 
-extern const cli::Command qcmBrandProfileGetCmd{
+QZ_COMMAND(qcmBrandProfileGetCmd, {
     .use = "get",
     .short_help = "List Brand Profiles (GET /qzo/qcm/brand/profile/get/)",
     .long_help = brand_profile_get::kLong,
     .flags = brand_profile_get::kFlags,
     .run = brand_profile_get::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

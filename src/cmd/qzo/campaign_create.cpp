@@ -81,12 +81,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_create
 
-extern const cli::Command qcmCampaignCreateCmd{
+QZ_COMMAND(qcmCampaignCreateCmd, {
     .use = "create",
     .short_help = "Create or update a QZO campaign (POST /qzo/qcm/campaign/create/)",
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
     .run = campaign_create::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

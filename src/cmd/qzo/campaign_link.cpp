@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_link
 
-extern const cli::Command qcmCampaignLinkCmd{
+QZ_COMMAND(qcmCampaignLinkCmd, {
     .use = "link",
     .short_help = "Send or revoke a QZO video linking request (POST /qzo/qcm/campaign/link/)",
     .long_help = campaign_link::kLong,
     .flags = campaign_link::kFlags,
     .run = campaign_link::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_list
 
-extern const cli::Command qcmCampaignListCmd{
+QZ_COMMAND(qcmCampaignListCmd, {
     .use = "list",
     .short_help = "List QZO campaigns (GET /qzo/qcm/campaign/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
     .run = campaign_list::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_update
 
-extern const cli::Command qcmCampaignUpdateCmd{
+QZ_COMMAND(qcmCampaignUpdateCmd, {
     .use = "update",
     .short_help = "Update a QZO campaign (POST /qzo/qcm/campaign/update/)",
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
     .run = campaign_update::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

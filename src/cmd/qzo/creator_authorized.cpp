@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_authorized
 
-extern const cli::Command creatorAuthorizedCmd{
+QZ_COMMAND(creatorAuthorizedCmd, {
     .use = "authorized",
     .short_help = "Get insights for an authorized QZO Creator (GET /qzo/creator/authorized/)",
     .long_help = creator_authorized::kLong,
     .flags = creator_authorized::kFlags,
     .run = creator_authorized::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

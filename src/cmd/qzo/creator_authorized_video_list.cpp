@@ -51,13 +51,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_authorized_video_list
 
-extern const cli::Command creatorAuthorizedVideoListCmd{
+QZ_COMMAND(creatorAuthorizedVideoListCmd, {
     .use = "authorized-video-list",
     .short_help =
         "Get reporting insights for an authorized QZO Creator's videos (GET /qzo/creator/authorized/video/list/)",
     .long_help = creator_authorized_video_list::kLong,
     .flags = creator_authorized_video_list::kFlags,
     .run = creator_authorized_video_list::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

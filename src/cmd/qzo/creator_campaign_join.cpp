@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_campaign_join
 
-extern const cli::Command creatorCampaignJoinCmd{
+QZ_COMMAND(creatorCampaignJoinCmd, {
     .use = "join",
     .short_help = "Join a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/join/)",
     .long_help = creator_campaign_join::kLong,
     .flags = creator_campaign_join::kFlags,
     .run = creator_campaign_join::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

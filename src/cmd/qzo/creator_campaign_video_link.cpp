@@ -41,13 +41,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_campaign_video_link
 
-extern const cli::Command creatorCampaignVideoLinkCmd{
+QZ_COMMAND(creatorCampaignVideoLinkCmd, {
     .use = "video-link",
     .short_help =
         "Link a video to a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/video/link/)",
     .long_help = creator_campaign_video_link::kLong,
     .flags = creator_campaign_video_link::kFlags,
     .run = creator_campaign_video_link::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

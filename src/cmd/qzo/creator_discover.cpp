@@ -92,7 +92,7 @@ Example:
 
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  auto given = [&ctx](const cli::Flag& f) { return cli::givenNumber(ctx, f); };
+  auto given = [&ctx](cli::FlagKey f) { return cli::givenNumber(ctx, f); };
   api::qzo::QcmCreatorDiscoverRequest req{
       .QZOQCMAccountID = ctx.str(kAccountID),
       .CountryCodes = ctx.list(kCountryCodes),
@@ -132,12 +132,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_discover
 
-extern const cli::Command qcmCreatorDiscoverCmd{
+QZ_COMMAND(qcmCreatorDiscoverCmd, {
     .use = "creator-discover",
     .short_help = "Discover QZO creators (GET /qzo/qcm/creator/discover/)",
     .long_help = creator_discover::kLong,
     .flags = creator_discover::kFlags,
     .run = creator_discover::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_link_request_confirm
 
-extern const cli::Command creatorLinkRequestConfirmCmd{
+QZ_COMMAND(creatorLinkRequestConfirmCmd, {
     .use = "creator-link-request-confirm",
     .short_help = "Approve or reject a QZO video linking request as a creator (POST /qzo/creator/link/request/confirm/)",
     .long_help = creator_link_request_confirm::kLong,
     .flags = creator_link_request_confirm::kFlags,
     .run = creator_link_request_confirm::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace creator_link_request_get
 
-extern const cli::Command creatorLinkRequestGetCmd{
+QZ_COMMAND(creatorLinkRequestGetCmd, {
     .use = "creator-link-request-get",
     .short_help = "Get QZO video linking requests as a creator (GET /qzo/creator/link/request/get/)",
     .long_help = creator_link_request_get::kLong,
     .flags = creator_link_request_get::kFlags,
     .run = creator_link_request_get::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

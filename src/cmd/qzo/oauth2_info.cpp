@@ -33,12 +33,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oauth2_info
 
-extern const cli::Command oauth2InfoCmd{
+QZ_COMMAND(oauth2InfoCmd, {
     .use = "info",
     .short_help = "Get the details of a QZO Creator Marketplace account (GET /qzo/oauth2/info/)",
     .long_help = oauth2_info::kLong,
     .flags = oauth2_info::kFlags,
     .run = oauth2_info::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

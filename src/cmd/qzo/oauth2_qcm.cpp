@@ -43,13 +43,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oauth2_qcm
 
-extern const cli::Command oauth2QcmCmd{
+QZ_COMMAND(oauth2QcmCmd, {
     .use = "qcm",
     .short_help =
         "List QZO Creator Marketplace accounts that authorized your developer app (GET /qzo/oauth2/qcm/)",
     .long_help = oauth2_qcm::kLong,
     .flags = oauth2_qcm::kFlags,
     .run = oauth2_qcm::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

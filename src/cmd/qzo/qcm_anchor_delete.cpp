@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_anchor_delete
 
-extern const cli::Command qcmAnchorDeleteCmd{
+QZ_COMMAND(qcmAnchorDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a draft anchor (POST /qzo/qcm/anchor/delete/)",
     .long_help = qcm_anchor_delete::kLong,
     .flags = qcm_anchor_delete::kFlags,
     .run = qcm_anchor_delete::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

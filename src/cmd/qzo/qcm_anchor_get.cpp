@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_anchor_get
 
-extern const cli::Command qcmAnchorGetCmd{
+QZ_COMMAND(qcmAnchorGetCmd, {
     .use = "get",
     .short_help = "List webpage anchors in a QZO QCM account (GET /qzo/qcm/anchor/get/)",
     .long_help = qcm_anchor_get::kLong,
     .flags = qcm_anchor_get::kFlags,
     .run = qcm_anchor_get::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

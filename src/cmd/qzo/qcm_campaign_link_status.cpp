@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_campaign_link_status
 
-extern const cli::Command qcmCampaignLinkStatusCmd{
+QZ_COMMAND(qcmCampaignLinkStatusCmd, {
     .use = "qcm-campaign-link-status",
     .short_help = "List QZO video linking requests as a brand (GET /qzo/qcm/campaign/link/status/)",
     .long_help = qcm_campaign_link_status::kLong,
     .flags = qcm_campaign_link_status::kFlags,
     .run = qcm_campaign_link_status::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_category_label
 
-extern const cli::Command qcmCategoryLabelCmd{
+QZ_COMMAND(qcmCategoryLabelCmd, {
     .use = "category-label",
     .short_help = "List QZO industry/content labels for ranking or search (GET /qzo/qcm/category/label/)",
     .long_help = qcm_category_label::kLong,
     .flags = qcm_category_label::kFlags,
     .run = qcm_category_label::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

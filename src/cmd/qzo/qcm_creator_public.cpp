@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_creator_public
 
-extern const cli::Command qcmCreatorPublicCmd{
+QZ_COMMAND(qcmCreatorPublicCmd, {
     .use = "creator-public",
     .short_help = "Get QZO Public Account Insights for a creator handle (GET /qzo/qcm/creator/public/)",
     .long_help = qcm_creator_public::kLong,
     .flags = qcm_creator_public::kFlags,
     .run = qcm_creator_public::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

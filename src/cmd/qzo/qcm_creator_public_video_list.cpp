@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_creator_public_video_list
 
-extern const cli::Command qcmCreatorPublicVideoListCmd{
+QZ_COMMAND(qcmCreatorPublicVideoListCmd, {
     .use = "creator-public-video-list",
     .short_help = "Get QZO Public Media Insights for a creator's videos (GET /qzo/qcm/creator/public/video/list/)",
     .long_help = qcm_creator_public_video_list::kLong,
     .flags = qcm_creator_public_video_list::kFlags,
     .run = qcm_creator_public_video_list::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_creator_status
 
-extern const cli::Command qcmCreatorStatusCmd{
+QZ_COMMAND(qcmCreatorStatusCmd, {
     .use = "creator-status",
     .short_help = "Check whether Quazel handles have joined QZO (GET /qzo/qcm/creator/status/get/)",
     .long_help = qcm_creator_status::kLong,
     .flags = qcm_creator_status::kFlags,
     .run = qcm_creator_status::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

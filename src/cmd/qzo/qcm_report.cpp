@@ -79,12 +79,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_report
 
-extern const cli::Command qcmReportCmd{
+QZ_COMMAND(qcmReportCmd, {
     .use = "qcm-report",
     .short_help = "Reporting on QZO Creator Marketplace videos (GET /qzo/qcm/report/)",
     .long_help = qcm_report::kLong,
     .flags = qcm_report::kFlags,
     .run = qcm_report::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

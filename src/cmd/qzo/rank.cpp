@@ -72,12 +72,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rank
 
-extern const cli::Command qcmRankCmd{
+QZ_COMMAND(qcmRankCmd, {
     .use = "rank",
     .short_help = "Get top QZO creator rankings (GET /qzo/qcm/rank/)",
     .long_help = rank::kLong,
     .flags = rank::kFlags,
     .run = rank::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -78,12 +78,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_benchmark_get
 
-extern const cli::Command adBenchmarkGetCmd{
+QZ_COMMAND(adBenchmarkGetCmd, {
     .use = "get",
     .short_help = "Get ad benchmark performance (GET /report/ad_benchmark/get/)",
     .long_help = ad_benchmark_get::kLong,
     .flags = ad_benchmark_get::kFlags,
     .run = ad_benchmark_get::run,
-};
+});
 
 }  // namespace qz::cmd::report

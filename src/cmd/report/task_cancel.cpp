@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_cancel
 
-extern const cli::Command taskCancelCmd{
+QZ_COMMAND(taskCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel an async report task (POST /report/task/cancel/)",
     .long_help = task_cancel::kLong,
     .flags = task_cancel::kFlags,
     .run = task_cancel::run,
-};
+});
 
 }  // namespace qz::cmd::report

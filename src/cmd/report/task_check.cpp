@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check async report task status (GET /report/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = task_check::run,
-};
+});
 
 }  // namespace qz::cmd::report

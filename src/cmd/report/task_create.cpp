@@ -85,15 +85,19 @@ Status run(cli::Ctx& ctx) {
       .output_format = ctx.str(kOutputFormat),
       .file_name = ctx.str(kFileName),
   };
-  const std::pair<std::string_view, const cli::Flag*> filters[] = {
-      {"campaign_ids", &kFilterCampaignIDs},
-      {"adgroup_ids", &kFilterAdgroupIDs},
-      {"ad_ids", &kFilterAdIDs},
-      {"country_code", &kFilterCountryCodes},
+  struct Filter {
+    std::string_view field;
+    cli::FlagKey flag;
+  };
+  const Filter filters[] = {
+      {"campaign_ids", kFilterCampaignIDs},
+      {"adgroup_ids", kFilterAdgroupIDs},
+      {"ad_ids", kFilterAdIDs},
+      {"country_code", kFilterCountryCodes},
   };
   for (const auto& [field, flag] : filters) {
-    if (ctx.list(*flag).empty()) continue;
-    QZ_TRY_ASSIGN(auto clause, api::report::BuildIDFilter(field, ctx.list(*flag)));
+    if (ctx.list(flag).empty()) continue;
+    QZ_TRY_ASSIGN(auto clause, api::report::BuildIDFilter(field, ctx.list(flag)));
     req.filtering.push_back(std::move(clause));
   }
   QZ_TRY(api::report::ValidateCreateTask(req));
@@ -107,12 +111,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create an async report task (POST /report/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
-};
+});
 
 }  // namespace qz::cmd::report

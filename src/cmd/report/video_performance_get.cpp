@@ -87,12 +87,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_performance_get
 
-extern const cli::Command videoPerformanceGetCmd{
+QZ_COMMAND(videoPerformanceGetCmd, {
     .use = "get",
     .short_help = "Get in-second / Video Insights performance (GET /report/video_performance/get/)",
     .long_help = video_performance_get::kLong,
     .flags = video_performance_get::kFlags,
     .run = video_performance_get::run,
-};
+});
 
 }  // namespace qz::cmd::report

@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace contract_query
 
-extern const cli::Command contractQueryCmd{
+QZ_COMMAND(contractQueryCmd, {
     .use = "query",
     .short_help = "Query R&F contracts (GET /rf/contract/query/)",
     .long_help = contract_query::kLong,
     .flags = contract_query::kFlags,
     .run = contract_query::run,
-};
+});
 
 }  // namespace qz::cmd::rf

@@ -33,12 +33,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delivery_timezone
 
-extern const cli::Command deliveryTimezoneCmd{
+QZ_COMMAND(deliveryTimezoneCmd, {
     .use = "timezone",
     .short_help = "Get R&F delivery time zones by region (GET /rf/delivery/timezone/)",
     .long_help = delivery_timezone::kLong,
     .flags = delivery_timezone::kFlags,
     .run = delivery_timezone::run,
-};
+});
 
 }  // namespace qz::cmd::rf

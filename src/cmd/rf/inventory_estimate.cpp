@@ -141,12 +141,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace inventory_estimate
 
-extern const cli::Command inventoryEstimateCmd{
+QZ_COMMAND(inventoryEstimateCmd, {
     .use = "estimate",
     .short_help = "Get R&F inventory estimates (GET /rf/inventory/estimate/)",
     .long_help = inventory_estimate::kLong,
     .flags = inventory_estimate::kFlags,
     .run = inventory_estimate::run,
-};
+});
 
 }  // namespace qz::cmd::rf

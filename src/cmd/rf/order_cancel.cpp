@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace order_cancel
 
-extern const cli::Command orderCancelCmd{
+QZ_COMMAND(orderCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel an R&F ad order (POST /rf/order/cancel/)",
     .long_help = order_cancel::kLong,
     .flags = order_cancel::kFlags,
     .run = order_cancel::run,
-};
+});
 
 }  // namespace qz::cmd::rf

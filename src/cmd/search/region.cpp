@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace region
 
-extern const cli::Command regionCmd{
+QZ_COMMAND(regionCmd, {
     .use = "region",
     .short_help = "List available targetable locations for an advertiser (GET /search/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
     .run = region::run,
-};
+});
 
 }  // namespace qz::cmd::search

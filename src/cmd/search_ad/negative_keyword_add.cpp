@@ -64,12 +64,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace negative_keyword_add
 
-extern const cli::Command negativeKeywordAddCmd{
+QZ_COMMAND(negativeKeywordAddCmd, {
     .use = "add",
     .short_help = "Create negative keywords (POST /search_ad/negative_keyword/add/)",
     .long_help = negative_keyword_add::kLong,
     .flags = negative_keyword_add::kFlags,
     .run = negative_keyword_add::run,
-};
+});
 
 }  // namespace qz::cmd::search_ad

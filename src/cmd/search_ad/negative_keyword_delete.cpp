@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace negative_keyword_delete
 
-extern const cli::Command negativeKeywordDeleteCmd{
+QZ_COMMAND(negativeKeywordDeleteCmd, {
     .use = "delete",
     .short_help = "Delete negative keywords (POST /search_ad/negative_keyword/delete/)",
     .long_help = negative_keyword_delete::kLong,
     .flags = negative_keyword_delete::kFlags,
     .run = negative_keyword_delete::run,
-};
+});
 
 }  // namespace qz::cmd::search_ad

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace negative_keyword_get
 
-extern const cli::Command negativeKeywordGetCmd{
+QZ_COMMAND(negativeKeywordGetCmd, {
     .use = "get",
     .short_help = "List negative keywords (GET /search_ad/negative_keyword/get/)",
     .long_help = negative_keyword_get::kLong,
     .flags = negative_keyword_get::kFlags,
     .run = negative_keyword_get::run,
-};
+});
 
 }  // namespace qz::cmd::search_ad

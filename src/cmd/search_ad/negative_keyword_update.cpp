@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace negative_keyword_update
 
-extern const cli::Command negativeKeywordUpdateCmd{
+QZ_COMMAND(negativeKeywordUpdateCmd, {
     .use = "update",
     .short_help = "Update a negative keyword (POST /search_ad/negative_keyword/update/)",
     .long_help = negative_keyword_update::kLong,
     .flags = negative_keyword_update::kFlags,
     .run = negative_keyword_update::run,
-};
+});
 
 }  // namespace qz::cmd::search_ad

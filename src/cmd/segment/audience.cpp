@@ -56,12 +56,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace audience
 
-extern const cli::Command audienceCmd{
+QZ_COMMAND(audienceCmd, {
     .use = "audience",
     .short_help = "Create or delete a Streaming API audience segment (POST /segment/audience/)",
     .long_help = audience::kLong,
     .flags = audience::kFlags,
     .run = audience::run,
-};
+});
 
 }  // namespace qz::cmd::segment

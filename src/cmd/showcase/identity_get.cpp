@@ -39,11 +39,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace identity_get
 
-extern const cli::Command identityGetCmd{
+QZ_COMMAND(identityGetCmd, {
     .use = "identity-get",
     .short_help = "List identities with Showcase permission (GET /showcase/identity/get/)",
     .long_help = identity_get::kLong,
     .run = identity_get::run,
-};
+});
 
 }  // namespace qz::cmd::showcase

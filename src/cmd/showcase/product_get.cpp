@@ -66,12 +66,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_get
 
-extern const cli::Command productGetCmd{
+QZ_COMMAND(productGetCmd, {
     .use = "product-get",
     .short_help = "List products in a Showcase available for region targeting (GET /showcase/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
     .run = product_get::run,
-};
+});
 
 }  // namespace qz::cmd::showcase

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace region_get
 
-extern const cli::Command regionGetCmd{
+QZ_COMMAND(regionGetCmd, {
     .use = "region-get",
     .short_help = "Get available target regions for a Showcase identity (GET /showcase/region/get/)",
     .long_help = region_get::kLong,
     .flags = region_get::kFlags,
     .run = region_get::run,
-};
+});
 
 }  // namespace qz::cmd::showcase

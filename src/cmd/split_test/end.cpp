@@ -34,12 +34,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace end
 
-extern const cli::Command endCmd{
+QZ_COMMAND(endCmd, {
     .use = "end",
     .short_help = "End an in-progress split test (POST /split_test/end/)",
     .long_help = end::kLong,
     .flags = end::kFlags,
     .run = end::run,
-};
+});
 
 }  // namespace qz::cmd::split_test

@@ -38,12 +38,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace promote
 
-extern const cli::Command promoteCmd{
+QZ_COMMAND(promoteCmd, {
     .use = "promote",
     .short_help = "Run the winning ad group of a split test (POST /split_test/promote/)",
     .long_help = promote::kLong,
     .flags = promote::kFlags,
     .run = promote::run,
-};
+});
 
 }  // namespace qz::cmd::split_test

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace result_get
 
-extern const cli::Command resultGetCmd{
+QZ_COMMAND(resultGetCmd, {
     .use = "result-get",
     .short_help = "Get the results of a split test (GET /split_test/result/get/)",
     .long_help = result_get::kLong,
     .flags = result_get::kFlags,
     .run = result_get::run,
-};
+});
 
 }  // namespace qz::cmd::split_test

@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update the start/end time of a split test (POST /split_test/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::split_test

@@ -93,12 +93,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_get
 
-extern const cli::Command productGetCmd{
+QZ_COMMAND(productGetCmd, {
     .use = "get",
     .short_help = "Get products within a Quazel Shop (GET /store/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
     .run = product_get::run,
-};
+});
 
 }  // namespace qz::cmd::store

@@ -107,12 +107,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace subscribe
 
-extern const cli::Command subscribeCmd{
+QZ_COMMAND(subscribeCmd, {
     .use = "subscribe",
     .short_help = "Create a webhook subscription (POST /subscription/subscribe/)",
     .long_help = subscribe::kLong,
     .flags = subscribe::kFlags,
     .run = subscribe::run,
-};
+});
 
 }  // namespace qz::cmd::subscription

@@ -110,12 +110,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace search
 
-extern const cli::Command searchCmd{
+QZ_COMMAND(searchCmd, {
     .use = "search",
     .short_help = "Search/list interest, behavior, and hashtag categories (GET /targeting/search/)",
     .long_help = search::kLong,
     .flags = search::kFlags,
     .run = search::run,
-};
+});
 
 }  // namespace qz::cmd::targeting

@@ -30,12 +30,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace check
 
-extern const cli::Command checkCmd{
+QZ_COMMAND(checkCmd, {
     .use = "check",
     .short_help = "Check the signed status of an agreement (GET /term/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
     .run = check::run,
-};
+});
 
 }  // namespace qz::cmd::term

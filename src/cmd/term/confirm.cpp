@@ -36,12 +36,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace confirm
 
-extern const cli::Command confirmCmd{
+QZ_COMMAND(confirmCmd, {
     .use = "confirm",
     .short_help = "Sign the agreement for a feature (POST /term/confirm/)",
     .long_help = confirm::kLong,
     .flags = confirm::kFlags,
     .run = confirm::run,
-};
+});
 
 }  // namespace qz::cmd::term

@@ -56,13 +56,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace action_category
 
-extern const cli::Command actionCategoryListCmd{
+QZ_COMMAND(actionCategoryListCmd, {
     .use = "list",
     .short_help = "List behavior (action) categories (GET /tool/action_category/)",
     .long_help = action_category::kLong,
     .flags = action_category::kFlags,
     .run = action_category::run,
-};
+});
 
 QZ_GROUP(actionCategoryCmd, "action-category", "Action category enumeration (GET /tool/action_category/)",
          actionCategoryListCmd);

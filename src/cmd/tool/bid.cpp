@@ -56,13 +56,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace bid
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "recommend",
     .short_help = "System-recommended bid for cost-cap bidding (POST /tool/bid/recommend/)",
     .long_help = bid::kLong,
     .flags = bid::kFlags,
     .run = bid::run,
-};
+});
 
 QZ_GROUP(bidCmd, "bid", "Bid suggestion (POST /tool/bid/recommend/)", bidRecommendCmd);
 

@@ -36,13 +36,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace brand_safety
 
-extern const cli::Command brandSafetyPartnerStatusCmd{
+QZ_COMMAND(brandSafetyPartnerStatusCmd, {
     .use = "partner-status",
     .short_help = "Check brand-safety partner authorization status (GET /tool/brand_safety/partner/authorize/status/)",
     .long_help = brand_safety::kLong,
     .flags = brand_safety::kFlags,
     .run = brand_safety::run,
-};
+});
 
 QZ_GROUP(brandSafetyCmd, "brand-safety", "Brand-safety partner authorization helpers", brandSafetyPartnerStatusCmd);
 

@@ -62,13 +62,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace carrier
 
-extern const cli::Command carrierListCmd{
+QZ_COMMAND(carrierListCmd, {
     .use = "list",
     .short_help = "List mobile carriers grouped by country (GET /tool/carrier/)",
     .long_help = carrier::kLong,
     .flags = carrier::kFlags,
     .run = carrier::run,
-};
+});
 
 QZ_GROUP(carrierCmd, "carrier", "Mobile carrier enumeration (GET /tool/carrier/)", carrierListCmd);
 

@@ -113,22 +113,22 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace content_exclusion
 
-extern const cli::Command contentExclusionListCmd{
+QZ_COMMAND(contentExclusionListCmd, {
     .use = "list",
     .short_help = "List content exclusion + vertical sensitivity category IDs (GET /tool/content_exclusion/get/)",
     .long_help = content_exclusion::list::kLong,
     .flags = content_exclusion::list::kFlags,
     .run = content_exclusion::list::run,
-};
+});
 
-extern const cli::Command contentExclusionInfoCmd{
+QZ_COMMAND(contentExclusionInfoCmd, {
     .use = "info",
     .short_help =
         "Look up content exclusion / vertical sensitivity categories by ID (GET /tool/content_exclusion/info/)",
     .long_help = content_exclusion::info::kLong,
     .flags = content_exclusion::info::kFlags,
     .run = content_exclusion::info::run,
-};
+});
 
 QZ_GROUP(contentExclusionCmd, "content-exclusion",
          "Content exclusion + vertical sensitivity categories (GET /tool/content_exclusion/get/)",

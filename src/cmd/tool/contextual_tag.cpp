@@ -102,21 +102,21 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace contextual_tag
 
-extern const cli::Command contextualTagListCmd{
+QZ_COMMAND(contextualTagListCmd, {
     .use = "list",
     .short_help = "List contextual targeting tags (GET /tool/contextual_tag/get/)",
     .long_help = contextual_tag::list::kLong,
     .flags = contextual_tag::list::kFlags,
     .run = contextual_tag::list::run,
-};
+});
 
-extern const cli::Command contextualTagInfoCmd{
+QZ_COMMAND(contextualTagInfoCmd, {
     .use = "info",
     .short_help = "Look up contextual tag details by ID (GET /tool/contextual_tag/info/)",
     .long_help = contextual_tag::info::kLong,
     .flags = contextual_tag::info::kFlags,
     .run = contextual_tag::info::run,
-};
+});
 
 QZ_GROUP(contextualTagCmd, "contextual-tag", "Contextual targeting tags (whitelist; REACH / VIDEO_VIEWS / RF_REACH)",
          contextualTagListCmd, contextualTagInfoCmd);

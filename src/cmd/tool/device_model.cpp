@@ -57,13 +57,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace device_model
 
-extern const cli::Command deviceModelListCmd{
+QZ_COMMAND(deviceModelListCmd, {
     .use = "list",
     .short_help = "List device model tree (GET /tool/device_model/)",
     .long_help = device_model::kLong,
     .flags = device_model::kFlags,
     .run = device_model::run,
-};
+});
 
 QZ_GROUP(deviceModelCmd, "device-model", "Device model enumeration (GET /tool/device_model/)", deviceModelListCmd);
 

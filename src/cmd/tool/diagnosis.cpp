@@ -127,21 +127,21 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace diagnosis
 
-extern const cli::Command diagnosisSearchHealthCmd{
+QZ_COMMAND(diagnosisSearchHealthCmd, {
     .use = "search-health",
     .short_help = "Search Ads health diagnosis (GET /tool/diagnosis/search/health/)",
     .long_help = diagnosis::search_health::kLong,
     .flags = diagnosis::search_health::kFlags,
     .run = diagnosis::search_health::run,
-};
+});
 
-extern const cli::Command diagnosisGetCmd{
+QZ_COMMAND(diagnosisGetCmd, {
     .use = "get",
     .short_help = "Get diagnoses for active ad groups (GET /tool/diagnosis/get/)",
     .long_help = diagnosis::get::kLong,
     .flags = diagnosis::get::kFlags,
     .run = diagnosis::get::run,
-};
+});
 
 QZ_GROUP(diagnosisCmd, "diagnosis", "Search Ads health diagnosis + ad-group diagnosis", diagnosisSearchHealthCmd,
          diagnosisGetCmd);

@@ -58,13 +58,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace interest_category
 
-extern const cli::Command interestCategoryListCmd{
+QZ_COMMAND(interestCategoryListCmd, {
     .use = "list",
     .short_help = "List general interest categories (GET /tool/interest_category/)",
     .long_help = interest_category::kLong,
     .flags = interest_category::kFlags,
     .run = interest_category::run,
-};
+});
 
 QZ_GROUP(interestCategoryCmd, "interest-category", "Interest category enumeration (GET /tool/interest_category/)",
          interestCategoryListCmd);

@@ -125,21 +125,21 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace interest_keyword
 
-extern const cli::Command interestKeywordRecommendCmd{
+QZ_COMMAND(interestKeywordRecommendCmd, {
     .use = "recommend",
     .short_help = "Recommend other-interest keywords for a seed (GET /tool/interest_keyword/recommend/)",
     .long_help = interest_keyword::recommend::kLong,
     .flags = interest_keyword::recommend::kFlags,
     .run = interest_keyword::recommend::run,
-};
+});
 
-extern const cli::Command interestKeywordInfoCmd{
+QZ_COMMAND(interestKeywordInfoCmd, {
     .use = "info",
     .short_help = "Look up other-interest keyword by ID (GET /tool/interest_keyword/get/)",
     .long_help = interest_keyword::info::kLong,
     .flags = interest_keyword::info::kFlags,
     .run = interest_keyword::info::run,
-};
+});
 
 QZ_GROUP(interestKeywordCmd, "interest-keyword", "Interest keyword (other interests) discovery",
          interestKeywordRecommendCmd, interestKeywordInfoCmd);

@@ -29,11 +29,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace language
 
-extern const cli::Command languageCmd{
+QZ_COMMAND(languageCmd, {
     .use = "language",
     .short_help = "List audience targeting language codes (GET /tool/language/)",
     .long_help = language::kLong,
     .run = language::run,
-};
+});
 
 }  // namespace qz::cmd::tool

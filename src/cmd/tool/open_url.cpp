@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace open_url
 
-extern const cli::Command openURLCmd{
+QZ_COMMAND(openURLCmd, {
     .use = "open-url",
     .short_help = "Convert a Quazel web URL to its in-app deep link (GET /tool/open_url/)",
     .long_help = open_url::kLong,
     .flags = open_url::kFlags,
     .run = open_url::run,
-};
+});
 
 }  // namespace qz::cmd::tool

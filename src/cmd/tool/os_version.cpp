@@ -35,13 +35,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace os_version
 
-extern const cli::Command osVersionListCmd{
+QZ_COMMAND(osVersionListCmd, {
     .use = "list",
     .short_help = "List audience OS versions for ANDROID or IOS (GET /tool/os_version/)",
     .long_help = os_version::kLong,
     .flags = os_version::kFlags,
     .run = os_version::run,
-};
+});
 
 QZ_GROUP(osVersionCmd, "os-version", "OS version enumeration (GET /tool/os_version/)", osVersionListCmd);
 

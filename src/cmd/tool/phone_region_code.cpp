@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace phone_region_code
 
-extern const cli::Command phoneRegionCodeCmd{
+QZ_COMMAND(phoneRegionCodeCmd, {
     .use = "phone-region-code",
     .short_help = "List phone region codes (country code + ISO + calling code, GET /tool/phone_region_code/)",
     .long_help = phone_region_code::kLong,
     .flags = phone_region_code::kFlags,
     .run = phone_region_code::run,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -87,12 +87,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace region
 
-extern const cli::Command regionCmd{
+QZ_COMMAND(regionCmd, {
     .use = "region",
     .short_help = "List targetable regions for given objective + placements (GET /tool/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
     .run = region::run,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -263,28 +263,28 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace targeting
 
-extern const cli::Command targetingSearchCmd{
+QZ_COMMAND(targetingSearchCmd, {
     .use = "search",
     .short_help = "Search GEO targeting IDs (POST /tool/targeting/search/)",
     .long_help = targeting::search::kLong,
     .flags = targeting::search::kFlags,
     .run = targeting::search::run,
-};
+});
 
-extern const cli::Command targetingInfoCmd{
+QZ_COMMAND(targetingInfoCmd, {
     .use = "info",
     .short_help = "Look up targeting tags by ID (POST /tool/targeting/info/)",
     .long_help = targeting::info::kLong,
     .flags = targeting::info::kFlags,
     .run = targeting::info::run,
-};
+});
 
-extern const cli::Command targetingListCmd{
+QZ_COMMAND(targetingListCmd, {
     .use = "list",
     .short_help = "List ISP targeting tags by COUNTRY-level location_id (GET /tool/targeting/list/)",
     .long_help = targeting::list::kLong,
     .flags = targeting::list::kFlags,
     .run = targeting::list::run,
-};
+});
 
 }  // namespace qz::cmd::tool

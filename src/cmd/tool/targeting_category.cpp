@@ -68,13 +68,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace targeting_category
 
-extern const cli::Command targetingCategoryRecommendCmd{
+QZ_COMMAND(targetingCategoryRecommendCmd, {
     .use = "recommend",
     .short_help = "System-recommended interest+action categories (POST /tool/targeting_category/recommend/)",
     .long_help = targeting_category::kLong,
     .flags = targeting_category::kFlags,
     .run = targeting_category::run,
-};
+});
 
 QZ_GROUP(targetingCategoryCmd, "targeting-category",
          "Recommended targeting categories (interest + action) by region/app", targetingCategoryRecommendCmd);

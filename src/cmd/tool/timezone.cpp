@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace timezone
 
-extern const cli::Command timezoneCmd{
+QZ_COMMAND(timezoneCmd, {
     .use = "timezone",
     .short_help = "List supported timezones with GMT offsets (GET /tool/timezone/)",
     .long_help = timezone::kLong,
     .flags = timezone::kFlags,
     .run = timezone::run,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace url_validate
 
-extern const cli::Command urlValidateCmd{
+QZ_COMMAND(urlValidateCmd, {
     .use = "url-validate",
     .short_help = "Validate iOS Universal Link / Android App Link / custom URL scheme (GET /tool/url_validate/)",
     .long_help = url_validate::kLong,
     .flags = url_validate::kFlags,
     .run = url_validate::run,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -131,12 +131,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace vbo_status
 
-extern const cli::Command vboStatusCmd{
+QZ_COMMAND(vboStatusCmd, {
     .use = "vbo-status",
     .short_help = "Check Value-Based Optimization (VBO) support for given adgroup config (GET /tool/vbo_status/)",
     .long_help = vbo_status::kLong,
     .flags = vbo_status::kFlags,
     .run = vbo_status::run,
-};
+});
 
 }  // namespace qz::cmd::tool

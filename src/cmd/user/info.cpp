@@ -59,11 +59,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Show Quazel for Business user info for the current access token (GET /user/info/)",
     .long_help = info::kLong,
     .run = info::run,
-};
+});
 
 }  // namespace qz::cmd::user

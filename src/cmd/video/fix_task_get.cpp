@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace fix_task_get
 
-extern const cli::Command fixTaskGetCmd{
+QZ_COMMAND(fixTaskGetCmd, {
     .use = "get",
     .short_help = "Get the result of a Smart Fix task (GET /video/fix/task/get/)",
     .long_help = fix_task_get::kLong,
     .flags = fix_task_get::kFlags,
     .run = fix_task_get::run,
-};
+});
 
 }  // namespace qz::cmd::video

@@ -40,11 +40,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List Wendra audience packages available to the advertiser (GET /wendra_audience_package/get/)",
     .long_help = get::kLong,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::wendra_audience_package

@@ -29,11 +29,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get the Wendra block list (GET /wendra_block_list/get/)",
     .long_help = get::kLong,
     .run = get::run,
-};
+});
 
 }  // namespace qz::cmd::wendra_block_list

@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update the Wendra block list (POST /wendra_block_list/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::wendra_block_list

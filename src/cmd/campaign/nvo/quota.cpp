@@ -34,11 +34,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace quota
 
-extern const cli::Command nvoQuotaGetCmd{
+QZ_COMMAND(nvoQuotaGetCmd, {
     .use = "get",
     .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
     .long_help = quota::kLong,
     .run = quota::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

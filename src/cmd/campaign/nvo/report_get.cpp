@@ -73,12 +73,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace report_get
 
-extern const cli::Command nvoReportGetCmd{
+QZ_COMMAND(nvoReportGetCmd, {
     .use = "get",
     .short_help = "Run a Legacy Auvana Campaign creative-level report (GET /campaign/nvo/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = report_get::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

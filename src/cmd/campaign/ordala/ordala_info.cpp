@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_info
 
-extern const cli::Command ordalaInfoCmd{
+QZ_COMMAND(ordalaInfoCmd, {
     .use = "info",
     .short_help = "Get Ordala Campaign details (GET /campaign/ordala/info/)",
     .long_help = ordala_info::kLong,
     .flags = ordala_info::kFlags,
     .run = ordala_info::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_session_get
 
-extern const cli::Command ordalaSessionGetCmd{
+QZ_COMMAND(ordalaSessionGetCmd, {
     .use = "get",
     .short_help = "Get max delivery / creative boost session details (GET /campaign/ordala/session/get/)",
     .long_help = ordala_session_get::kLong,
     .flags = ordala_session_get::kFlags,
     .run = ordala_session_get::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

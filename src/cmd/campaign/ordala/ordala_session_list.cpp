@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_session_list
 
-extern const cli::Command ordalaSessionListCmd{
+QZ_COMMAND(ordalaSessionListCmd, {
     .use = "list",
     .short_help = "List active sessions in a Product Ordala Campaign (GET /campaign/ordala/session/list/)",
     .long_help = ordala_session_list::kLong,
     .flags = ordala_session_list::kFlags,
     .run = ordala_session_list::run,
-};
+});
 
 }  // namespace qz::cmd::campaign
