@@ -250,13 +250,26 @@ struct Packed {
 
 }  // namespace pack
 
+// FNV-1a of a command's name, the first word of its use line.
+constexpr uint32_t nameHash(std::string_view use) {
+  uint32_t h = 2166136261u;
+  for (char ch : use.substr(0, use.find(' '))) {
+    h ^= static_cast<unsigned char>(ch);
+    h *= 16777619u;
+  }
+  return h;
+}
+
 // A command of the tree the program walks: its packed texts and flags, its run function and
 // its children.
 struct Node {
   const PackedHead* packed = nullptr;
   RunFn run = nullptr;
   const Node* const* kids = nullptr;
-  size_t kidCount = 0;
+  uint32_t kidCount = 0;
+  // nameHash of the command's name: looking a word up among the children reads the packed
+  // texts (elsewhere in memory) only of the child whose hash matches.
+  uint32_t hash = 0;
 
   std::string_view use() const { return text(packed->use); }
   std::string_view shortHelp() const { return text(packed->short_help); }
@@ -286,7 +299,8 @@ struct Node {
 // The node of a descriptor written in this translation unit.
 template <const Command& C>
 consteval Node node() {
-  return Node{&pack::Packed<C>::value.head, C.run, C.children.nodes().data(), C.children.nodes().size()};
+  return Node{&pack::Packed<C>::value.head, C.run, C.children.nodes().data(),
+              static_cast<uint32_t>(C.children.nodes().size()), nameHash(C.use)};
 }
 
 // The node of a descriptor met at run time (a tree written as descriptors alone, or the

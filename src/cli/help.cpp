@@ -21,8 +21,11 @@ std::string_view name(const Node& c) { return firstWord(c.use()); }
 std::string_view name(const Command& c) { return firstWord(c.use); }
 
 const Node* child(const Node& c, std::string_view word) {
+  // A word with a blank names no command (its hash is that of its first word alone).
+  if (word.find(' ') != std::string_view::npos) return nullptr;
+  const uint32_t h = nameHash(word);
   for (const Node* k : c.children())
-    if (name(*k) == word) return k;
+    if (k->hash == h && name(*k) == word) return k;
   return nullptr;
 }
 

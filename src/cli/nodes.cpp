@@ -52,16 +52,16 @@ const Node& packAt(const Command& c) {
   head->flagsAt = static_cast<uint32_t>(flagsAt);
   head->textAt = static_cast<uint32_t>(textAt);
 
-  Node& n = s.nodeStore.emplace_back(Node{.packed = head, .run = c.run});
+  Node& n = s.nodeStore.emplace_back(Node{.packed = head, .run = c.run, .hash = nameHash(c.use)});
   s.nodes.emplace(&c, &n);
   if (auto given = c.children.nodes(); !given.empty()) {
     n.kids = given.data();
-    n.kidCount = given.size();
+    n.kidCount = static_cast<uint32_t>(given.size());
   } else if (!c.children.empty()) {
     auto& kids = s.kidStore.emplace_back();
     for (const Command* k : c.children) kids.push_back(&nodeOf(*k));
     n.kids = kids.data();
-    n.kidCount = kids.size();
+    n.kidCount = static_cast<uint32_t>(kids.size());
   }
   return n;
 }
