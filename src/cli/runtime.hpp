@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "core/api.hpp"
 #include "core/body.hpp"
 #include "core/client.hpp"
 #include "core/config.hpp"
@@ -45,13 +46,16 @@ Result<Session> Open(const Ctx& ctx);
 // The run function of a command that is one call and its answer. The runtime opens the session
 // the descriptor names, `Call(ctx, session)` sends the request and decodes the answer
 // (core::Answer<T>), and the answer is printed: the raw `data` in JSON mode, or `Human(response)`
-// (or `Human(ctx, response)`) in human mode.
+// (or `Human(ctx, response)`) in human mode. Each mode reads one half of the answer (the raw
+// data, or the records: core::AnswerUse), so `Call` returns the answer as it was decoded and
+// reads nothing of it.
 //
 //   QZ_COMMAND(getCmd, {..., .run = cli::Answered<get::call, get::human>,
 //                        .access = cli::Access::Advertiser});
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
+  const core::AnswerUse use(ctx.human() ? core::Reads::Records : core::Reads::Raw);
   QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
   if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, const decltype(answer.response)&>)

@@ -4,6 +4,13 @@
 
 namespace qz::core {
 
+namespace {
+Reads g_reads = Reads::Both;
+}  // namespace
+
+AnswerUse::AnswerUse(Reads reads) : outer_(g_reads) { g_reads = reads; }
+AnswerUse::~AnswerUse() { g_reads = outer_; }
+
 Status checkObjectOrNull(std::string_view data, std::string_view record) {
   QZ_TRY(json::validate(data));
   const size_t first = data.find_first_not_of(" \t\r\n");
@@ -29,7 +36,10 @@ Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_vi
     case DataPolicy::Strict:
       break;
   }
-  if (auto st = json::detail::decodeText(data, response, ops); !st) {
+  // The data comes from an envelope whose whole text was checked, so its text may be given
+  // back as it is read.
+  const auto use = g_reads == Reads::Records ? json::detail::Text::Released : json::detail::Text::Kept;
+  if (auto st = json::detail::decodeText(data, g_reads == Reads::Raw ? nullptr : response, ops, use); !st) {
     if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
     return false;
   }

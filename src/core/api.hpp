@@ -43,6 +43,27 @@ enum class DataPolicy {
 // or null; empty `data` gives the parser's "unexpected end of JSON input".
 Status checkObjectOrNull(std::string_view data, std::string_view record);
 
+// What a command reads of the answers decoded while an AnswerUse is alive:
+//   Both     the records and the raw `data` (the default, also with no AnswerUse alive);
+//   Raw      the raw `data` alone: the records are checked against their type (the same
+//            errors) but not kept, so a large answer costs no more than its text;
+//   Records  the records alone: the text of `data` is given back as its large lists are
+//            decoded (Answer::raw then reads as zeros there), so the text and its records are
+//            not held whole at the same time.
+// An endpoint function that reads the records it decoded (to check them, say) decodes under
+// an AnswerUse(Reads::Both) of its own.
+enum class Reads : uint8_t { Both, Raw, Records };
+class AnswerUse {
+ public:
+  explicit AnswerUse(Reads reads);
+  ~AnswerUse();
+  AnswerUse(const AnswerUse&) = delete;
+  AnswerUse& operator=(const AnswerUse&) = delete;
+
+ private:
+  Reads outer_;
+};
+
 // The policy applied to `data` for a response of the given type: false when a failure was
 // ignored and the response must be reset. Failures read "<prefix>: <decoder's text>".
 Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,

@@ -430,7 +430,12 @@ constexpr const TypeOps& opsOf() {
 }
 
 // The compiled-once routines the templates below hand their work to.
-Status decodeText(std::string_view text, void* out, const TypeOps& ops);
+// With out == nullptr the text is only checked against the type: the same errors, nothing kept.
+// With Text::Released the pages of the text the decoder has passed inside large lists are given
+// back as it goes (mem::release): for text known to be valid JSON and not read afterwards, so
+// that the text and its records are not held whole at the same time.
+enum class Text : uint8_t { Kept, Released };
+Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text text_use = Text::Kept);
 Node toNode(const void* value, const TypeOps& ops);
 // Go's spelling of a type, for decode errors ("int64", "[]string", "map[string]AdInfo").
 std::string goTypeName(const TypeOps& ops);

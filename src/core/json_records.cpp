@@ -95,8 +95,9 @@ enum class Res : uint8_t { Ok, Syntax, Failed };
 // innermost record and the whole field path ("Inner.list.n").
 class Decoder {
  public:
-  Decoder(std::string_view text, std::string_view record)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record) {}
+  Decoder(std::string_view text, std::string_view record, Text use)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record),
+        released_(use == Text::Released ? text.data() : nullptr) {}
 
   Res document(void* out, const TypeOps& ops) {
     p_ = scan::skipSpace(p_, end_);
@@ -115,6 +116,16 @@ class Decoder {
   std::string key_;  // a key with escapes, decoded
   int depth_ = 0;
   Error err_;
+  const char* released_;  // the text before it is given back; nullptr when the text is kept
+
+  // Gives back the text passed since the last time, in steps of kReleaseStep.
+  static constexpr size_t kReleaseStep = size_t{4} << 20;
+  void releasePassed() {
+    if (released_ && static_cast<size_t>(p_ - released_) >= kReleaseStep) {
+      mem::release(released_, static_cast<size_t>(p_ - released_));
+      released_ = p_ - (reinterpret_cast<uintptr_t>(p_) & 4095);
+    }
+  }
 
   void space() { p_ = scan::skipSpace(p_, end_); }
 
@@ -154,6 +165,23 @@ class Decoder {
     if (!e) return Res::Syntax;
     scan::unquote(std::string_view(body, static_cast<size_t>(e - 1 - body)), out);
     p_ = e;
+    return Res::Ok;
+  }
+  // A string token at p_, passed over.
+  Res skipText() {
+    p_ = scan::skipString(p_, end_);
+    return p_ ? Res::Ok : Res::Syntax;
+  }
+  // The elements of a list whose values are checked, not kept.
+  Res checkList(const TypeOps& ops) {
+    bool more = false;
+    if (Res r = open(']', more); r != Res::Ok) return r;
+    const bool any = more;
+    while (more) {
+      if (Res r = value(nullptr, *ops.elem); r != Res::Ok) return r;
+      if (Res r = next(']', more); r != Res::Ok) return r;
+    }
+    if (any) --depth_;
     return Res::Ok;
   }
   // An object key at p_, then its colon: the key's text (in key_ when it has escapes).
@@ -220,6 +248,7 @@ class Decoder {
       }
       const double v = std::strtod(z, nullptr);
       if (std::isinf(v)) return failWith("number " + std::string(lit), "float64");
+      if (!out) return Res::Ok;
       if (ops.width == 4) *static_cast<float*>(out) = static_cast<float>(v);
       else *static_cast<double*>(out) = v;
       return Res::Ok;
@@ -229,14 +258,14 @@ class Decoder {
       auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
       if (ec != std::errc() || end != lit.data() + lit.size() || v < signedMin(ops.width) || v > signedMax(ops.width))
         return failWith("number " + std::string(lit), ops.name);
-      storeWidth(out, ops.width, v);
+      if (out) storeWidth(out, ops.width, v);
       return Res::Ok;
     }
     uint64_t v = 0;
     auto [end, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
     if (ec != std::errc() || end != lit.data() + lit.size() || v > unsignedMax(ops.width))
       return failWith("number " + std::string(lit), ops.name);
-    storeWidth(out, ops.width, v);
+    if (out) storeWidth(out, ops.width, v);
     return Res::Ok;
   }
 
@@ -265,10 +294,11 @@ class Decoder {
 
   Res list(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.container->resize(out, 0);
+      if (out) ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
+    if (!out) return checkList(ops);
     // Counted first, so that the list is made at its size once. The count comes before the
     // text is checked: what is set aside for it stays within a few times the text's size,
     // and a list that needs more grows as it is read.
@@ -280,6 +310,7 @@ class Decoder {
     for (size_t i = 0; more; ++i) {
       if (Res r = value(ops.container->item(out, i), *ops.elem); r != Res::Ok) return r;
       if (Res r = next(']', more); r != Res::Ok) return r;
+      releasePassed();
     }
     if (any) --depth_;
     return Res::Ok;
@@ -287,7 +318,7 @@ class Decoder {
 
   Res map(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      ops.container->resize(out, 0);
+      if (out) ops.container->resize(out, 0);
       return null();
     }
     if (*p_ != '{') return mismatch(goTypeName(ops));
@@ -297,7 +328,7 @@ class Decoder {
     while (more) {
       std::string_view k;
       if (Res r = key(k); r != Res::Ok) return r;
-      if (Res r = value(ops.container->slot(out, k), *ops.elem); r != Res::Ok) return r;
+      if (Res r = value(out ? ops.container->slot(out, k) : nullptr, *ops.elem); r != Res::Ok) return r;
       if (Res r = next('}', more); r != Res::Ok) return r;
     }
     if (any) --depth_;
@@ -331,7 +362,7 @@ class Decoder {
       if (Res r = key(k); r != Res::Ok) return r;
       if (const FieldDesc* f = field(ops, k, hint)) {
         path_.push_back(f->key());
-        if (Res r = value(static_cast<char*>(out) + f->offset, *f->ops); r != Res::Ok) return r;
+        if (Res r = value(out ? static_cast<char*>(out) + f->offset : nullptr, *f->ops); r != Res::Ok) return r;
         path_.pop_back();
       } else if (Res r = skip(); r != Res::Ok) {
         return r;
@@ -349,13 +380,13 @@ class Decoder {
     const char c = *p_;
     switch (ops.kind) {
       case TypeKind::String:
-        if (c == '"') return string(*static_cast<std::string*>(out));
+        if (c == '"') return out ? string(*static_cast<std::string*>(out)) : skipText();
         return c == 'n' ? null() : mismatch("string");
       case TypeKind::Bool:
         if (c == 't' || c == 'f') {
           p_ = scan::literal(p_, end_, c == 't' ? "true" : "false");
           if (!p_) return Res::Syntax;
-          *static_cast<bool*>(out) = c == 't';
+          if (out) *static_cast<bool*>(out) = c == 't';
           return Res::Ok;
         }
         return c == 'n' ? null() : mismatch("bool");
@@ -366,21 +397,23 @@ class Decoder {
         return c == 'n' ? null() : mismatch(ops.kind == TypeKind::Float ? "float64" : ops.name);
       case TypeKind::Raw: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         static_cast<Raw*>(out)->bytes.assign(start, static_cast<size_t>(p_ - start));
         return Res::Ok;
       }
       case TypeKind::RawSpan: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
         return Res::Ok;
       }
-      case TypeKind::FlexID:
-        return flexID(*static_cast<FlexID*>(out));
+      case TypeKind::FlexID: {
+        FlexID unused;
+        return flexID(out ? *static_cast<FlexID*>(out) : unused);
+      }
       case TypeKind::Any: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok) return r;
+        if (Res r = skip(); r != Res::Ok || !out) return r;
         auto node = parse(std::string_view(start, static_cast<size_t>(p_ - start)));
         if (!node) return Res::Syntax;
         Node& n = static_cast<Any*>(out)->node;
@@ -390,10 +423,10 @@ class Decoder {
       }
       case TypeKind::Optional:
         if (c == 'n') {
-          ops.container->resize(out, 0);
+          if (out) ops.container->resize(out, 0);
           return null();
         }
-        return value(ops.container->item(out, 0), *ops.elem);
+        return value(out ? ops.container->item(out, 0) : nullptr, *ops.elem);
       case TypeKind::Vector:
         return list(out, ops);
       case TypeKind::Map:
@@ -459,16 +492,17 @@ const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .con
 
 // ---- the routines behind the templates ----------------------------------------------------------
 
-Status decodeText(std::string_view text, void* out, const TypeOps& ops) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record");
+Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
+  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
   // What a large answer's records take (the records and the texts they hold) stays within
   // about twice its size.
-  mem::HeapReserve reserve(2 * text.size());
+  mem::HeapReserve reserve(out ? 2 * text.size() : 0);
   const Res r = d.document(out, ops);
   if (r == Res::Ok) return {};
   // A syntax error anywhere in the text wins over a wrong type met before it: the text counts
-  // as checked whole before any value is read.
-  QZ_TRY(validate(text));
+  // as checked whole before any value is read. Text that is given back was checked whole
+  // already (and can no longer be read).
+  if (use == Text::Kept || r == Res::Syntax) QZ_TRY(validate(text));
   if (r == Res::Failed) return std::unexpected(d.takeError());
   return fail("json: invalid text");  // the scanner and the parser disagree: not reached
 }

@@ -12,6 +12,13 @@
 
 namespace qz::mem {
 
+void release(const void* p, size_t n) {
+  constexpr uintptr_t kPage = 4096;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(kPage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 void adviseHuge(const void* p, size_t n) {
 #ifdef MADV_HUGEPAGE
   if (n < kLarge) return;

@@ -7,6 +7,10 @@
 
 namespace qz::mem {
 
+// Gives the whole pages inside [p, p + n) back to the kernel: their bytes read as zeros from
+// then on. For text that has been read for the last time while its buffer stays allocated.
+void release(const void* p, size_t n);
+
 // Buffers smaller than this are left to the allocator as they are.
 inline constexpr size_t kLarge = size_t{4} << 20;
 

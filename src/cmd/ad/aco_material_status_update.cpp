@@ -33,7 +33,7 @@ Example:
   qzcli ad aco material-status update --ad-group-id=123 --material-ids=456 --material-status=DISABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::ad::ACOMaterialStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .ad_group_id = ctx.str(kAdGroupID),
@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::ad::UpdateACOMaterialStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("ad_group_id=%s  material_ids=%v  status=%s\n", r.ad_group_id, r.material_ids, r.material_status);
   return {};
@@ -57,6 +57,7 @@ QZ_COMMAND(acoMaterialStatusUpdateCmd, {
     .long_help = aco_material_status_update::kLong,
     .flags = aco_material_status_update::kFlags,
     .run = aco_material_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ad

@@ -27,17 +27,17 @@ The response is keyed by ad id under data.ad_review_map.
 Example:
   qzcli ad review-info --advertiser-id=123 --ad-ids=111,222)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ad::ReviewInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ad::ReviewInfoRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AdIDs = ctx.list(kAdIDs),
       .Lang = ctx.str(kLang),
   };
-  QZ_TRY_ASSIGN(auto answer, api::ad::GetReviewInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::ad::GetReviewInfo(s.client, req);
+}
 
-  const auto items = answer.response.Items();
+Status human(const api::ad::ReviewInfoResponse& resp) {
+  const auto items = resp.Items();
   if (items.empty()) {
     io::errln("no review info returned");
     return {};
@@ -61,7 +61,8 @@ QZ_COMMAND(reviewInfoCmd, {
     .short_help = "Get review info of ads (GET /ad/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
-    .run = review_info::run,
+    .run = cli::Answered<review_info::call, review_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ad

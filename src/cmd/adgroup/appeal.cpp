@@ -32,7 +32,7 @@ Examples:
   qzcli adgroup appeal --adgroup-id=123 --ad-id=456 --attachment=https://example.com/proof.png --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::adgroup::AdgroupAppealRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .adgroup_id = ctx.str(kAdgroupID),
@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::adgroup::AppealAdgroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("appeal submitted for adgroup=%s\n", ctx.str(kAdgroupID));
   return {};
 }
@@ -56,6 +56,7 @@ QZ_COMMAND(appealCmd, {
     .long_help = appeal::kLong,
     .flags = appeal::kFlags,
     .run = appeal::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

@@ -69,9 +69,7 @@ Examples:
   qzcli adgroup get --primary-status=STATUS_ALL --page-size=50
   qzcli adgroup get --adgroup-ids=111,222 --fields=adgroup_id,adgroup_name,budget)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-
+Result<core::Answer<api::adgroup::AdgroupGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::adgroup::AdgroupGetFilter filter{
       .campaign_automation_type = ctx.str(kCampaignAutomationType),
       .campaign_ids = ctx.list(kCampaignIDs),
@@ -99,10 +97,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroups(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::adgroup::GetAdgroups(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::adgroup::AdgroupGetResponse& resp) {
   return output::PrintList(resp.list, "no ad groups returned", output::Page(resp.page_info), [&](const auto& ag) {
     gofmt::outf("%s  %-30s  campaign=%s  status=%s/%s  budget=%g  promo=%s  goal=%s\n", ag.adgroup_id,
                 ag.adgroup_name, ag.campaign_id, ag.operation_status, ag.secondary_status, ag.budget,
@@ -117,7 +115,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List ad groups (GET /adgroup/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

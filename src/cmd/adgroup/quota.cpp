@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::adgroup {
 
@@ -20,11 +19,11 @@ Notes:
 Example:
   qzcli adgroup quota --advertiser-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroupQuota(s.client, {.AdvertiserID = s.settings.AdvertiserID}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::adgroup::AdgroupQuotaResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::adgroup::GetAdgroupQuota(s.client, {.AdvertiserID = s.settings.AdvertiserID});
+}
+
+Status human(const api::adgroup::AdgroupQuotaResponse& r) {
   gofmt::outf("total=%d used=%d available=%d\n", r.total_adgroup_quota, r.used_adgroup_quota,
               r.total_adgroup_quota - r.used_adgroup_quota);
   return {};
@@ -36,7 +35,8 @@ QZ_COMMAND(quotaCmd, {
     .use = "quota",
     .short_help = "Get dynamic quota on active ad groups (GET /adgroup/quota/)",
     .long_help = quota::kLong,
-    .run = quota::run,
+    .run = cli::Answered<quota::call, quota::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::adgroup {
 
@@ -26,17 +25,17 @@ Optional:
 Example:
   qzcli adgroup review-info --adgroup-ids=111,222 --lang=en)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::adgroup::AdgroupReviewInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::adgroup::AdgroupReviewInfoRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AdgroupIDs = ctx.list(kAdgroupIDs),
       .Lang = ctx.str(kLang),
   };
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroupReviewInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::adgroup::GetAdgroupReviewInfo(s.client, req);
+}
 
-  for (const auto& [id, r] : answer.response.ad_group_review_map) {
+Status human(const api::adgroup::AdgroupReviewInfoResponse& resp) {
+  for (const auto& [id, r] : resp.ad_group_review_map) {
     gofmt::outf("%s  approved=%t  review=%s  appeal=%s  contains_rejected_ads=%t\n", id, r.is_approved,
                 r.review_status, r.appeal_status, r.ContainsRejectedAdsBool());
   }
@@ -50,7 +49,8 @@ QZ_COMMAND(reviewInfoCmd, {
     .short_help = "Get review info of ad groups (GET /adgroup/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
-    .run = review_info::run,
+    .run = cli::Answered<review_info::call, review_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::adgroup {
 
@@ -21,16 +20,16 @@ Required:
 Example:
   qzcli adgroup rf estimated-info --adgroup-ids=111,222)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::adgroup::AdgroupRFEstimatedInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::adgroup::AdgroupRFEstimatedInfoRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AdgroupIDs = ctx.list(kAdgroupIDs),
   };
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::GetAdgroupRFEstimatedInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::adgroup::GetAdgroupRFEstimatedInfo(s.client, req);
+}
 
-  for (const auto& e : answer.response.estimated_info) {
+Status human(const api::adgroup::AdgroupRFEstimatedInfoResponse& resp) {
+  for (const auto& e : resp.estimated_info) {
     if (const auto& b = e.base_info) {
       gofmt::outf("%s  budget=%g cpm=%g impression=%d reach=%d avg_freq=%g\n", e.adgroup_id, b->budget, b->cpm,
                   b->impression, b->reach, b->average_frequency);
@@ -50,7 +49,8 @@ QZ_COMMAND(rfEstimatedInfoCmd, {
     .short_help = "Get estimated info of R&F ad groups (GET /adgroup/rf/estimated/info/)",
     .long_help = rf_estimated_info::kLong,
     .flags = rf_estimated_info::kFlags,
-    .run = rf_estimated_info::run,
+    .run = cli::Answered<rf_estimated_info::call, rf_estimated_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

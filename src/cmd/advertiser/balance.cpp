@@ -41,8 +41,7 @@ Find the Business Center ID with 'qzcli bc list'.
 Example:
   qzcli advertiser balance --bc-id=7000000000000000000 --fields=balance_info --page-size=1)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::advertiser::BalanceGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::advertiser::BalanceFilter> filter;
   if (!ctx.str(kKeyword).empty() || !ctx.list(kAdvertiserStatus).empty() || !ctx.str(kPaymentPortfolioID).empty()) {
     filter = api::advertiser::BalanceFilter{
@@ -51,11 +50,11 @@ Status run(cli::Ctx& ctx) {
         .payment_portfolio_id = ctx.str(kPaymentPortfolioID),
     };
   }
-  QZ_TRY_ASSIGN(auto answer, api::advertiser::GetBalance(s.client, ctx.str(kBcID), ctx.list(kFields), filter,
-                                                         ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::advertiser::GetBalance(s.client, ctx.str(kBcID), ctx.list(kFields), filter, ctx.integer(kPage),
+                                     ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::advertiser::BalanceGetResponse& resp) {
   return output::PrintList(
       resp.advertiser_account_list, "no advertiser accounts under this BC (check --bc-id and finance permissions)",
       output::Page(resp.page_info), [&](const auto& a) {
@@ -79,7 +78,8 @@ QZ_COMMAND(balanceCmd, {
     .short_help = "List advertiser balances under a BC (GET /advertiser/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
-    .run = balance::run,
+    .run = cli::Answered<balance::call, balance::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::advertiser

@@ -32,17 +32,15 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli advertiser budget changelog list --bc-id=7000000000000000000 --start-date=2025-01-01 --end-date=2025-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::advertiser::ListBudgetChangelogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::advertiser::BudgetChangelogFilter> filter;
   if (!ctx.str(kStartDate).empty() || !ctx.str(kEndDate).empty())
     filter = api::advertiser::BudgetChangelogFilter{.start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate)};
-  QZ_TRY_ASSIGN(auto answer,
-                api::advertiser::ListBudgetChangelog(s.client, ctx.str(kBcID), s.settings.AdvertiserID, filter,
-                                                     ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::advertiser::ListBudgetChangelog(s.client, ctx.str(kBcID), s.settings.AdvertiserID, filter,
+                                              ctx.integer(kPage), ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::advertiser::ListBudgetChangelogResponse& resp) {
   return output::PrintList(resp.changelog_list, "no budget changes in the requested window",
                            output::Page(resp.page_info), [&](const auto& e) {
                              std::string line =
@@ -64,7 +62,8 @@ QZ_COMMAND(budgetChangelogListCmd, {
     .short_help = "List advertiser budget modification audit log (GET /bc/account/budget/changelog/get/)",
     .long_help = budget_changelog_list::kLong,
     .flags = budget_changelog_list::kFlags,
-    .run = budget_changelog_list::run,
+    .run = cli::Answered<budget_changelog_list::call, budget_changelog_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::advertiser

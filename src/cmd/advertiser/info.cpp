@@ -30,12 +30,12 @@ can_use_custom_identity or ads_only_mode returns only it and advertiser_id (Quaz
 Example:
   qzcli advertiser info --advertiser-ids=111,222 --fields=name,status,currency)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::advertiser::GetInfo(s.client, ctx.list(kAdvertiserIDs), ctx.list(kFields)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::advertiser::InfoGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::advertiser::GetInfo(s.client, ctx.list(kAdvertiserIDs), ctx.list(kFields));
+}
 
-  const auto& list = answer.response.list;
+Status human(const api::advertiser::InfoGetResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no ad accounts returned (check --advertiser-ids and token permission)");
     return {};
@@ -55,7 +55,8 @@ QZ_COMMAND(infoCmd, {
     .short_help = "Get ad account details (GET /advertiser/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
-    .run = info::run,
+    .run = cli::Answered<info::call, info::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::advertiser

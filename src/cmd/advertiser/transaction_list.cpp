@@ -36,8 +36,7 @@ Notes:
 Example:
   qzcli advertiser transaction list --bc-id=7000000000000000000 --start-date=2025-01-01 --end-date=2025-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::advertiser::ListAdvertiserTransactionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const bool summaryGiven = ctx.changed(kSummaryByAccount);
   std::optional<api::advertiser::AdvertiserTransactionFilter> filter;
   if (summaryGiven || !ctx.str(kTransferType).empty() || !ctx.list(kFundsType).empty() ||
@@ -51,11 +50,11 @@ Status run(cli::Ctx& ctx) {
     };
     if (summaryGiven) filter->summary_by_account = ctx.boolean(kSummaryByAccount);
   }
-  QZ_TRY_ASSIGN(auto answer, api::advertiser::ListAdvertiserTransactions(s.client, ctx.str(kBcID), filter,
-                                                                         ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::advertiser::ListAdvertiserTransactions(s.client, ctx.str(kBcID), filter, ctx.integer(kPage),
+                                                     ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::advertiser::ListAdvertiserTransactionResponse& resp) {
   return output::PrintList(resp.transaction_list, "no transactions in the requested window",
                            output::Page(resp.page_info), [&](const auto& t) {
                              std::string line = gofmt::sprintf("%s  %-19s  %-22s  %.2f %s", t.date,
@@ -75,7 +74,8 @@ QZ_COMMAND(transactionListCmd, {
     .short_help = "Legacy advertiser transaction list (GET /advertiser/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
-    .run = transaction_list::run,
+    .run = cli::Answered<transaction_list::call, transaction_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::advertiser

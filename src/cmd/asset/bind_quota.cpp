@@ -1,7 +1,6 @@
 #include "api/asset/asset.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::asset {
 
@@ -28,15 +27,13 @@ Answer:
 Example:
   qzcli asset bind-quota --asset-id=I --asset-type=IDENTITY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  const std::string& id = ctx.str(kAssetID);
-  const std::string& type = ctx.str(kAssetType);
-  QZ_TRY_ASSIGN(auto answer, api::asset::GetBindQuota(s.client, {s.settings.AdvertiserID, id, type}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
-  gofmt::outf("asset=%s type=%s  total=%d used=%d available=%d\n", id, type, r.total_quota, r.used_quota,
-              r.available_quota);
+Result<core::Answer<api::asset::BindQuotaResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::asset::GetBindQuota(s.client, {s.settings.AdvertiserID, ctx.str(kAssetID), ctx.str(kAssetType)});
+}
+
+Status human(const cli::Ctx& ctx, const api::asset::BindQuotaResponse& r) {
+  gofmt::outf("asset=%s type=%s  total=%d used=%d available=%d\n", ctx.str(kAssetID), ctx.str(kAssetType),
+              r.total_quota, r.used_quota, r.available_quota);
   return {};
 }
 
@@ -47,7 +44,8 @@ QZ_COMMAND(bindQuotaCmd, {
     .short_help = "Get binding info of an asset (GET /asset/bind/quota/)",
     .long_help = bind_quota::kLong,
     .flags = bind_quota::kFlags,
-    .run = bind_quota::run,
+    .run = cli::Answered<bind_quota::call, bind_quota::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::asset

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::audience {
 
@@ -28,12 +27,12 @@ Example:
   qzcli audience insight overlap --benchmark-custom-audience-id=111 \
     --comparison-custom-audience-id=222,333)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::audience::GetInsightOverlap(
-                                 s.client, {s.settings.AdvertiserID, ctx.str(kBenchmark), ctx.list(kComparison)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::audience::InsightOverlapResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::audience::GetInsightOverlap(s.client,
+                                          {s.settings.AdvertiserID, ctx.str(kBenchmark), ctx.list(kComparison)});
+}
+
+Status human(const api::audience::InsightOverlapResponse& r) {
   if (const auto& b = r.benchmark_audience)
     gofmt::outf("benchmark  %s  %s  size=%d  targetable=%s\n", b->audience_id, b->audience_name, b->audience_size,
                 b->targetable_users_count_range);
@@ -52,7 +51,8 @@ QZ_COMMAND(insightOverlapCmd, {
     .short_help = "Get details of audience overlap (GET /audience/insight/overlap/)",
     .long_help = insight_overlap::kLong,
     .flags = insight_overlap::kFlags,
-    .run = insight_overlap::run,
+    .run = cli::Answered<insight_overlap::call, insight_overlap::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::audience

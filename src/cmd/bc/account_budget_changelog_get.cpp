@@ -38,8 +38,7 @@ Example:
   qzcli bc account-budget-changelog-get --bc-id=7000000000000000001 --advertiser-id=7100000000000000002 \
     --start-date=2026-01-01 --end-date=2026-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AccountBudgetChangelogGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AccountBudgetChangelogGetRequest req{
       .BcID = ctx.str(kBcID),
       .AdvertiserID = ctx.str(kAdvertiserID).empty() ? s.settings.AdvertiserID : ctx.str(kAdvertiserID),
@@ -47,10 +46,10 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize)};
   if (!ctx.str(kStartDate).empty() || !ctx.str(kEndDate).empty())
     req.Filtering = api::bc::AccountBudgetChangelogFilter{.start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAccountBudgetChangelog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::GetAccountBudgetChangelog(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::AccountBudgetChangelogGetResponse& resp) {
   return output::PrintList(resp.changelog_list, "no budget changelog entries in the requested window",
                            output::Page(resp.page_info), [&](const auto& e) {
                              gofmt::outf("%s  %-20s  %s %.2f -> %s %.2f  %s  by %s (%s)\n", e.operation_time,
@@ -67,7 +66,8 @@ QZ_COMMAND(accountBudgetChangelogGetCmd, {
     .short_help = "Get the budget change history of an ad account (GET /bc/account/budget/changelog/get/)",
     .long_help = account_budget_changelog_get::kLong,
     .flags = account_budget_changelog_get::kFlags,
-    .run = account_budget_changelog_get::run,
+    .run = cli::Answered<account_budget_changelog_get::call, account_budget_changelog_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

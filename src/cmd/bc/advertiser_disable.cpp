@@ -45,11 +45,11 @@ void printFailed(const core::Data& raw, const api::bc::AdvertiserDisableResponse
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AdvertiserDisableRequest req{.bc_id = ctx.str(kBcID), .advertiser_ids = ctx.list(kAdvertiserIDs)};
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::DisableAdvertiser(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   for (const auto& id : answer.response.disabled_advertiser_ids) gofmt::outf("disabled  %s\n", id);
   printFailed(answer.raw, answer.response);
   return {};
@@ -63,6 +63,7 @@ QZ_COMMAND(advertiserDisableCmd, {
     .long_help = advertiser_disable::kLong,
     .flags = advertiser_disable::kFlags,
     .run = advertiser_disable::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -32,17 +32,17 @@ Optional:
 Example:
   qzcli bc advertiser qualification-get --bc-id=7000000000000000001 --verified)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AdvertiserQualificationGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AdvertiserQualificationGetRequest req{
       .BcID = ctx.str(kBcID),
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
   if (auto verified = cli::givenBool(ctx, kVerified)) req.Filtering = api::bc::AdvertiserQualificationFilter{.verified = verified};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAdvertiserQualifications(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAdvertiserQualifications(s.client, req);
+}
+
+Status human(const api::bc::AdvertiserQualificationGetResponse& resp) {
   return output::PrintList(resp.qualifications, "no qualifications under this BC", output::Page(resp.page_info),
                            [](const api::bc::QualificationInfo& q) {
                              gofmt::outf("%s  %-9s  %s  region=%s  owner=%s  linked=%d  %s\n", q.qualification_id, q.status,
@@ -58,7 +58,8 @@ QZ_COMMAND(advertiserQualificationGetCmd, {
     .short_help = "Get reusable qualifications in a BC (GET /bc/advertiser/qualification/get/)",
     .long_help = advertiser_qualification_get::kLong,
     .flags = advertiser_qualification_get::kFlags,
-    .run = advertiser_qualification_get::run,
+    .run = cli::Answered<advertiser_qualification_get::call, advertiser_qualification_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -23,11 +22,12 @@ Required:
 Example:
   qzcli bc advertiser unionpay-info check --license-no=91110000000000000X)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::CheckAdvertiserUnionpayInfo(s.client, {.LicenseNo = ctx.str(kLicenseNo)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("unionpay_verification_required=%t\n", answer.response.unionpay_verification_required);
+Result<core::Answer<api::bc::AdvertiserUnionpayCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::CheckAdvertiserUnionpayInfo(s.client, {.LicenseNo = ctx.str(kLicenseNo)});
+}
+
+Status human(const api::bc::AdvertiserUnionpayCheckResponse& resp) {
+  gofmt::outf("unionpay_verification_required=%t\n", resp.unionpay_verification_required);
   return {};
 }
 
@@ -38,7 +38,8 @@ QZ_COMMAND(advertiserUnionpayInfoCheckCmd, {
     .short_help = "Check whether UnionPay verification is required for a business license (GET /bc/advertiser/unionpay_info/check/)",
     .long_help = advertiser_unionpay_check::kLong,
     .flags = advertiser_unionpay_check::kFlags,
-    .run = advertiser_unionpay_check::run,
+    .run = cli::Answered<advertiser_unionpay_check::call, advertiser_unionpay_check::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -47,7 +47,7 @@ Example:
     --unionpay-account=6222000000000000000 --representative-phone-number=13800000000)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AdvertiserUnionpaySubmitRequest req{
       .bc_id = ctx.str(kBcID),
       .advertiser_id = ctx.str(kAdvertiserID).empty() ? s.settings.AdvertiserID : ctx.str(kAdvertiserID),
@@ -59,7 +59,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::SubmitAdvertiserUnionpayInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("unionpay verification submitted; wait ~20s and check /advertiser/info/ for status");
   return {};
 }
@@ -72,6 +72,7 @@ QZ_COMMAND(advertiserUnionpayInfoSubmitCmd, {
     .long_help = advertiser_unionpay_submit::kLong,
     .flags = advertiser_unionpay_submit::kFlags,
     .run = advertiser_unionpay_submit::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

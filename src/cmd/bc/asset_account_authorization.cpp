@@ -33,11 +33,11 @@ Example:
   qzcli bc asset account authorization --bc-id=7000000000000000001 --is-ads-only-mode=false)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AccountAuthorizationRequest req{.bc_id = ctx.str(kBcID), .is_ads_only_mode = cli::givenBool(ctx, kAdsOnly)};
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::GetAccountAuthorization(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::outln(answer.response.bc_auth_qr_code);
   return {};
 }
@@ -50,6 +50,7 @@ QZ_COMMAND(assetAccountAuthorizationCmd, {
     .long_help = asset_account_authorization::kLong,
     .flags = asset_account_authorization::kFlags,
     .run = asset_account_authorization::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -31,7 +31,7 @@ Example:
   qzcli bc asset-admin-delete --bc-id=7000000000000000001 --asset-id=7300000000000000004 --asset-type=LEAD)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AssetAdminDeleteRequest req{
       .bc_id = ctx.str(kBcID),
       .asset_ids = ctx.list(kAssetIDs),
@@ -39,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto raw, api::bc::DeleteAssetAdmin(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("deleted %d %s asset(s) from BC %s\n", req.asset_ids.size(), req.asset_type, req.bc_id);
   return {};
 }
@@ -52,6 +52,7 @@ QZ_COMMAND(assetAdminDeleteCmd, {
     .long_help = asset_admin_delete::kLong,
     .flags = asset_admin_delete::kFlags,
     .run = asset_admin_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

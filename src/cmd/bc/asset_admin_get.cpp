@@ -41,8 +41,7 @@ Paging:
 Example:
   qzcli bc asset admin get --bc-id=7000000000000000001 --asset-type=ADVERTISER --relation-type=OWNER_BC)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetAdminGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetAdminGetRequest req{
       .BcID = ctx.str(kBcID),
       .AssetType = ctx.str(kAssetType),
@@ -55,9 +54,10 @@ Status run(cli::Ctx& ctx) {
       .relation_status = ctx.str(kRelationStatus),
   };
   if (!filter.advertiser_show_status.empty() || !filter.relation_type.empty() || !filter.relation_status.empty()) req.Filtering = filter;
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetsAsAdmin(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAssetsAsAdmin(s.client, req);
+}
+
+Status human(const api::bc::AssetAdminGetResponse& resp) {
   return output::PrintList(resp.list, "no assets", output::Page(resp.page_info, output::Paging::Total),
                            [](const api::bc::AssetAdmin& a) {
                              gofmt::outf("%s  %s  %s  rel=%s/%s  status=%s\n", a.asset_id, a.asset_type, a.asset_name,
@@ -72,7 +72,8 @@ QZ_COMMAND(assetAdminGetCmd, {
     .short_help = "Get assets as BC admin (GET /bc/asset/admin/get/)",
     .long_help = asset_admin_get::kLong,
     .flags = asset_admin_get::kFlags,
-    .run = asset_admin_get::run,
+    .run = cli::Answered<asset_admin_get::call, asset_admin_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

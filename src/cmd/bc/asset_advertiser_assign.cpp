@@ -36,7 +36,7 @@ Example:
     --advertiser-id=7100000000000000002)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AssetAdvertiserAssignRequest req{
       .bc_id = ctx.str(kBcID),
       .asset_type = ctx.str(kAssetType),
@@ -46,7 +46,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::AssignAssetAdvertiser(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("linked asset %s -> advertiser %s\n", req.asset_id, req.advertiser_id);
   return {};
@@ -60,6 +60,7 @@ QZ_COMMAND(assetAdvertiserAssignCmd, {
     .long_help = asset_advertiser_assign::kLong,
     .flags = asset_advertiser_assign::kFlags,
     .run = asset_advertiser_assign::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -34,8 +34,7 @@ Example:
   qzcli bc asset advertiser assigned --bc-id=7000000000000000001 --asset-id=7300000000000000005 \
     --asset-type=QZ_ACCOUNT)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetAdvertiserAssignedResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetAdvertiserAssignedRequest req{
       .BcID = ctx.str(kBcID),
       .AssetID = ctx.str(kAssetID),
@@ -43,9 +42,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetAdvertiserAssigned(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAssetAdvertiserAssigned(s.client, req);
+}
+
+Status human(const api::bc::AssetAdvertiserAssignedResponse& resp) {
   return output::PrintList(
       resp.list, "no linked ad accounts", output::Page(resp.page_info, output::Paging::Total),
       [](const api::bc::AssetAdvertiserLink& l) { gofmt::outf("%s  %s\n", l.advertiser_id, l.advertiser_name); });
@@ -58,7 +58,8 @@ QZ_COMMAND(assetAdvertiserAssignedCmd, {
     .short_help = "List ad accounts linked to a Quazel account in BC (GET /bc/asset/advertiser/assigned/)",
     .long_help = asset_advertiser_assigned::kLong,
     .flags = asset_advertiser_assigned::kFlags,
-    .run = asset_advertiser_assigned::run,
+    .run = cli::Answered<asset_advertiser_assigned::call, asset_advertiser_assigned::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

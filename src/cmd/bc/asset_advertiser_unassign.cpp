@@ -34,7 +34,7 @@ Example:
     --asset-type=QZ_ACCOUNT --advertiser-id=7100000000000000002)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AssetAdvertiserUnassignRequest req{
       .bc_id = ctx.str(kBcID),
       .asset_id = ctx.str(kAssetID),
@@ -44,7 +44,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::UnassignAssetAdvertiser(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("unlinked asset %s from advertiser %s\n", req.asset_id, req.advertiser_id);
   return {};
@@ -58,6 +58,7 @@ QZ_COMMAND(assetAdvertiserUnassignCmd, {
     .long_help = asset_advertiser_unassign::kLong,
     .flags = asset_advertiser_unassign::kFlags,
     .run = asset_advertiser_unassign::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

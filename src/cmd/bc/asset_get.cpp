@@ -41,8 +41,7 @@ Paging:
 Example:
   qzcli bc asset get --bc-id=7000000000000000001 --asset-type=ADVERTISER --keyword=shop)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetGetRequest req{
       .BcID = ctx.str(kBcID),
       .AssetType = ctx.str(kAssetType),
@@ -55,9 +54,10 @@ Status run(cli::Ctx& ctx) {
       .keyword = ctx.str(kKeyword),
   };
   if (!filter.user_id.empty() || !filter.user_email.empty() || !filter.keyword.empty()) req.Filtering = filter;
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAssets(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAssets(s.client, req);
+}
+
+Status human(const api::bc::AssetGetResponse& resp) {
   return output::PrintList(
       resp.list, "no assets", output::Page(resp.page_info, output::Paging::Total), [](const api::bc::Asset& a) {
         gofmt::outf("%s  %s  %s  owner=%s\n", a.asset_id, a.asset_type, a.asset_name, a.owner_bc_name);
@@ -71,7 +71,8 @@ QZ_COMMAND(assetGetCmd, {
     .short_help = "Get assets in a Business Center (GET /bc/asset/get/)",
     .long_help = asset_get::kLong,
     .flags = asset_get::kFlags,
-    .run = asset_get::run,
+    .run = cli::Answered<asset_get::call, asset_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

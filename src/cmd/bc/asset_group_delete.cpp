@@ -29,12 +29,12 @@ Example:
   qzcli bc asset-group-delete --bc-id=7000000000000000001 --asset-group-ids=7400000000000000006)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AssetGroupDeleteRequest req{.bc_id = ctx.str(kBcID), .asset_group_ids = ctx.list(kGroupIDs)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::DeleteAssetGroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("deleted asset groups: %v from bc=%s\n", req.asset_group_ids, req.bc_id);
   return {};
@@ -48,6 +48,7 @@ QZ_COMMAND(assetGroupDeleteCmd, {
     .long_help = asset_group_delete::kLong,
     .flags = asset_group_delete::kFlags,
     .run = asset_group_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -35,8 +35,7 @@ Optional:
 Example:
   qzcli bc asset-group get --bc-id=7000000000000000001 --asset-group-id=7400000000000000006 --query-entity=MEMBER)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetGroupGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetGroupGetRequest req{
       .BcID = ctx.str(kBcID),
       .AssetGroupID = ctx.str(kGroupID),
@@ -45,9 +44,10 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kKeyword).empty()) req.Filtering = api::bc::AssetGroupGetFilter{.keyword = ctx.str(kKeyword)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetGroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAssetGroup(s.client, req);
+}
+
+Status human(const api::bc::AssetGroupGetResponse& resp) {
   if (!resp.asset_group) {
     io::errln("no asset group details returned");
     return {};
@@ -67,7 +67,8 @@ QZ_COMMAND(assetGroupGetCmd, {
     .short_help = "Get details of an Asset Group (GET /bc/asset_group/get/)",
     .long_help = asset_group_get::kLong,
     .flags = asset_group_get::kFlags,
-    .run = asset_group_get::run,
+    .run = cli::Answered<asset_group_get::call, asset_group_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

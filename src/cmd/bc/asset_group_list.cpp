@@ -31,17 +31,17 @@ Optional:
 Example:
   qzcli bc asset-group list --bc-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetGroupListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetGroupListRequest req{
       .BcID = ctx.str(kBcID),
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kKeyword).empty()) req.Filtering = api::bc::AssetGroupListFilter{.keyword = ctx.str(kKeyword)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListAssetGroups(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::ListAssetGroups(s.client, req);
+}
+
+Status human(const api::bc::AssetGroupListResponse& resp) {
   return output::PrintList(
       resp.asset_groups, "no asset groups found", output::Page(resp.page_info, output::Paging::Total),
       [](const api::bc::AssetGroupSummary& g) { gofmt::outf("%s  %s\n", g.asset_group_id, g.asset_group_name); });
@@ -54,7 +54,8 @@ QZ_COMMAND(assetGroupListCmd, {
     .short_help = "List Asset Groups in a BC (GET /bc/asset_group/list/)",
     .long_help = asset_group_list::kLong,
     .flags = asset_group_list::kFlags,
-    .run = asset_group_list::run,
+    .run = cli::Answered<asset_group_list::call, asset_group_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

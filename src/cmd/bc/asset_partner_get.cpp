@@ -35,8 +35,7 @@ Optional:
 Example:
   qzcli bc asset-partner-get --bc-id=7000000000000000001 --asset-type=ADVERTISER --asset-id=7100000000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::AssetPartnerGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::AssetPartnerGetRequest req{
       .BcID = ctx.str(kBcID),
       .AssetType = ctx.str(kAssetType),
@@ -45,9 +44,10 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kKeyword).empty()) req.Filtering = api::bc::AssetPartnerFilter{.keyword = ctx.str(kKeyword)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAssetPartner(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetAssetPartner(s.client, req);
+}
+
+Status human(const api::bc::AssetPartnerGetResponse& resp) {
   return output::PrintList(resp.list, "no partners found for this asset",
                            output::Page(resp.page_info, output::Paging::Total),
                            [](const api::bc::AssetPartner& p) { gofmt::outf("%s  %s\n", p.bc_id, p.bc_name); });
@@ -60,7 +60,8 @@ QZ_COMMAND(assetPartnerGetCmd, {
     .short_help = "List partners by asset (GET /bc/asset/partner/get/)",
     .long_help = asset_partner_get::kLong,
     .flags = asset_partner_get::kFlags,
-    .run = asset_partner_get::run,
+    .run = cli::Answered<asset_partner_get::call, asset_partner_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

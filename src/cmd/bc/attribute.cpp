@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -27,11 +26,11 @@ Required:
 Example:
   qzcli bc attribute --bc-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAdvertiserAttribute(s.client, {.BcID = ctx.str(kBcID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::bc::GetAdvertiserAttributeResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::GetAdvertiserAttribute(s.client, {.BcID = ctx.str(kBcID)});
+}
+
+Status human(const api::bc::GetAdvertiserAttributeResponse& resp) {
   gofmt::outf("currencies: %v\n", resp.currencies);
   gofmt::outf("region_codes: %v\n", resp.region_codes);
   if (resp.currencies.empty() && resp.region_codes.empty())
@@ -46,7 +45,8 @@ QZ_COMMAND(advertiserAttributeCmd, {
     .short_help = "Get currencies and registration regions for ad accounts under a BC (GET /bc/advertiser/attribute/)",
     .long_help = attribute::kLong,
     .flags = attribute::kFlags,
-    .run = attribute::run,
+    .run = cli::Answered<attribute::call, attribute::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -30,12 +29,11 @@ answers code 40002 otherwise). Balances of the ad accounts under a Business Cent
 Example:
   qzcli bc balance --bc-id=7000000000000000001 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetBcBalance(s.client, {.BcID = ctx.str(kBcID),
-                                                               .PaymentPortfolioID = ctx.str(kPaymentPortfolioID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& b = answer.response;
+Result<core::Answer<api::bc::BcBalance>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::GetBcBalance(s.client, {.BcID = ctx.str(kBcID), .PaymentPortfolioID = ctx.str(kPaymentPortfolioID)});
+}
+
+Status human(const api::bc::BcBalance& b) {
   gofmt::outf("%s  %s\n", b.bc_id, b.currency);
   gofmt::outf("  account_balance: %.2f  valid: %.2f  frozen: %.2f  tax: %.2f\n", b.account_balance,
               b.valid_account_balance, b.frozen_balance, b.tax);
@@ -53,7 +51,8 @@ QZ_COMMAND(balanceCmd, {
     .short_help = "Get BC's own wallet balance (GET /bc/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
-    .run = balance::run,
+    .run = cli::Answered<balance::call, balance::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -31,16 +31,14 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc billing-group advertiser list --bc-id=7000000000000000001 --billing-group-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListBillingGroupAdvertisers(
-                                 s.client, {.BcID = ctx.str(kBcID),
-                                            .BillingGroupID = ctx.str(kBillingGroupID),
-                                            .Page = ctx.integer(kPage),
-                                            .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::bc::BillingGroupAdvertiserListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::ListBillingGroupAdvertisers(s.client, {.BcID = ctx.str(kBcID),
+                                                         .BillingGroupID = ctx.str(kBillingGroupID),
+                                                         .Page = ctx.integer(kPage),
+                                                         .PageSize = ctx.integer(kPageSize)});
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::BillingGroupAdvertiserListResponse& resp) {
   return output::PrintList(resp.list, "no advertisers in this billing group", output::Page(resp.page_info),
                            [&](const auto& a) { io::outln(a.advertiser_id); });
 }
@@ -52,7 +50,8 @@ QZ_COMMAND(billingGroupAdvertiserListCmd, {
     .short_help = "List advertisers bound to a Billing Group (GET /bc/billing_group/advertiser/list/)",
     .long_help = billing_group_advertiser_list::kLong,
     .flags = billing_group_advertiser_list::kFlags,
-    .run = billing_group_advertiser_list::run,
+    .run = cli::Answered<billing_group_advertiser_list::call, billing_group_advertiser_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -43,7 +43,7 @@ Example:
     --advertiser-ids=7100000000000000002,7100000000000000003 --billing-group-emails=billing@example.com)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::BillingGroupCreateRequest req{.bc_id = ctx.str(kBcID),
                                         .billing_group_name = ctx.str(kName),
                                         .advertiser_ids = ctx.list(kAdvertiserIDs),
@@ -53,7 +53,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::CreateBillingGroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("billing_group_id=%s  name=%s  bc=%s\n", answer.response.billing_group_id, req.billing_group_name,
               req.bc_id);
@@ -68,6 +68,7 @@ QZ_COMMAND(billingGroupCreateCmd, {
     .long_help = billing_group_create::kLong,
     .flags = billing_group_create::kFlags,
     .run = billing_group_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

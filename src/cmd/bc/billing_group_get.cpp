@@ -42,8 +42,7 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc billing-group get --bc-id=7000000000000000001 --status=VALID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::BillingGroupGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::BillingGroupGetRequest req{.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
   api::bc::BillingGroupGetFilter filter{.status = ctx.str(kStatus),
                                         .invoice_group_by = ctx.str(kInvoiceGroupBy),
@@ -54,10 +53,10 @@ Status run(cli::Ctx& ctx) {
   if (!filter.status.empty() || !filter.invoice_group_by.empty() || !filter.billed_to_type.empty() ||
       !filter.billing_group_id.empty() || !filter.billing_group_name.empty() || !filter.billing_group_type.empty())
     req.Filtering = std::move(filter);
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetBillingGroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::GetBillingGroup(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::BillingGroupGetResponse& resp) {
   return output::PrintList(resp.list, "no billing groups (check --bc-id and finance permissions)",
                            output::Page(resp.page_info), [&](const auto& g) {
                              std::string advs;
@@ -75,7 +74,8 @@ QZ_COMMAND(billingGroupGetCmd, {
     .short_help = "List Billing Groups in a BC (GET /bc/billing_group/get/)",
     .long_help = billing_group_get::kLong,
     .flags = billing_group_get::kFlags,
-    .run = billing_group_get::run,
+    .run = cli::Answered<billing_group_get::call, billing_group_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -42,7 +42,7 @@ Example:
     --add-advertiser-ids=7100000000000000004)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::BillingGroupUpdateRequest req{.bc_id = ctx.str(kBcID),
                                         .billing_group_id = ctx.str(kBillingGroupID),
                                         .new_billing_group_name = ctx.str(kNewName),
@@ -53,7 +53,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::UpdateBillingGroup(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("updated billing_group_id=%s in bc=%s\n", req.billing_group_id, req.bc_id);
   return {};
@@ -67,6 +67,7 @@ QZ_COMMAND(billingGroupUpdateCmd, {
     .long_help = billing_group_update::kLong,
     .flags = billing_group_update::kFlags,
     .run = billing_group_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

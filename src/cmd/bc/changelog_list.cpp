@@ -44,8 +44,7 @@ The ad account's own change log is exported by 'qzcli bc changelog-task'.
 Example:
   qzcli bc changelog list --bc-id=7000000000000000001 --start-date=2026-01-01 --end-date=2026-01-31 --activity-type=USER)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::ListChangelogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::ListChangelogRequest req{.BcID = ctx.str(kBcID),
                                     .Lang = ctx.str(kLang),
                                     .SortField = ctx.str(kSortField),
@@ -55,10 +54,10 @@ Status run(cli::Ctx& ctx) {
   if (!ctx.str(kStartDate).empty() || !ctx.str(kEndDate).empty() || !ctx.str(kActivityType).empty())
     req.Filtering = api::bc::ChangelogFilter{
         .start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate), .activity_type = ctx.str(kActivityType)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListChangelog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::ListChangelog(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::ListChangelogResponse& resp) {
   return output::PrintList(resp.changelog_list, "no changelog entries in the requested window",
                            output::Page(resp.page_info), [&](const auto& e) {
                              gofmt::outf("%s  %-9s  op=%s  %s\n", e.time, e.activity_type, e.operator_id,
@@ -73,7 +72,8 @@ QZ_COMMAND(changelogListCmd, {
     .short_help = "List BC operation log (GET /changelog/get/)",
     .long_help = changelog_list::kLong,
     .flags = changelog_list::kFlags,
-    .run = changelog_list::run,
+    .run = cli::Answered<changelog_list::call, changelog_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -22,12 +21,12 @@ file, and must be the one the task was created for.
 Example:
   qzcli bc changelog-task check --advertiser-id=7100000000000000002 --task-id=123456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::CheckChangelogTask(
-                                 s.client, {.AdvertiserID = s.settings.AdvertiserID, .TaskID = ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("status=%s\n", answer.response.status);
+Result<core::Answer<api::bc::CheckChangelogTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::CheckChangelogTask(s.client, {.AdvertiserID = s.settings.AdvertiserID, .TaskID = ctx.str(kTaskID)});
+}
+
+Status human(const api::bc::CheckChangelogTaskResponse& resp) {
+  gofmt::outf("status=%s\n", resp.status);
   return {};
 }
 
@@ -38,7 +37,8 @@ QZ_COMMAND(changelogTaskCheckCmd, {
     .short_help = "Check status of a change log download task (GET /changelog/task/check/)",
     .long_help = changelog_task_check::kLong,
     .flags = changelog_task_check::kFlags,
-    .run = changelog_task_check::run,
+    .run = cli::Answered<changelog_task_check::call, changelog_task_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::bc

@@ -49,7 +49,7 @@ Example:
     --start-time="2026-01-01 00:00:00" --end-time="2026-01-15 00:00:00" --object-type=CAMPAIGN)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::CreateChangelogTaskRequest req{.advertiser_id = s.settings.AdvertiserID,
                                          .start_time = ctx.str(kStartTime),
                                          .end_time = ctx.str(kEndTime),
@@ -62,7 +62,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::CreateChangelogTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
 }
@@ -75,6 +75,7 @@ QZ_COMMAND(changelogTaskCreateCmd, {
     .long_help = changelog_task_create::kLong,
     .flags = changelog_task_create::kFlags,
     .run = changelog_task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::bc

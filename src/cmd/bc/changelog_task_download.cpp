@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -25,20 +24,20 @@ once the status is SUCCESS; a task still running prints a note on stderr (check 
 Example:
   qzcli bc changelog-task download --advertiser-id=7100000000000000002 --task-id=123456 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  const std::string& taskID = ctx.str(kTaskID);
-  QZ_TRY_ASSIGN(auto answer,
-                api::bc::DownloadChangelogTask(s.client, {.AdvertiserID = s.settings.AdvertiserID, .TaskID = taskID}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::bc::DownloadChangelogTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::DownloadChangelogTask(s.client,
+                                        {.AdvertiserID = s.settings.AdvertiserID, .TaskID = ctx.str(kTaskID)});
+}
+
+Status human(const cli::Ctx& ctx, const api::bc::DownloadChangelogTaskResponse& resp) {
   if (resp.status == "SUCCESS") {
     io::outln(resp.changelog);
     return {};
   }
   // A failed task never becomes ready: polling it again would not end.
   if (resp.status == "FAILED")
-    return fail(gofmt::sprintf("change log task %s failed (status=%s); create a new task", taskID, resp.status));
+    return fail(
+        gofmt::sprintf("change log task %s failed (status=%s); create a new task", ctx.str(kTaskID), resp.status));
   gofmt::errf("task not ready (status=%s); poll 'changelog-task check' until SUCCESS\n", resp.status);
   return {};
 }
@@ -50,7 +49,8 @@ QZ_COMMAND(changelogTaskDownloadCmd, {
     .short_help = "Download a completed change log task (GET /changelog/task/download/)",
     .long_help = changelog_task_download::kLong,
     .flags = changelog_task_download::kFlags,
-    .run = changelog_task_download::run,
+    .run = cli::Answered<changelog_task_download::call, changelog_task_download::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::bc

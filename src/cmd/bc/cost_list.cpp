@@ -40,16 +40,15 @@ Related: 'qzcli bc transaction list' (money movements), 'qzcli advertiser transa
 Example:
   qzcli bc cost list --bc-id=7000000000000000001 --start-date=2026-01-01 --end-date=2026-01-31 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::GetBcCostResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::GetBcCostRequest req{.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
   if (!ctx.str(kKeyword).empty() || !ctx.str(kStartDate).empty() || !ctx.str(kEndDate).empty())
     req.Filtering = api::bc::CostFilter{
         .keyword = ctx.str(kKeyword), .start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetBcCost(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::GetBcCost(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::GetBcCostResponse& resp) {
   if (const auto& t = resp.transaction_summary)
     gofmt::errf("BC totals: amount=%.2f cash=%.2f grant=%.2f tax=%.2f %s\n", t->amount, t->cash_amount,
                 t->grant_amount, t->tax_amount, t->currency);
@@ -68,7 +67,8 @@ QZ_COMMAND(costListCmd, {
     .short_help = "List per-advertiser ad spend under a BC (GET /bc/account/cost/get/)",
     .long_help = cost_list::kLong,
     .flags = cost_list::kFlags,
-    .run = cost_list::run,
+    .run = cli::Answered<cost_list::call, cost_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -29,7 +29,7 @@ Example:
   qzcli bc image-upload --bc-id=7000000000000000001 --image-file=./license.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::ImageUploadRequest req{.BcID = ctx.str(kBcID), .ImageFilePath = ctx.str(kImageFile)};
   if (ctx.boolean(cli::kDryRun)) {
     io::errln(cli::kDryRunBody);
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
     return {};
   }
   QZ_TRY_ASSIGN(auto answer, api::bc::UploadImage(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("image uploaded: %s\n", answer.response.image_id);
   gofmt::outf("%s  %s\n", answer.response.image_id, answer.response.image_url);
   return {};
@@ -51,6 +51,7 @@ QZ_COMMAND(imageUploadCmd, {
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
     .run = image_upload::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

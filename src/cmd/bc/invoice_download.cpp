@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/download.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -29,12 +28,12 @@ Example:
   qzcli bc invoice download --bc-id=7000000000000000001 --invoice-id=123 --out=invoice-123.pdf)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string& invoiceID = ctx.str(kInvoiceID);
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::bc::DownloadInvoice(s.client, {.BcID = ctx.str(kBcID), .InvoiceID = invoiceID}, out));
-  return download::writeRequiredOut(
-      out, r, output::IsHuman(), gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.bytes));
+  return download::writeRequiredOut(out, r, ctx.human(),
+                                    gofmt::sprintf("saved invoice %s -> %s (%d bytes)", invoiceID, out, r.bytes));
 }
 
 }  // namespace invoice_download
@@ -45,6 +44,7 @@ QZ_COMMAND(invoiceDownloadCmd, {
     .long_help = invoice_download::kLong,
     .flags = invoice_download::kFlags,
     .run = invoice_download::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -43,20 +43,19 @@ one invoice with 'qzcli bc invoice download'.
 Example:
   qzcli bc invoice get --bc-id=7000000000000000001 --invoice-types=RECON,CREDIT --pay-statuses=UNPAID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetInvoice(s.client, {.BcID = ctx.str(kBcID),
-                                                             .InvoiceID = ctx.str(kInvoiceID),
-                                                             .InvoiceTitle = ctx.str(kInvoiceTitle),
-                                                             .InvoiceTypes = ctx.list(kInvoiceTypes),
-                                                             .PayStatuses = ctx.list(kPayStatuses),
-                                                             .StartTime = ctx.str(kStartTime),
-                                                             .EndTime = ctx.str(kEndTime),
-                                                             .Page = ctx.integer(kPage),
-                                                             .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::bc::InvoiceGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::GetInvoice(s.client, {.BcID = ctx.str(kBcID),
+                                        .InvoiceID = ctx.str(kInvoiceID),
+                                        .InvoiceTitle = ctx.str(kInvoiceTitle),
+                                        .InvoiceTypes = ctx.list(kInvoiceTypes),
+                                        .PayStatuses = ctx.list(kPayStatuses),
+                                        .StartTime = ctx.str(kStartTime),
+                                        .EndTime = ctx.str(kEndTime),
+                                        .Page = ctx.integer(kPage),
+                                        .PageSize = ctx.integer(kPageSize)});
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::InvoiceGetResponse& resp) {
   return output::PrintList(
       resp.list, "no invoices found", output::Page(resp.page_info, output::Paging::Total), [&](const auto& inv) {
         gofmt::outf("%s  %s  type=%s status=%s pay=%s amount=%.2f %s unpaid=%.2f due=%s\n", inv.invoice_id,
@@ -72,7 +71,8 @@ QZ_COMMAND(invoiceGetCmd, {
     .short_help = "List invoices of a BC (GET /bc/invoice/get/)",
     .long_help = invoice_get::kLong,
     .flags = invoice_get::kFlags,
-    .run = invoice_get::run,
+    .run = cli::Answered<invoice_get::call, invoice_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -53,7 +53,7 @@ Example:
   qzcli bc task create --bc-id=7000000000000000001 --download-type=INVOICE_BATCH --start-time=2026-01-01 --end-time=2026-01-31)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::CreateInvoiceTaskRequest req{
       .bc_id = ctx.str(kBcID), .download_type = ctx.str(kDownloadType), .invoice_id = ctx.str(kInvoiceID)};
   api::bc::CreateInvoiceTaskFilter filter{.invoice_title = ctx.str(kInvoiceTitle),
@@ -70,7 +70,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::CreateInvoiceTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("task created: id=%s\n", answer.response.task_id);
   io::outln(answer.response.task_id);
   return {};
@@ -84,6 +84,7 @@ QZ_COMMAND(invoiceTaskCreateCmd, {
     .long_help = invoice_task_create::kLong,
     .flags = invoice_task_create::kFlags,
     .run = invoice_task_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -24,11 +23,11 @@ error_msg. The caller needs the Finance Manager or Finance Analyst role on the B
 Example:
   qzcli bc task get --bc-id=7000000000000000001 --task-id=123456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetInvoiceTask(s.client, {.BcID = ctx.str(kBcID), .TaskID = ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::bc::GetInvoiceTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::GetInvoiceTask(s.client, {.BcID = ctx.str(kBcID), .TaskID = ctx.str(kTaskID)});
+}
+
+Status human(const api::bc::GetInvoiceTaskResponse& r) {
   gofmt::outf("status=%s  download_url=%s\n", r.status, r.download_url);
   if (!r.error_msg.empty()) gofmt::errf("error_msg: %s\n", r.error_msg);
   return {};
@@ -41,7 +40,8 @@ QZ_COMMAND(invoiceTaskGetCmd, {
     .short_help = "Get an asynchronous invoice download task status (GET /bc/invoice/task/get/)",
     .long_help = invoice_task_get::kLong,
     .flags = invoice_task_get::kFlags,
-    .run = invoice_task_get::run,
+    .run = cli::Answered<invoice_task_get::call, invoice_task_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

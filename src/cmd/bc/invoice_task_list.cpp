@@ -30,14 +30,12 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc task list --bc-id=7000000000000000001 --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListInvoiceTask(s.client, {.BcID = ctx.str(kBcID),
-                                                                  .Page = ctx.integer(kPage),
-                                                                  .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::bc::ListInvoiceTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::ListInvoiceTask(
+      s.client, {.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)});
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::ListInvoiceTaskResponse& resp) {
   return output::PrintList(resp.list, "no invoice download tasks under this BC", output::Page(resp.page_info),
                            [&](const auto& t) {
                              gofmt::outf("%s  type=%s  status=%s  created=%s  updated=%s  url=%s\n", t.task_id,
@@ -52,7 +50,8 @@ QZ_COMMAND(invoiceTaskListCmd, {
     .short_help = "List asynchronous invoice download tasks (GET /bc/invoice/task/list/)",
     .long_help = invoice_task_list::kLong,
     .flags = invoice_task_list::kFlags,
-    .run = invoice_task_list::run,
+    .run = cli::Answered<invoice_task_list::call, invoice_task_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

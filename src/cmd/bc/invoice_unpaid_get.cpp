@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -22,12 +21,13 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc invoice unpaid-get --bc-id=7000000000000000001 --invoice-type=RECON)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::bc::GetInvoiceUnpaid(s.client, {.BcID = ctx.str(kBcID), .InvoiceType = ctx.str(kInvoiceType)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  if (const auto& r = answer.response.result) gofmt::outf("unpaid=%.2f %s\n", r->amount, r->currency_code);
+Result<core::Answer<api::bc::InvoiceUnpaidGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::GetInvoiceUnpaid(s.client, {.BcID = ctx.str(kBcID), .InvoiceType = ctx.str(kInvoiceType)});
+}
+
+Status human(const api::bc::InvoiceUnpaidGetResponse& resp) {
+  if (const auto& r = resp.result)
+    gofmt::outf("unpaid=%.2f %s\n", r->amount, r->currency_code);
   else io::outln("(no result)");
   return {};
 }
@@ -39,7 +39,8 @@ QZ_COMMAND(invoiceUnpaidGetCmd, {
     .short_help = "Get total unpaid amount of a BC (GET /bc/invoice/unpaid/get/)",
     .long_help = invoice_unpaid_get::kLong,
     .flags = invoice_unpaid_get::kFlags,
-    .run = invoice_unpaid_get::run,
+    .run = cli::Answered<invoice_unpaid_get::call, invoice_unpaid_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -27,13 +27,12 @@ Optional:
 Example:
   qzcli bc list --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::ListRequest req{.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::List(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::List(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::ListResponse& resp) {
   output::PrintList(resp.list, output::kNoHint,
                     output::Page(resp.page_info, output::Paging::Spaced, output::Stream::Out), [](const auto& item) {
                       const auto& bc = item.bc_info;
@@ -53,7 +52,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List Business Centers (GET /bc/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -30,7 +30,7 @@ Example:
   qzcli bc member delete --bc-id=7000000000000000001 --user-email=a@example.com)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::MemberDeleteRequest req{
       .bc_id = ctx.str(kBcID),
       .user_id = ctx.str(kUserID),
@@ -38,7 +38,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::DeleteMember(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("member %s deleted (bc=%s)\n", req.user_id.empty() ? req.user_email : req.user_id, req.bc_id);
   return {};
 }
@@ -51,6 +51,7 @@ QZ_COMMAND(memberDeleteCmd, {
     .long_help = member_delete::kLong,
     .flags = member_delete::kFlags,
     .run = member_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -38,8 +38,7 @@ Paging:
 Example:
   qzcli bc member get --bc-id=7000000000000000001 --relation-status=PENDING)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::MemberGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::MemberGetRequest req{.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
   api::bc::MemberFilter filter{
       .keyword = ctx.str(kKeyword),
@@ -47,9 +46,10 @@ Status run(cli::Ctx& ctx) {
       .relation_status = ctx.str(kRelationStatus),
   };
   if (!filter.keyword.empty() || !filter.user_role.empty() || !filter.relation_status.empty()) req.Filtering = filter;
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetMember(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetMember(s.client, req);
+}
+
+Status human(const api::bc::MemberGetResponse& resp) {
   return output::PrintList(
       resp.list, "no members found", output::Page(resp.page_info, output::Paging::Total), [](const api::bc::Member& m) {
         gofmt::outf("%s  %s  role=%s relation=%s finance=%s email=%s\n", m.user_id, m.user_name, m.user_role,
@@ -64,7 +64,8 @@ QZ_COMMAND(memberGetCmd, {
     .short_help = "List BC members (GET /bc/member/get/)",
     .long_help = member_get::kLong,
     .flags = member_get::kFlags,
-    .run = member_get::run,
+    .run = cli::Answered<member_get::call, member_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -38,7 +38,7 @@ Example:
   qzcli bc member invite --bc-id=7000000000000000001 --emails=a@example.com,b@example.com --user-role=STANDARD)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::MemberInviteRequest req{
       .bc_id = ctx.str(kBcID),
       .emails = ctx.list(kEmails),
@@ -49,7 +49,7 @@ Status run(cli::Ctx& ctx) {
   if (!ctx.str(kFinanceRole).empty()) req.ext_user_role = api::bc::MemberExtRole{.finance_role = ctx.str(kFinanceRole)};
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::InviteMember(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("invited %d email(s) to bc=%s as %s\n", req.emails.size(), req.bc_id, req.user_role);
   return {};
 }
@@ -62,6 +62,7 @@ QZ_COMMAND(memberInviteCmd, {
     .long_help = member_invite::kLong,
     .flags = member_invite::kFlags,
     .run = member_invite::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -37,7 +37,7 @@ Example:
   qzcli bc member update --bc-id=7000000000000000001 --user-id=6900000000000000003 --user-role=ADMIN)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::MemberUpdateRequest req{
       .bc_id = ctx.str(kBcID),
       .user_id = ctx.str(kUserID),
@@ -47,7 +47,7 @@ Status run(cli::Ctx& ctx) {
   if (!ctx.str(kFinanceRole).empty()) req.ext_user_role = api::bc::MemberExtRole{.finance_role = ctx.str(kFinanceRole)};
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::UpdateMember(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("member %s updated (bc=%s)\n", req.user_id, req.bc_id);
   return {};
 }
@@ -60,6 +60,7 @@ QZ_COMMAND(memberUpdateCmd, {
     .long_help = member_update::kLong,
     .flags = member_update::kFlags,
     .run = member_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

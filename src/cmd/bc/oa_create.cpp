@@ -45,7 +45,7 @@ Example:
     --operating-region-code=US --profile-image=./logo.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::OACreateRequest req{
       .BcID = ctx.str(kBcID),
       .DisplayName = ctx.str(kDisplayName),
@@ -65,7 +65,7 @@ Status run(cli::Ctx& ctx) {
     return cli::dryRunNode(cli::kDryRunBody, form);
   }
   QZ_TRY_ASSIGN(auto answer, api::bc::CreateOA(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("OA created: %s\n", answer.response.asset_id);
   gofmt::outf("%s  %s\n", answer.response.asset_id, answer.response.asset_name);
   return {};
@@ -79,6 +79,7 @@ QZ_COMMAND(oaCreateCmd, {
     .long_help = oa_create::kLong,
     .flags = oa_create::kFlags,
     .run = oa_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -40,7 +40,7 @@ Example:
     --asset-type=ADVERTISER --asset-ids=7100000000000000002 --advertiser-role=OPERATOR)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::PartnerAddRequest req{
       .bc_id = ctx.str(kBcID),
       .partner_id = ctx.str(kPartnerID),
@@ -52,7 +52,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::AddPartner(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("partner_id=%s added to bc=%s (assets=%d)\n", req.partner_id, req.bc_id, req.asset_ids.size());
   return {};
@@ -66,6 +66,7 @@ QZ_COMMAND(partnerAddCmd, {
     .long_help = partner_add::kLong,
     .flags = partner_add::kFlags,
     .run = partner_add::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

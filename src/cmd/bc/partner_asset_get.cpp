@@ -39,8 +39,7 @@ Example:
   qzcli bc partner-asset-get --bc-id=7000000000000000001 --partner-id=7000000000000000009 \
     --asset-type=ADVERTISER --share-type=SHARING)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::PartnerAssetGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::PartnerAssetGetRequest req{
       .BcID = ctx.str(kBcID),
       .PartnerID = ctx.str(kPartnerID),
@@ -50,9 +49,10 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kKeyword).empty()) req.Filtering = api::bc::PartnerAssetFilter{.keyword = ctx.str(kKeyword)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetPartnerAsset(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetPartnerAsset(s.client, req);
+}
+
+Status human(const api::bc::PartnerAssetGetResponse& resp) {
   return output::PrintList(resp.list, "no assets found between this BC and the partner",
                            output::Page(resp.page_info, output::Paging::Total), [](const api::bc::PartnerAsset& a) {
                              const std::string& role = a.advertiser_role.empty() ? a.catalog_role : a.advertiser_role;
@@ -68,7 +68,8 @@ QZ_COMMAND(partnerAssetGetCmd, {
     .short_help = "List assets shared with/by a partner BC (GET /bc/partner/asset/get/)",
     .long_help = partner_asset_get::kLong,
     .flags = partner_asset_get::kFlags,
-    .run = partner_asset_get::run,
+    .run = cli::Answered<partner_asset_get::call, partner_asset_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -27,12 +27,12 @@ Example:
   qzcli bc partner delete --bc-id=7000000000000000001 --partner-id=7000000000000000009)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::PartnerDeleteRequest req{.bc_id = ctx.str(kBcID), .partner_id = ctx.str(kPartnerID)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::DeletePartner(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("partner_id=%s removed from bc=%s\n", req.partner_id, req.bc_id);
   return {};
@@ -46,6 +46,7 @@ QZ_COMMAND(partnerDeleteCmd, {
     .long_help = partner_delete::kLong,
     .flags = partner_delete::kFlags,
     .run = partner_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

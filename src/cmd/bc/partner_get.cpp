@@ -31,17 +31,17 @@ Optional:
 Example:
   qzcli bc partner get --bc-id=7000000000000000001 --name=agency)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::PartnerGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::PartnerGetRequest req{
       .BcID = ctx.str(kBcID),
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kName).empty()) req.Filtering = api::bc::PartnerGetFilter{.name = ctx.str(kName)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetPartner(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetPartner(s.client, req);
+}
+
+Status human(const api::bc::PartnerGetResponse& resp) {
   return output::PrintList(
       resp.list, "no partners found (must be BC Admin)", output::Page(resp.page_info),
       [](const api::bc::PartnerItem& p) { gofmt::outf("%s  %s\n", p.bc_id, output::Truncate(p.bc_name, 60)); });
@@ -54,7 +54,8 @@ QZ_COMMAND(partnerGetCmd, {
     .short_help = "List partner BCs of a Business Center (GET /bc/partner/get/)",
     .long_help = partner_get::kLong,
     .flags = partner_get::kFlags,
-    .run = partner_get::run,
+    .run = cli::Answered<partner_get::call, partner_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "cmd/bc/payment_portfolio.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -28,14 +27,15 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc payment-portfolio advertiser list --portfolio-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListPortfolioAdvertisers(s.client, {.PaymentPortfolioID = ctx.str(kPortfolioID),
-                                                                           .Page = ctx.integer(kPage),
-                                                                           .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return printPortfolioMembers(answer.response.advertiser_list, &api::bc::PortfolioAdvertiser::advertiser_id,
-                               &api::bc::PortfolioAdvertiser::advertiser_name, answer.response.page_info,
+Result<core::Answer<api::bc::ListPortfolioAdvertisersResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::ListPortfolioAdvertisers(
+      s.client,
+      {.PaymentPortfolioID = ctx.str(kPortfolioID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)});
+}
+
+Status human(const api::bc::ListPortfolioAdvertisersResponse& resp) {
+  return printPortfolioMembers(resp.advertiser_list, &api::bc::PortfolioAdvertiser::advertiser_id,
+                               &api::bc::PortfolioAdvertiser::advertiser_name, resp.page_info,
                                "no advertisers attached to this portfolio");
 }
 
@@ -46,7 +46,8 @@ QZ_COMMAND(paymentPortfolioAdvertiserListCmd, {
     .short_help = "List advertiser accounts attached to a portfolio (GET /payment_portfolio/advertiser/get/)",
     .long_help = payment_portfolio_advertiser_list::kLong,
     .flags = payment_portfolio_advertiser_list::kFlags,
-    .run = payment_portfolio_advertiser_list::run,
+    .run = cli::Answered<payment_portfolio_advertiser_list::call, payment_portfolio_advertiser_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -30,13 +30,13 @@ Example:
   qzcli bc payment-portfolio attach --portfolio-id=123 --advertiser-ids=7100000000000000004)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::AttachPaymentPortfolioRequest req{.payment_portfolio_id = ctx.str(kPortfolioID),
                                             .advertiser_ids = ctx.list(kAdvertiserIDs)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::AttachPaymentPortfolioAdvertisers(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("attached %d advertiser(s) to portfolio %s\n", req.advertiser_ids.size(), req.payment_portfolio_id);
   gofmt::errf("verify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=%s\n",
@@ -52,6 +52,7 @@ QZ_COMMAND(paymentPortfolioAttachCmd, {
     .long_help = payment_portfolio_attach::kLong,
     .flags = payment_portfolio_attach::kFlags,
     .run = payment_portfolio_attach::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

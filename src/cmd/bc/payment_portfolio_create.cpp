@@ -34,14 +34,14 @@ Example:
   qzcli bc payment-portfolio create --name="EU pool" --advertiser-ids=7100000000000000002,7100000000000000003)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::CreatePaymentPortfolioRequest req{.payment_portfolio_name = ctx.str(kName),
                                             .advertiser_ids = ctx.list(kAdvertiserIDs),
                                             .payment_portfolio_type = ctx.str(kType)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::CreatePaymentPortfolio(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("portfolio created: id=%s type=%s\n", r.payment_portfolio_id, r.payment_portfolio_type);
   io::outln(r.payment_portfolio_id);
@@ -56,6 +56,7 @@ QZ_COMMAND(paymentPortfolioCreateCmd, {
     .long_help = payment_portfolio_create::kLong,
     .flags = payment_portfolio_create::kFlags,
     .run = payment_portfolio_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

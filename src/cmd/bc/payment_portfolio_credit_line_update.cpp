@@ -31,7 +31,7 @@ Example:
   qzcli bc payment-portfolio credit-line update --portfolio-ids=111,222 --percentages=0.6,0.4)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& ids = ctx.list(kPortfolioIDs);
   const auto& shares = ctx.numbers(kPercentages);
   if (ids.size() != shares.size())
@@ -44,7 +44,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::bc::UpdateCreditLine(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("allocated credit across %d portfolio(s)\n", req.allocation_details.size());
   io::errln("verify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=<P>");
@@ -59,6 +59,7 @@ QZ_COMMAND(paymentPortfolioCreditLineUpdateCmd, {
     .long_help = payment_portfolio_credit_line_update::kLong,
     .flags = payment_portfolio_credit_line_update::kFlags,
     .run = payment_portfolio_credit_line_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -38,17 +38,16 @@ The caller needs the Finance Manager or Finance Analyst role on the Business Cen
 Example:
   qzcli bc payment-portfolio list --bc-id=7000000000000000001 --bc-related=true)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::GetPaymentPortfoliosResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::GetPaymentPortfoliosRequest req{.BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
   if (!ctx.list(kIDs).empty() || !ctx.str(kType).empty() || ctx.changed(kBcRelated))
     req.Filtering = api::bc::PaymentPortfolioFilter{.payment_portfolio_ids = ctx.list(kIDs),
                                                     .payment_portfolio_type = ctx.str(kType),
                                                     .bc_related = cli::givenBool(ctx, kBcRelated)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetPaymentPortfolios(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::GetPaymentPortfolios(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::GetPaymentPortfoliosResponse& resp) {
   const auto& items = resp.Items();
   return output::PrintList(items, "no payment portfolios returned", output::Page(resp.page_info), [&](const auto& p) {
     gofmt::outf("%s  %-30s  type=%s  linked_acct=%d  users=%d\n", p.payment_portfolio_id,
@@ -68,7 +67,8 @@ QZ_COMMAND(paymentPortfolioListCmd, {
     .short_help = "List financial portfolios (GET /payment_portfolio/get/)",
     .long_help = payment_portfolio_list::kLong,
     .flags = payment_portfolio_list::kFlags,
-    .run = payment_portfolio_list::run,
+    .run = cli::Answered<payment_portfolio_list::call, payment_portfolio_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

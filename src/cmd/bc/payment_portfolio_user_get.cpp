@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "cmd/bc/payment_portfolio.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -29,15 +28,15 @@ or Finance Analyst role on the Business Center.
 Example:
   qzcli bc payment-portfolio user get --portfolio-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListPortfolioUsers(s.client, {.PaymentPortfolioID = ctx.str(kPortfolioID),
-                                                                     .Page = ctx.integer(kPage),
-                                                                     .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return printPortfolioMembers(answer.response.users, &api::bc::PortfolioUser::user_id,
-                               &api::bc::PortfolioUser::user_name, answer.response.page_info,
-                               "no users authorized on this portfolio");
+Result<core::Answer<api::bc::ListPortfolioUsersResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::bc::ListPortfolioUsers(
+      s.client,
+      {.PaymentPortfolioID = ctx.str(kPortfolioID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)});
+}
+
+Status human(const api::bc::ListPortfolioUsersResponse& resp) {
+  return printPortfolioMembers(resp.users, &api::bc::PortfolioUser::user_id, &api::bc::PortfolioUser::user_name,
+                               resp.page_info, "no users authorized on this portfolio");
 }
 
 }  // namespace payment_portfolio_user_get
@@ -47,7 +46,8 @@ QZ_COMMAND(paymentPortfolioUserGetCmd, {
     .short_help = "List users authorized on a payment portfolio (GET /payment_portfolio/user/get/)",
     .long_help = payment_portfolio_user_get::kLong,
     .flags = payment_portfolio_user_get::kFlags,
-    .run = payment_portfolio_user_get::run,
+    .run = cli::Answered<payment_portfolio_user_get::call, payment_portfolio_user_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

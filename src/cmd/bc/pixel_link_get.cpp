@@ -29,17 +29,17 @@ Paging:
 Example:
   qzcli bc pixel-link get --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::PixelLinkGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::PixelLinkGetRequest req{
       .BcID = ctx.str(kBcID),
       .PixelCode = ctx.str(kPixelCode),
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetPixelLink(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::bc::GetPixelLink(s.client, req);
+}
+
+Status human(const api::bc::PixelLinkGetResponse& resp) {
   return output::PrintList(resp.list, "no advertisers linked to this pixel",
                            output::Page(resp.page_info, output::Paging::Total),
                            [](const api::bc::PixelLinkAdvertiser& a) { io::outln(a.advertiser_id); });
@@ -52,7 +52,8 @@ QZ_COMMAND(pixelLinkGetCmd, {
     .short_help = "List ad accounts linked to a pixel (GET /bc/pixel/link/get/)",
     .long_help = pixel_link_get::kLong,
     .flags = pixel_link_get::kFlags,
-    .run = pixel_link_get::run,
+    .run = cli::Answered<pixel_link_get::call, pixel_link_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

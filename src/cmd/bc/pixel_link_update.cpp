@@ -33,7 +33,7 @@ Example:
     --advertiser-id=7100000000000000002,7100000000000000008 --relation-status=LINK)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::PixelLinkUpdateRequest req{
       .bc_id = ctx.str(kBcID),
       .pixel_code = ctx.str(kPixelCode),
@@ -42,7 +42,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto raw, api::bc::UpdatePixelLink(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("pixel %s relation %s applied to %d advertiser(s)\n", req.pixel_code, req.relation_status, req.advertiser_ids.size());
   return {};
 }
@@ -55,6 +55,7 @@ QZ_COMMAND(pixelLinkUpdateCmd, {
     .long_help = pixel_link_update::kLong,
     .flags = pixel_link_update::kFlags,
     .run = pixel_link_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -29,12 +29,12 @@ Example:
   qzcli bc pixel transfer --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::bc::PixelTransferRequest req{.bc_id = ctx.str(kBcID), .pixel_code = ctx.str(kPixelCode)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::bc::TransferPixel(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("transferred pixel %s to BC %s; new asset_id=%s\n", req.pixel_code, req.bc_id, answer.response.asset_id);
   return {};
@@ -48,6 +48,7 @@ QZ_COMMAND(pixelTransferCmd, {
     .long_help = pixel_transfer::kLong,
     .flags = pixel_transfer::kFlags,
     .run = pixel_transfer::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -58,8 +58,7 @@ transactions by transfer type.
 Example:
   qzcli bc transaction list --bc-id=7000000000000000001 --transaction-types=ADD_BALANCE,REFUND --billing-types=CASH)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::ListTransactionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::ListTransactionRequest req{.BcID = ctx.str(kBcID),
                                       .TransactionLevel = ctx.str(kLevel),
                                       .Page = ctx.integer(kPage),
@@ -75,10 +74,10 @@ Status run(cli::Ctx& ctx) {
       !filter.account_name.empty() || !filter.start_time.empty() || !filter.end_time.empty() ||
       !filter.billing_types.empty())
     req.Filtering = std::move(filter);
-  QZ_TRY_ASSIGN(auto answer, api::bc::ListTransactions(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::ListTransactions(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::ListTransactionResponse& resp) {
   return output::PrintList(
       resp.transaction_list, "no transactions in the requested window", output::Page(resp.page_info),
       [&](const auto& t) {
@@ -102,7 +101,8 @@ QZ_COMMAND(transactionListCmd, {
     .short_help = "List BC / advertiser / portfolio transactions (GET /bc/account/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
-    .run = transaction_list::run,
+    .run = cli::Answered<transaction_list::call, transaction_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

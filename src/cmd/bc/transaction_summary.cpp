@@ -37,17 +37,16 @@ Finance Analyst role on it. Single transactions: 'qzcli bc transaction list'.
 Example:
   qzcli bc transaction summary --bc-id=7000000000000000001 --funds-type=FUNDS_TYPE_CASH --start-date=2026-01-01 --end-date=2026-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::bc::GetBcTransactionSummaryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::bc::GetBcTransactionSummaryRequest req{
       .BcID = ctx.str(kBcID), .Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)};
   if (!ctx.list(kFundsType).empty() || !ctx.str(kStartDate).empty() || !ctx.str(kEndDate).empty())
     req.Filtering = api::bc::BcTransactionSummaryFilter{
         .funds_type = ctx.list(kFundsType), .start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate)};
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetBcTransactionSummary(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::bc::GetBcTransactionSummary(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::bc::GetBcTransactionSummaryResponse& resp) {
   if (const auto& t = resp.transaction_summary)
     gofmt::errf("totals: charged=%.2f  paid=%.2f  %s\n", t->amount_charged, t->amount_paid, t->currency);
   return output::PrintList(
@@ -69,7 +68,8 @@ QZ_COMMAND(transactionSummaryCmd, {
     .short_help = "BC's aggregated transaction summary (GET /bc/transaction/get/)",
     .long_help = transaction_summary::kLong,
     .flags = transaction_summary::kFlags,
-    .run = transaction_summary::run,
+    .run = cli::Answered<transaction_summary::call, transaction_summary::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

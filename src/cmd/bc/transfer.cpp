@@ -54,7 +54,7 @@ Example:
     --transfer-type=RECHARGE --cash-amount=100)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const bool useAmountInfo = ctx.boolean(kUseAmountInfo);
   // Refused rather than dropped: a transfer must never go out without the amount typed.
   if (ctx.changed(kCreditAmount) && !useAmountInfo)
@@ -77,7 +77,7 @@ Status run(cli::Ctx& ctx) {
   }
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::bc::Transfer(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
 
   const auto& r = answer.response;
   gofmt::errf("transfer ok: bc=%s advertiser=%s\n", r.bc_id, r.advertiser_id);
@@ -98,6 +98,7 @@ QZ_COMMAND(transferCmd, {
     .long_help = transfer::kLong,
     .flags = transfer::kFlags,
     .run = transfer::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/copy.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::campaign {
 
@@ -25,12 +24,11 @@ Notes:
 Example:
   qzcli campaign copy task check --task-id=7000000000000000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::campaign::CopyTaskCheck(s.client, s.settings.AdvertiserID, ctx.str(kTaskID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::campaign::CopyTaskCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::campaign::CopyTaskCheck(s.client, s.settings.AdvertiserID, ctx.str(kTaskID));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::campaign::CopyTaskCheckResponse& resp) {
   gofmt::outf("status=%s\n", resp.task_status);
   if (const auto& i = resp.task_info) {
     gofmt::outf("  ads: %d/%d  smart_creative_adgroups: %d/%d\n", i->success_ad_count, i->total_ad_count,
@@ -59,7 +57,8 @@ QZ_COMMAND(copyTaskCheckCmd, {
     .short_help = "Check Manual Campaign async copy task result (GET /campaign/copy/task/check/)",
     .long_help = copy_task_check::kLong,
     .flags = copy_task_check::kFlags,
-    .run = copy_task_check::run,
+    .run = cli::Answered<copy_task_check::call, copy_task_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -29,7 +29,7 @@ Example:
   qzcli comment delete --ad-id=A --quazel-item-id=V --comment-id=C --identity-type=QZ_USER --identity-id=I)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::comment::DeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .ad_id = ctx.str(kAdID),
@@ -41,7 +41,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto raw, api::comment::Delete(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("ok: deleted comment %s\n", req.comment_id);
   return {};
 }
@@ -54,6 +54,7 @@ QZ_COMMAND(deleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

@@ -40,22 +40,22 @@ Optional:
 Example:
   qzcli comment list --search-field=ADGROUP_ID --search-value=G --start-time=2025-01-01 --end-time=2025-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::comment::ListComments(s.client, {
-                                                                      .AdvertiserID = s.settings.AdvertiserID,
-                                                                      .CommentTypes = ctx.list(kCommentType),
-                                                                      .SearchField = ctx.str(kSearchField),
-                                                                      .SearchValue = ctx.str(kSearchValue),
-                                                                      .SortField = ctx.str(kSortField),
-                                                                      .SortType = ctx.str(kSortType),
-                                                                      .StartTime = ctx.str(kStartTime),
-                                                                      .EndTime = ctx.str(kEndTime),
-                                                                      .PageSize = ctx.integer(kPageSize),
-                                                                      .Page = ctx.integer(kPage),
-                                                                  }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::comment::ListCommentsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::comment::ListComments(s.client, {
+                                                  .AdvertiserID = s.settings.AdvertiserID,
+                                                  .CommentTypes = ctx.list(kCommentType),
+                                                  .SearchField = ctx.str(kSearchField),
+                                                  .SearchValue = ctx.str(kSearchValue),
+                                                  .SortField = ctx.str(kSortField),
+                                                  .SortType = ctx.str(kSortType),
+                                                  .StartTime = ctx.str(kStartTime),
+                                                  .EndTime = ctx.str(kEndTime),
+                                                  .PageSize = ctx.integer(kPageSize),
+                                                  .Page = ctx.integer(kPage),
+                                              });
+}
+
+Status human(const api::comment::ListCommentsResponse& r) {
   return output::PrintList(r.comments, "no comments in range", output::Page(r.page_info), [](const auto& c) {
     gofmt::outf("%s  %s  status=%s  type=%s  likes=%d  replies=%d  ad=%s\n", c.comment_id,
                 output::Truncate(c.content, 60), c.comment_status, c.comment_type, c.likes, c.replies, c.ad_id);
@@ -69,7 +69,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List comments under video ads (GET /comment/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

@@ -37,7 +37,7 @@ Example:
     --text="Thanks!" --identity-type=QZ_USER --identity-id=I)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::comment::PostCommentRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .ad_id = ctx.str(kAdID),
@@ -51,7 +51,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::comment::PostComment(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("reply created: %s (in reply to %s)\n", r.comment_id, r.reply_to_comment_id);
   gofmt::outf("%s  %s  create_time=%s\n", r.comment_id, r.text, r.create_time);
@@ -66,6 +66,7 @@ QZ_COMMAND(postCmd, {
     .long_help = post::kLong,
     .flags = post::kFlags,
     .run = post::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

@@ -32,18 +32,19 @@ Optional:
 Example:
   qzcli comment reference --comment-id=C --comment-type=REPLY --original-comment-id=O)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::comment::GetReference(s.client, {
-                                                                      .AdvertiserID = s.settings.AdvertiserID,
-                                                                      .CommentID = ctx.str(kCommentID),
-                                                                      .CommentType = ctx.str(kCommentType),
-                                                                      .OriginalCommentID = ctx.str(kOriginalCommentID),
-                                                                      .PageSize = ctx.integer(kPageSize),
-                                                                      .Page = ctx.integer(kPage),
-                                                                  }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& comments = answer.response.comments;
+Result<core::Answer<api::comment::GetReferenceResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::comment::GetReference(s.client, {
+                                                  .AdvertiserID = s.settings.AdvertiserID,
+                                                  .CommentID = ctx.str(kCommentID),
+                                                  .CommentType = ctx.str(kCommentType),
+                                                  .OriginalCommentID = ctx.str(kOriginalCommentID),
+                                                  .PageSize = ctx.integer(kPageSize),
+                                                  .Page = ctx.integer(kPage),
+                                              });
+}
+
+Status human(const api::comment::GetReferenceResponse& resp) {
+  const auto& comments = resp.comments;
   if (comments.empty()) {
     io::errln("no related comments");
     return {};
@@ -62,7 +63,8 @@ QZ_COMMAND(referenceCmd, {
     .short_help = "Get related comments (GET /comment/reference/)",
     .long_help = reference::kLong,
     .flags = reference::kFlags,
-    .run = reference::run,
+    .run = cli::Answered<reference::call, reference::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

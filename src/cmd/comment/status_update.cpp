@@ -26,7 +26,7 @@ Example:
   qzcli comment status-update --comment-id=C1 --comment-id=C2 --operation=HIDDEN)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::comment::UpdateStatusRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .comment_ids = ctx.list(kCommentIDs),
@@ -35,7 +35,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto raw, api::comment::UpdateStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("ok: updated %d comment(s) -> %s\n", req.comment_ids.size(), req.operation);
   return {};
 }
@@ -48,6 +48,7 @@ QZ_COMMAND(statusUpdateCmd, {
     .long_help = status_update::kLong,
     .flags = status_update::kFlags,
     .run = status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

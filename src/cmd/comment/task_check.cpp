@@ -3,7 +3,6 @@
 #include "cmd/comment/comment.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::comment {
 
@@ -21,12 +20,13 @@ Required:
 Example:
   qzcli comment task check --task-id=T)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::comment::CheckTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::comment::CheckTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::comment::CheckTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)});
+}
+
+Status human(const api::comment::CheckTaskResponse& resp) {
   io::errln("ok");
-  gofmt::outf("task_id=%s  status=%s\n", answer.response.task_id, answer.response.status);
+  gofmt::outf("task_id=%s  status=%s\n", resp.task_id, resp.status);
   return {};
 }
 
@@ -37,7 +37,8 @@ QZ_COMMAND(taskCheckCmd, {
     .short_help = "Check status of a comment export task (GET /comment/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
-    .run = task_check::run,
+    .run = cli::Answered<task_check::call, task_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

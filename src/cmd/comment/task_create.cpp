@@ -50,7 +50,7 @@ Example:
   qzcli comment task create --search-field=ADGROUP_ID --search-value=G --start-time=2025-01-01 --end-time=2025-01-31)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::comment::CreateTaskRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .comment_status = ctx.list(kCommentStatus),
@@ -66,7 +66,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kTaskDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::comment::CreateTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("task created");
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
@@ -80,6 +80,7 @@ QZ_COMMAND(taskCreateCmd, {
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

@@ -29,11 +29,11 @@ Examples:
   qzcli comment task download --task-id=T --human --out=comments.csv)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto answer, api::comment::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
   const std::string& out = ctx.str(kOut);
   constexpr download::OutFile kHow{.mode = 0600, .verb = "saved", .wrapError = true};
-  if (!output::IsHuman()) {
+  if (!ctx.human()) {
     // A file asked for is written in JSON mode too; the output stays the raw data.
     if (!out.empty()) QZ_TRY(download::writeOutFile(out, answer.response.csv, kHow));
     return output::PrintRawJSON(answer.raw);
@@ -49,6 +49,7 @@ QZ_COMMAND(taskDownloadCmd, {
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::comment

@@ -25,7 +25,7 @@ Example:
   qzcli creative asset delete --video-id=v1 --video-id=v2 --image-id=i1)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::AssetDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_ids = ctx.list(kVideoID),
@@ -35,7 +35,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::DeleteAsset(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
 
   const auto& resp = answer.response;
   if (resp.failed_video_ids.empty() && resp.failed_image_ids.empty()) {
@@ -55,6 +55,7 @@ QZ_COMMAND(assetDeleteCmd, {
     .long_help = asset_delete::kLong,
     .flags = asset_delete::kFlags,
     .run = asset_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

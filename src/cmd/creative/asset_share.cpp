@@ -30,7 +30,7 @@ Example:
   qzcli creative asset share --asset-type=IMAGE --material-id=111 --shared-advertiser-id=222)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::AssetShareRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .asset_type = ctx.str(kAssetType),
@@ -41,7 +41,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::ShareAsset(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
 
   const auto& failed = answer.response.failed_infos;
   if (failed.empty()) {
@@ -61,6 +61,7 @@ QZ_COMMAND(assetShareCmd, {
     .long_help = asset_share::kLong,
     .flags = asset_share::kFlags,
     .run = asset_share::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -41,7 +41,7 @@ Examples:
     --question="Price?" --answer="See our website" --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& questions = ctx.list(kQuestion);
   const auto& answers = ctx.list(kAnswer);
   if (questions.size() != answers.size())
@@ -60,7 +60,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateAutoMessage(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& id = answer.response.auto_message_id;
   gofmt::errf("auto_message created: %s (title=%s)\n", id, ctx.str(kTitle));
   io::outln(id);
@@ -75,6 +75,7 @@ QZ_COMMAND(autoMessageCreateCmd, {
     .long_help = auto_message_create::kLong,
     .flags = auto_message_create::kFlags,
     .run = auto_message_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -33,8 +33,7 @@ Example:
 
 constexpr size_t kContentWidth = 50;
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::ListAutoMessageResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::ListAutoMessageRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AutoMessageType = ctx.str(kType),
@@ -42,10 +41,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPageFrom1),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::creative::ListAutoMessages(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::ListAutoMessages(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::creative::ListAutoMessageResponse& resp) {
   const auto& items = resp.Items();
   for (const auto& it : items) {
     static const api::creative::WelcomeMessage kNone{};
@@ -72,7 +71,8 @@ QZ_COMMAND(autoMessageListCmd, {
     .short_help = "List welcome messages in the advertiser's library (GET /creative/auto_message/get/)",
     .long_help = auto_message_list::kLong,
     .flags = auto_message_list::kFlags,
-    .run = auto_message_list::run,
+    .run = cli::Answered<auto_message_list::call, auto_message_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -41,8 +40,7 @@ Examples:
   qzcli creative cta recommend --asset-type=CTA_NORMAL --content-type=LANDING_PAGE
   qzcli creative cta recommend --new-version=true --objective-type=TRAFFIC --promotion-type=WEBSITE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::CTARecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::CTARecommendRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AssetType = ctx.str(kAssetType),
@@ -58,10 +56,11 @@ Status run(cli::Ctx& ctx) {
       .LandingPageURL = ctx.str(kLandingPageURL),
   };
   if (ctx.changed(kNewVersion)) req.NewVersion = ctx.boolean(kNewVersion);
-  QZ_TRY_ASSIGN(auto answer, api::creative::GetCTARecommend(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::GetCTARecommend(s.client, req);
+}
 
-  const auto& assets = answer.response.recommend_assets;
+Status human(const api::creative::CTARecommendResponse& resp) {
+  const auto& assets = resp.recommend_assets;
   if (assets.empty()) {
     io::errln("(no recommended CTAs)");
     return {};
@@ -79,7 +78,8 @@ QZ_COMMAND(ctaRecommendCmd, {
     .short_help = "Get recommended CTAs (GET /creative/cta/recommend/)",
     .long_help = cta_recommend::kLong,
     .flags = cta_recommend::kFlags,
-    .run = cta_recommend::run,
+    .run = cli::Answered<cta_recommend::call, cta_recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -37,7 +37,7 @@ Example:
   qzcli creative image edit --image-id=ad-site-i18n-sg/202501015d0d --width=620 --height=788)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::ImageEditRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .image_id = ctx.str(kImageID),
@@ -50,7 +50,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::EditImage(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("edited image: %s (%dx%d, %s, %d bytes)\n", r.image_id, r.width, r.height, r.format, r.size);
   io::outln(r.image_url);
@@ -65,6 +65,7 @@ QZ_COMMAND(imageEditCmd, {
     .long_help = image_edit::kLong,
     .flags = image_edit::kFlags,
     .run = image_edit::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -24,7 +24,7 @@ Example:
   qzcli creative portfolio delete --creative-portfolio-ids=111,222 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::PortfolioDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .creative_portfolio_ids = ctx.list(kIDs),
@@ -33,7 +33,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::DeletePortfolios(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("deleted %d portfolio(s)\n", req.creative_portfolio_ids.size());
   return {};
 }
@@ -46,6 +46,7 @@ QZ_COMMAND(portfolioDeleteCmd, {
     .long_help = portfolio_delete::kLong,
     .flags = portfolio_delete::kFlags,
     .run = portfolio_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -22,16 +21,15 @@ The response shape varies by portfolio type; JSON output passes it through uncha
 Example:
   qzcli creative portfolio get --creative-portfolio-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::PortfolioGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::PortfolioGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CreativePortfolioID = ctx.str(kPortfolioID),
   };
-  QZ_TRY_ASSIGN(auto answer, api::creative::GetPortfolio(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::GetPortfolio(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::creative::PortfolioGetResponse& resp) {
   gofmt::outf("id=%s  type=%s  contents=%d\n", resp.creative_portfolio_id, resp.creative_portfolio_type,
               resp.portfolio_content.size());
   for (size_t i = 0; i < resp.portfolio_content.size(); ++i) {
@@ -49,7 +47,8 @@ QZ_COMMAND(portfolioGetCmd, {
     .short_help = "Get a creative portfolio by ID (GET /creative/portfolio/get/)",
     .long_help = portfolio_get::kLong,
     .flags = portfolio_get::kFlags,
-    .run = portfolio_get::run,
+    .run = cli::Answered<portfolio_get::call, portfolio_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -31,8 +31,7 @@ Optional:
 Example:
   qzcli creative portfolio list --creative-portfolio-types=CARD,DOWNLOAD_CARD --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::PortfolioListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::PortfolioListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Page = ctx.integer(kPageFrom1),
@@ -40,10 +39,10 @@ Status run(cli::Ctx& ctx) {
   };
   if (!ctx.list(kTypes).empty() || !ctx.list(kIDs).empty())
     req.Filtering = api::creative::PortfolioListFilter{ctx.list(kTypes), ctx.list(kIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::creative::ListPortfolios(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::ListPortfolios(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::creative::PortfolioListResponse& resp) {
   return output::PrintList(resp.creative_portfolios, output::kNoHint, output::Page(resp.page_info), [&](const auto& p) {
     gofmt::outf("id=%-20s  type=%-25s  preview=%s\n", p.creative_portfolio_id, p.creative_portfolio_type,
                 p.creative_portfolio_preview_url);
@@ -57,7 +56,8 @@ QZ_COMMAND(portfolioListCmd, {
     .short_help = "List creative portfolios within an ad account (GET /creative/portfolio/list/)",
     .long_help = portfolio_list::kLong,
     .flags = portfolio_list::kFlags,
-    .run = portfolio_list::run,
+    .run = cli::Answered<portfolio_list::call, portfolio_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -34,7 +34,7 @@ Example:
   qzcli creative quick-optimization create --video-id=v10033g50000abc --title="Summer sale")";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::QuickOptimizationCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_id = ctx.str(kSourceVideoID),
@@ -47,7 +47,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateQuickOptimization(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("quick optimization task created");
   gofmt::outf("task_id=%s\n", answer.response.TaskID());
   return {};
@@ -61,6 +61,7 @@ QZ_COMMAND(quickOptimizationCreateCmd, {
     .long_help = quick_optimization_create::kLong,
     .flags = quick_optimization_create::kFlags,
     .run = quick_optimization_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

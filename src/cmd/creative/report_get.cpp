@@ -109,8 +109,7 @@ bool anyFilter(const cli::Ctx& ctx) {
   return false;
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::creative::ReportGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::ReportGetRequest req{
       .ReportType = ctx.str(kReportType),
       .AdvertiserID = s.settings.AdvertiserID,
@@ -151,10 +150,10 @@ Status run(cli::Ctx& ctx) {
         .identities = ctx.list(kIdentities),
     };
   }
-  QZ_TRY_ASSIGN(auto answer, api::creative::GetReport(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::GetReport(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::creative::ReportGetResponse& resp) {
   size_t i = 0;
   return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& item) {
     gofmt::outf("[%d] info=%v\n    metrics=%v\n", i++, json::toNode(item.info), json::toNode(item.metrics));
@@ -168,7 +167,8 @@ QZ_COMMAND(reportGetCmd, {
     .short_help = "Run a creative report (basic or Video Insights)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
-    .run = report_get::run,
+    .run = cli::Answered<report_get::call, report_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::creative

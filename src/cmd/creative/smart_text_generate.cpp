@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -33,8 +32,7 @@ Optional:
 Example:
   qzcli creative smart-text generate --adgroup-id=123 --language=EN --keyword=shoes --keyword=running)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::SmartTextGenerateResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::SmartTextGenerateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .adgroup_id = ctx.str(kAdgroupID),
@@ -44,10 +42,10 @@ Status run(cli::Ctx& ctx) {
       .keywords = ctx.list(kKeyword),
       .limit = ctx.integer(kLimit),
   };
-  QZ_TRY_ASSIGN(auto answer, api::creative::GenerateSmartText(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::GenerateSmartText(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::creative::SmartTextGenerateResponse& r) {
   gofmt::errf("generate_id=%s  industry_id=%s  language=%s  count=%d\n", r.generate_id, r.industry_id, r.language,
               r.texts.size());
   for (size_t i = 0; i < r.texts.size(); ++i) gofmt::outf("%2d  %s\n", i + 1, r.texts[i]);
@@ -61,7 +59,8 @@ QZ_COMMAND(smartTextGenerateCmd, {
     .short_help = "Get Smart Text recommendations (POST /creative/smart_text/generate/)",
     .long_help = smart_text_generate::kLong,
     .flags = smart_text_generate::kFlags,
-    .run = smart_text_generate::run,
+    .run = cli::Answered<smart_text_generate::call, smart_text_generate::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

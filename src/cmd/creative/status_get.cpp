@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -24,13 +23,12 @@ When SUCCESS, video_ids will be populated.
 Example:
   qzcli creative status get --task-id=7300000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative::StatusGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::creative::StatusGetRequest req{.AdvertiserID = s.settings.AdvertiserID, .TaskID = ctx.str(kTaskID)};
-  QZ_TRY_ASSIGN(auto answer, api::creative::GetStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::creative::GetStatus(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::creative::StatusGetResponse& r) {
   gofmt::outf("status=%s  video_ids=[%s]  error=%s\n", r.status, joinComma(r.video_ids), r.error_msg);
   if (!r.extra_info.empty()) gofmt::outf("  extra_info=%v\n", json::toNode(r.extra_info));
   return {};
@@ -43,7 +41,8 @@ QZ_COMMAND(statusGetCmd, {
     .short_help = "Get the status of a creative-tool async task (GET /creative/status/get/)",
     .long_help = status_get::kLong,
     .flags = status_get::kFlags,
-    .run = status_get::run,
+    .run = cli::Answered<status_get::call, status_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

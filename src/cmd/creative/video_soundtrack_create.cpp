@@ -36,7 +36,7 @@ Example:
   qzcli creative video-soundtrack create --video-id=v10033g50000abc --music-volume=0.8)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::creative::VideoSoundtrackCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_id = ctx.str(kSourceVideoID),
@@ -53,7 +53,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto answer, api::creative::CreateVideoSoundtrack(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("soundtrack task created");
   gofmt::outf("task_id=%s\n", answer.response.TaskID());
   return {};
@@ -67,6 +67,7 @@ QZ_COMMAND(videoSoundtrackCreateCmd, {
     .long_help = video_soundtrack_create::kLong,
     .flags = video_soundtrack_create::kFlags,
     .run = video_soundtrack_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

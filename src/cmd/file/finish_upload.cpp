@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -20,12 +19,12 @@ library through the UPLOAD_BY_FILE_ID mode of 'qzcli file image upload',
 Example:
   qzcli file finish upload --upload-id=<ID>)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::FinishUploadResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::FinishUploadRequest req{.advertiser_id = s.settings.AdvertiserID, .upload_id = ctx.str(kUploadID)};
-  QZ_TRY_ASSIGN(auto answer, api::file::FinishUpload(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::FinishUpload(s.client, req);
+}
+
+Status human(const api::file::FinishUploadResponse& r) {
   gofmt::outf("file_id=%s  file_name=%s  size=%dB  created=%s\n", r.file_id, r.file_name, r.size, r.create_time);
   return {};
 }
@@ -37,7 +36,8 @@ QZ_COMMAND(finishUploadCmd, {
     .short_help = "Finalize a chunked file upload task (POST /file/finish/upload/)",
     .long_help = finish_upload::kLong,
     .flags = finish_upload::kFlags,
-    .run = finish_upload::run,
+    .run = cli::Answered<finish_upload::call, finish_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -24,12 +24,13 @@ When the number of images returned equals the number requested, all ids were val
 Example:
   qzcli file image info --image-ids=ad-site-i18n-sg/abc,ad-site-i18n-sg/def)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::ImageInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::file::GetImageInfo(s.client, s.settings.AdvertiserID, ctx.list(kImageIDs));
+}
+
+Status human(const cli::Ctx& ctx, const api::file::ImageInfoResponse& resp) {
   const auto& ids = ctx.list(kImageIDs);
-  QZ_TRY_ASSIGN(auto answer, api::file::GetImageInfo(s.client, s.settings.AdvertiserID, ids));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+  const auto& list = resp.list;
   for (const auto& im : list)
     gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height, im.format,
                 im.is_carousel_usable, output::Truncate(im.file_name, 40));
@@ -45,7 +46,8 @@ QZ_COMMAND(imageInfoCmd, {
     .short_help = "Get info about images by IDs (GET /file/image/ad/info/)",
     .long_help = image_info::kLong,
     .flags = image_info::kFlags,
-    .run = image_info::run,
+    .run = cli::Answered<image_info::call, image_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

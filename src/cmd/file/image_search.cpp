@@ -33,8 +33,7 @@ Examples:
   qzcli file image search --ratio=1.7,2.5 --width=1280
   qzcli file image search --image-ids=ad-site-i18n-sg/abc,ad-site-i18n-sg/def)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::file::SearchImagesResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   api::file::ImageSearchFiltering f{
       .image_ids = ctx.list(kImageIDs),
@@ -48,10 +47,11 @@ Status run(cli::Ctx& ctx) {
   if (!f.image_ids.empty() || !f.material_ids.empty() || !f.ratio.empty() || f.width > 0 || f.height > 0 ||
       f.displayable)
     filtering = std::move(f);
-  QZ_TRY_ASSIGN(auto answer, api::file::SearchImages(s.client, s.settings.AdvertiserID, filtering,
-                                                     ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::SearchImages(s.client, s.settings.AdvertiserID, filtering, ctx.integer(kPage),
+                                 ctx.integer(kPageSize));
+}
+
+Status human(const api::file::SearchImagesResponse& r) {
   return output::PrintList(r.list, output::kNoHint,
                            output::Page(r.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& im) {
                              gofmt::outf("%s  %dx%d  %s  carousel=%v  %q\n", im.image_id, im.width, im.height,
@@ -66,7 +66,8 @@ QZ_COMMAND(imageSearchCmd, {
     .short_help = "Search images in the ad material library (GET /file/image/ad/search/)",
     .long_help = image_search::kLong,
     .flags = image_search::kFlags,
-    .run = image_search::run,
+    .run = cli::Answered<image_search::call, image_search::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::file

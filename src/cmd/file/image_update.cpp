@@ -24,11 +24,11 @@ Example:
   qzcli file image update --image-id=ad-site-i18n-sg/abc --file-name=spring-cover)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::file::ImageUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID, .file_name = ctx.str(kFileName), .image_id = ctx.str(kImageID)};
   QZ_TRY_ASSIGN(auto raw, api::file::UpdateImage(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("ok  image_id=%s  file_name=%s\n", req.image_id, req.file_name);
   return {};
 }
@@ -41,6 +41,7 @@ QZ_COMMAND(imageUpdateCmd, {
     .long_help = image_update::kLong,
     .flags = image_update::kFlags,
     .run = image_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

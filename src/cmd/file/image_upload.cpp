@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -45,8 +44,7 @@ std::string boolPtrStr(const std::optional<bool>& b) {
   return *b ? "true" : "false";
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::ImageUploadResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::ImageUploadRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .UploadType = ctx.str(kUploadType),
@@ -56,10 +54,10 @@ Status run(cli::Ctx& ctx) {
       .ImageURL = ctx.str(kImageURL),
       .FileID = ctx.str(kFileID),
   };
-  QZ_TRY_ASSIGN(auto answer, api::file::UploadImage(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::file::UploadImage(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::file::ImageUploadResponse& r) {
   gofmt::outf("image_id=%s  %dx%d  %s  carousel=%v  size=%dB\n", r.image_id, r.width, r.height, r.format,
               boolPtrStr(r.is_carousel_usable), r.size);
   if (!r.file_name.empty()) gofmt::outf("file_name=%s\n", r.file_name);
@@ -74,7 +72,8 @@ QZ_COMMAND(imageUploadCmd, {
     .short_help = "Upload an image to the Asset Library (POST /file/image/ad/upload/)",
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
-    .run = image_upload::run,
+    .run = cli::Answered<image_upload::call, image_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

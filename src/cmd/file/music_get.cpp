@@ -59,8 +59,7 @@ Examples:
   qzcli file music get --search-type=SEARCH_BY_MUSIC_ID --music-ids=7001,7002
   qzcli file music get --music-scene=CAROUSEL_ADS --search-type=SEARCH_BY_KEYWORD --keyword=summer)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::SearchMusicResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::MusicSearchFiltering f{
       .keyword = ctx.str(kKeyword),
       .image_urls = ctx.list(kImageURLs),
@@ -86,10 +85,10 @@ Status run(cli::Ctx& ctx) {
   };
   // Every filter key is left out when empty, so an empty encoding means no filter was set.
   if (!json::toNode(f).members.empty()) req.Filtering = std::move(f);
-  QZ_TRY_ASSIGN(auto answer, api::file::SearchMusic(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::file::SearchMusic(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::file::SearchMusicResponse& r) {
   return output::PrintList(r.musics, "no music found", output::Page(r.page_info), [&](const auto& m) {
     const std::string& name = m.file_name.empty() ? m.name : m.file_name;
     gofmt::outf("%s  %-30s  sources=%v  duration=%.1fs  copyright=%s\n", m.music_id, output::Truncate(name, 30),
@@ -104,7 +103,8 @@ QZ_COMMAND(musicGetCmd, {
     .short_help = "List available music for video / Carousel Ads creation (GET /file/music/get/)",
     .long_help = music_get::kLong,
     .flags = music_get::kFlags,
-    .run = music_get::run,
+    .run = cli::Answered<music_get::call, music_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

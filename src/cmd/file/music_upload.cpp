@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -46,8 +45,7 @@ Examples:
   qzcli file music upload --music-scene=CAROUSEL_ADS --upload-type=UPLOAD_BY_FILE --music-file=./track.mp3
   qzcli file music upload --music-scene=CAROUSEL_ADS --material-action=ADD_TO_LIKED --material-id=<MATERIAL_ID>)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::UploadMusicResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::UploadMusicRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .MusicScene = ctx.str(kMusicScene),
@@ -59,10 +57,10 @@ Status run(cli::Ctx& ctx) {
       .FileID = ctx.str(kFileID),
       .MaterialID = ctx.str(kMaterialID),
   };
-  QZ_TRY_ASSIGN(auto answer, api::file::UploadMusic(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::file::UploadMusic(s.client, req);
+}
 
-  const auto& m = answer.response;
+Status human(const api::file::UploadMusicResponse& m) {
   if (!m.music_id.empty()) gofmt::outf("music_id=%s  material_id=%s\n", m.music_id, m.material_id);
   if (!m.file_name.empty()) gofmt::outf("file_name=%s\n", m.file_name);
   if (!m.sources.empty()) gofmt::outf("sources=%v\n", m.sources);
@@ -81,7 +79,8 @@ QZ_COMMAND(musicUploadCmd, {
     .short_help = "Upload music or manage Carousel Ads music lists (POST /file/music/upload/)",
     .long_help = music_upload::kLong,
     .flags = music_upload::kFlags,
-    .run = music_upload::run,
+    .run = cli::Answered<music_upload::call, music_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -24,17 +23,17 @@ Two modes:
 
 --file-type defaults to VIDEO when omitted. Allowed: VIDEO, IMAGE.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::NameCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::NameCheckRequest req{
       .AdvertiserID = s.settings.AdvertiserID, .FileName = ctx.str(kFileName), .FileType = ctx.str(kFileType)};
   if (const auto& files = ctx.str(kFiles); !files.empty()) {
     auto st = json::decodeInto(files, req.Files);
     if (!st) return failWrap("--files is not valid JSON", st.error());
   }
-  QZ_TRY_ASSIGN(auto answer, api::file::CheckName(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::CheckName(s.client, req);
+}
+
+Status human(const api::file::NameCheckResponse& r) {
   if (r.batch_results.empty()) {
     gofmt::outf("duplicate=%v  material_id=%s\n", r.duplicate, r.duplicate_material_id);
     return {};
@@ -51,7 +50,8 @@ QZ_COMMAND(nameCheckCmd, {
     .short_help = "Check whether file names are duplicates (GET /file/name/check/)",
     .long_help = name_check::kLong,
     .flags = name_check::kFlags,
-    .run = name_check::run,
+    .run = cli::Answered<name_check::call, name_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -26,17 +25,17 @@ Workflow:
 Example (a 1 GiB video):
   qzcli file start upload --size=1073741824 --content-type=video --name=launch.mp4)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::StartUploadResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::StartUploadRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .size = ctx.integer(kSize),
       .content_type = ctx.str(kContentType),
       .name = ctx.str(kName),
   };
-  QZ_TRY_ASSIGN(auto answer, api::file::StartUpload(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::StartUpload(s.client, req);
+}
+
+Status human(const api::file::StartUploadResponse& r) {
   gofmt::outf("upload_id=%s  file_name=%s  start_offset=%d  end_offset=%d\n", r.UploadIDName(), r.FileNameValue(),
               r.StartOffsetValue(), r.EndOffsetValue());
   return {};
@@ -49,7 +48,8 @@ QZ_COMMAND(startUploadCmd, {
     .short_help = "Initiate a chunked file upload task (POST /file/start/upload/)",
     .long_help = start_upload::kLong,
     .flags = start_upload::kFlags,
-    .run = start_upload::run,
+    .run = cli::Answered<start_upload::call, start_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -37,7 +37,7 @@ Examples:
   qzcli file temporarily upload --upload-type=URL --content-type=image --url=https://example.com/a.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   if (ctx.boolean(kDryRun)) {
     io::errln(cli::kDryRunUpload);
     gofmt::outf("would upload upload_type=%s content_type=%s file=%s url=%s name=%s signature=%s\n",
@@ -55,7 +55,7 @@ Status run(cli::Ctx& ctx) {
       .Name = ctx.str(kName),
   };
   QZ_TRY_ASSIGN(auto answer, api::file::TemporarilyUpload(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::outf("file_id=%s  size=%dB  created=%s\n", r.file_id, r.file_size, r.create_time);
   if (!r.signature.empty()) gofmt::outf("signature=%s\n", r.signature);
@@ -70,6 +70,7 @@ QZ_COMMAND(temporarilyUploadCmd, {
     .long_help = temporarily_upload::kLong,
     .flags = temporarily_upload::kFlags,
     .run = temporarily_upload::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

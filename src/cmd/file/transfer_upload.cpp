@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -26,8 +25,7 @@ follow.
 Example:
   qzcli file transfer upload --upload-id=<ID> --start-offset=0 --file=./part-000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::TransferUploadResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::TransferUploadRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .UploadID = ctx.str(kUploadID),
@@ -35,9 +33,10 @@ Status run(cli::Ctx& ctx) {
       .StartOffset = ctx.integer(kStartOffset),
       .FilePath = ctx.str(kFile),
   };
-  QZ_TRY_ASSIGN(auto answer, api::file::TransferUpload(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::TransferUpload(s.client, req);
+}
+
+Status human(const api::file::TransferUploadResponse& r) {
   gofmt::outf("start_offset=%d  end_offset=%d\n", r.start_offset, r.end_offset);
   if (r.start_offset == r.end_offset) io::errln("(LAST CHUNK — call 'qzcli file finish upload')");
   return {};
@@ -50,7 +49,8 @@ QZ_COMMAND(transferUploadCmd, {
     .short_help = "Upload a file chunk (POST /file/transfer/upload/)",
     .long_help = transfer_upload::kLong,
     .flags = transfer_upload::kFlags,
-    .run = transfer_upload::run,
+    .run = cli::Answered<transfer_upload::call, transfer_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -24,12 +24,13 @@ Examples:
   qzcli file video info --video-ids=v10033g50000abc,v10033g50000def
   qzcli file video info --video-ids=v10033g50000abc | jq '.list[].preview_url')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::VideoInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::file::GetVideoInfo(s.client, s.settings.AdvertiserID, ctx.list(kVideoIDs));
+}
+
+Status human(const cli::Ctx& ctx, const api::file::VideoInfoResponse& resp) {
   const auto& ids = ctx.list(kVideoIDs);
-  QZ_TRY_ASSIGN(auto answer, api::file::GetVideoInfo(s.client, s.settings.AdvertiserID, ids));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+  const auto& list = resp.list;
   for (const auto& v : list)
     gofmt::outf("%s  %dx%d  %.1fs  %s  size=%dB  displayable=%v  %s\n", v.video_id, v.width, v.height, v.duration,
                 v.format, v.size, v.displayable, v.file_name);
@@ -44,7 +45,8 @@ QZ_COMMAND(videoInfoCmd, {
     .short_help = "Look up ad-library video details by video_id (GET /file/video/ad/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
-    .run = video_info::run,
+    .run = cli::Answered<video_info::call, video_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -32,8 +32,7 @@ Examples:
   qzcli file video search --video-ids=v10033g50000abc,v10033g50000def
   qzcli file video search --video-material-sources=UPLOADED_TO_QUAZEL_ADS_MANAGER --page-size=100)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::file::SearchVideosResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   api::file::VideoSearchFiltering f{
       .video_ids = ctx.list(kVideoIDs),
@@ -44,10 +43,11 @@ Status run(cli::Ctx& ctx) {
   std::optional<api::file::VideoSearchFiltering> filtering;
   if (!f.video_ids.empty() || !f.material_ids.empty() || !f.video_material_sources.empty() || !f.video_name.empty())
     filtering = std::move(f);
-  QZ_TRY_ASSIGN(auto answer, api::file::SearchVideos(s.client, s.settings.AdvertiserID, filtering,
-                                                     ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::file::SearchVideos(s.client, s.settings.AdvertiserID, filtering, ctx.integer(kPage),
+                                 ctx.integer(kPageSize));
+}
+
+Status human(const api::file::SearchVideosResponse& r) {
   return output::PrintList(r.list, output::kNoHint,
                            output::Page(r.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& v) {
                              gofmt::outf("%s  %dx%d  %.1fs  %s  %q\n", v.video_id, v.width, v.height, v.duration,
@@ -62,7 +62,8 @@ QZ_COMMAND(videoSearchCmd, {
     .short_help = "Search videos in the ad material library (GET /file/video/ad/search/)",
     .long_help = video_search::kLong,
     .flags = video_search::kFlags,
-    .run = video_search::run,
+    .run = cli::Answered<video_search::call, video_search::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::file

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -23,12 +22,12 @@ Examples:
   qzcli file video suggest-cover --video-id=v10033g50000abc --poster-number=3
   qzcli file video suggest-cover --video-id=v10033g50000abc --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::file::GetSuggestCovers(s.client, s.settings.AdvertiserID, ctx.str(kVideoID),
-                                                         ctx.integer(kPosterNumber)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::file::SuggestCoverResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::file::GetSuggestCovers(s.client, s.settings.AdvertiserID, ctx.str(kVideoID), ctx.integer(kPosterNumber));
+}
+
+Status human(const api::file::SuggestCoverResponse& resp) {
+  const auto& list = resp.list;
   for (size_t i = 0; i < list.size(); ++i)
     gofmt::outf("[%d] %dx%d  id=%s\n     %s\n", i + 1, list[i].width, list[i].height, list[i].id, list[i].url);
   gofmt::errf("shown=%d (URLs expire in 1 hour)\n", list.size());
@@ -42,7 +41,8 @@ QZ_COMMAND(videoSuggestCoverCmd, {
     .short_help = "Get suggested cover images for a video (GET /file/video/suggestcover/)",
     .long_help = video_suggest_cover::kLong,
     .flags = video_suggest_cover::kFlags,
-    .run = video_suggest_cover::run,
+    .run = cli::Answered<video_suggest_cover::call, video_suggest_cover::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

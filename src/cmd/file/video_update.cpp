@@ -30,13 +30,13 @@ Examples:
   qzcli file video update --video-id=v10033g50000abc --file-name=summer-sale-v2 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::file::UpdateVideoRequest req{
       .advertiser_id = s.settings.AdvertiserID, .video_id = ctx.str(kVideoID), .file_name = ctx.str(kFileName)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
   QZ_TRY_ASSIGN(auto raw, api::file::UpdateVideo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("video %s renamed → %s (verify via 'qzcli file video info --video-ids=%s')\n", req.video_id,
               req.file_name, req.video_id);
   return {};
@@ -50,6 +50,7 @@ QZ_COMMAND(videoUpdateCmd, {
     .long_help = video_update::kLong,
     .flags = video_update::kFlags,
     .run = video_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -65,8 +64,7 @@ std::optional<bool> given(const cli::Ctx& ctx, cli::FlagKey f) {
   return ctx.boolean(f);
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::file::UploadVideoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::file::UploadVideoRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .UploadType = ctx.str(kUploadType),
@@ -81,10 +79,10 @@ Status run(cli::Ctx& ctx) {
       .AutoFixEnabled = given(ctx, kAutoFixEnabled),
       .AutoBindEnabled = given(ctx, kAutoBindEnabled),
   };
-  QZ_TRY_ASSIGN(auto answer, api::file::UploadVideo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::file::UploadVideo(s.client, req);
+}
 
-  const auto& v = answer.response;
+Status human(const api::file::UploadVideoResponse& v) {
   if (!v.fix_task_id.empty()) {
     gofmt::errf("⚠ flaw detected — fix_task_id=%s flaw_types=%v\n", v.fix_task_id, v.flaw_types);
     io::errln("   poll /video/fix/task/get/ for the fixed video, or use auto-bind-enabled + 'file video search'.");
@@ -109,7 +107,8 @@ QZ_COMMAND(videoUploadCmd, {
     .short_help = "Upload a video to the ad library (POST /file/video/ad/upload/)",
     .long_help = video_upload::kLong,
     .flags = video_upload::kFlags,
-    .run = video_upload::run,
+    .run = cli::Answered<video_upload::call, video_upload::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::file

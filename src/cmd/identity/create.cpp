@@ -32,7 +32,7 @@ Examples:
   qzcli identity create --display-name="My Brand" --image-uri=ad-site-i18n-sg/abc --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::identity::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .display_name = ctx.str(kDisplayName),
@@ -40,7 +40,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::identity::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("identity created: %s\n", answer.response.identity_id);
   gofmt::outf("%s  CUSTOMIZED_USER  display=%q\n", answer.response.identity_id, req.display_name);
   return {};
@@ -54,6 +54,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::identity

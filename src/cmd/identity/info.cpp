@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::identity {
 
@@ -29,18 +28,18 @@ Examples:
   qzcli identity info --identity-id=I --identity-type=QZ_USER
   qzcli identity info --identity-id=I --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::identity::InfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  QZ_TRY_ASSIGN(auto answer, api::identity::GetInfo(s.client, {
-                                                                  .AdvertiserID = s.settings.AdvertiserID,
-                                                                  .IdentityID = ctx.str(kIdentityID),
-                                                                  .IdentityType = ctx.str(kIdentityType),
-                                                                  .IdentityAuthorizedBcID =
-                                                                      ctx.str(kIdentityAuthorizedBcID),
-                                                              }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& i = answer.response.identity_info;
+  return api::identity::GetInfo(s.client, {
+                                              .AdvertiserID = s.settings.AdvertiserID,
+                                              .IdentityID = ctx.str(kIdentityID),
+                                              .IdentityType = ctx.str(kIdentityType),
+                                              .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                          });
+}
+
+Status human(const api::identity::InfoResponse& resp) {
+  const auto& i = resp.identity_info;
   gofmt::outf("%s  %s  @%s  %q  status=%s  is_gpppa=%v\n", i.identity_id, i.identity_type, i.username,
               i.display_name, i.available_status, i.is_gpppa);
   return {};
@@ -53,7 +52,8 @@ QZ_COMMAND(infoCmd, {
     .short_help = "Get details of a single identity (GET /identity/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
-    .run = info::run,
+    .run = cli::Answered<info::call, info::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::identity

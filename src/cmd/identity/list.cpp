@@ -34,8 +34,7 @@ Examples:
   qzcli identity list --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B
   qzcli identity list --keyword=brand --human --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::identity::ListIdentitiesResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   api::identity::ListIdentitiesRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
@@ -45,11 +44,12 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.str(kKeyword).empty()) req.Filtering = api::identity::ListIdentitiesFiltering{ctx.str(kKeyword)};
-  QZ_TRY_ASSIGN(auto answer, api::identity::ListIdentities(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::identity::ListIdentities(s.client, req);
+}
 
-  return output::PrintList(answer.response.identity_list, output::kNoHint,
-                           output::Page(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+Status human(const api::identity::ListIdentitiesResponse& resp) {
+  return output::PrintList(resp.identity_list, output::kNoHint,
+                           output::Page(resp.page_info, output::Paging::Spaced, output::Stream::Out),
                            [&](const auto& it) {
                              gofmt::outf("%s  %s  @%s  %q  status=%s\n", it.identity_id, it.identity_type, it.username,
                                          it.display_name, it.available_status);
@@ -63,7 +63,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List identities under the advertiser (GET /identity/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::identity

@@ -30,18 +30,17 @@ Examples:
   qzcli identity live get --identity-id=I --identity-type=QZ_USER
   qzcli identity live get --identity-id=I --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B --cursor=1700000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::identity::GetLive(s.client, {
-                                                                  .AdvertiserID = s.settings.AdvertiserID,
-                                                                  .IdentityID = ctx.str(kIdentityID),
-                                                                  .IdentityType = ctx.str(kIdentityType),
-                                                                  .IdentityAuthorizedBcID =
-                                                                      ctx.str(kIdentityAuthorizedBcID),
-                                                                  .Cursor = ctx.str(kCursor),
-                                                              }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::identity::LiveGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::identity::GetLive(s.client, {
+                                              .AdvertiserID = s.settings.AdvertiserID,
+                                              .IdentityID = ctx.str(kIdentityID),
+                                              .IdentityType = ctx.str(kIdentityType),
+                                              .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                              .Cursor = ctx.str(kCursor),
+                                          });
+}
+
+Status human(const api::identity::LiveGetResponse& r) {
   return output::PrintList(r.live_list, output::kNoHint, output::Cursor(r.cursor, r.has_more, output::Cursoring::Count),
                            [](const auto& l) { gofmt::outf("%s  finish=%s\n", l.live_id, l.finish_timestamp); });
 }
@@ -53,7 +52,8 @@ QZ_COMMAND(liveGetCmd, {
     .short_help = "List live videos under an identity (GET /identity/live/get/)",
     .long_help = live_get::kLong,
     .flags = live_get::kFlags,
-    .run = live_get::run,
+    .run = cli::Answered<live_get::call, live_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::identity

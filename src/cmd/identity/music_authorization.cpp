@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::identity {
 
@@ -39,22 +38,21 @@ Example:
   qzcli identity music authorization --item-id=P --identity-id=I --identity-type=QZ_USER \
     --locations=US,CA --start-time="2025-01-01 00:00:00" --end-time="2025-01-31 23:59:59")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::identity::GetMusicAuthorization(s.client, {
-                                                                   .AdvertiserID = s.settings.AdvertiserID,
-                                                                   .ItemID = ctx.str(kItemID),
-                                                                   .IdentityID = ctx.str(kIdentityID),
-                                                                   .IdentityType = ctx.str(kIdentityType),
-                                                                   .IdentityAuthorizedBcID =
-                                                                       ctx.str(kIdentityAuthorizedBcID),
-                                                                   .Locations = ctx.list(kLocations),
-                                                                   .StartTime = ctx.str(kStartTime),
-                                                                   .EndTime = ctx.str(kEndTime),
-                                                               }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& item : answer.response.music_authorization) {
+Result<core::Answer<api::identity::MusicAuthorizationResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::identity::GetMusicAuthorization(s.client, {
+                                                            .AdvertiserID = s.settings.AdvertiserID,
+                                                            .ItemID = ctx.str(kItemID),
+                                                            .IdentityID = ctx.str(kIdentityID),
+                                                            .IdentityType = ctx.str(kIdentityType),
+                                                            .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                                            .Locations = ctx.list(kLocations),
+                                                            .StartTime = ctx.str(kStartTime),
+                                                            .EndTime = ctx.str(kEndTime),
+                                                        });
+}
+
+Status human(const api::identity::MusicAuthorizationResponse& resp) {
+  for (const auto& item : resp.music_authorization) {
     gofmt::outf("%s  status=%s  songs=%d\n", item.item_id, item.music_status, item.authorization_infos.size());
     for (const auto& row : item.authorization_infos)
       gofmt::outf("  %s  %q by %q  auth=%s\n", row.music_id, row.title, row.author, row.authorization_type);
@@ -69,7 +67,8 @@ QZ_COMMAND(musicAuthorizationCmd, {
     .short_help = "Get music authorization info of a Quazel post (GET /identity/music/authorization/)",
     .long_help = music_authorization::kLong,
     .flags = music_authorization::kFlags,
-    .run = music_authorization::run,
+    .run = cli::Answered<music_authorization::call, music_authorization::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::identity

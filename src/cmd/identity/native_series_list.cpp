@@ -32,20 +32,19 @@ Examples:
   qzcli identity native-series list --identity-id=I --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B
   qzcli identity native-series list --identity-id=I --identity-type=QZ_USER --count=100 --cursor=10)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::identity::ListNativeSeriesResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (ctx.str(kIdentityID).empty()) return fail("identity_id is required (use 'qzcli identity list' to discover)");
-  QZ_TRY_ASSIGN(auto answer, api::identity::ListNativeSeries(s.client, {
-                                                                           .AdvertiserID = s.settings.AdvertiserID,
-                                                                           .IdentityID = ctx.str(kIdentityID),
-                                                                           .IdentityType = ctx.str(kIdentityType),
-                                                                           .IdentityAuthorizedBcID =
-                                                                               ctx.str(kIdentityAuthorizedBcID),
-                                                                           .Cursor = ctx.integer(kCursor),
-                                                                           .Count = ctx.integer(kCount),
-                                                                       }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::identity::ListNativeSeries(s.client, {
+                                                       .AdvertiserID = s.settings.AdvertiserID,
+                                                       .IdentityID = ctx.str(kIdentityID),
+                                                       .IdentityType = ctx.str(kIdentityType),
+                                                       .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                                       .Cursor = ctx.integer(kCursor),
+                                                       .Count = ctx.integer(kCount),
+                                                   });
+}
+
+Status human(const api::identity::ListNativeSeriesResponse& r) {
   return output::PrintList(
       r.list, output::kNoHint, output::Cursor(r.cursor, r.has_more, output::Cursoring::Shown), [](const auto& n) {
         gofmt::outf("id=%-20s  episodes=%-3d  duration=%-5ds  %s\n", n.native_series_id, n.native_series_total_episode,
@@ -60,7 +59,8 @@ QZ_COMMAND(nativeSeriesListCmd, {
     .short_help = "List Quazel native series available under an identity (GET /identity/native_series/get/)",
     .long_help = native_series_list::kLong,
     .flags = native_series_list::kFlags,
-    .run = native_series_list::run,
+    .run = cli::Answered<native_series_list::call, native_series_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::identity

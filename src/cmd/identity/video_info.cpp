@@ -37,21 +37,21 @@ Examples:
   qzcli identity video info --identity-id=I --identity-type=AUTH_CODE --item-ids=P1,P2
   qzcli identity video info --identity-id=I --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=B --item-id=P --item-type=CAROUSEL)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::identity::VideoInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (ctx.str(kItemID).empty() && ctx.list(kItemIDs).empty()) return fail("either --item-id or --item-ids is required");
-  QZ_TRY_ASSIGN(auto answer, api::identity::GetVideoInfo(s.client, {
-                                                                       .AdvertiserID = s.settings.AdvertiserID,
-                                                                       .IdentityID = ctx.str(kIdentityID),
-                                                                       .IdentityType = ctx.str(kIdentityType),
-                                                                       .IdentityAuthorizedBcID =
-                                                                           ctx.str(kIdentityAuthorizedBcID),
-                                                                       .ItemID = ctx.str(kItemID),
-                                                                       .ItemIDs = ctx.list(kItemIDs),
-                                                                       .ItemType = ctx.str(kItemType),
-                                                                   }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& d : answer.response.Items()) {
+  return api::identity::GetVideoInfo(s.client, {
+                                                   .AdvertiserID = s.settings.AdvertiserID,
+                                                   .IdentityID = ctx.str(kIdentityID),
+                                                   .IdentityType = ctx.str(kIdentityType),
+                                                   .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                                   .ItemID = ctx.str(kItemID),
+                                                   .ItemIDs = ctx.list(kItemIDs),
+                                                   .ItemType = ctx.str(kItemType),
+                                               });
+}
+
+Status human(const api::identity::VideoInfoResponse& resp) {
+  for (const auto& d : resp.Items()) {
     gofmt::outf("%s  %s  status=%s  %q\n", d.item_id, d.item_type, d.status, output::Truncate(d.text, 60));
     if (const auto& v = d.video_info)
       gofmt::outf("  video: %dx%d  dur=%.2fs  size=%d  bitrate=%d\n", v->width, v->height, v->duration, v->size,
@@ -71,7 +71,8 @@ QZ_COMMAND(videoInfoCmd, {
     .short_help = "Get info about Quazel posts (GET /identity/video/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
-    .run = video_info::run,
+    .run = cli::Answered<video_info::call, video_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::identity

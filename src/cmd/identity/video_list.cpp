@@ -44,22 +44,21 @@ Examples:
   qzcli identity video list --identity-id=I --identity-type=AUTH_CODE --keyword=summer
   qzcli identity video list --identity-id=I --identity-type=QZ_USER --item-type=CAROUSEL --count=20)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::identity::ListVideosResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  QZ_TRY_ASSIGN(auto answer, api::identity::ListVideos(s.client, {
-                                                                     .AdvertiserID = s.settings.AdvertiserID,
-                                                                     .IdentityID = ctx.str(kIdentityID),
-                                                                     .IdentityType = ctx.str(kIdentityType),
-                                                                     .IdentityAuthorizedBcID =
-                                                                         ctx.str(kIdentityAuthorizedBcID),
-                                                                     .ItemType = ctx.str(kItemType),
-                                                                     .Keyword = ctx.str(kKeyword),
-                                                                     .Cursor = ctx.str(kCursor),
-                                                                     .Count = ctx.integer(kCount),
-                                                                 }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::identity::ListVideos(s.client, {
+                                                 .AdvertiserID = s.settings.AdvertiserID,
+                                                 .IdentityID = ctx.str(kIdentityID),
+                                                 .IdentityType = ctx.str(kIdentityType),
+                                                 .IdentityAuthorizedBcID = ctx.str(kIdentityAuthorizedBcID),
+                                                 .ItemType = ctx.str(kItemType),
+                                                 .Keyword = ctx.str(kKeyword),
+                                                 .Cursor = ctx.str(kCursor),
+                                                 .Count = ctx.integer(kCount),
+                                             });
+}
+
+Status human(const api::identity::ListVideosResponse& r) {
   return output::PrintList(
       r.video_list, output::kNoHint,
       output::Cursor(r.cursor, r.has_more, output::Cursoring::Count, output::Stream::Out), [](const auto& v) {
@@ -74,7 +73,8 @@ QZ_COMMAND(videoListCmd, {
     .short_help = "List Quazel posts under an identity (GET /identity/video/get/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
-    .run = video_list::run,
+    .run = cli::Answered<video_list::call, video_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::identity

@@ -1,7 +1,6 @@
 #include "api/ordala/ordala.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -34,18 +33,19 @@ Optional:
 Example:
   qzcli ordala bid-recommend --store-id=STORE_ID --shopping-ads-type=PRODUCT --optimization-goal=VALUE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::RecommendBid(s.client, {
-                                                                     .AdvertiserID = s.settings.AdvertiserID,
-                                                                     .StoreID = ctx.str(kStoreID),
-                                                                     .ShoppingAdsType = ctx.str(kShoppingAdsType),
-                                                                     .OptimizationGoal = ctx.str(kOptimizationGoal),
-                                                                     .ItemGroupIDs = ctx.list(kItemGroupIDs),
-                                                                     .IdentityID = ctx.str(kIdentityID),
-                                                                 }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("roas_bid=%.4f  budget=%.2f\n", answer.response.roas_bid, answer.response.budget);
+Result<core::Answer<api::ordala::BidRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::RecommendBid(s.client, {
+                                                 .AdvertiserID = s.settings.AdvertiserID,
+                                                 .StoreID = ctx.str(kStoreID),
+                                                 .ShoppingAdsType = ctx.str(kShoppingAdsType),
+                                                 .OptimizationGoal = ctx.str(kOptimizationGoal),
+                                                 .ItemGroupIDs = ctx.list(kItemGroupIDs),
+                                                 .IdentityID = ctx.str(kIdentityID),
+                                             });
+}
+
+Status human(const api::ordala::BidRecommendResponse& resp) {
+  gofmt::outf("roas_bid=%.4f  budget=%.2f\n", resp.roas_bid, resp.budget);
   return {};
 }
 
@@ -56,7 +56,8 @@ QZ_COMMAND(bidRecommendCmd, {
     .short_help = "Recommended ROI target + budget for a Ordala campaign (GET /ordala/bid/recommend/)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
-    .run = bid_recommend::run,
+    .run = cli::Answered<bid_recommend::call, bid_recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -47,8 +47,7 @@ Output:
 Example:
   qzcli ordala campaign-get --ordala-promotion-types=PRODUCT_ORDALA --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ordala::CampaignGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ordala::CampaignGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Fields = ctx.list(kFields),
@@ -65,9 +64,11 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, "no Ordala campaigns matched", output::Page(answer.response.page_info),
+  return api::ordala::GetCampaign(s.client, req);
+}
+
+Status human(const api::ordala::CampaignGetResponse& resp) {
+  return output::PrintList(resp.list, "no Ordala campaigns matched", output::Page(resp.page_info),
                            [](const api::ordala::OrdalaCampaign& c) {
                              gofmt::outf("%s  %s  status=%s/%s  obj=%s\n", c.campaign_id,
                                          output::Truncate(c.campaign_name, 30), c.operation_status,
@@ -82,7 +83,8 @@ QZ_COMMAND(campaignGetCmd, {
     .short_help = "List Ordala campaigns under an advertiser (GET /ordala/campaign/get/)",
     .long_help = campaign_get::kLong,
     .flags = campaign_get::kFlags,
-    .run = campaign_get::run,
+    .run = cli::Answered<campaign_get::call, campaign_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

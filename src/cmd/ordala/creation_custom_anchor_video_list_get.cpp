@@ -56,8 +56,7 @@ Example:
   qzcli ordala custom-anchor-video-list get --store-id=STORE_ID --store-authorized-bc-id=BC_ID \
     --identity='{"identity_id":"ID","identity_type":"QZ_USER"}')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ordala::CustomAnchorVideoListGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ordala::CustomAnchorVideoListGetRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .store_id = ctx.str(kStoreID),
@@ -78,13 +77,15 @@ Status run(cli::Ctx& ctx) {
                                identities[i], gofmt::sprintf("--identity[%d] not valid JSON", i)));
     req.identity_list.push_back(std::move(id));
   }
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetCustomAnchorVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::ordala::GetCustomAnchorVideoList(s.client, req);
+}
+
+Status human(const api::ordala::CustomAnchorVideoListGetResponse& resp) {
   return output::PrintList(
-      answer.response.item_list,
+      resp.item_list,
       "no customized posts found (check filters; default need_auth_code_video=false + empty identity_list returns "
       "empty)",
-      output::Page(answer.response.page_info, output::Paging::Total), [](const api::ordala::VideoItem& v) {
+      output::Page(resp.page_info, output::Paging::Total), [](const api::ordala::VideoItem& v) {
         gofmt::outf("%s  spu=%v  ident=%s(%s)  text=%s\n", v.item_id, v.spu_id_list, v.identity_info.display_name,
                     v.identity_info.identity_id, output::Truncate(v.text, 40));
       });
@@ -98,7 +99,8 @@ QZ_COMMAND(creationCustomAnchorVideoListGetCmd, {
         "List shop-/campaign-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/get/)",
     .long_help = creation_custom_anchor_video_list_get::kLong,
     .flags = creation_custom_anchor_video_list_get::kFlags,
-    .run = creation_custom_anchor_video_list_get::run,
+    .run = cli::Answered<creation_custom_anchor_video_list_get::call, creation_custom_anchor_video_list_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

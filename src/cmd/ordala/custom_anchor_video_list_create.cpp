@@ -44,7 +44,7 @@ Example:
     --item-id=ITEM_ID --identity-info='{"identity_id":"ID","identity_type":"QZ_USER"}' --spu-id=SPU_ID --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& items = ctx.list(kItemID);
   const auto& identities = ctx.list(kIdentityInfo);
   const auto& spus = ctx.list(kSpuID);
@@ -64,7 +64,7 @@ Status run(cli::Ctx& ctx) {
   }
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::ordala::CreateCustomAnchorVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& failures = answer.response.failure_list;
   if (failures.empty()) {
     gofmt::errf("all %d posts created successfully\n", items.size());
@@ -83,6 +83,7 @@ QZ_COMMAND(customAnchorVideoListCreateCmd, {
     .long_help = custom_anchor_video_list_create::kLong,
     .flags = custom_anchor_video_list_create::kFlags,
     .run = custom_anchor_video_list_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

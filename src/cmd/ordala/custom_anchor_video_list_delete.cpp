@@ -40,7 +40,7 @@ Example:
     --item-id=ITEM_ID --spu-id=SPU_ID --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& items = ctx.list(kItemID);
   const auto& spus = ctx.list(kSpuID);
   if (items.empty()) return fail("--item-id is required (repeatable)");
@@ -56,7 +56,7 @@ Status run(cli::Ctx& ctx) {
   for (size_t i = 0; i < items.size(); ++i) req.custom_anchor_video_list.push_back({items[i], {spus[i]}});
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::ordala::DeleteCustomAnchorVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("delete OK for %d items\n", items.size());
   return {};
 }
@@ -69,6 +69,7 @@ QZ_COMMAND(customAnchorVideoListDeleteCmd, {
     .long_help = custom_anchor_video_list_delete::kLong,
     .flags = custom_anchor_video_list_delete::kFlags,
     .run = custom_anchor_video_list_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -35,8 +35,7 @@ Example:
   qzcli ordala custom-anchor-video-list-get-legacy --campaign-id=CID --campaign-custom-anchor-video-id=COL_ID \
     --custom-anchor-video-list='[{"item_id":"ITEM_ID","identity_info":{"identity_id":"ID","identity_type":"QZ_USER"}}]')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ordala::LegacyCustomAnchorVideoListGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ordala::LegacyCustomAnchorVideoListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CampaignID = ctx.str(kCampaignID),
@@ -46,10 +45,12 @@ Status run(cli::Ctx& ctx) {
     QZ_TRY_ASSIGN(req.List, json::decodeUser<std::vector<api::ordala::LegacyCustomAnchorVideoInput>>(
                                 ctx.str(kList), "--custom-anchor-video-list is not valid JSON"));
   }
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetLegacyCustomAnchorVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.custom_anchor_video_list, "no custom anchor videos returned",
-                           output::NoFooter{}, [](const api::ordala::LegacyCustomAnchorVideoItem& v) {
+  return api::ordala::GetLegacyCustomAnchorVideoList(s.client, req);
+}
+
+Status human(const api::ordala::LegacyCustomAnchorVideoListGetResponse& resp) {
+  return output::PrintList(resp.custom_anchor_video_list, "no custom anchor videos returned", output::NoFooter{},
+                           [](const api::ordala::LegacyCustomAnchorVideoItem& v) {
                              gofmt::outf("%s  identity=%s/%s  video=%s  spu=%v  text=%s\n", v.item_id,
                                          v.identity_info.identity_type, v.identity_info.identity_id,
                                          v.video_info.video_id, v.spu_id_list, output::Truncate(v.text, 40));
@@ -64,7 +65,8 @@ QZ_COMMAND(customAnchorVideoListGetLegacyCmd, {
                   "/ordala/custom_anchor_video_list/get/)",
     .long_help = custom_anchor_video_list_get_legacy::kLong,
     .flags = custom_anchor_video_list_get_legacy::kFlags,
-    .run = custom_anchor_video_list_get_legacy::run,
+    .run = cli::Answered<custom_anchor_video_list_get_legacy::call, custom_anchor_video_list_get_legacy::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

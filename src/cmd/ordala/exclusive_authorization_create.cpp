@@ -31,7 +31,7 @@ Example:
   qzcli ordala exclusive-authorization create --store-id=STORE_ID --store-authorized-bc-id=BC_ID --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::ordala::ExclusiveAuthorizationCreateRequest req{
       .store_id = ctx.str(kStoreID),
       .store_authorized_bc_id = ctx.str(kBcID),
@@ -39,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::ordala::CreateExclusiveAuthorization(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("exclusive authorization granted: advertiser=%s store=%s\n", req.advertiser_id, req.store_id);
   return {};
 }
@@ -53,6 +53,7 @@ QZ_COMMAND(exclusiveAuthorizationCreateCmd, {
     .long_help = exclusive_authorization_create::kLong,
     .flags = exclusive_authorization_create::kFlags,
     .run = exclusive_authorization_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

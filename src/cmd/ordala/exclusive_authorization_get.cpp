@@ -1,7 +1,6 @@
 #include "api/ordala/ordala.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -27,12 +26,11 @@ authorization_status:
 Example:
   qzcli ordala exclusive-authorization get --store-id=STORE_ID --store-authorized-bc-id=BC_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetExclusiveAuthorization(s.client, ctx.str(kStoreID), ctx.str(kBcID),
-                                                                     s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::ordala::ExclusiveAuthorizationGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::GetExclusiveAuthorization(s.client, ctx.str(kStoreID), ctx.str(kBcID), s.settings.AdvertiserID);
+}
+
+Status human(const api::ordala::ExclusiveAuthorizationGetResponse& r) {
   gofmt::outf("advertiser=%s  store=%s  status=%s  advertiser_name=%s  advertiser_status=%s  identity=%s\n",
               r.advertiser_id, r.store_id, r.authorization_status, r.advertiser_name, r.advertiser_status,
               r.identity_id);
@@ -46,7 +44,8 @@ QZ_COMMAND(exclusiveAuthorizationGetCmd, {
     .short_help = "Get Quazel Shop exclusive Ordala authorization status (GET /ordala/exclusive_authorization/get/)",
     .long_help = exclusive_authorization_get::kLong,
     .flags = exclusive_authorization_get::kFlags,
-    .run = exclusive_authorization_get::run,
+    .run = cli::Answered<exclusive_authorization_get::call, exclusive_authorization_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

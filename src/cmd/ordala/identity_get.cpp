@@ -22,12 +22,12 @@ Required:
 Example:
   qzcli ordala identity-get --store-id=STORE_ID --store-authorized-bc-id=BC_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::ordala::GetIdentity(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kBcID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.identity_list, "no identities for this shop", output::NoFooter{},
+Result<core::Answer<api::ordala::IdentityGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::GetIdentity(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kBcID));
+}
+
+Status human(const api::ordala::IdentityGetResponse& resp) {
+  return output::PrintList(resp.identity_list, "no identities for this shop", output::NoFooter{},
                            [](const api::ordala::OrdalaIdentity& id) {
                              gofmt::outf("%s  %s  %s  product=%t  live=%t  busy=%t  reason=%s\n", id.identity_id,
                                          id.identity_type, output::Truncate(id.display_name, 24),
@@ -43,7 +43,8 @@ QZ_COMMAND(identityGetCmd, {
     .short_help = "List identities for a Ordala campaign (GET /ordala/identity/get/)",
     .long_help = identity_get::kLong,
     .flags = identity_get::kFlags,
-    .run = identity_get::run,
+    .run = cli::Answered<identity_get::call, identity_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -28,13 +28,13 @@ Required:
 Example:
   qzcli ordala occupied-custom-shop-ads-list --store-id=STORE_ID --occupied-asset-type=SPU --asset-ids=SPU_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::ListOccupiedCustomShopAds(s.client, s.settings.AdvertiserID,
-                                                                     ctx.str(kStoreID), ctx.str(kAssetType),
-                                                                     ctx.list(kAssetIDs)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.occupied_custom_shop_ads, "asset is not occupied by any Shopping Ads",
+Result<core::Answer<api::ordala::OccupiedCustomShopAdsListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::ListOccupiedCustomShopAds(s.client, s.settings.AdvertiserID, ctx.str(kStoreID),
+                                                ctx.str(kAssetType), ctx.list(kAssetIDs));
+}
+
+Status human(const api::ordala::OccupiedCustomShopAdsListResponse& resp) {
+  return output::PrintList(resp.occupied_custom_shop_ads, "asset is not occupied by any Shopping Ads",
                            output::NoFooter{}, [](const api::ordala::OccupiedCustomShopAd& a) {
                              gofmt::outf("advertiser=%s  campaign=%s  adgroup=%s  ad=%s  created=%s\n",
                                          a.advertiser_id, a.campaign_id, a.adgroup_id, a.ad_id, a.create_time);
@@ -48,7 +48,8 @@ QZ_COMMAND(occupiedCustomShopAdsListCmd, {
     .short_help = "Check identity / SPU occupancy in Shopping Ads (GET /ordala/occupied_custom_shop_ads/list/)",
     .long_help = occupied_custom_shop_ads_list::kLong,
     .flags = occupied_custom_shop_ads_list::kFlags,
-    .run = occupied_custom_shop_ads_list::run,
+    .run = cli::Answered<occupied_custom_shop_ads_list::call, occupied_custom_shop_ads_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

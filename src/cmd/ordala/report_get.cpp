@@ -82,8 +82,7 @@ Example:
   qzcli ordala report-get --store-ids=STORE_ID --start-date=2026-01-01 --end-date=2026-01-07 \
     --metrics=cost,gross_revenue,roi --dimensions=campaign_id,stat_time_day)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ordala::ReportGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ordala::ReportRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .StoreIDs = ctx.list(kStoreIDs),
@@ -110,10 +109,12 @@ Status run(cli::Ctx& ctx) {
   };
   // Every member of the filter is left out when empty: attach it only when one is set.
   if (json::toNode(filter).members.size() > 0) req.Filtering = std::move(filter);
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetReport(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, "no report rows for the requested window",
-                           output::Page(answer.response.page_info, output::Paging::Total),
+  return api::ordala::GetReport(s.client, req);
+}
+
+Status human(const api::ordala::ReportGetResponse& resp) {
+  return output::PrintList(resp.list, "no report rows for the requested window",
+                           output::Page(resp.page_info, output::Paging::Total),
                            [](const api::ordala::ReportListItem& row) {
                              gofmt::outf("dims=%v  metrics=%v\n", json::toNode(row.dimensions),
                                          json::toNode(row.metrics));
@@ -127,7 +128,8 @@ QZ_COMMAND(reportGetCmd, {
     .short_help = "Run a Ordala Campaign report (GET /ordala/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
-    .run = report_get::run,
+    .run = cli::Answered<report_get::call, report_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

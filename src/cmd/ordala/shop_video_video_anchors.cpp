@@ -29,17 +29,18 @@ Conditional:
 Example:
   qzcli ordala shop-video-video-anchors --store-id=STORE_ID --store-authorized-bc-id=BC_ID --item-id=ITEM_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetShopVideoVideoAnchors(s.client, {
-                                                                                 .advertiser_id = s.settings.AdvertiserID,
-                                                                                 .store_id = ctx.str(kStoreID),
-                                                                                 .store_authorized_bc_id = ctx.str(kBcID),
-                                                                                 .item_ids = ctx.list(kItemID),
-                                                                                 .campaign_id = ctx.str(kCampaignID),
-                                                                             }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& videos = answer.response.video_list;
+Result<core::Answer<api::ordala::ShopVideoVideoAnchorsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::GetShopVideoVideoAnchors(s.client, {
+                                                             .advertiser_id = s.settings.AdvertiserID,
+                                                             .store_id = ctx.str(kStoreID),
+                                                             .store_authorized_bc_id = ctx.str(kBcID),
+                                                             .item_ids = ctx.list(kItemID),
+                                                             .campaign_id = ctx.str(kCampaignID),
+                                                         });
+}
+
+Status human(const api::ordala::ShopVideoVideoAnchorsResponse& resp) {
+  const auto& videos = resp.video_list;
   if (videos.empty()) {
     io::errln("no anchors found for the provided item_ids");
     return {};
@@ -59,7 +60,8 @@ QZ_COMMAND(shopVideoVideoAnchorsCmd, {
     .short_help = "Get product linkage details of videos in customized posts (POST /ordala/creation/shop_video/video_anchors/)",
     .long_help = shop_video_video_anchors::kLong,
     .flags = shop_video_video_anchors::kFlags,
-    .run = shop_video_video_anchors::run,
+    .run = cli::Answered<shop_video_video_anchors::call, shop_video_video_anchors::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -17,12 +17,13 @@ Required:
 Example:
   qzcli ordala store list)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::ListStore(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.store_list, "no Quazel Shops accessible by this advertiser",
-                           output::NoFooter{}, [](const api::ordala::OrdalaStore& st) {
+Result<core::Answer<api::ordala::StoreListResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::ordala::ListStore(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const api::ordala::StoreListResponse& resp) {
+  return output::PrintList(resp.store_list, "no Quazel Shops accessible by this advertiser", output::NoFooter{},
+                           [](const api::ordala::OrdalaStore& st) {
                              gofmt::outf("%s  %s  status=%s  ordala=%t  owner_bc=%t  bc=%s  regions=%v\n",
                                          st.store_id, output::Truncate(st.store_name, 30), st.store_status,
                                          st.is_ordala_available, st.is_owner_bc, st.store_authorized_bc_id,
@@ -36,7 +37,8 @@ QZ_COMMAND(storeListCmd, {
     .use = "list",
     .short_help = "List Quazel Shops the advertiser can access (GET /ordala/store/list/)",
     .long_help = store_list::kLong,
-    .run = store_list::run,
+    .run = cli::Answered<store_list::call, store_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

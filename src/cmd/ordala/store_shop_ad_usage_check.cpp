@@ -1,7 +1,6 @@
 #include "api/ordala/ordala.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -20,12 +19,13 @@ Required:
 Example:
   qzcli ordala store shop-ad-usage-check --store-id=STORE_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::ordala::CheckShopAdUsage(s.client, s.settings.AdvertiserID, ctx.str(kStoreID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("promote_all_products_allowed=%t  is_running_custom_shop_ads=%t\n",
-              answer.response.promote_all_products_allowed, answer.response.is_running_custom_shop_ads);
+Result<core::Answer<api::ordala::ShopAdUsageCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ordala::CheckShopAdUsage(s.client, s.settings.AdvertiserID, ctx.str(kStoreID));
+}
+
+Status human(const api::ordala::ShopAdUsageCheckResponse& resp) {
+  gofmt::outf("promote_all_products_allowed=%t  is_running_custom_shop_ads=%t\n", resp.promote_all_products_allowed,
+              resp.is_running_custom_shop_ads);
   return {};
 }
 
@@ -36,7 +36,8 @@ QZ_COMMAND(storeShopAdUsageCheckCmd, {
     .short_help = "Check shop occupancy in Shopping Ads (GET /ordala/store/shop_ad_usage_check/)",
     .long_help = store_shop_ad_usage_check::kLong,
     .flags = store_shop_ad_usage_check::kFlags,
-    .run = store_shop_ad_usage_check::run,
+    .run = cli::Answered<store_shop_ad_usage_check::call, store_shop_ad_usage_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -53,8 +53,7 @@ With --need-auth-code-video=false and no --identity-list, Quazel answers an empt
 Example:
   qzcli ordala video-get --store-id=STORE_ID --store-authorized-bc-id=BC_ID --need-auth-code-video)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::ordala::VideoGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::ordala::VideoGetParams p{
       .AdvertiserID = s.settings.AdvertiserID,
       .StoreID = ctx.str(kStoreID),
@@ -72,10 +71,12 @@ Status run(cli::Ctx& ctx) {
     QZ_TRY_ASSIGN(p.IdentityList, json::decodeUser<std::vector<api::ordala::VideoGetIdentity>>(
                                       ctx.str(kIdentityList), "--identity-list is not valid JSON"));
   }
-  QZ_TRY_ASSIGN(auto answer, api::ordala::GetVideo(s.client, p));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.item_list, "no videos available for this shop / filter combination",
-                           output::Page(answer.response.page_info), [](const api::ordala::VideoItem& v) {
+  return api::ordala::GetVideo(s.client, p);
+}
+
+Status human(const api::ordala::VideoGetResponse& resp) {
+  return output::PrintList(resp.item_list, "no videos available for this shop / filter combination",
+                           output::Page(resp.page_info), [](const api::ordala::VideoItem& v) {
                              gofmt::outf("%s  identity=%s/%s  video=%s  spu=%v  can_change_anchor=%t  text=%s\n",
                                          v.item_id, v.identity_info.identity_type, v.identity_info.identity_id,
                                          v.video_info.video_id, v.spu_id_list, v.can_change_anchor,
@@ -90,7 +91,8 @@ QZ_COMMAND(videoGetCmd, {
     .short_help = "List videos available for a Product Ordala campaign (GET /ordala/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
-    .run = video_get::run,
+    .run = cli::Answered<video_get::call, video_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ordala

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,22 +96,74 @@ TEST(AdGet, HumanEmptyListAndNoPaging) {
   EXPECT_EQ(r.err, "");
 }
 
+// JSON mode checks the records without keeping them: every failure reads as in human mode,
+// where they are kept.
 TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
-  for (bool human : {false, true}) {
-    ApiEnv env;
-    env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":123}]})"));
-    std::vector<std::string> args = {"ad", "get"};
-    if (human) args.push_back("--human");
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal number into Go struct field", 0), 0u) << r.err;
+  struct Case {
+    const char* data;
+    const char* err;
+  };
+  const Case cases[] = {
+      {R"({"list":[{"ad_id":123}]})",
+       "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n"},
+      {R"({"list":[{"ad_id":"1"},{"ad_id":"2","IS_ACO":"yes"}]})",
+       "Error: decode response: json: cannot unmarshal string into Go struct field AdInfo.list.is_aco of type bool\n"},
+      {R"({"list":[],"page_info":{"page":1e3}})",
+       "Error: decode response: json: cannot unmarshal number 1e3 into Go struct field PageInfo.page_info.page of type int64\n"},
+      {R"({"list":{"ad_id":"1"}})",
+       "Error: decode response: json: cannot unmarshal object into Go struct field AdGetResponse.list of type []AdInfo\n"},
+      {R"({"list":[{"ad_id":1}],"page_info":{"page":"x"}})",
+       "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n"},
+      {R"({"page_info":null,"list":[null,{"ad_id":null}],"x":[1,{"y":2}]})", ""},
+  };
+  for (const auto& c : cases) {
+    for (bool human : {false, true}) {
+      ApiEnv env;
+      env.server().on("/ad/get/", Reply::ok(c.data));
+      std::vector<std::string> args = {"ad", "get"};
+      if (human) args.push_back("--human");
+      auto r = env.run(args);
+      SCOPED_TRACE(std::string(c.data) + (human ? " --human" : ""));
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_EQ(r.status, *c.err ? 1 : 0);
+      if (*c.err) EXPECT_EQ(r.out, "");
+    }
   }
   ApiEnv env;
   env.server().on("/ad/get/", Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
   auto r = env.run({"ad", "get"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+}
+
+// A list large enough that human mode gives its text back while decoding it: the layout and a
+// wrong type met at the very end read as they do for a small one.
+TEST(AdGet, LargeListInHumanMode) {
+  std::string list;
+  constexpr int kAds = 30000;  // about 6 MiB of text
+  for (int i = 0; i < kAds; ++i) {
+    if (i) list += ",";
+    list += R"({"ad_id":")" + std::to_string(i) + R"(","ad_name":"name )" + std::string(150, 'x') + R"("})";
+  }
+  for (bool bad : {false, true}) {
+    ApiEnv env;
+    const std::string last = bad ? R"({"ad_id":"z","is_aco":1})" : R"({"ad_id":"z"})";
+    env.server().on("/ad/get/", Reply::ok(R"({"list":[)" + list + "," + last + "]}"));
+    auto r = env.run({"ad", "get", "--human"});
+    if (bad) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err,
+                "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.is_aco of type bool\n");
+      continue;
+    }
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), kAds + 1);
+    EXPECT_TRUE(r.out.starts_with("0  name " + std::string(24, 'x') + "…  campaign=  adgroup=  status=/  type=\n1  "))
+        << r.out.substr(0, 80);
+    EXPECT_TRUE(r.out.ends_with("\nz  " + std::string(30, ' ') + "  campaign=  adgroup=  status=/  type=\n"));
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST(AdGet, GuardsComeFirst) {

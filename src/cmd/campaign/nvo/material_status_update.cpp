@@ -33,7 +33,7 @@ Example:
 )" QZ_NVO_DEPRECATION;
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::campaign::NvoMaterialStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_id = ctx.str(kCampaignID),
@@ -46,7 +46,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto answer, api::campaign::UpdateNvoMaterialStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::outf("campaign=%s  status=%s  materials=%d\n", r.campaign_id, r.material_status, r.ad_material_ids.size());
   for (const auto& id : r.ad_material_ids) io::outln(id);
@@ -61,6 +61,7 @@ QZ_COMMAND(nvoMaterialStatusUpdateCmd, {
     .long_help = material_status_update::kLong,
     .flags = material_status_update::kFlags,
     .run = material_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/nvo/nvo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::campaign {
 
@@ -19,12 +18,11 @@ Example:
 
 )" QZ_NVO_DEPRECATION;
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::campaign::GetNvoQuota(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::campaign::NvoQuotaGetResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::campaign::GetNvoQuota(s.client, s.settings.AdvertiserID);
+}
 
-  const auto& q = answer.response;
+Status human(const api::campaign::NvoQuotaGetResponse& q) {
   gofmt::outf("quota: used=%d total=%d\n", q.used_quota, q.total_quota);
   for (const auto& id : q.CampaignIDs()) io::outln(id);
   if (q.total_quota > 0 && q.used_quota >= q.total_quota)
@@ -38,7 +36,8 @@ QZ_COMMAND(nvoQuotaGetCmd, {
     .use = "get",
     .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
     .long_help = quota::kLong,
-    .run = quota::run,
+    .run = cli::Answered<quota::call, quota::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

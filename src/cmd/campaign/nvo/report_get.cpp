@@ -46,8 +46,7 @@ Example:
 Note: Quazel will retire Novaro Web Campaigns in its next API version.
 )" QZ_NVO_DEPRECATION;
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::campaign::NvoReportGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::campaign::NvoReportGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CampaignIDs = ctx.list(kCampaignID),
@@ -61,9 +60,10 @@ Status run(cli::Ctx& ctx) {
   if (ctx.changed(kIncludeRemoved)) req.IncludeRemoved = ctx.boolean(kIncludeRemoved);
   if (ctx.changed(kQueryLifetime)) req.QueryLifetime = ctx.boolean(kQueryLifetime);
 
-  QZ_TRY_ASSIGN(auto answer, api::campaign::GetNvoReport(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::campaign::GetNvoReport(s.client, req);
+}
+
+Status human(const api::campaign::NvoReportGetResponse& r) {
   return output::PrintList(r.list, "no rows returned", output::Page(r.page_info), [&](const auto& row) {
     const json::Node metrics = json::toNode(row.metrics);
     gofmt::outf("material=%s  campaign=%s  catalog=%s  metrics=%v\n", row.dimensions.material_id,
@@ -78,7 +78,8 @@ QZ_COMMAND(nvoReportGetCmd, {
     .short_help = "Run a Legacy Auvana Campaign creative-level report (GET /campaign/nvo/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
-    .run = report_get::run,
+    .run = cli::Answered<report_get::call, report_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

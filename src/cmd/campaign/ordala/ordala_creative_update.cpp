@@ -70,7 +70,7 @@ Result<Items> readOrdalaItemList(std::string_view inlineJSON, const std::string&
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto items, readOrdalaItemList(ctx.str(kItemListJSON), ctx.str(kItemListFile), ctx.list(kItemID),
                                                ctx.list(kSpuIDList)));
   api::campaign::OrdalaCreativeUpdateRequest req{
@@ -81,7 +81,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::campaign::UpdateOrdalaCreative(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("%s applied to %d item(s) in campaign %s (verify via /ordala/report/get/ after ~20 min)\n", req.action,
               req.item_list->size(), req.campaign_id);
   return {};
@@ -95,6 +95,7 @@ QZ_COMMAND(ordalaCreativeUpdateCmd, {
     .long_help = ordala_creative_update::kLong,
     .flags = ordala_creative_update::kFlags,
     .run = ordala_creative_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/ordala/ordala.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::campaign {
 
@@ -24,11 +23,11 @@ again to refresh them.
 Example:
   qzcli campaign ordala info --campaign-id=CAMPAIGN_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::campaign::GetOrdalaInfo(s.client, s.settings.AdvertiserID, ctx.str(kCampaignID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& c = answer.response;
+Result<core::Answer<api::campaign::OrdalaInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::campaign::GetOrdalaInfo(s.client, s.settings.AdvertiserID, ctx.str(kCampaignID));
+}
+
+Status human(const api::campaign::OrdalaInfoResponse& c) {
   gofmt::outf("%s  %s  status=%s  type=%s/%s  budget=%.2f  roas_bid=%.2f  schedule=%s..%s\n", c.campaign_id,
               c.campaign_name, c.operation_status, c.shopping_ads_type, c.product_specific_type, c.budget, c.roas_bid,
               c.schedule_start_time, c.schedule_end_time);
@@ -46,7 +45,8 @@ QZ_COMMAND(ordalaInfoCmd, {
     .short_help = "Get Ordala Campaign details (GET /campaign/ordala/info/)",
     .long_help = ordala_info::kLong,
     .flags = ordala_info::kFlags,
-    .run = ordala_info::run,
+    .run = cli::Answered<ordala_info::call, ordala_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

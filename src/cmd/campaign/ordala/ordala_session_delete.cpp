@@ -25,13 +25,13 @@ Example:
   qzcli campaign ordala session delete --session-id=SID)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string& sessionID = ctx.str(kSessionID);
   if (ctx.boolean(kDryRun))
     return cli::dryRunRecord(cli::kDryRunBody, api::campaign::OrdalaSessionDeleteRequest{s.settings.AdvertiserID, sessionID},
                              cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::campaign::DeleteOrdalaSession(s.client, s.settings.AdvertiserID, sessionID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("session %s deleted\n", sessionID);
   return {};
 }
@@ -44,6 +44,7 @@ QZ_COMMAND(ordalaSessionDeleteCmd, {
     .long_help = ordala_session_delete::kLong,
     .flags = ordala_session_delete::kFlags,
     .run = ordala_session_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

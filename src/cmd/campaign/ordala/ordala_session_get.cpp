@@ -26,12 +26,12 @@ CREATIVE_NO_BID (creative boost).
 Example:
   qzcli campaign ordala session get --session-id=SID1,SID2)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::campaign::GetOrdalaSession(s.client, s.settings.AdvertiserID, ctx.list(kSessionID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.session_list, "no sessions returned", output::NoFooter{},
+Result<core::Answer<api::campaign::OrdalaSessionGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::campaign::GetOrdalaSession(s.client, s.settings.AdvertiserID, ctx.list(kSessionID));
+}
+
+Status human(const api::campaign::OrdalaSessionGetResponse& resp) {
+  return output::PrintList(resp.session_list, "no sessions returned", output::NoFooter{},
                            [](const api::campaign::OrdalaSession& x) {
                              gofmt::outf("%s  campaign=%s  bid=%s  budget=%.2f  schedule=%s..%s\n", x.session_id,
                                          x.campaign_id, x.bid_type, x.budget, x.schedule_start_time,
@@ -46,7 +46,8 @@ QZ_COMMAND(ordalaSessionGetCmd, {
     .short_help = "Get max delivery / creative boost session details (GET /campaign/ordala/session/get/)",
     .long_help = ordala_session_get::kLong,
     .flags = ordala_session_get::kFlags,
-    .run = ordala_session_get::run,
+    .run = cli::Answered<ordala_session_get::call, ordala_session_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

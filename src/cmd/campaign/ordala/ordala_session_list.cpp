@@ -24,12 +24,12 @@ Note: Sessions that have ended cannot be retrieved here — use /campaign/ordala
 Example:
   qzcli campaign ordala session list --campaign-id=CID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::campaign::ListOrdalaSessions(s.client, s.settings.AdvertiserID, ctx.str(kCampaignID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.session_list, "no active sessions in this campaign", output::NoFooter{},
+Result<core::Answer<api::campaign::OrdalaSessionListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::campaign::ListOrdalaSessions(s.client, s.settings.AdvertiserID, ctx.str(kCampaignID));
+}
+
+Status human(const api::campaign::OrdalaSessionListResponse& resp) {
+  return output::PrintList(resp.session_list, "no active sessions in this campaign", output::NoFooter{},
                            [](const api::campaign::OrdalaSession& x) {
                              // A view of the first product's id, or an empty view: never of a temporary.
                              const std::string_view spu =
@@ -47,7 +47,8 @@ QZ_COMMAND(ordalaSessionListCmd, {
     .short_help = "List active sessions in a Product Ordala Campaign (GET /campaign/ordala/session/list/)",
     .long_help = ordala_session_list::kLong,
     .flags = ordala_session_list::kFlags,
-    .run = ordala_session_list::run,
+    .run = cli::Answered<ordala_session_list::call, ordala_session_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign
