@@ -85,10 +85,10 @@ Status runBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides
   if (prepared.dryRunDone) return {};
   QZ_TRY_ASSIGN(auto answer, call(prepared.session.client, prepared.body));
   if constexpr (std::is_convertible_v<Human, std::string_view>) {
-    if (output::IsHuman()) io::errln(std::string_view(human));
+    if (ctx.human()) io::errln(std::string_view(human));
     return output::PrintRawJSON(answer.raw);
   } else {
-    if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+    if (!ctx.human()) return output::PrintRawJSON(answer.raw);
     return human(answer.response);
   }
 }

@@ -70,7 +70,7 @@ Status runEventReport(const Ctx& ctx, const EventReport& report, Call&& call) {
   QZ_TRY_ASSIGN(auto prepared, prepareEventReport(ctx, report));
   if (prepared.dryRunDone) return {};
   QZ_TRY_ASSIGN(auto answer, call(prepared.session.client, prepared.body));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   if constexpr (requires { r.partial_failure; r.failed_events; }) {
     if (report.batch && r.partial_failure) {

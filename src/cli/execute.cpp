@@ -216,7 +216,6 @@ int Execute(const Command& root, std::span<const std::string_view> args) { retur
 
 int Execute(const Node& root, std::span<const std::string_view> args) {
   io::resetRun();
-  output::SetHuman(false);
   g_args.clear();
 
   if (!args.empty() && (args[0] == "__complete" || args[0] == "__completeNoDesc")) {
@@ -240,7 +239,6 @@ int Execute(const Node& root, std::span<const std::string_view> args) {
     return finish();
   }
 
-  output::SetHuman(ctx.boolean(kHuman));
   if (auto st = checkRequired(ctx); !st) return printError(st.error().text());
   g_args = std::move(words);
   if (auto st = cmd.run(ctx); !st) return printError(st.error().text());

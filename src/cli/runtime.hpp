@@ -94,6 +94,63 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
   return dryRunNode(banner, json::toNode(request), style);
 }
 
+// How a command's dry run shows the request it would send: the flag that asks for it, the
+// banner and the style of the record.
+struct DryRunForm {
+  FlagKey flag;
+  std::string_view banner = kDryRunBody;
+  DryRunStyle style = DryRunStyle::Escaped;
+};
+
+namespace detail {
+template <class T>
+struct IsResult : std::false_type {};
+template <class T>
+struct IsResult<Result<T>> : std::true_type {};
+template <class T>
+decltype(auto) unwrapped(T&& v) {
+  if constexpr (IsResult<std::remove_cvref_t<T>>::value) return *std::forward<T>(v);
+  else return std::forward<T>(v);
+}
+}  // namespace detail
+
+// The run function of a command that is one request record, sent once, and its answer. The
+// runtime opens the session the descriptor names, and `Build(ctx, session)` makes the request
+// (a record, or Result<record>). With Dry.flag given, the dry run prints the record instead of
+// sending it. Else `Send(session.client, request)` sends it and the answer is printed: the raw
+// `data` in JSON mode, or in human mode `Human(request, response)` (or `Human(ctx, request,
+// response)`). An endpoint that answers with its raw data alone (Result<core::Data>) has
+// `Human(request)` (or `Human(ctx, request)`). As with Answered, `Send` reads nothing of the
+// answer.
+//
+//   constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+//   QZ_COMMAND(deleteCmd, {..., .run = cli::Requested<build, api::x::Delete, human, kDry>,
+//                           .access = cli::Access::Client});
+template <auto Build, auto Send, auto Human, const DryRunForm& Dry>
+Status Requested(Ctx& ctx) {
+  QZ_TRY_ASSIGN(auto session, Open(ctx));
+  auto built = Build(ctx, session);
+  if constexpr (detail::IsResult<decltype(built)>::value) {
+    if (!built) return std::unexpected(std::move(built).error());
+  }
+  const auto& request = detail::unwrapped(built);
+  if (ctx.boolean(Dry.flag)) return dryRunRecord(Dry.banner, request, Dry.style);
+  const core::AnswerUse use(ctx.human() ? core::Reads::Records : core::Reads::Raw);
+  QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
+  using Answer = decltype(answer);
+  if constexpr (std::is_same_v<Answer, core::Data>) {
+    if (!ctx.human()) return output::PrintRawJSON(answer);
+    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request)>) return Human(ctx, request);
+    else return Human(request);
+  } else {
+    if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request), const decltype(answer.response)&>)
+      return Human(ctx, request, answer.response);
+    else
+      return Human(request, answer.response);
+  }
+}
+
 // A flag's value only when it was given on the command line: optional booleans and numbers
 // are sent only then, whatever their default.
 std::optional<bool> givenBool(const Ctx& ctx, FlagKey f);

@@ -15,6 +15,30 @@ namespace {
 Capture* g_capture = nullptr;
 std::optional<Error> g_stdoutError;
 
+// Standard output is written in blocks, as stdio writes it: a listing of many lines costs
+// a few writes, not one per line. A terminal gets each line as it is ended. Whatever is
+// pending goes out before anything is written to standard error (so that the two keep their
+// order when they share a file), before standard input is read, when the write error is
+// asked for, and at exit.
+constexpr size_t kOutBlock = size_t{64} << 10;
+std::string g_pending;
+int g_terminal = -1;  // unknown until the first write
+
+void writeOut(std::string_view s) {
+  if (!g_stdoutError && !fsutil::writeAll(STDOUT_FILENO, s))
+    g_stdoutError = Error(std::string("write /dev/stdout: ") + fsutil::errnoText(errno));
+}
+
+void flush() {
+  if (g_pending.empty()) return;
+  writeOut(g_pending);
+  g_pending.clear();
+}
+
+struct FlushAtExit {
+  ~FlushAtExit() { flush(); }
+} g_flushAtExit;
+
 }  // namespace
 
 void out(std::string_view s) {
@@ -23,7 +47,14 @@ void out(std::string_view s) {
     return;
   }
   if (g_stdoutError) return;
-  if (!fsutil::writeAll(STDOUT_FILENO, s)) g_stdoutError = Error(std::string("write /dev/stdout: ") + fsutil::errnoText(errno));
+  if (g_pending.size() + s.size() > kOutBlock) {
+    flush();
+    if (s.size() >= kOutBlock) return writeOut(s);
+  }
+  if (g_pending.capacity() < kOutBlock) g_pending.reserve(kOutBlock);
+  g_pending.append(s);
+  if (g_terminal < 0) g_terminal = ::isatty(STDOUT_FILENO) ? 1 : 0;
+  if (g_terminal == 1 && s.find('\n') != std::string_view::npos) flush();
 }
 
 void err(std::string_view s) {
@@ -31,12 +62,17 @@ void err(std::string_view s) {
     g_capture->err.append(s);
     return;
   }
+  flush();
   fsutil::writeAll(STDERR_FILENO, s);
 }
 
-std::optional<Error> stdoutError() { return g_stdoutError; }
+std::optional<Error> stdoutError() {
+  flush();
+  return g_stdoutError;
+}
 
 Result<std::string> readStdin() {
+  flush();
   if (g_capture) return std::exchange(g_capture->in, std::string());
   std::string data;
   char buf[65536];
@@ -66,6 +102,9 @@ std::optional<std::string> getenv(std::string_view name) {
 std::string getenvNonEmpty(std::string_view name) { return getenv(name).value_or(std::string()); }
 
 void install(Capture* c) { g_capture = c; }
-void resetRun() { g_stdoutError.reset(); }
+void resetRun() {
+  flush();
+  g_stdoutError.reset();
+}
 
 }  // namespace qz::io

@@ -11,8 +11,10 @@
 
 namespace qz::io {
 
-// Writes to standard output / standard error. A failed stdout write is remembered
-// (see stdoutError) so that the entry can end the run with status 1.
+// Writes to standard output / standard error. Standard output is written in blocks (line by
+// line on a terminal) and always before anything goes to standard error. A failed stdout
+// write is remembered (see stdoutError, which writes what is pending first) so that the entry
+// can end the run with status 1.
 void out(std::string_view s);
 void err(std::string_view s);
 // Convenience: text followed by "\n".

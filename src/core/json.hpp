@@ -135,7 +135,8 @@ struct Int {
 };
 
 // Where a value sits in the decoded text, for callers that keep the text and want a value's
-// exact bytes without a copy (a Raw that is only located). Empty means absent.
+// exact bytes without a copy (a Raw that is only located). Empty means absent. It has no
+// text of its own, so it is written as null.
 struct RawSpan {
   size_t begin = 0, end = 0;
   bool empty() const { return begin == end; }
@@ -200,11 +201,11 @@ struct OrderedMap {
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
 // RawSpan, FlexID, Any.
 //
-// Each declaration is a constant table: per field its key, its offset in the record, its
-// omitempty mark and the operations of its C++ type. The operations exist once per C++ type
-// (one for std::string, one for std::vector<AdInfo>, one for AdInfo ...), so that a record
-// costs the program its table and nothing per field; the loops that decode and encode
-// records are compiled once, in json_records.cpp.
+// Each declaration gives per field its key, its offset in the record, its omitempty mark and
+// the operations of its C++ type. The operations exist once per C++ type (one for std::string,
+// one for std::vector<AdInfo>, one for AdInfo ...), so that a record costs the program its
+// table and nothing per field; the loops that decode and encode records are compiled once, in
+// json_records.cpp.
 
 inline constexpr bool kOmitEmpty = true;
 
@@ -226,8 +227,10 @@ enum class TypeKind : uint8_t {
 };
 
 struct TypeOps;
+template <class X>
+struct OpsOf;
 
-// One field of a record.
+// One field of a record, as the decoder and encoder read it.
 struct FieldDesc {
   const char* keyText;
   const TypeOps* ops;
@@ -236,8 +239,19 @@ struct FieldDesc {
   bool omitempty;
   constexpr std::string_view key() const { return {keyText, keyLength}; }
 };
-constexpr FieldDesc makeField(std::string_view key, size_t offset, bool omitempty, const TypeOps* ops) {
-  return FieldDesc{key.data(), ops, static_cast<uint32_t>(offset), static_cast<uint16_t>(key.size()), omitempty};
+// One field as a record declares it. Declarations are worked out at compile time only; the
+// tables the decoder reads are filled in by code on first use (see OpsOf), so that the program
+// holds no table of addresses for the loader to adjust at every start.
+struct FieldSpec {
+  std::string_view key;
+  size_t offset;
+  bool omitempty;
+  const TypeOps* ops;
+  void (*ready)();  // makes *ops ready for use
+};
+template <class X>
+constexpr FieldSpec makeField(std::string_view key, size_t offset, bool omitempty) {
+  return FieldSpec{key, offset, omitempty, &OpsOf<X>::value, &OpsOf<X>::ready};
 }
 
 // What the decoder and encoder do to a container itself; one per container type.
@@ -265,6 +279,7 @@ struct TypeOps {
   const TypeOps* elem = nullptr;            // containers: the element type
   const FieldDesc* fields = nullptr;        // Record
   const ContainerOps* container = nullptr;  // containers
+  bool filled = false;                      // set by OpsOf<X>::ready
 };
 
 // The operations of the common leaves (json_records.cpp).
@@ -273,21 +288,26 @@ extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubl
 
 // OpsOf<X>::value: the operations of X. The primary template covers records and the integer
 // and floating-point types no leaf takes exactly.
+//
+// Every table starts empty (no addresses, so it costs the loader nothing) and OpsOf<X>::ready()
+// fills it, and the tables of every type reachable from X, the first time X is decoded or
+// encoded. The program is single-threaded.
 template <class X>
 struct OpsOf {
-  static const TypeOps value;
+  static TypeOps value;
+  static void ready();
 };
-template <> struct OpsOf<std::string> { static constexpr const TypeOps& value = kStringOps; };
-template <> struct OpsOf<bool> { static constexpr const TypeOps& value = kBoolOps; };
-template <> struct OpsOf<int> { static constexpr const TypeOps& value = kIntOps; };
-template <> struct OpsOf<int64_t> { static constexpr const TypeOps& value = kInt64Ops; };
-template <> struct OpsOf<Int> { static constexpr const TypeOps& value = kGoIntOps; };
-template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoubleOps; };
-template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; };
-template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; };
-template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; };
-template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; };
-template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; };
+template <> struct OpsOf<std::string> { static constexpr const TypeOps& value = kStringOps; static void ready() {} };
+template <> struct OpsOf<bool> { static constexpr const TypeOps& value = kBoolOps; static void ready() {} };
+template <> struct OpsOf<int> { static constexpr const TypeOps& value = kIntOps; static void ready() {} };
+template <> struct OpsOf<int64_t> { static constexpr const TypeOps& value = kInt64Ops; static void ready() {} };
+template <> struct OpsOf<Int> { static constexpr const TypeOps& value = kGoIntOps; static void ready() {} };
+template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoubleOps; static void ready() {} };
+template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; static void ready() {} };
+template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; static void ready() {} };
+template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; static void ready() {} };
+template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; static void ready() {} };
+template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; static void ready() {} };
 
 template <class X>
 struct OpsOf<std::optional<X>> {
@@ -299,12 +319,19 @@ struct OpsOf<std::optional<X>> {
     return &*c;
   }
   static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
-  static constexpr ContainerOps hooks{.size = size, .item = item, .resize = resize};
-  static const TypeOps value;
+  static inline ContainerOps hooks{};
+  static inline TypeOps value{.kind = TypeKind::Optional};
+  static void ready() {
+    if (value.filled) return;
+    value.filled = true;
+    hooks.size = size;
+    hooks.item = item;
+    hooks.resize = resize;
+    value.elem = &OpsOf<X>::value;
+    value.container = &hooks;
+    OpsOf<X>::ready();
+  }
 };
-template <class X>
-constinit const TypeOps OpsOf<std::optional<X>>::value{
-    .kind = TypeKind::Optional, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<std::vector<X>> {
@@ -322,12 +349,20 @@ struct OpsOf<std::vector<X>> {
       mem::adviseHuge(c.data(), n * sizeof(X));
     }
   }
-  static constexpr ContainerOps hooks{.size = size, .item = item, .resize = resize, .elemSize = sizeof(X)};
-  static const TypeOps value;
+  static inline ContainerOps hooks{};
+  static inline TypeOps value{.kind = TypeKind::Vector};
+  static void ready() {
+    if (value.filled) return;
+    value.filled = true;
+    hooks.size = size;
+    hooks.item = item;
+    hooks.resize = resize;
+    hooks.elemSize = sizeof(X);
+    value.elem = &OpsOf<X>::value;
+    value.container = &hooks;
+    OpsOf<X>::ready();
+  }
 };
-template <class X>
-constinit const TypeOps OpsOf<std::vector<X>>::value{
-    .kind = TypeKind::Vector, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<std::map<std::string, X>> {
@@ -342,12 +377,20 @@ struct OpsOf<std::map<std::string, X>> {
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
     for (const auto& [k, v] : *static_cast<const C*>(p)) fn(ctx, k, &v);
   }
-  static constexpr ContainerOps hooks{.size = size, .resize = resize, .slot = slot, .each = each};
-  static const TypeOps value;
+  static inline ContainerOps hooks{};
+  static inline TypeOps value{.kind = TypeKind::Map};
+  static void ready() {
+    if (value.filled) return;
+    value.filled = true;
+    hooks.size = size;
+    hooks.resize = resize;
+    hooks.slot = slot;
+    hooks.each = each;
+    value.elem = &OpsOf<X>::value;
+    value.container = &hooks;
+    OpsOf<X>::ready();
+  }
 };
-template <class X>
-constinit const TypeOps OpsOf<std::map<std::string, X>>::value{
-    .kind = TypeKind::Map, .elem = &OpsOf<X>::value, .container = &hooks};
 
 template <class X>
 struct OpsOf<OrderedMap<X>> {
@@ -366,27 +409,35 @@ struct OpsOf<OrderedMap<X>> {
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
     for (const auto& [k, v] : static_cast<const C*>(p)->entries) fn(ctx, k, &v);
   }
-  static constexpr ContainerOps hooks{.size = size, .resize = resize, .slot = slot, .each = each};
-  static const TypeOps value;
+  static inline ContainerOps hooks{};
+  static inline TypeOps value{.kind = TypeKind::OrderedMap};
+  static void ready() {
+    if (value.filled) return;
+    value.filled = true;
+    hooks.size = size;
+    hooks.resize = resize;
+    hooks.slot = slot;
+    hooks.each = each;
+    value.elem = &OpsOf<X>::value;
+    value.container = &hooks;
+    OpsOf<X>::ready();
+  }
 };
-template <class X>
-constinit const TypeOps OpsOf<OrderedMap<X>>::value{
-    .kind = TypeKind::OrderedMap, .elem = &OpsOf<X>::value, .container = &hooks};
 
 // A declaration's fields as one array (the declarations give a tuple or an array).
 template <class... F>
-constexpr std::array<FieldDesc, sizeof...(F)> fieldList(int, F... f) {
+constexpr std::array<FieldSpec, sizeof...(F)> fieldList(int, F... f) {
   return {f...};
 }
 template <class L>
 constexpr auto toFieldArray(const L& list) {
-  return std::apply([](auto... f) { return std::array<FieldDesc, sizeof...(f)>{f...}; }, list);
+  return std::apply([](auto... f) { return std::array<FieldSpec, sizeof...(f)>{f...}; }, list);
 }
 template <size_t N>
-constexpr bool uniqueKeys(const std::array<FieldDesc, N>& f) {
+constexpr bool uniqueKeys(const std::array<FieldSpec, N>& f) {
   for (size_t i = 0; i < N; ++i)
     for (size_t j = i + 1; j < N; ++j)
-      if (f[i].key() == f[j].key()) return false;
+      if (f[i].key == f[j].key) return false;
   return true;
 }
 constexpr bool omitArg() { return false; }
@@ -398,7 +449,7 @@ struct RecordFields {
 };
 
 template <class X>
-consteval TypeOps makeOps() {
+consteval TypeOps leafOps() {
   if constexpr (std::is_integral_v<X>) {
     constexpr size_t w = sizeof(X);
     constexpr bool s = std::is_signed_v<X>;
@@ -408,24 +459,106 @@ consteval TypeOps makeOps() {
                                                : (s ? "int64" : "uint64");
     static_assert(w <= 8, "integer field wider than 64 bits");
     return TypeOps{.kind = s ? TypeKind::Signed : TypeKind::Unsigned, .width = w, .name = name};
-  } else if constexpr (std::is_floating_point_v<X>) {
+  } else {
     static_assert(sizeof(X) == 4 || sizeof(X) == 8, "floating-point field of an unsupported width");
     return TypeOps{.kind = TypeKind::Float, .width = sizeof(X), .name = sizeof(X) == 4 ? "float32" : "float64"};
+  }
+}
+
+// A record's declaration packed at compile time into rows that hold no addresses: the keys in
+// one text, and per field the index of its C++ type among the record's distinct field types.
+struct PackedField {
+  uint32_t keyAt;
+  uint16_t keyLength;
+  uint16_t type;
+  uint32_t offset;
+  bool omitempty;
+};
+template <size_t N, size_t K, size_t T>
+struct PackedFields {
+  std::array<PackedField, N> rows{};
+  std::array<char, K> keys{};
+  std::array<uint16_t, T> firstOfType{};  // per distinct type, the first field that has it
+};
+
+template <class X>
+consteval auto packSizes() {
+  constexpr const auto& spec = RecordFields<X>::value;
+  struct Sizes { size_t keys = 0, types = 0; } z;
+  for (size_t i = 0; i < spec.size(); ++i) {
+    z.keys += spec[i].key.size();
+    bool seen = false;
+    for (size_t j = 0; j < i; ++j) seen = seen || spec[j].ops == spec[i].ops;
+    if (!seen) ++z.types;
+  }
+  return z;
+}
+template <class X>
+consteval auto pack() {
+  constexpr const auto& spec = RecordFields<X>::value;
+  constexpr auto z = packSizes<X>();
+  PackedFields<spec.size(), z.keys, z.types> p{};
+  size_t at = 0, types = 0;
+  for (size_t i = 0; i < spec.size(); ++i) {
+    size_t type = types;
+    for (size_t j = 0; j < i; ++j)
+      if (spec[j].ops == spec[i].ops) type = p.rows[j].type;
+    if (type == types) p.firstOfType[types++] = static_cast<uint16_t>(i);
+    p.rows[i] = PackedField{static_cast<uint32_t>(at), static_cast<uint16_t>(spec[i].key.size()),
+                            static_cast<uint16_t>(type), static_cast<uint32_t>(spec[i].offset), spec[i].omitempty};
+    for (char c : spec[i].key) p.keys[at++] = c;
+  }
+  return p;
+}
+template <class X>
+inline constexpr auto kPacked = pack<X>();
+
+// The operations of the K-th distinct field type of record X, as constants.
+template <class X, size_t K>
+struct FieldType {
+  static constexpr size_t first = kPacked<X>.firstOfType[K];
+  static constexpr const TypeOps* ops = RecordFields<X>::value[first].ops;
+  static constexpr void (*ready)() = RecordFields<X>::value[first].ready;
+};
+template <class X, size_t... K>
+void readyFieldTypes(const TypeOps** types, std::index_sequence<K...>) {
+  ((types[K] = FieldType<X, K>::ops), ...);
+  (FieldType<X, K>::ready(), ...);
+}
+
+// Fills a record's field table from its packed rows (json_records.cpp).
+void unpackFields(FieldDesc* out, const PackedField* rows, size_t n, const char* keys, const TypeOps* const* types);
+
+template <class X>
+void OpsOf<X>::ready() {
+  if (value.filled) return;
+  value.filled = true;
+  if constexpr (std::is_arithmetic_v<X>) {
+    value = leafOps<X>();
+    value.filled = true;
   } else {
     static_assert(Record<X>, "field type has no JSON mapping: declare it with QZ_JSON");
-    constexpr const auto& fields = RecordFields<X>::value;
-    return TypeOps{.kind = TypeKind::Record,
-                   .uniqueKeys = uniqueKeys(fields),
-                   .count = static_cast<uint32_t>(fields.size()),
-                   .name = recordName(static_cast<const X*>(nullptr)),
-                   .fields = fields.data()};
+    constexpr const auto& packed = kPacked<X>;
+    constexpr size_t n = packed.rows.size();
+    constexpr size_t t = packed.firstOfType.size();
+    static FieldDesc fields[n == 0 ? 1 : n];
+    static const TypeOps* types[t == 0 ? 1 : t];
+    value.kind = TypeKind::Record;
+    constexpr bool unique = uniqueKeys(RecordFields<X>::value);
+    value.uniqueKeys = unique;
+    value.count = static_cast<uint32_t>(n);
+    value.name = recordName(static_cast<const X*>(nullptr));
+    value.fields = fields;
+    readyFieldTypes<X>(types, std::make_index_sequence<t>{});
+    unpackFields(fields, packed.rows.data(), n, packed.keys.data(), types);
   }
 }
 template <class X>
-constinit const TypeOps OpsOf<X>::value = makeOps<X>();
+constinit TypeOps OpsOf<X>::value{};
 
 template <class X>
-constexpr const TypeOps& opsOf() {
+const TypeOps& opsOf() {
+  OpsOf<X>::ready();
   return OpsOf<X>::value;
 }
 
@@ -510,9 +643,9 @@ constexpr int hexValue(char c) {
 
 // One entry of a field list: QZ_JSON_KEY("key", member) or QZ_JSON_KEY("key", member, omitempty).
 // Only inside QZ_JSON_FIELDS, which names the record QzJsonT.
-#define QZ_JSON_KEY(key, m, ...)                                                        \
-  ::qz::json::detail::makeField(key, offsetof(QzJsonT, m), ::qz::json::detail::omitArg(__VA_ARGS__), \
-                                &::qz::json::detail::OpsOf<decltype(QzJsonT::m)>::value)
+#define QZ_JSON_KEY(key, m, ...)                                                                  \
+  ::qz::json::detail::makeField<decltype(QzJsonT::m)>(key, offsetof(QzJsonT, m),                \
+                                                      ::qz::json::detail::omitArg(__VA_ARGS__))
 // The field list is a template so that it is only worked out in the files that encode or
 // decode the record, not in every file that includes its header. offsetof is exact for the
 // records here (no virtual bases) even where they are not standard-layout (a std::map member).

@@ -492,6 +492,11 @@ const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .con
 
 // ---- the routines behind the templates ----------------------------------------------------------
 
+void unpackFields(FieldDesc* out, const PackedField* rows, size_t n, const char* keys, const TypeOps* const* types) {
+  for (size_t i = 0; i < n; ++i)
+    out[i] = FieldDesc{keys + rows[i].keyAt, types[rows[i].type], rows[i].offset, rows[i].keyLength, rows[i].omitempty};
+}
+
 Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
   Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
   // What a large answer's records take (the records and the texts they hold) stays within

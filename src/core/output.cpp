@@ -5,13 +5,6 @@
 
 namespace qz::output {
 
-namespace {
-bool humanMode = false;
-}  // namespace
-
-void SetHuman(bool on) { humanMode = on; }
-bool IsHuman() { return humanMode; }
-
 Status PrintLine(std::string text) {
   text.push_back('\n');
   io::out(text);

@@ -1,4 +1,4 @@
-// Output modes and the printing routines every command shares.
+// The printing routines every command shares.
 #pragma once
 
 #include <string>
@@ -8,9 +8,6 @@
 #include "core/json.hpp"
 
 namespace qz::output {
-
-void SetHuman(bool on);
-bool IsHuman();
 
 // Writes the text and a newline on stdout; a failed write of stdout is the error.
 Status PrintLine(std::string text);

@@ -103,10 +103,10 @@ Outcome runReport(const EventReport& report, std::vector<std::string> args, cons
              {"XDG_CONFIG_HOME", dir.path().string()}};
   if (withAdvertiser) cap.env["QUAZEL_ADVERTISER_ID"] = "42";
   args.insert(args.begin(), "report");
+  if (human) args.push_back("--human");
   std::vector<std::string_view> line(args.begin(), args.end());
   io::install(&cap);
   io::resetRun();
-  output::SetHuman(human);
   Status st = [&]() -> Status {
     QZ_TRY_ASSIGN(auto ctx, parseLine(kRoot, line));
     return runEventReport(ctx, report, [](const core::Client& c, std::string_view b) {
@@ -115,7 +115,6 @@ Outcome runReport(const EventReport& report, std::vector<std::string> args, cons
   }();
   io::install(nullptr);
   io::resetRun();
-  output::SetHuman(false);
   return {static_cast<bool>(st), cap.out, st ? cap.err : cap.err + "Error: " + st.error().text() + "\n",
           server.requests()};
 }

@@ -38,14 +38,10 @@ unsigned modeOf(const fs::path& p) {
 // Captures both output streams for the life of the object.
 struct Captured {
   io::Capture cap;
-  explicit Captured(bool human = false) {
-    io::install(&cap);
-    output::SetHuman(human);
-  }
+  Captured() { io::install(&cap); }
   ~Captured() {
     io::install(nullptr);
     io::resetRun();
-    output::SetHuman(false);
   }
 };
 
@@ -150,7 +146,7 @@ TEST(DownloadWrite, RequiredOutToAFileReportsItAsJSON) {
   EXPECT_EQ(slurp(path), "%PDF<&>");
   EXPECT_EQ(modeOf(path), 0644u);
   {
-    Captured c(/*human=*/true);
+    Captured c;
     ASSERT_TRUE(writeRequiredOut(path, d, true, "wrote 7 bytes to " + path));
     EXPECT_EQ(c.cap.out, "");
     EXPECT_EQ(c.cap.err, "wrote 7 bytes to " + path + "\n");

@@ -22,7 +22,6 @@ class Output : public ::testing::Test {
   }
   void TearDown() override {
     qz::io::install(nullptr);
-    output::SetHuman(false);
   }
   qz::io::Capture cap_;
 };
@@ -90,10 +89,7 @@ TEST_F(Output, PrintJSONIndentsAndLeavesHTMLAlone) {
   EXPECT_EQ(cap_.out, "{\n  \"path\": \"/tmp/a&b\",\n  \"bytes\": 12,\n  \"list\": []\n}\n");
 }
 
-TEST_F(Output, HumanModeAndPagingLine) {
-  EXPECT_FALSE(output::IsHuman());
-  output::SetHuman(true);
-  EXPECT_TRUE(output::IsHuman());
+TEST_F(Output, PagingLine) {
   output::PrintPaging(qz::core::PageInfo{.page = 1, .page_size = 10, .total_number = 25, .total_page = 3});
   EXPECT_EQ(cap_.err, "page 1/3 (total=25, page_size=10)\n");
   EXPECT_EQ(cap_.out, "");

@@ -29,13 +29,11 @@ RunResult run(const std::vector<std::string>& args, const RunOptions& opts) {
   capture.in = opts.stdin_text;
   io::install(&capture);
   io::resetRun();
-  output::SetHuman(false);
   std::vector<std::string_view> argv(args.begin(), args.end());
   RunResult r;
   r.status = cli::Execute(qz::cmd::Root(), argv);
   io::install(nullptr);
   io::resetRun();
-  output::SetHuman(false);
   r.out = std::move(capture.out);
   r.err = std::move(capture.err);
   return r;

@@ -34,7 +34,7 @@ Example:
     --partner=AppsFlyer --tracking-click-url='https://app.appsflyer.com/com.example.app?pid=quazel_int')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::app::CreateAppRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .download_url = ctx.str(kDownloadURL),
@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::app::CreateApp(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("app created");
   io::outln(answer.response.app_id);
   return {};
@@ -57,6 +57,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

@@ -3,7 +3,6 @@
 #include "cmd/app/app.hpp"
 #include "cmd/app/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::app {
 
@@ -26,11 +25,12 @@ Required:
 Example:
   qzcli app info --app-id=7000000000000000001 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::app::GetInfo(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& a = answer.response.app;
+Result<core::Answer<api::app::GetInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::app::GetInfo(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)});
+}
+
+Status human(const api::app::GetInfoResponse& resp) {
+  const auto& a = resp.app;
   printAppLine(a);
   if (!a.download_url.empty()) gofmt::outf("  download_url: %s\n", a.download_url);
   if (a.partner && !a.partner->partner_name.empty())
@@ -47,7 +47,8 @@ QZ_COMMAND(infoCmd, {
     .short_help = "Get info of an App (GET /app/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
-    .run = info::run,
+    .run = cli::Answered<info::call, info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

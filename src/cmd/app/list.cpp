@@ -33,11 +33,12 @@ Examples:
   qzcli app list --human
   qzcli app list --app-platform-ids=com.example.app,com.example.other)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::app::List(s.client, {s.settings.AdvertiserID, ctx.list(kAppPlatformIDs)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.apps, output::kNoHint, output::CountFooter{},
+Result<core::Answer<api::app::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::app::List(s.client, {s.settings.AdvertiserID, ctx.list(kAppPlatformIDs)});
+}
+
+Status human(const api::app::ListResponse& resp) {
+  return output::PrintList(resp.apps, output::kNoHint, output::CountFooter{},
                            [](const auto& a) { printAppLine(a); });
 }
 
@@ -48,7 +49,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List apps registered under the advertiser (GET /app/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

@@ -47,8 +47,7 @@ Example:
     --optimization-goal=IN_APP_EVENT --app-promotion-type=APP_INSTALL \
     --placement-type=PLACEMENT_TYPE_NORMAL --placement=PLACEMENT_QUAZEL --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::app::OptimizationEventResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::app::OptimizationEventRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AppID = ctx.str(kAppID),
@@ -60,9 +59,11 @@ Status run(cli::Ctx& ctx) {
       .AvailableOnly = cli::givenBool(ctx, kAvailableOnly),
       .IsSkan = cli::givenBool(ctx, kIsSkan),
   };
-  QZ_TRY_ASSIGN(auto answer, api::app::GetOptimizationEvent(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& items = answer.response.Items();
+  return api::app::GetOptimizationEvent(s.client, req);
+}
+
+Status human(const api::app::OptimizationEventResponse& resp) {
+  const auto& items = resp.Items();
   return output::PrintList(items, output::kNoHint, output::CountFooter{}, [](const auto& e) {
     gofmt::outf("%s  status=%s  conv=%.0f/%.0f  beta=%v\n", e.EventName(), e.availability_status, e.conversions,
                 e.unlock_threshold, e.is_beta);
@@ -77,7 +78,8 @@ QZ_COMMAND(optimizationEventGetCmd, {
     .short_help = "Get App conversion events (GET /app/optimization_event/)",
     .long_help = optimization_event_get::kLong,
     .flags = optimization_event_get::kFlags,
-    .run = optimization_event_get::run,
+    .run = cli::Answered<optimization_event_get::call, optimization_event_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

@@ -24,11 +24,12 @@ older form); both are accepted.
 Example:
   qzcli app optimization-event retargeting --app-id=7000000000000000001 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::app::GetRetargetingEvent(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& items = answer.response.Items();
+Result<core::Answer<api::app::RetargetingEventResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::app::GetRetargetingEvent(s.client, {s.settings.AdvertiserID, ctx.str(kAppID)});
+}
+
+Status human(const api::app::RetargetingEventResponse& resp) {
+  const auto& items = resp.Items();
   return output::PrintList(items, output::kNoHint, output::CountFooter{}, [](const auto& name) { io::outln(name); });
 }
 
@@ -39,7 +40,8 @@ QZ_COMMAND(optimizationEventRetargetingCmd, {
     .short_help = "Get App retargeting events (GET /app/optimization_event/retargeting/)",
     .long_help = optimization_event_retargeting::kLong,
     .flags = optimization_event_retargeting::kFlags,
-    .run = optimization_event_retargeting::run,
+    .run = cli::Answered<optimization_event_retargeting::call, optimization_event_retargeting::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

@@ -40,7 +40,7 @@ Example:
     --tracking-click-url='https://app.adjust.com/abc123')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::app::UpdateAppRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .app_id = ctx.str(kAppID),
@@ -52,7 +52,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::app::UpdateApp(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("app %s updated\n", req.app_id);
   return {};
 }
@@ -65,6 +65,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::app

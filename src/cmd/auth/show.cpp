@@ -17,7 +17,7 @@ Status run(cli::Ctx& ctx) {
   // The base URL may carry a password in its user information; it is shown as error texts
   // show it.
   const std::string baseURL = core::redactURL(r.BaseURL);
-  if (output::IsHuman()) {
+  if (ctx.human()) {
     gofmt::outf("config_file:    %s\n", path);
     gofmt::outf("access_token:   %s  (%s)\n", token, r.Source["access_token"]);
     gofmt::outf("advertiser_id:  %s  (%s)\n", r.AdvertiserID.empty() ? std::string("<unset>") : r.AdvertiserID,

@@ -31,7 +31,7 @@ Examples:
   qzcli auvana ad appeal --ad-id=789 --appeal-reason="not violating policy" --attachment=https://example.com/proof.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::AdAppealRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_id = ctx.str(kAdID),
@@ -41,7 +41,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::AppealAd(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("appeal submitted for ad=%s\n", ctx.str(kAdID));
   return {};
 }
@@ -54,6 +54,7 @@ QZ_COMMAND(adAppealCmd, {
     .long_help = ad_appeal::kLong,
     .flags = ad_appeal::kFlags,
     .run = ad_appeal::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -44,8 +44,7 @@ Examples:
   qzcli auvana ad list --campaign-ids=123 --page-size=100
   qzcli auvana ad list --modified-after="2026-05-01 00:00:00")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::auvana::ListAdsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::ListAdsRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Fields = ctx.list(kFields),
@@ -65,10 +64,12 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::ListAds(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, output::kNoHint,
-                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+  return api::auvana::ListAds(s.client, req);
+}
+
+Status human(const api::auvana::ListAdsResponse& resp) {
+  return output::PrintList(resp.list, output::kNoHint,
+                           output::PageOrZeros(resp.page_info, output::Paging::Spaced, output::Stream::Out),
                            [&](const auto& a) {
                              gofmt::outf("%s  %-30s  status=%s/%s  adgroup=%s  campaign=%s\n", a.auvana_ad_id,
                                          output::Truncate(a.ad_name, 30), a.operation_status, a.secondary_status,
@@ -83,7 +84,8 @@ QZ_COMMAND(adListCmd, {
     .short_help = "List Auvana ads (GET /auvana/ad/get/)",
     .long_help = ad_list::kLong,
     .flags = ad_list::kFlags,
-    .run = ad_list::run,
+    .run = cli::Answered<ad_list::call, ad_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::auvana

@@ -29,7 +29,7 @@ Examples:
   qzcli auvana ad material-status-update --ad-id=789 --material-ids=M1 --operation-status=ENABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::AdMaterialStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_id = ctx.str(kAdID),
@@ -39,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdMaterialStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::outf("ad=%s  status=%s\n", r.auvana_ad_id, r.MaterialStatusName());
   for (const auto& id : r.ad_material_ids) io::outln(id);
@@ -54,6 +54,7 @@ QZ_COMMAND(adMaterialStatusUpdateCmd, {
     .long_help = ad_material_status_update::kLong,
     .flags = ad_material_status_update::kFlags,
     .run = ad_material_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

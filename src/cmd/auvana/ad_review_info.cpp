@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -29,21 +28,22 @@ Examples:
   qzcli auvana ad review-info --ad-ids=111
   qzcli auvana ad review-info --ad-ids=111,222 --include-reject-info --include-violation-frame --lang=zh)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::auvana::AdReviewInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::AdReviewInfoRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AuvanaAdIDs = ctx.list(kAdIDs),
       .Lang = ctx.str(kLang),
       .ExtraInfoSetting = extraInfoSetting(ctx),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::GetAdReviewInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& a : answer.response.auvana_ad_review_infos) {
+  return api::auvana::GetAdReviewInfo(s.client, req);
+}
+
+Status human(const api::auvana::AdReviewInfoResponse& resp) {
+  for (const auto& a : resp.auvana_ad_review_infos) {
     gofmt::outf("%s  review=%s  appeal=%s  passed=%d  rejects=%d\n", a.auvana_ad_id, a.review_status,
                 a.appeal_status, a.passed_locations.size(), a.reject_info.size());
   }
-  for (const auto& m : answer.response.material_review_infos)
+  for (const auto& m : resp.material_review_infos)
     gofmt::outf("material=%s  ad=%s  review=%s\n", m.ad_material_id, m.auvana_ad_id, m.review_status);
   return {};
 }
@@ -55,7 +55,8 @@ QZ_COMMAND(adReviewInfoCmd, {
     .short_help = "Get review info of Auvana ads (GET /auvana/ad/review_info/)",
     .long_help = ad_review_info::kLong,
     .flags = ad_review_info::kFlags,
-    .run = ad_review_info::run,
+    .run = cli::Answered<ad_review_info::call, ad_review_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -28,7 +28,7 @@ Examples:
   qzcli auvana ad status-update --ad-ids=111 --operation-status=DELETE --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::AdStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_ids = ctx.list(kAdIDs),
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("status=%s\n", answer.response.status);
   for (const auto& id : answer.response.auvana_ad_ids) io::outln(id);
   return {};
@@ -51,6 +51,7 @@ QZ_COMMAND(adStatusUpdateCmd, {
     .long_help = ad_status_update::kLong,
     .flags = ad_status_update::kFlags,
     .run = ad_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

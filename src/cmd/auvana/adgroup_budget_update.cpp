@@ -33,7 +33,7 @@ Examples:
   qzcli auvana adgroup budget update --scheduled-adgroup-id=1 --scheduled-budget=50.0)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& ids = ctx.list(kAdgroupID);
   const auto& budgets = ctx.numbers(kBudget);
   const auto& schedIDs = ctx.list(kScheduledAdgroupID);
@@ -54,7 +54,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroupBudget(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("adgroup budget update accepted (response data is {} on success)");
   for (const auto& b : req.budget) gofmt::outf("immediate  %s  budget=%g\n", b.adgroup_id, b.budget);
   for (const auto& b : req.scheduled_budget)
@@ -70,6 +70,7 @@ QZ_COMMAND(adgroupBudgetUpdateCmd, {
     .long_help = adgroup_budget_update::kLong,
     .flags = adgroup_budget_update::kFlags,
     .run = adgroup_budget_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -39,8 +39,7 @@ Examples:
   qzcli auvana adgroup list --promotion-type=MINI_GAME --optimization-goal=VALUE
   qzcli auvana adgroup list --adgroup-name=test --primary-status=STATUS_ALL)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::auvana::ListAdgroupsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::ListAdgroupsRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Fields = ctx.list(kFields),
@@ -58,10 +57,12 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::ListAdgroups(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, output::kNoHint,
-                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+  return api::auvana::ListAdgroups(s.client, req);
+}
+
+Status human(const api::auvana::ListAdgroupsResponse& resp) {
+  return output::PrintList(resp.list, output::kNoHint,
+                           output::PageOrZeros(resp.page_info, output::Paging::Spaced, output::Stream::Out),
                            [&](const auto& g) {
                              gofmt::outf("%s  %-30s  status=%s  promo=%s  goal=%s  bid=%s  campaign=%s\n", g.adgroup_id,
                                          output::Truncate(g.adgroup_name, 30), g.operation_status, g.promotion_type,
@@ -76,7 +77,8 @@ QZ_COMMAND(adgroupListCmd, {
     .short_help = "List Auvana adgroups (GET /auvana/adgroup/get/)",
     .long_help = adgroup_list::kLong,
     .flags = adgroup_list::kFlags,
-    .run = adgroup_list::run,
+    .run = cli::Answered<adgroup_list::call, adgroup_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::auvana

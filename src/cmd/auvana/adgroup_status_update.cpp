@@ -22,7 +22,7 @@ Examples:
   qzcli auvana adgroup status update --adgroup-id=111 --operation-status=ENABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::AdgroupStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .adgroup_ids = ctx.list(kAdgroupID),
@@ -32,7 +32,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroupStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   for (const auto& g : answer.response.adgroup_list) gofmt::outf("OK  %s  status=%s\n", g.adgroup_id, g.status);
   for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.adgroup_id, e.error_message);
   return {};
@@ -46,6 +46,7 @@ QZ_COMMAND(adgroupStatusUpdateCmd, {
     .long_help = adgroup_status_update::kLong,
     .flags = adgroup_status_update::kFlags,
     .run = adgroup_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

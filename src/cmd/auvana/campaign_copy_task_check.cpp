@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/auvana/auvana.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -24,12 +23,11 @@ Allowlist-only endpoint.
 Example:
   qzcli auvana campaign copy-task check --task-id=987654321)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::auvana::CheckCampaignCopyTask(s.client, s.settings.AdvertiserID, ctx.str(kTaskID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::auvana::CopyTaskCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::auvana::CheckCampaignCopyTask(s.client, s.settings.AdvertiserID, ctx.str(kTaskID));
+}
 
-  const auto& r = answer.response;
+Status human(const api::auvana::CopyTaskCheckResponse& r) {
   gofmt::outf("task_status=%s\n", r.task_status);
   if (r.task_info) gofmt::outf("ads: %d/%d copied\n", r.task_info->success_ad_count, r.task_info->total_ad_count);
   if (const auto& res = r.task_result) {
@@ -53,7 +51,8 @@ QZ_COMMAND(campaignCopyTaskCheckCmd, {
     .short_help = "Get the result of an async campaign copy task (GET /auvana/campaign/copy/task/check/)",
     .long_help = campaign_copy_task_check::kLong,
     .flags = campaign_copy_task_check::kFlags,
-    .run = campaign_copy_task_check::run,
+    .run = cli::Answered<campaign_copy_task_check::call, campaign_copy_task_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -75,7 +75,7 @@ Examples:
     --campaign-name=app_launch --budget=20 --operation-status=DISABLE --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
   api::auvana::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
@@ -108,7 +108,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& c = answer.response;
   gofmt::errf("campaign created: %s\n", c.campaign_id);
   gofmt::outf("%s  %s  status=%s  objective=%s  budget=%g  budget_mode=%s\n", c.campaign_id, c.campaign_name,
@@ -124,6 +124,7 @@ QZ_COMMAND(createCmd, {
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
     .run = campaign_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -37,8 +37,7 @@ Examples:
   qzcli auvana campaign list --primary-status=STATUS_ALL --campaign-name=launch
   qzcli auvana campaign list --campaign-ids=111,222)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::auvana::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::ListFiltering filter{
       .campaign_ids = ctx.list(kCampaignIDs),
       .campaign_name = ctx.str(kCampaignName),
@@ -49,11 +48,13 @@ Status run(cli::Ctx& ctx) {
       .creation_filter_start_time = ctx.str(kCreationStart),
       .creation_filter_end_time = ctx.str(kCreationEnd),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::List(s.client, s.settings.AdvertiserID, ctx.list(kFields),
-                                               ctx.integer(kPage), ctx.integer(kPageSize), filter));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, output::kNoHint,
-                           output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out),
+  return api::auvana::List(s.client, s.settings.AdvertiserID, ctx.list(kFields),
+                           ctx.integer(kPage), ctx.integer(kPageSize), filter);
+}
+
+Status human(const api::auvana::ListResponse& resp) {
+  return output::PrintList(resp.list, output::kNoHint,
+                           output::PageOrZeros(resp.page_info, output::Paging::Spaced, output::Stream::Out),
                            [&](const auto& c) {
                              gofmt::outf("%s  %-30s  status=%s  objective=%s\n", c.campaign_id,
                                          output::Truncate(c.campaign_name, 30), c.operation_status, c.objective_type);
@@ -67,7 +68,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List upgraded Auvana campaigns (GET /auvana/campaign/get/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
-    .run = campaign_list::run,
+    .run = cli::Answered<campaign_list::call, campaign_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -28,7 +28,7 @@ Examples:
   qzcli auvana campaign status update --campaign-id=111 --operation-status=ENABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::CampaignStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_ids = ctx.list(kCampaignID),
@@ -39,7 +39,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateCampaignStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   for (const auto& c : answer.response.campaign_list) gofmt::outf("OK  %s  status=%s\n", c.campaign_id, c.status);
   for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.campaign_id, e.error_message);
   return {};
@@ -53,6 +53,7 @@ QZ_COMMAND(campaignStatusUpdateCmd, {
     .long_help = campaign_status_update::kLong,
     .flags = campaign_status_update::kFlags,
     .run = campaign_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -35,7 +35,7 @@ Example:
   qzcli auvana campaign update --campaign-id=123 --campaign-name=renamed --budget=50)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::auvana::UpdateCampaignRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_id = ctx.str(kCampaignID),
@@ -48,7 +48,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
 
   QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& c = answer.response;
   gofmt::errf("campaign updated: %s\n", c.campaign_id);
   gofmt::outf("%s  %s  status=%s  budget=%g  budget_mode=%s  modify=%s\n", c.campaign_id, c.campaign_name,
@@ -64,6 +64,7 @@ QZ_COMMAND(campaignUpdateCmd, {
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
     .run = campaign_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "cmd/auvana/material_report.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -43,8 +42,7 @@ Example:
   qzcli auvana material material-report breakdown --dimensions=main_material_id,ad_text_entity_id \
     --metrics=spend,clicks --filter-adgroup-ids=A --start-date=2026-05-01 --end-date=2026-05-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::auvana::MaterialReportBreakdownResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::MaterialReportBreakdownFiltering filter{
       .campaign_ids = ctx.list(kFilterCampaignIDs),
       .adgroup_ids = ctx.list(kFilterAdgroupIDs),
@@ -67,9 +65,11 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::GetMaterialReportBreakdown(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  report::printRows(answer.response.list, answer.response.page_info);
+  return api::auvana::GetMaterialReportBreakdown(s.client, req);
+}
+
+Status human(const api::auvana::MaterialReportBreakdownResponse& resp) {
+  report::printRows(resp.list, resp.page_info);
   return {};
 }
 
@@ -80,7 +80,8 @@ QZ_COMMAND(materialReportBreakdownCmd, {
     .short_help = "Run Auvana Creative Breakdown Report (GET /auvana/material_report/breakdown/)",
     .long_help = material_report_breakdown::kLong,
     .flags = material_report_breakdown::kFlags,
-    .run = material_report_breakdown::run,
+    .run = cli::Answered<material_report_breakdown::call, material_report_breakdown::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "cmd/auvana/material_report.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -48,8 +47,7 @@ Example:
   qzcli auvana material material-report overview --dimensions=auvana_ad_id,main_material_id \
     --metrics=spend --filter-auvana-ad-ids=A,B --start-date=2026-05-01 --end-date=2026-05-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::auvana::MaterialReportOverviewResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::auvana::MaterialReportFiltering filter{
       .campaign_ids = ctx.list(kFilterCampaignIDs),
       .adgroup_ids = ctx.list(kFilterAdgroupIDs),
@@ -73,9 +71,11 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::auvana::GetMaterialReportOverview(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  report::printRows(answer.response.list, answer.response.page_info);
+  return api::auvana::GetMaterialReportOverview(s.client, req);
+}
+
+Status human(const api::auvana::MaterialReportOverviewResponse& resp) {
+  report::printRows(resp.list, resp.page_info);
   return {};
 }
 
@@ -86,7 +86,8 @@ QZ_COMMAND(materialReportOverviewCmd, {
     .short_help = "Run Auvana Creative Overview Report (GET /auvana/material_report/overview/)",
     .long_help = material_report_overview::kLong,
     .flags = material_report_overview::kFlags,
-    .run = material_report_overview::run,
+    .run = cli::Answered<material_report_overview::call, material_report_overview::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

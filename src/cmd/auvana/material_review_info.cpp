@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -26,13 +25,13 @@ Optional:
 Example:
   qzcli auvana material review-info --material-ids=M1,M2 --include-reject-info)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::auvana::GetMaterialReviewInfo(s.client, s.settings.AdvertiserID,
-                                                                ctx.list(kMaterialIDs), ctx.str(kLang),
-                                                                extraInfoSetting(ctx)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& m : answer.response.material_review_infos) {
+Result<core::Answer<api::auvana::MaterialReviewInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::auvana::GetMaterialReviewInfo(s.client, s.settings.AdvertiserID, ctx.list(kMaterialIDs), ctx.str(kLang),
+                                            extraInfoSetting(ctx));
+}
+
+Status human(const api::auvana::MaterialReviewInfoResponse& resp) {
+  for (const auto& m : resp.material_review_infos) {
     gofmt::outf("material=%s  ad=%s  review=%s  rejects=%d\n", m.ad_material_id, m.auvana_ad_id, m.review_status,
                 m.reject_info.size());
   }
@@ -46,7 +45,8 @@ QZ_COMMAND(materialReviewInfoCmd, {
     .short_help = "Get review info of Auvana ad creatives (GET /auvana/material/review_info/)",
     .long_help = material_review_info::kLong,
     .flags = material_review_info::kFlags,
-    .run = material_review_info::run,
+    .run = cli::Answered<material_review_info::call, material_review_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -21,11 +20,12 @@ Required:
 Example:
   qzcli blockedword check --blocked-words=cheap,fake)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::Check(s.client, s.settings.AdvertiserID, ctx.list(kWords)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& r : answer.response.results) gofmt::outf("%s\tblocked=%v\n", r.word, r.blocked);
+Result<core::Answer<api::blockedword::CheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::blockedword::Check(s.client, s.settings.AdvertiserID, ctx.list(kWords));
+}
+
+Status human(const api::blockedword::CheckResponse& resp) {
+  for (const auto& r : resp.results) gofmt::outf("%s\tblocked=%v\n", r.word, r.blocked);
   return {};
 }
 
@@ -36,7 +36,8 @@ QZ_COMMAND(checkCmd, {
     .short_help = "Check whether words are blocked (GET /blockedword/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
-    .run = check::run,
+    .run = cli::Answered<check::call, check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

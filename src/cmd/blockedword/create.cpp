@@ -26,11 +26,11 @@ Examples:
   qzcli blockedword create --blocked-words=cheap --blocked-words=fake)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::blockedword::CreateRequest req{.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::blockedword::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: added %d blocked word(s)\n", req.blocked_words.size());
   return {};
 }
@@ -43,6 +43,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

@@ -27,11 +27,11 @@ Example:
   qzcli blockedword delete --blocked-words=cheap,fake)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::blockedword::DeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::blockedword::Delete(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: deleted %d blocked word(s)\n", req.blocked_words.size());
   return {};
 }
@@ -44,6 +44,7 @@ QZ_COMMAND(deleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

@@ -24,12 +24,12 @@ Optional:
 Example:
   qzcli blockedword list --page-size=100)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::blockedword::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.list, output::kNoHint, output::Page(answer.response.page_info),
+Result<core::Answer<api::blockedword::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::blockedword::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::blockedword::ListResponse& resp) {
+  return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info),
                            [&](const auto& w) { io::outln(w.bw_content); });
 }
 
@@ -40,7 +40,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List blocked words for an ad account (GET /blockedword/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

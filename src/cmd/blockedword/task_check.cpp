@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -20,11 +19,12 @@ Required:
 Example:
   qzcli blockedword task check --task-id=T)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::TaskCheck(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("task_id=%s status=%s\n", answer.response.task_id, answer.response.status);
+Result<core::Answer<api::blockedword::TaskCheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::blockedword::TaskCheck(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)});
+}
+
+Status human(const api::blockedword::TaskCheckResponse& resp) {
+  gofmt::outf("task_id=%s status=%s\n", resp.task_id, resp.status);
   return {};
 }
 
@@ -35,7 +35,8 @@ QZ_COMMAND(taskCheckCmd, {
     .short_help = "Check the status of a blocked word export task (GET /blockedword/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
-    .run = task_check::run,
+    .run = cli::Answered<task_check::call, task_check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

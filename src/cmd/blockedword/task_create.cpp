@@ -30,7 +30,7 @@ Examples:
   qzcli blockedword task create --language=JA --blocked-words=cheap,fake)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::blockedword::TaskCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .blocked_words = ctx.list(kWords),
@@ -38,7 +38,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::blockedword::TaskCreate(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
 }
@@ -51,6 +51,7 @@ QZ_COMMAND(taskCreateCmd, {
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

@@ -30,7 +30,7 @@ Examples:
 // The same in both output modes: the CSV to --out or stdout; a code-0 envelope (no CSV) is
 // written to stdout as received, whatever --out says.
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::blockedword::TaskDownload(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}, out));
   if (r.is_file) return download::writeOptionalOut(out, r);
@@ -45,6 +45,7 @@ QZ_COMMAND(taskDownloadCmd, {
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

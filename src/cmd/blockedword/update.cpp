@@ -26,7 +26,7 @@ Example:
   qzcli blockedword update --old-word=cheap --new-word=cheapest)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::blockedword::UpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .old_word = ctx.str(kOldWord),
@@ -34,7 +34,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::blockedword::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: %q -> %q\n", req.old_word, req.new_word);
   return {};
 }
@@ -47,6 +47,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::blockedword

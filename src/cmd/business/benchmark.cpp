@@ -44,10 +44,9 @@ Status human(const api::business::BenchmarkResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::BenchmarkResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::BenchmarkRequest req{.BusinessID = ctx.str(kBusinessID), .BusinessCategory = ctx.str(kCategory)};
-  return sendQuery(s, req, api::business::GetBenchmark, human);
+  return api::business::GetBenchmark(s.client, req);
 }
 
 }  // namespace benchmark
@@ -57,7 +56,8 @@ QZ_COMMAND(benchmarkCmd, {
     .short_help = "Get industry benchmarks for a business category (GET /business/benchmark/)",
     .long_help = benchmark::kLong,
     .flags = benchmark::kFlags,
-    .run = benchmark::run,
+    .run = cli::Answered<benchmark::call, benchmark::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -6,8 +6,6 @@
 // and all-in-one ad groups are registered here and filled by their own commands.
 namespace qz::cmd::business {
 
-Result<cli::Session> userClient(const cli::Ctx& ctx) { return cli::NewUserTokenClient(ctx, kQzAccessToken); }
-
 QZ_GROUP(commentReplyCmd, "reply",
          "Manage replies to comments on owned Quazel videos (uses Quazel user OAuth token)", commentReplyListCmd,
          commentReplyCreateCmd);

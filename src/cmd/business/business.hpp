@@ -1,5 +1,5 @@
-// What the `business` commands share: the flags several commands declare alike, the clients
-// of the token modes, and the read / typed-write sequences with their dry runs.
+// What the `business` commands share: the flags several commands declare alike and the
+// read / typed-write sequences with their dry runs.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "api/business/business.hpp"
 #include "cli/command.hpp"
 #include "cli/dry_run_masked.hpp"
-#include "cli/organic.hpp"
+#include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"
@@ -26,14 +26,12 @@ inline constexpr cli::Flag kQzAccessToken{
 inline constexpr cli::Flag kBusinessID{
     .name = "business-id", .usage = "Business account ID (open_id from 'qzcli qz-user oauth2 token')", .required = true};
 
-// User-token mode: Resolve, the --qz-access-token check, a client with the user token.
-Result<cli::Session> userClient(const cli::Ctx& ctx);
-
-// A read: call, then the raw data (JSON mode) or the command's layout.
+// The call of a command that runs for itself (a dry run before it): the raw data in JSON mode,
+// or the command's layout.
 template <class Req, class Call, class Human>
-Status sendQuery(const cli::Session& s, const Req& req, Call&& call, Human&& human) {
+Status sendQuery(const cli::Ctx& ctx, const cli::Session& s, const Req& req, Call&& call, Human&& human) {
   QZ_TRY_ASSIGN(auto answer, call(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   return human(answer.response);
 }
 
@@ -49,7 +47,7 @@ template <class Req, class Call, class Human>
 Status sendRecord(const cli::Ctx& ctx, const cli::Session& s, const Req& req, DryRunRule dry, Call&& call,
                   Human&& human) {
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunMasked(cli::kDryRunBody, req, dry.secrets, dry.style);
-  return sendQuery(s, req, call, human);
+  return sendQuery(ctx, s, req, call, human);
 }
 
 // "  text: %s" with the text cut to 100 bytes, when there is one (comment layouts).

@@ -44,7 +44,7 @@ Status human(const api::business::CommentCreateResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentCreateRequest req{.business_id = ctx.str(kBusinessID),
                                           .video_id = ctx.str(kVideoID),
                                           .text = ctx.str(kText),
@@ -62,6 +62,7 @@ QZ_COMMAND(commentCreateCmd, {
     .long_help = comment_create::kLong,
     .flags = comment_create::kFlags,
     .run = comment_create::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

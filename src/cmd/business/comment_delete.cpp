@@ -26,7 +26,7 @@ Example:
   qzcli business comment delete --qz-access-token=act.xxx --business-id=OPEN_ID --comment-id=7300000000000000001)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentDeleteRequest req{.business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID)};
   return sendRecord(ctx, s, req, {}, api::business::DeleteComment, [&](const auto&) {
     gofmt::outf("ok: deleted comment_id=%s\n", req.comment_id);
@@ -42,6 +42,7 @@ QZ_COMMAND(commentDeleteCmd, {
     .long_help = comment_delete::kLong,
     .flags = comment_delete::kFlags,
     .run = comment_delete::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

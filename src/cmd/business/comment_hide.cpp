@@ -32,7 +32,7 @@ Example:
     --comment-id=7300000000000000001 --video-id=7300000000000000000 --action=HIDE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentHideRequest req{.business_id = ctx.str(kBusinessID),
                                         .comment_id = ctx.str(kCommentID),
                                         .video_id = ctx.str(kVideoID),
@@ -51,6 +51,7 @@ QZ_COMMAND(commentHideCmd, {
     .long_help = comment_hide::kLong,
     .flags = comment_hide::kFlags,
     .run = comment_hide::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

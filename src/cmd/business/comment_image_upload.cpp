@@ -29,7 +29,7 @@ Example:
   qzcli business comment image upload --qz-access-token=act.xxx --business-id=OPEN_ID --image-file=./reply.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentImageUploadRequest req{.BusinessID = ctx.str(kBusinessID),
                                                .ImageFilePath = ctx.str(kImageFile)};
   if (ctx.boolean(cli::kDryRun)) {
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::outf("would upload file %s with business_id=%s\n", req.ImageFilePath, req.BusinessID);
     return {};
   }
-  return sendQuery(s, req, api::business::UploadCommentImage, [](const api::business::CommentImageUploadResponse& r) {
+  return sendQuery(ctx, s, req, api::business::UploadCommentImage, [](const api::business::CommentImageUploadResponse& r) {
     gofmt::outf("image_uri=%s  width=%d  height=%d\n", r.image_uri, r.width, r.height);
     return Status{};
   });
@@ -51,6 +51,7 @@ QZ_COMMAND(commentImageUploadCmd, {
     .long_help = comment_image_upload::kLong,
     .flags = comment_image_upload::kFlags,
     .run = comment_image_upload::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

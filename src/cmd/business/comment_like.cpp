@@ -29,7 +29,7 @@ Example:
     --comment-id=7300000000000000001 --action=LIKE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentLikeRequest req{
       .business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID), .action = ctx.str(kAction)};
   return sendRecord(ctx, s, req, {}, api::business::LikeComment, [&](const auto&) {
@@ -46,6 +46,7 @@ QZ_COMMAND(commentLikeCmd, {
     .long_help = comment_like::kLong,
     .flags = comment_like::kFlags,
     .run = comment_like::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -57,8 +57,7 @@ Status human(const api::business::CommentListResponse& r) {
                            });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::CommentListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::CommentListRequest req{.BusinessID = ctx.str(kBusinessID),
                                         .VideoID = ctx.str(kVideoID),
                                         .CommentIDs = ctx.list(kCommentIDs),
@@ -68,7 +67,7 @@ Status run(cli::Ctx& ctx) {
                                         .SortOrder = ctx.str(kSortOrder),
                                         .Cursor = ctx.integer(kCursor),
                                         .MaxCount = ctx.integer(kMaxCount)};
-  return sendQuery(s, req, api::business::ListComments, human);
+  return api::business::ListComments(s.client, req);
 }
 
 }  // namespace comment_list
@@ -78,7 +77,8 @@ QZ_COMMAND(commentListCmd, {
     .short_help = "List comments on an owned Quazel video (GET /business/comment/list/)",
     .long_help = comment_list::kLong,
     .flags = comment_list::kFlags,
-    .run = comment_list::run,
+    .run = cli::Answered<comment_list::call, comment_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -49,7 +49,7 @@ Status human(const api::business::CommentReplyCreateResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::CommentReplyCreateRequest req{.business_id = ctx.str(kBusinessID),
                                                .video_id = ctx.str(kVideoID),
                                                .comment_id = ctx.str(kCommentID),
@@ -69,6 +69,7 @@ QZ_COMMAND(commentReplyCreateCmd, {
     .long_help = comment_reply_create::kLong,
     .flags = comment_reply_create::kFlags,
     .run = comment_reply_create::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

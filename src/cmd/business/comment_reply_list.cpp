@@ -48,8 +48,7 @@ Status human(const api::business::CommentReplyListResponse& r) {
   });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::CommentReplyListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::CommentReplyListRequest req{.BusinessID = ctx.str(kBusinessID),
                                              .VideoID = ctx.str(kVideoID),
                                              .CommentID = ctx.str(kCommentID),
@@ -58,7 +57,7 @@ Status run(cli::Ctx& ctx) {
                                              .SortOrder = ctx.str(kSortOrder),
                                              .Cursor = ctx.integer(kCursor),
                                              .MaxCount = ctx.integer(kMaxCount)};
-  return sendQuery(s, req, api::business::ListCommentReplies, human);
+  return api::business::ListCommentReplies(s.client, req);
 }
 
 }  // namespace comment_reply_list
@@ -68,7 +67,8 @@ QZ_COMMAND(commentReplyListCmd, {
     .short_help = "List all replies to a comment (GET /business/comment/reply/list/)",
     .long_help = comment_reply_list::kLong,
     .flags = comment_reply_list::kFlags,
-    .run = comment_reply_list::run,
+    .run = cli::Answered<comment_reply_list::call, comment_reply_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

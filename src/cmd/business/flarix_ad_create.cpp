@@ -60,6 +60,7 @@ QZ_COMMAND(flarixAdCreateCmd, {
     .long_help = flarix_ad_create::kLong,
     .flags = flarix_ad_create::kFlags,
     .run = flarix_ad_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::business

@@ -69,13 +69,12 @@ Status human(const api::business::GetResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::GetRequest req{.BusinessID = ctx.str(kBusinessID),
                                 .StartDate = ctx.str(kStartDate),
                                 .EndDate = ctx.str(kEndDate),
                                 .Fields = ctx.list(kFields)};
-  return sendQuery(s, req, api::business::Get, human);
+  return api::business::Get(s.client, req);
 }
 
 }  // namespace get
@@ -85,7 +84,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "Get Quazel account profile + insights (GET /business/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

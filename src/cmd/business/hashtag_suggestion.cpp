@@ -35,11 +35,10 @@ Status human(const api::business::HashtagSuggestionResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::HashtagSuggestionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::HashtagSuggestionRequest req{
       .BusinessID = ctx.str(kBusinessID), .Keyword = ctx.str(kKeyword), .Language = ctx.str(kLanguage)};
-  return sendQuery(s, req, api::business::GetHashtagSuggestions, human);
+  return api::business::GetHashtagSuggestions(s.client, req);
 }
 
 }  // namespace hashtag_suggestion
@@ -49,7 +48,8 @@ QZ_COMMAND(hashtagSuggestionCmd, {
     .short_help = "Get recommended hashtags for a Quazel account (GET /business/hashtag/suggestion/)",
     .long_help = hashtag_suggestion::kLong,
     .flags = hashtag_suggestion::kFlags,
-    .run = hashtag_suggestion::run,
+    .run = cli::Answered<hashtag_suggestion::call, hashtag_suggestion::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

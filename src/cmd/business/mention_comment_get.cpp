@@ -45,13 +45,12 @@ Status human(const api::business::MentionCommentGetResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionCommentGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionCommentGetRequest req{.BusinessID = ctx.str(kBusinessID),
                                               .CommentID = ctx.str(kCommentID),
                                               .ItemID = ctx.str(kItemID),
                                               .Fields = ctx.list(kMentionFields)};
-  return sendQuery(s, req, api::business::GetMentionComment, human);
+  return api::business::GetMentionComment(s.client, req);
 }
 
 }  // namespace mention_comment_get
@@ -61,7 +60,8 @@ QZ_COMMAND(mentionCommentGetCmd, {
     .short_help = "Get a comment-mention's details from a webhook event (GET /business/mention/comment/get/)",
     .long_help = mention_comment_get::kLong,
     .flags = mention_comment_get::kFlags,
-    .run = mention_comment_get::run,
+    .run = cli::Answered<mention_comment_get::call, mention_comment_get::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -48,8 +48,7 @@ Status human(const api::business::MentionCommentListResponse& r) {
       });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionCommentListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionCommentListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                .Fields = ctx.list(kMentionFields),
                                                .SortField = ctx.str(kSortField),
@@ -58,7 +57,7 @@ Status run(cli::Ctx& ctx) {
                                                .Regions = ctx.list(kMentionRegions),
                                                .Cursor = ctx.integer(kMentionCursor),
                                                .MaxCount = ctx.integer(kMaxCount)};
-  return sendQuery(s, req, api::business::ListMentionComments, human);
+  return api::business::ListMentionComments(s.client, req);
 }
 
 }  // namespace mention_comment_list
@@ -68,7 +67,8 @@ QZ_COMMAND(mentionCommentListCmd, {
     .short_help = "List top 1000 comment mentions on posts (GET /business/mention/comment/list/)",
     .long_help = mention_comment_list::kLong,
     .flags = mention_comment_list::kFlags,
-    .run = mention_comment_list::run,
+    .run = cli::Answered<mention_comment_list::call, mention_comment_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -39,7 +39,7 @@ Status human(const api::business::MentionHashtagAddResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::MentionHashtagAddRequest req{.business_id = ctx.str(kBusinessID),
                                               .username = ctx.str(kMentionUsername),
                                               .hashtags = ctx.list(kHashtags)};
@@ -54,6 +54,7 @@ QZ_COMMAND(mentionHashtagAddCmd, {
     .long_help = mention_hashtag_add::kLong,
     .flags = mention_hashtag_add::kFlags,
     .run = mention_hashtag_add::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

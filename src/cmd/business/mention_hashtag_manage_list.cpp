@@ -27,11 +27,10 @@ Status human(const api::business::MentionHashtagManageListResponse& r) {
       [](const api::business::EnabledHashtag& h) { gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date); });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionHashtagManageListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionHashtagManageListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                      .Username = ctx.str(kMentionUsername)};
-  return sendQuery(s, req, api::business::ListMentionHashtagManage, human);
+  return api::business::ListMentionHashtagManage(s.client, req);
 }
 
 }  // namespace mention_hashtag_manage_list
@@ -41,7 +40,8 @@ QZ_COMMAND(mentionHashtagManageListCmd, {
     .short_help = "List enabled brand hashtags for a Business Account (GET /business/mention/hashtag/manage/list/)",
     .long_help = mention_hashtag_manage_list::kLong,
     .flags = mention_hashtag_manage_list::kFlags,
-    .run = mention_hashtag_manage_list::run,
+    .run = cli::Answered<mention_hashtag_manage_list::call, mention_hashtag_manage_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -29,7 +29,7 @@ Example:
     --username=mybrand --hashtag=mybrandsummer)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::MentionHashtagRemoveRequest req{.business_id = ctx.str(kBusinessID),
                                                  .username = ctx.str(kMentionUsername),
                                                  .hashtag = ctx.str(kHashtag)};
@@ -48,6 +48,7 @@ QZ_COMMAND(mentionHashtagRemoveCmd, {
     .long_help = mention_hashtag_remove::kLong,
     .flags = mention_hashtag_remove::kFlags,
     .run = mention_hashtag_remove::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -30,11 +30,10 @@ Status human(const api::business::MentionHashtagVerifyListResponse& r) {
                            });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionHashtagVerifyListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionHashtagVerifyListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                      .Username = ctx.str(kMentionUsername)};
-  return sendQuery(s, req, api::business::ListMentionHashtagVerify, human);
+  return api::business::ListMentionHashtagVerify(s.client, req);
 }
 
 }  // namespace mention_hashtag_verify_list
@@ -44,7 +43,8 @@ QZ_COMMAND(mentionHashtagVerifyListCmd, {
     .short_help = "List up to 100 valid brand mention hashtags (GET /business/mention/hashtag/verify/list/)",
     .long_help = mention_hashtag_verify_list::kLong,
     .flags = mention_hashtag_verify_list::kFlags,
-    .run = mention_hashtag_verify_list::run,
+    .run = cli::Answered<mention_hashtag_verify_list::call, mention_hashtag_verify_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -51,8 +51,7 @@ Status human(const api::business::MentionHashtagVideoListResponse& r) {
                            });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionHashtagVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionHashtagVideoListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                     .Hashtag = ctx.str(kHashtag),
                                                     .Fields = ctx.list(kMentionFields),
@@ -62,7 +61,7 @@ Status run(cli::Ctx& ctx) {
                                                     .Regions = ctx.list(kMentionRegions),
                                                     .Cursor = ctx.integer(kMentionCursor),
                                                     .MaxCount = ctx.integer(kMaxCount)};
-  return sendQuery(s, req, api::business::ListMentionHashtagVideos, human);
+  return api::business::ListMentionHashtagVideos(s.client, req);
 }
 
 }  // namespace mention_hashtag_video_list
@@ -72,7 +71,8 @@ QZ_COMMAND(mentionHashtagVideoListCmd, {
     .short_help = "List up to 1000 brand-hashtag posts (GET /business/mention/hashtag/video/list/)",
     .long_help = mention_hashtag_video_list::kLong,
     .flags = mention_hashtag_video_list::kFlags,
-    .run = mention_hashtag_video_list::run,
+    .run = cli::Answered<mention_hashtag_video_list::call, mention_hashtag_video_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

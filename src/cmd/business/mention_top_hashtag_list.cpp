@@ -28,11 +28,10 @@ Status human(const api::business::MentionTopHashtagListResponse& r) {
                            [](const api::business::TopHashtag& h) { gofmt::outf("#%-30s  %d\n", h.hashtag, h.count); });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionTopHashtagListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionTopHashtagListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                   .Regions = ctx.list(kMentionRegions)};
-  return sendQuery(s, req, api::business::ListMentionTopHashtags, human);
+  return api::business::ListMentionTopHashtags(s.client, req);
 }
 
 }  // namespace mention_top_hashtag_list
@@ -42,7 +41,8 @@ QZ_COMMAND(mentionTopHashtagListCmd, {
     .short_help = "List top 20 hashtags in mentioned posts (GET /business/mention/top_hashtag/list/)",
     .long_help = mention_top_hashtag_list::kLong,
     .flags = mention_top_hashtag_list::kFlags,
-    .run = mention_top_hashtag_list::run,
+    .run = cli::Answered<mention_top_hashtag_list::call, mention_top_hashtag_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

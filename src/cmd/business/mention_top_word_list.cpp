@@ -28,11 +28,10 @@ Status human(const api::business::MentionTopWordListResponse& r) {
                            [](const api::business::TopWord& w) { gofmt::outf("%-30s  %d\n", w.word, w.count); });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionTopWordListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionTopWordListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                .Regions = ctx.list(kMentionRegions)};
-  return sendQuery(s, req, api::business::ListMentionTopWords, human);
+  return api::business::ListMentionTopWords(s.client, req);
 }
 
 }  // namespace mention_top_word_list
@@ -42,7 +41,8 @@ QZ_COMMAND(mentionTopWordListCmd, {
     .short_help = "List top 20 keywords in mentioned posts (GET /business/mention/top_word/list/)",
     .long_help = mention_top_word_list::kLong,
     .flags = mention_top_word_list::kFlags,
-    .run = mention_top_word_list::run,
+    .run = cli::Answered<mention_top_word_list::call, mention_top_word_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

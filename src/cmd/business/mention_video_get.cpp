@@ -28,12 +28,12 @@ Example:
   qzcli business mention video get --qz-access-token=act.xxx --business-id=OPEN_ID --item-id=7300000000000000000)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::MentionVideoGetRequest req{.BusinessID = ctx.str(kBusinessID),
                                             .ItemID = ctx.str(kItemID),
                                             .Fields = ctx.list(kMentionFields)};
   QZ_TRY_ASSIGN(auto answer, api::business::GetMentionVideo(s.client, req));
-  if (output::IsHuman()) gofmt::errf("item_id=%s (raw video payload below)\n", req.ItemID);
+  if (ctx.human()) gofmt::errf("item_id=%s (raw video payload below)\n", req.ItemID);
   return output::PrintRawJSON(answer.raw);
 }
 
@@ -45,6 +45,7 @@ QZ_COMMAND(mentionVideoGetCmd, {
     .long_help = mention_video_get::kLong,
     .flags = mention_video_get::kFlags,
     .run = mention_video_get::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

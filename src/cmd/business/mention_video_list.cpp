@@ -46,8 +46,7 @@ Status human(const api::business::MentionVideoListResponse& r) {
       });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MentionVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MentionVideoListRequest req{.BusinessID = ctx.str(kBusinessID),
                                              .Fields = ctx.list(kMentionFields),
                                              .SortField = ctx.str(kSortField),
@@ -56,7 +55,7 @@ Status run(cli::Ctx& ctx) {
                                              .Regions = ctx.list(kMentionRegions),
                                              .Cursor = ctx.integer(kMentionCursor),
                                              .MaxCount = ctx.integer(kMaxCount)};
-  return sendQuery(s, req, api::business::ListMentionVideos, human);
+  return api::business::ListMentionVideos(s.client, req);
 }
 
 }  // namespace mention_video_list
@@ -66,7 +65,8 @@ QZ_COMMAND(mentionVideoListCmd, {
     .short_help = "List up to 1000 mentioned posts (GET /business/mention/video/list/)",
     .long_help = mention_video_list::kLong,
     .flags = mention_video_list::kFlags,
-    .run = mention_video_list::run,
+    .run = cli::Answered<mention_video_list::call, mention_video_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

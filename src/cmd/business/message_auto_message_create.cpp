@@ -34,7 +34,7 @@ Example:
     --auto-message-type=WELCOME_MESSAGE --welcome-content='Hi! How can we help?')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::AutoMessageCreateRequest req{.business_id = ctx.str(kBusinessID),
                                               .auto_message_type = ctx.str(kAutoMessageType)};
   fillAutoMessageContent(ctx, req);
@@ -54,6 +54,7 @@ QZ_COMMAND(messageAutoMessageCreateCmd, {
     .long_help = message_auto_message_create::kLong,
     .flags = message_auto_message_create::kFlags,
     .run = message_auto_message_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::business

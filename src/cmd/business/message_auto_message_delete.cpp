@@ -30,7 +30,7 @@ Example:
     --auto-message-type=CHAT_PROMPT --auto-message-id=AM_ID)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::AutoMessageDeleteRequest req{.business_id = ctx.str(kBusinessID),
                                               .auto_message_type = ctx.str(kAutoMessageType),
                                               .auto_message_id = ctx.str(kAutoMessageID)};
@@ -49,6 +49,7 @@ QZ_COMMAND(messageAutoMessageDeleteCmd, {
     .long_help = message_auto_message_delete::kLong,
     .flags = message_auto_message_delete::kFlags,
     .run = message_auto_message_delete::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -26,23 +26,24 @@ Optional:
 Example:
   qzcli business message auto-message get --token=act.xxx --business-id=OPEN_ID --auto-message-type=CHAT_PROMPT --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::business::AutoMessageGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::AutoMessageGetRequest req{.BusinessID = ctx.str(kBusinessID),
                                            .AutoMessageType = ctx.str(kAutoMessageType),
                                            .AutoMessageID = ctx.str(kAutoMessageID)};
-  return sendQuery(s, req, api::business::GetAutoMessage, [&](const api::business::AutoMessageGetResponse& r) {
-    gofmt::outf("business_id=%s  type=%s  status=%s  count=%d\n", r.business_id, req.AutoMessageType,
-                r.operation_status, r.auto_messages.size());
-    for (const auto& m : r.auto_messages) {
-      gofmt::outf("  id=%s  type=%s  audit=%s\n", m.auto_message_id, m.auto_message_type, m.audit_status);
-      if (m.welcome_message) gofmt::outf("    welcome: %s\n", m.welcome_message->content);
-      if (m.suggested_question)
-        gofmt::outf("    Q: %s\n    A: %s\n", m.suggested_question->question, m.suggested_question->answer);
-      if (m.chat_prompt) gofmt::outf("    prompt: title=%q content=%q\n", m.chat_prompt->title, m.chat_prompt->content);
-    }
-    return Status{};
-  });
+  return api::business::GetAutoMessage(s.client, req);
+}
+
+Status human(const cli::Ctx& ctx, const api::business::AutoMessageGetResponse& r) {
+  gofmt::outf("business_id=%s  type=%s  status=%s  count=%d\n", r.business_id, ctx.str(kAutoMessageType),
+              r.operation_status, r.auto_messages.size());
+  for (const auto& m : r.auto_messages) {
+    gofmt::outf("  id=%s  type=%s  audit=%s\n", m.auto_message_id, m.auto_message_type, m.audit_status);
+    if (m.welcome_message) gofmt::outf("    welcome: %s\n", m.welcome_message->content);
+    if (m.suggested_question)
+      gofmt::outf("    Q: %s\n    A: %s\n", m.suggested_question->question, m.suggested_question->answer);
+    if (m.chat_prompt) gofmt::outf("    prompt: title=%q content=%q\n", m.chat_prompt->title, m.chat_prompt->content);
+  }
+  return {};
 }
 
 }  // namespace message_auto_message_get
@@ -52,7 +53,8 @@ QZ_COMMAND(messageAutoMessageGetCmd, {
     .short_help = "Retrieve automatic messages (GET /business/message/auto_message/get/)",
     .long_help = message_auto_message_get::kLong,
     .flags = message_auto_message_get::kFlags,
-    .run = message_auto_message_get::run,
+    .run = cli::Answered<message_auto_message_get::call, message_auto_message_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::business

@@ -31,7 +31,7 @@ Example:
     --auto-message-type=CHAT_PROMPT --auto-message-ids=ID_3,ID_1,ID_2)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::AutoMessageSortRequest req{.business_id = ctx.str(kBusinessID),
                                             .auto_message_type = ctx.str(kAutoMessageType),
                                             .auto_message_ids = ctx.list(kAutoMessageIDs)};
@@ -51,6 +51,7 @@ QZ_COMMAND(messageAutoMessageSortCmd, {
     .long_help = message_auto_message_sort::kLong,
     .flags = message_auto_message_sort::kFlags,
     .run = message_auto_message_sort::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -29,7 +29,7 @@ Example:
     --auto-message-type=WELCOME_MESSAGE --operation-status=DISABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::AutoMessageStatusUpdateRequest req{.business_id = ctx.str(kBusinessID),
                                                     .auto_message_type = ctx.str(kAutoMessageType),
                                                     .operation_status = ctx.str(kOperationStatus)};
@@ -49,6 +49,7 @@ QZ_COMMAND(messageAutoMessageStatusUpdateCmd, {
     .long_help = message_auto_message_status_update::kLong,
     .flags = message_auto_message_status_update::kFlags,
     .run = message_auto_message_status_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::business

@@ -34,7 +34,7 @@ Example:
     --auto-message-id=AM_ID --auto-message-type=SUGGESTED_QUESTION --question='Opening hours?' --answer='9 to 5')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::AutoMessageUpdateRequest req{.business_id = ctx.str(kBusinessID),
                                               .auto_message_id = ctx.str(kAutoMessageID),
                                               .auto_message_type = ctx.str(kAutoMessageType)};
@@ -55,6 +55,7 @@ QZ_COMMAND(messageAutoMessageUpdateCmd, {
     .long_help = message_auto_message_update::kLong,
     .flags = message_auto_message_update::kFlags,
     .run = message_auto_message_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::business

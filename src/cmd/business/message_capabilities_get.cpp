@@ -37,13 +37,12 @@ Status human(const api::business::CapabilitiesGetResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::CapabilitiesGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::CapabilitiesGetRequest req{.BusinessID = ctx.str(kBusinessID),
                                             .CapabilityTypes = ctx.list(kCapabilityTypes),
                                             .ConversationID = ctx.str(kConversationID),
                                             .ConversationType = ctx.str(kConversationType)};
-  return sendQuery(s, req, api::business::GetCapabilities, human);
+  return api::business::GetCapabilities(s.client, req);
 }
 
 }  // namespace message_capabilities_get
@@ -53,7 +52,8 @@ QZ_COMMAND(messageCapabilitiesGetCmd, {
     .short_help = "Check capabilities of a Business Account in a conversation (GET /business/message/capabilities/get/)",
     .long_help = message_capabilities_get::kLong,
     .flags = message_capabilities_get::kFlags,
-    .run = message_capabilities_get::run,
+    .run = cli::Answered<message_capabilities_get::call, message_capabilities_get::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -32,11 +32,10 @@ Status human(const api::business::MessageContentListResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::MessageContentListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::MessageContentListRequest req{.BusinessID = ctx.str(kBusinessID),
                                                .ConversationID = ctx.str(kConversationID)};
-  return sendQuery(s, req, api::business::ListMessages, human);
+  return api::business::ListMessages(s.client, req);
 }
 
 }  // namespace message_content_list
@@ -46,7 +45,8 @@ QZ_COMMAND(messageContentListCmd, {
     .short_help = "List messages in a conversation (GET /business/message/content/list/)",
     .long_help = message_content_list::kLong,
     .flags = message_content_list::kFlags,
-    .run = message_content_list::run,
+    .run = cli::Answered<message_content_list::call, message_content_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -41,14 +41,13 @@ Status human(const api::business::ConversationListResponse& r) {
       [](const auto& c) { gofmt::outf("%s  update_time=%d\n", c.conversation_id, c.update_time); });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::ConversationListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::ConversationListRequest req{.BusinessID = ctx.str(kBusinessID),
                                              .ConversationType = ctx.str(kConversationType),
                                              .Limit = ctx.integer(kLimit),
                                              .Cursor = ctx.integer(kCursor),
                                              .CursorSet = ctx.changed(kCursor)};
-  return sendQuery(s, req, api::business::ListConversations, human);
+  return api::business::ListConversations(s.client, req);
 }
 
 }  // namespace message_conversation_list
@@ -58,7 +57,8 @@ QZ_COMMAND(messageConversationListCmd, {
     .short_help = "List conversations of a Business Account (GET /business/message/conversation/list/)",
     .long_help = message_conversation_list::kLong,
     .flags = message_conversation_list::kFlags,
-    .run = message_conversation_list::run,
+    .run = cli::Answered<message_conversation_list::call, message_conversation_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -32,11 +32,10 @@ Status human(const api::business::DirectReplyGetResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::business::DirectReplyGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::DirectReplyGetRequest req{.BusinessID = ctx.str(kBusinessID),
                                            .DirectReplyType = ctx.str(kDirectReplyType)};
-  return sendQuery(s, req, api::business::GetDirectReply, human);
+  return api::business::GetDirectReply(s.client, req);
 }
 
 }  // namespace message_direct_reply_get
@@ -46,7 +45,8 @@ QZ_COMMAND(messageDirectReplyGetCmd, {
     .short_help = "Get the Comment-to-Message setting of a Business Account (GET /business/message/direct_reply/get/)",
     .long_help = message_direct_reply_get::kLong,
     .flags = message_direct_reply_get::kFlags,
-    .run = message_direct_reply_get::run,
+    .run = cli::Answered<message_direct_reply_get::call, message_direct_reply_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::business

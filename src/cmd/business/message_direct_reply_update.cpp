@@ -35,7 +35,7 @@ Example:
     --direct-reply-type=COMMENT_TO_MESSAGE --operation-status=ENABLE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::DirectReplyUpdateRequest req{.business_id = ctx.str(kBusinessID),
                                               .direct_reply_type = ctx.str(kDirectReplyType),
                                               .operation_status = ctx.str(kOperationStatus)};
@@ -55,6 +55,7 @@ QZ_COMMAND(messageDirectReplyUpdateCmd, {
     .long_help = message_direct_reply_update::kLong,
     .flags = message_direct_reply_update::kFlags,
     .run = message_direct_reply_update::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -42,7 +42,7 @@ Status human(const api::business::MediaDownloadResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::MediaDownloadRequest req{.business_id = ctx.str(kBusinessID),
                                           .conversation_id = ctx.str(kConversationID),
                                           .message_id = ctx.str(kMessageID),
@@ -59,6 +59,7 @@ QZ_COMMAND(messageMediaDownloadCmd, {
     .long_help = message_media_download::kLong,
     .flags = message_media_download::kFlags,
     .run = message_media_download::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

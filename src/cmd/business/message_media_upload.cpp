@@ -28,7 +28,7 @@ Example:
   qzcli business message media upload --qz-access-token=act.xxx --business-id=OPEN_ID --file=./photo.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::MediaUploadRequest req{.BusinessID = ctx.str(kBusinessID),
                                         .FilePath = ctx.str(kFile),
                                         .MediaType = ctx.str(kMediaType)};
@@ -38,7 +38,7 @@ Status run(cli::Ctx& ctx) {
                 req.MediaType);
     return {};
   }
-  return sendQuery(s, req, api::business::UploadMedia, [](const api::business::MediaUploadResponse& r) {
+  return sendQuery(ctx, s, req, api::business::UploadMedia, [](const api::business::MediaUploadResponse& r) {
     gofmt::outf("media_id=%s\n", r.media_id);
     return Status{};
   });
@@ -52,6 +52,7 @@ QZ_COMMAND(messageMediaUploadCmd, {
     .long_help = message_media_upload::kLong,
     .flags = message_media_upload::kFlags,
     .run = message_media_upload::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

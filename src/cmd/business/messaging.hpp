@@ -1,5 +1,5 @@
 // What the messaging, mention and all-in-one ad commands of `business` share, besides the
-// token modes of business.hpp.
+// sequences of business.hpp.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,7 @@ Status human(const api::business::PostAuthorizeDeleteResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::PostAuthorizeDeleteRequest req{.business_id = ctx.str(kBusinessID), .item_id = ctx.str(kItemID)};
   return sendRecord(ctx, s, req, {.style = cli::DryRunStyle::Escaped}, api::business::DeletePostAuthorize, human);
 }
@@ -44,6 +44,7 @@ QZ_COMMAND(postAuthorizeDeleteCmd, {
     .long_help = post_authorize_delete::kLong,
     .flags = post_authorize_delete::kFlags,
     .run = post_authorize_delete::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

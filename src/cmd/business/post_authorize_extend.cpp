@@ -36,7 +36,7 @@ Status human(const api::business::PostAuthorizeResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::PostAuthorizeRequest req{.business_id = ctx.str(kBusinessID),
                                           .item_id = ctx.str(kItemID),
                                           .authorization_days = ctx.integer(kAuthorizationDays)};
@@ -51,6 +51,7 @@ QZ_COMMAND(postAuthorizeExtendCmd, {
     .long_help = post_authorize_extend::kLong,
     .flags = post_authorize_extend::kFlags,
     .run = post_authorize_extend::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -34,7 +34,7 @@ Example:
     --item-id=7300000000000000000 --is-ad-promotable=true --authorization-days=30)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::PostAuthorizeSettingRequest req{.business_id = ctx.str(kBusinessID),
                                                  .item_id = ctx.str(kItemID),
                                                  .is_ad_promotable = ctx.boolean(kIsAdPromotable),
@@ -60,6 +60,7 @@ QZ_COMMAND(postAuthorizeSettingCmd, {
     .long_help = post_authorize_setting::kLong,
     .flags = post_authorize_setting::kFlags,
     .run = post_authorize_setting::run,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -34,10 +34,9 @@ Status human(const api::business::PostAuthorizeStatusResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::PostAuthorizeStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::PostAuthorizeStatusRequest req{.BusinessID = ctx.str(kBusinessID), .ItemID = ctx.str(kItemID)};
-  return sendQuery(s, req, api::business::GetPostAuthorizeStatus, human);
+  return api::business::GetPostAuthorizeStatus(s.client, req);
 }
 
 }  // namespace post_authorize_status
@@ -47,7 +46,8 @@ QZ_COMMAND(postAuthorizeStatusCmd, {
     .short_help = "Get the authorization status of a Quazel post (GET /business/post/authorize/status/)",
     .long_help = post_authorize_status::kLong,
     .flags = post_authorize_status::kFlags,
-    .run = post_authorize_status::run,
+    .run = cli::Answered<post_authorize_status::call, post_authorize_status::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

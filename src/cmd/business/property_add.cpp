@@ -42,7 +42,7 @@ Status human(const api::business::PropertyAddResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAppClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   return sendRecord(ctx, s, propertyRequest(ctx), kAppSecretDryRun, api::business::AddProperty, human);
 }
 
@@ -54,6 +54,7 @@ QZ_COMMAND(propertyAddCmd, {
     .long_help = property_add::kLong,
     .flags = property_add::kFlags,
     .run = property_add::run,
+    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -27,7 +27,7 @@ Example:
   qzcli business property delete --app-id=APP_ID --secret=APP_SECRET --property-type=2 --url=https://example.com/shop/)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAppClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto req = propertyRequest(ctx);
   return sendRecord(ctx, s, req, kAppSecretDryRun, api::business::DeleteProperty, [&](const auto&) {
     gofmt::outf("deleted  type=%d  url=%s\n", ctx.integer(kPropertyType), req.url_property_meta->url);
@@ -43,6 +43,7 @@ QZ_COMMAND(propertyDeleteCmd, {
     .long_help = property_delete::kLong,
     .flags = property_delete::kFlags,
     .run = property_delete::run,
+    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -36,10 +36,9 @@ Status human(const api::business::PropertyListResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+Result<core::Answer<api::business::PropertyListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::PropertyListRequest req{.AppID = ctx.str(kAppID), .Secret = ctx.str(kListSecret)};
-  return sendQuery(s, req, api::business::ListProperty, human);
+  return api::business::ListProperty(s.client, req);
 }
 
 }  // namespace property_list
@@ -49,7 +48,8 @@ QZ_COMMAND(propertyListCmd, {
     .short_help = "List URL properties added to an ad account (GET /business/property/list/)",
     .long_help = property_list::kLong,
     .flags = property_list::kFlags,
-    .run = property_list::run,
+    .run = cli::Answered<property_list::call, property_list::human>,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::business

@@ -41,7 +41,7 @@ Status human(const api::business::PropertyVerifyResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAppClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   return sendRecord(ctx, s, propertyRequest(ctx), kAppSecretDryRun, api::business::VerifyProperty, human);
 }
 
@@ -53,6 +53,7 @@ QZ_COMMAND(propertyVerifyCmd, {
     .long_help = property_verify::kLong,
     .flags = property_verify::kFlags,
     .run = property_verify::run,
+    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -36,10 +36,9 @@ Status human(const api::business::PublishStatusResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::PublishStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::PublishStatusRequest req{.BusinessID = ctx.str(kBusinessID), .PublishID = ctx.str(kPublishID)};
-  return sendQuery(s, req, api::business::GetPublishStatus, human);
+  return api::business::GetPublishStatus(s.client, req);
 }
 
 }  // namespace publish_status
@@ -49,7 +48,8 @@ QZ_COMMAND(publishStatusCmd, {
     .short_help = "Get the publishing status of a Quazel post (GET /business/publish/status/)",
     .long_help = publish_status::kLong,
     .flags = publish_status::kFlags,
-    .run = publish_status::run,
+    .run = cli::Answered<publish_status::call, publish_status::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -55,15 +55,14 @@ Status human(const api::business::VideoListResponse& r) {
   });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::VideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::VideoListRequest req{.BusinessID = ctx.str(kBusinessID),
                                       .Fields = ctx.list(kFields),
                                       .Cursor = ctx.integer(kCursor),
                                       .MaxCount = ctx.integer(kMaxCount)};
   if (!ctx.list(kVideoIDs).empty() || ctx.changed(kAdPostOnly))
     req.Filters = api::business::VideoListFilters{ctx.list(kVideoIDs), cli::givenBool(ctx, kAdPostOnly)};
-  return sendQuery(s, req, api::business::ListVideos, human);
+  return api::business::ListVideos(s.client, req);
 }
 
 }  // namespace video_list
@@ -73,7 +72,8 @@ QZ_COMMAND(videoListCmd, {
     .short_help = "List posts of a Quazel account with insight metrics (GET /business/video/list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
-    .run = video_list::run,
+    .run = cli::Answered<video_list::call, video_list::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

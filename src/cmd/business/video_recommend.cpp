@@ -46,14 +46,13 @@ Status human(const api::business::VideoRecommendResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::VideoRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::VideoRecommendRequest req{.BusinessID = ctx.str(kBusinessID),
                                            .VideoIDs = ctx.list(kVideoIDs),
                                            .ExcludeVideoIDs = ctx.list(kExcludeVideoIDs),
                                            .Time = ctx.str(kTime),
                                            .ObjectiveType = ctx.str(kObjectiveType)};
-  return sendQuery(s, req, api::business::RecommendVideos, human);
+  return api::business::RecommendVideos(s.client, req);
 }
 
 }  // namespace video_recommend
@@ -63,7 +62,8 @@ QZ_COMMAND(videoRecommendCmd, {
     .short_help = "Score videos for Flarix Ads suitability (GET /business/video/recommend/)",
     .long_help = video_recommend::kLong,
     .flags = video_recommend::kFlags,
-    .run = video_recommend::run,
+    .run = cli::Answered<video_recommend::call, video_recommend::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

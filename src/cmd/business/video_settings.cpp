@@ -30,10 +30,9 @@ Status human(const api::business::VideoSettingsResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, userClient(ctx));
+Result<core::Answer<api::business::VideoSettingsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::VideoSettingsRequest req{.BusinessID = ctx.str(kBusinessID)};
-  return sendQuery(s, req, api::business::GetVideoSettings, human);
+  return api::business::GetVideoSettings(s.client, req);
 }
 
 }  // namespace video_settings
@@ -43,7 +42,8 @@ QZ_COMMAND(videoSettingsCmd, {
     .short_help = "Get post privacy settings for a Quazel account (GET /business/video/settings/)",
     .long_help = video_settings::kLong,
     .flags = video_settings::kFlags,
-    .run = video_settings::run,
+    .run = cli::Answered<video_settings::call, video_settings::human>,
+    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

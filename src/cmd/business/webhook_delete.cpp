@@ -32,7 +32,7 @@ Status human(const api::business::WebhookDeleteResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAppClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::WebhookDeleteRequest req{.app_id = ctx.str(kAppID),
                                           .secret = ctx.str(kSecret),
                                           .event_type = ctx.str(kEventType),
@@ -48,6 +48,7 @@ QZ_COMMAND(webhookDeleteCmd, {
     .long_help = webhook_delete::kLong,
     .flags = webhook_delete::kFlags,
     .run = webhook_delete::run,
+    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -34,11 +34,10 @@ Status human(const api::business::WebhookListResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+Result<core::Answer<api::business::WebhookListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::business::WebhookListRequest req{
       .AppID = ctx.str(kAppID), .Secret = ctx.str(kSecret), .EventType = ctx.str(kEventType)};
-  return sendQuery(s, req, api::business::ListWebhook, human);
+  return api::business::ListWebhook(s.client, req);
 }
 
 }  // namespace webhook_list
@@ -48,7 +47,8 @@ QZ_COMMAND(webhookListCmd, {
     .short_help = "Get Quazel account Webhook configurations (GET /business/webhook/list/)",
     .long_help = webhook_list::kLong,
     .flags = webhook_list::kFlags,
-    .run = webhook_list::run,
+    .run = cli::Answered<webhook_list::call, webhook_list::human>,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::business

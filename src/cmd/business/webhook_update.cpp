@@ -41,7 +41,7 @@ Status human(const api::business::WebhookUpdateResponse& r) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAppClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::business::WebhookUpdateRequest req{.app_id = ctx.str(kAppID),
                                           .secret = ctx.str(kSecret),
                                           .event_type = ctx.str(kEventType),
@@ -58,6 +58,7 @@ QZ_COMMAND(webhookUpdateCmd, {
     .long_help = webhook_update::kLong,
     .flags = webhook_update::kFlags,
     .run = webhook_update::run,
+    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

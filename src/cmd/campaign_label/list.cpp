@@ -33,14 +33,12 @@ Paging:
 Example:
   qzcli campaign-label list --label-types=MARKETING_EVENT --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::campaign_label::List(s.client, s.settings.AdvertiserID, ctx.list(kLabelIDs),
-                                                       ctx.list(kLabelNames), ctx.list(kLabelTypes),
-                                                       ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::campaign_label::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::campaign_label::List(s.client, s.settings.AdvertiserID, ctx.list(kLabelIDs), ctx.list(kLabelNames),
+                                   ctx.list(kLabelTypes), ctx.integer(kPage), ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::campaign_label::ListResponse& resp) {
   return output::PrintList(
       resp.list, output::kNoHint, output::Page(resp.page_info, output::Paging::SpacedShown), [&](const auto& l) {
         gofmt::outf("id=%-20s  type=%-15s  color=%-15s  %s  (created %s)\n", l.campaign_label_id, l.campaign_label_type,
@@ -55,7 +53,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List campaign labels (GET /campaign_label/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign_label

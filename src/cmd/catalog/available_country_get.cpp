@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -21,11 +20,12 @@ Required:
 Example:
   qzcli catalog available-country-get --bc-id=B)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetAvailableCountry(s.client, ctx.str(kBcIDRequired)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& codes = answer.response.region_codes;
+Result<core::Answer<api::catalog::GetAvailableCountryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetAvailableCountry(s.client, ctx.str(kBcIDRequired));
+}
+
+Status human(const api::catalog::GetAvailableCountryResponse& resp) {
+  const auto& codes = resp.region_codes;
   if (codes.empty()) {
     io::errln("no region codes returned");
     return {};
@@ -44,7 +44,8 @@ QZ_COMMAND(availableCountryGetCmd, {
     .short_help = "List regions a BC's catalog ads can target (GET /catalog/available_country/get/)",
     .long_help = available_country_get::kLong,
     .flags = available_country_get::kFlags,
-    .run = available_country_get::run,
+    .run = cli::Answered<available_country_get::call, available_country_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -33,7 +33,7 @@ Example:
   qzcli catalog capitalize --bc-id=B --advertiser-id=A --catalog-id=C --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::CapitalizeCatalogRequest req{
       .bc_id = ctx.str(kBcID), .advertiser_id = s.settings.AdvertiserID, .catalog_id = ctx.str(kCatalogID)};
   QZ_TRY(req.Validate());
@@ -44,7 +44,7 @@ Status run(cli::Ctx& ctx) {
     return {};
   }
   QZ_TRY_ASSIGN(auto raw, api::catalog::CapitalizeCatalog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   io::errln("OK");
   gofmt::outf("catalog %s migrated from advertiser %s to bc %s\n", req.catalog_id, req.advertiser_id, req.bc_id);
   gofmt::errf("verify with: qzcli catalog get --bc-id=%s --catalog-id=%s\n", req.bc_id, req.catalog_id);
@@ -59,6 +59,7 @@ QZ_COMMAND(capitalizeCmd, {
     .long_help = capitalize::kLong,
     .flags = capitalize::kFlags,
     .run = capitalize::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,7 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -23,15 +23,15 @@ Required:
 Example:
   qzcli catalog delete --bc-id=B --catalog-id=C --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  const api::catalog::DeleteCatalogRequest req{.bc_id = ctx.str(kBcIDRequired),
-                                               .catalog_id = ctx.str(kCatalogIDRequired)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteCatalog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::catalog::DeleteCatalogRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired)};
+}
+
+Status human(const api::catalog::DeleteCatalogRequest&, const api::catalog::DeleteCatalogResponse& resp) {
   io::errln("OK");
-  gofmt::outf("catalog %s deleted\n", answer.response.catalog_id);
+  gofmt::outf("catalog %s deleted\n", resp.catalog_id);
   return {};
 }
 
@@ -42,7 +42,8 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete a catalog (POST /catalog/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::catalog::DeleteCatalog, delete_::human, delete_::kDry>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -20,12 +19,12 @@ Required:
 Example:
   qzcli catalog eventsource-bind-get --bc-id=B --catalog-id=C)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::catalog::GetEventSourceBind(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& sources = answer.response.event_sources;
+Result<core::Answer<api::catalog::EventSourceBindGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetEventSourceBind(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired));
+}
+
+Status human(const api::catalog::EventSourceBindGetResponse& resp) {
+  const auto& sources = resp.event_sources;
   if (sources.empty()) io::errln("no event sources bound to this catalog");
   for (const auto& e : sources)
     gofmt::outf("name=%s  app_id=%s  pixel_code=%s\n", e.event_source_name, e.app_id, e.pixel_code);
@@ -39,7 +38,8 @@ QZ_COMMAND(eventsourceBindGetCmd, {
     .short_help = "Get event source binding info of a catalog (GET /catalog/eventsource_bind/get/)",
     .long_help = eventsource_bind_get::kLong,
     .flags = eventsource_bind_get::kFlags,
-    .run = eventsource_bind_get::run,
+    .run = cli::Answered<eventsource_bind_get::call, eventsource_bind_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

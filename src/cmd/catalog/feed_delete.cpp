@@ -24,13 +24,13 @@ Example:
   qzcli catalog feed delete --bc-id=B --catalog-id=C --feed-id=F --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::FeedDeleteRequest req{
       .bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .feed_id = ctx.str(kFeedID)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteFeed(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("feed deleted: %s\n", req.feed_id);
   if (!answer.response.feed_id.empty()) gofmt::outf("feed_id=%s\n", answer.response.feed_id.bytes);
   return {};
@@ -44,6 +44,7 @@ QZ_COMMAND(feedDeleteCmd, {
     .long_help = feed_delete::kLong,
     .flags = feed_delete::kFlags,
     .run = feed_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -25,12 +25,12 @@ Optional:
 Example:
   qzcli catalog feed get --bc-id=B --catalog-id=C --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetFeeds(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                                    ctx.str(kFeedID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& feeds = answer.response.feed_list;
+Result<core::Answer<api::catalog::FeedGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetFeeds(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired), ctx.str(kFeedID));
+}
+
+Status human(const api::catalog::FeedGetResponse& resp) {
+  const auto& feeds = resp.feed_list;
   if (feeds.empty()) io::errln("no feeds in this catalog");
   for (const auto& f : feeds) {
     gofmt::outf("%s  %-30s  status=%s  next=%s  products=%d\n", f.feed_id, output::Truncate(f.feed_name, 30), f.status,
@@ -49,7 +49,8 @@ QZ_COMMAND(feedGetCmd, {
     .short_help = "Get feeds for a catalog (GET /catalog/feed/get/)",
     .long_help = feed_get::kLong,
     .flags = feed_get::kFlags,
-    .run = feed_get::run,
+    .run = cli::Answered<feed_get::call, feed_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -22,12 +21,12 @@ Required:
 Example:
   qzcli catalog feed log --bc-id=B --catalog-id=C --feed-id=F --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetFeedLog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                                      ctx.str(kFeedID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& logs = answer.response.feed_logs;
+Result<core::Answer<api::catalog::FeedLogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetFeedLog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired), ctx.str(kFeedID));
+}
+
+Status human(const api::catalog::FeedLogResponse& resp) {
+  const auto& logs = resp.feed_logs;
   if (logs.empty()) io::errln("no log entries for this feed");
   for (const auto& e : logs) {
     const api::catalog::FeedUpdateTime t = e.Time() ? *e.Time() : api::catalog::FeedUpdateTime{};
@@ -48,7 +47,8 @@ QZ_COMMAND(feedLogCmd, {
     .short_help = "Get the log of a feed (GET /catalog/feed/log/)",
     .long_help = feed_log::kLong,
     .flags = feed_log::kFlags,
-    .run = feed_log::run,
+    .run = cli::Answered<feed_log::call, feed_log::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

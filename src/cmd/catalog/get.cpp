@@ -29,12 +29,12 @@ Optional:
 Example:
   qzcli catalog get --bc-id=B --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetCatalog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogID),
-                                                      ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::catalog::GetCatalogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetCatalog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogID),
+                                  ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::catalog::GetCatalogResponse& resp) {
   return output::PrintList(resp.list, "no catalogs found (check --bc-id)", output::Page(resp.page_info),
                            [](const api::catalog::Catalog& c) {
                              const api::catalog::CatalogConf conf = c.catalog_conf.value_or(api::catalog::CatalogConf{});
@@ -51,7 +51,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List catalogs under a BC (GET /catalog/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

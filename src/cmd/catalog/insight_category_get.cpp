@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -31,14 +30,14 @@ Example:
   qzcli catalog insight-category-get --bc-id=B --catalog-id=C \
     --category-id='600001#600002#600003,600010#600011#600012')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::InsightCategoryGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::catalog::InsightCategoryFilter> filter;
   if (!ctx.list(kCategoryID).empty()) filter = api::catalog::InsightCategoryFilter{.category_ids = ctx.list(kCategoryID)};
-  QZ_TRY_ASSIGN(auto answer,
-                api::catalog::GetInsightCategories(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogID), filter));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& items = answer.response.category_insights;
+  return api::catalog::GetInsightCategories(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogID), filter);
+}
+
+Status human(const api::catalog::InsightCategoryGetResponse& resp) {
+  const auto& items = resp.category_insights;
   if (items.empty())
     io::errln("no category insights returned (catalog may have <20 products or insights not yet generated)");
   for (size_t i = 0; i < items.size(); ++i) {
@@ -60,7 +59,8 @@ QZ_COMMAND(insightCategoryGetCmd, {
     .short_help = "Get trending catalog product categories (GET /catalog/insight/category/get/)",
     .long_help = insight_category_get::kLong,
     .flags = insight_category_get::kFlags,
-    .run = insight_category_get::run,
+    .run = cli::Answered<insight_category_get::call, insight_category_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

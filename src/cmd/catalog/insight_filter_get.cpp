@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -30,13 +29,12 @@ Optional:
 Example:
   qzcli catalog insight filter get --bc-id=B --catalog-id=C --filter-type=AVAILABILITY --page-size=200)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::catalog::GetInsightFilter(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                               ctx.str(kFilterType), ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::catalog::InsightFilterGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetInsightFilter(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
+                                        ctx.str(kFilterType), ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::catalog::InsightFilterGetResponse& r) {
   for (const auto& b : r.brands) gofmt::outf("brand=%s\n", b);
   for (const auto& a : r.availabilities) gofmt::outf("availability=%s\n", a);
   for (const auto& c : r.categories) gofmt::outf("category_id=%s\n", c.category_id);
@@ -50,7 +48,8 @@ QZ_COMMAND(insightFilterGetCmd, {
     .short_help = "Get filters for catalog product insights (GET /catalog/insight/filter/get/)",
     .long_help = insight_filter_get::kLong,
     .flags = insight_filter_get::kFlags,
-    .run = insight_filter_get::run,
+    .run = cli::Answered<insight_filter_get::call, insight_filter_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -34,16 +33,16 @@ Example:
   qzcli catalog insight product get --bc-id=B --catalog-id=C \
     --availability=IN_STOCK --availability=PREORDER)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::InsightProductGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::catalog::InsightProductFilter> filter;
   const auto &categories = ctx.list(kCategoryID), &brands = ctx.list(kBrand), &availabilities = ctx.list(kAvailability);
   if (!categories.empty() || !brands.empty() || !availabilities.empty())
     filter = api::catalog::InsightProductFilter{categories, brands, availabilities};
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetInsightProducts(s.client, ctx.str(kBcIDRequired),
-                                                              ctx.str(kCatalogIDRequired), filter));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& items = answer.response.product_insights;
+  return api::catalog::GetInsightProducts(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired), filter);
+}
+
+Status human(const api::catalog::InsightProductGetResponse& resp) {
+  const auto& items = resp.product_insights;
   for (size_t i = 0; i < items.size(); ++i) {
     const auto& p = items[i];
     const std::string price = p.price ? gofmt::sprintf("%.2f %s", p.price->price, p.price->currency) : std::string();
@@ -60,7 +59,8 @@ QZ_COMMAND(insightProductGetCmd, {
     .short_help = "Get trending catalog products (GET /catalog/insight/product/get/)",
     .long_help = insight_product_get::kLong,
     .flags = insight_product_get::kFlags,
-    .run = insight_product_get::run,
+    .run = cli::Answered<insight_product_get::call, insight_product_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

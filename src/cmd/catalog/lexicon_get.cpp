@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -22,11 +21,12 @@ Required:
 Example:
   qzcli catalog lexicon-get --bc-id=B --catalog-id=C)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetLexicon(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::catalog::GetLexiconResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetLexicon(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired));
+}
+
+Status human(const api::catalog::GetLexiconResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) io::errln("no lexicons found (catalog has no variables defined)");
   for (const auto& l : list)
     gofmt::outf("%s  %s  type=%s  metadata=%s  default=%q\n", l.lexicon_id, l.name, l.type, l.metadata, l.default_value);
@@ -40,7 +40,8 @@ QZ_COMMAND(lexiconGetCmd, {
     .short_help = "List lexicons (ad-text variables) for a catalog (GET /catalog/lexicon/get/)",
     .long_help = lexicon_get::kLong,
     .flags = lexicon_get::kFlags,
-    .run = lexicon_get::run,
+    .run = cli::Answered<lexicon_get::call, lexicon_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -17,11 +16,12 @@ catalog_conf.region_code before 'qzcli catalog create'.
 Example:
   qzcli catalog location-currency-get --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetLocationCurrency(s.client));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::catalog::GetLocationCurrencyResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::catalog::GetLocationCurrency(s.client);
+}
+
+Status human(const api::catalog::GetLocationCurrencyResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no entries returned");
     return {};
@@ -41,7 +41,8 @@ QZ_COMMAND(locationCurrencyGetCmd, {
     .use = "location-currency-get",
     .short_help = "List supported (location, currency[]) pairs for catalogs (GET /catalog/location_currency/get/)",
     .long_help = location_currency_get::kLong,
-    .run = location_currency_get::run,
+    .run = cli::Answered<location_currency_get::call, location_currency_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

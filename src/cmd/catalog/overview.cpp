@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -20,11 +19,11 @@ Required:
 Example:
   qzcli catalog overview --bc-id=B --catalog-id=C --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetOverview(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& o = answer.response;
+Result<core::Answer<api::catalog::OverviewResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetOverview(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired));
+}
+
+Status human(const api::catalog::OverviewResponse& o) {
   gofmt::outf("approved=%d  rejected=%d  processing=%d  organic_approved=%d  organic_rejected=%d  organic_processing=%d\n",
               o.approved, o.rejected, o.processing, o.organic_approved, o.organic_rejected, o.organic_processing);
   return {};
@@ -37,7 +36,8 @@ QZ_COMMAND(overviewCmd, {
     .short_help = "Get the overview of a catalog (GET /catalog/overview/)",
     .long_help = overview::kLong,
     .flags = overview::kFlags,
-    .run = overview::run,
+    .run = cli::Answered<overview::call, overview::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -50,7 +50,7 @@ Example:
   qzcli catalog product delete --bc-id=B --catalog-id=C --sku-id=SKU-1,SKU-2 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::ProductDeleteRequest req{
       .bc_id = ctx.str(kBcIDRequired),
       .catalog_id = ctx.str(kCatalogIDRequired),
@@ -64,7 +64,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunRequest, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteProduct(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("feed_log_id=%s\n", answer.response.feed_log_id);
   io::errln("use 'qzcli catalog product log' with this feed_log_id to track the result");
   return {};
@@ -78,6 +78,7 @@ QZ_COMMAND(productDeleteCmd, {
     .long_help = product_delete::kLong,
     .flags = product_delete::kFlags,
     .run = product_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -49,8 +49,7 @@ Example:
   qzcli catalog product get --bc-id=B --catalog-id=C --page-size=50 \
     --conditions='{"and":[{"field":"price","operator":"GTE","values":["50"]}]}')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::ProductGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::catalog::ProductGetRequest req{
       .BcID = ctx.str(kBcIDRequired),
       .CatalogID = ctx.str(kCatalogIDRequired),
@@ -67,9 +66,10 @@ Status run(cli::Ctx& ctx) {
     QZ_TRY_ASSIGN(req.Conditions,
                   json::decodeUser<api::catalog::ProductGetConditions>(text, "--conditions is not valid JSON"));
   }
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetProducts(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::catalog::GetProducts(s.client, req);
+}
+
+Status human(const api::catalog::ProductGetResponse& resp) {
   return output::PrintList(
       resp.list, "no products in this catalog (check filters and catalog_id)", output::Page(resp.page_info),
       [](const api::catalog::ProductEntry& p) {
@@ -88,7 +88,8 @@ QZ_COMMAND(productGetCmd, {
     .short_help = "List products in a catalog (GET /catalog/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
-    .run = product_get::run,
+    .run = cli::Answered<product_get::call, product_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -31,12 +30,13 @@ Optional:
 Example:
   qzcli catalog product log --bc-id=B --catalog-id=C --feed-log-id=L --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetProductLog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                                         ctx.str(kFeedLogID), ctx.str(kLanguage)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const api::catalog::ProductFeedLog* task = answer.response.Log();
+Result<core::Answer<api::catalog::ProductLogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetProductLog(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
+                                     ctx.str(kFeedLogID), ctx.str(kLanguage));
+}
+
+Status human(const api::catalog::ProductLogResponse& resp) {
+  const api::catalog::ProductFeedLog* task = resp.Log();
   if (task == nullptr) {
     io::errln("no log data returned");
     return {};
@@ -60,7 +60,8 @@ QZ_COMMAND(productLogCmd, {
     .short_help = "Get product handling log (GET /catalog/product/log/)",
     .long_help = product_log::kLong,
     .flags = product_log::kFlags,
-    .run = product_log::run,
+    .run = cli::Answered<product_log::call, product_log::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -24,14 +24,14 @@ Example:
   qzcli catalog set delete --bc-id=B --catalog-id=C --product-set-id=1865 --product-set-id=1791 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::SetDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
                                            .catalog_id = ctx.str(kCatalogIDRequired),
                                            .product_set_ids = ctx.list(kProductSetID)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteProductSets(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& ids = answer.response.product_set_ids;
   gofmt::errf("deleted %d product set(s)\n", ids.size());
   for (const auto& id : ids) io::outln(id);
@@ -46,6 +46,7 @@ QZ_COMMAND(setDeleteCmd, {
     .long_help = set_delete::kLong,
     .flags = set_delete::kFlags,
     .run = set_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

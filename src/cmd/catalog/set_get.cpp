@@ -26,13 +26,13 @@ Optional:
 Example:
   qzcli catalog set get --bc-id=B --catalog-id=C --return-product-count=false --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::catalog::GetSets(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                      ctx.str(kProductSetID), cli::givenBool(ctx, kReturnProductCount)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::catalog::SetGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetSets(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
+                               ctx.str(kProductSetID), cli::givenBool(ctx, kReturnProductCount));
+}
+
+Status human(const api::catalog::SetGetResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) io::errln("no product sets in this catalog");
   for (const auto& set : list)
     gofmt::outf("%s  %s  count=%d\n", set.product_set_id, output::Truncate(set.SetName(), 40), set.Total());
@@ -46,7 +46,8 @@ QZ_COMMAND(setGetCmd, {
     .short_help = "List product sets in a catalog (GET /catalog/set/get/)",
     .long_help = set_get::kLong,
     .flags = set_get::kFlags,
-    .run = set_get::run,
+    .run = cli::Answered<set_get::call, set_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -26,13 +26,12 @@ Optional:
 Example:
   qzcli catalog set product-get --bc-id=B --catalog-id=C --product-set-id=1234 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::catalog::GetSetProducts(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
-                                             ctx.str(kProductSetID), ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::catalog::SetProductGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::catalog::GetSetProducts(s.client, ctx.str(kBcIDRequired), ctx.str(kCatalogIDRequired),
+                                      ctx.str(kProductSetID), ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::catalog::SetProductGetResponse& resp) {
   return output::PrintList(resp.Items(), "no products in this set", output::Page(resp.page_info),
                            [](const api::catalog::SetProductEntry& p) {
                              const std::string id = api::catalog::firstNonEmpty(
@@ -49,7 +48,8 @@ QZ_COMMAND(setProductGetCmd, {
     .short_help = "List products in a product set (GET /catalog/set/product/get/)",
     .long_help = set_product_get::kLong,
     .flags = set_product_get::kFlags,
-    .run = set_product_get::run,
+    .run = cli::Answered<set_product_get::call, set_product_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -35,7 +35,7 @@ Example:
     --file=./skus.csv --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::catalog::SetUploadRequest req{.BcID = ctx.str(kBcIDRequired),
                                      .CatalogID = ctx.str(kCatalogID),
                                      .ProductSetName = ctx.str(kName),
@@ -57,7 +57,7 @@ Status run(cli::Ctx& ctx) {
     return cli::dryRunNode(cli::kDryRunFields, fields, cli::DryRunStyle::Plain);
   }
   QZ_TRY_ASSIGN(auto answer, api::catalog::UploadSet(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("%s  %s\n", answer.response.product_set_id, answer.response.product_set_name);
   return {};
 }
@@ -70,6 +70,7 @@ QZ_COMMAND(setUploadCmd, {
     .long_help = set_upload::kLong,
     .flags = set_upload::kFlags,
     .run = set_upload::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -27,12 +27,12 @@ Example:
   qzcli catalog update --bc-id=B --catalog-id=C --name="Spring catalog" --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::UpdateCatalogRequest req{
       .bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .name = ctx.str(kName)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::catalog::UpdateCatalog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("OK");
   gofmt::outf("catalog %s renamed to %q\n", answer.response.catalog_id, req.name);
   return {};
@@ -46,6 +46,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -27,14 +27,14 @@ Example:
   qzcli catalog video delete --bc-id=B --catalog-id=C --catalog-video-id=V --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::catalog::VideoDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
                                              .catalog_id = ctx.str(kCatalogIDRequired),
                                              .catalog_video_ids = ctx.list(kCatalogVideoID)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteCatalogVideos(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("deleted catalog video(s): %v\n", req.catalog_video_ids);
   return {};
 }
@@ -47,6 +47,7 @@ QZ_COMMAND(videoDeleteCmd, {
     .long_help = video_delete::kLong,
     .flags = video_delete::kFlags,
     .run = video_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -28,16 +28,17 @@ Optional:
 Example:
   qzcli catalog video get --bc-id=B --catalog-id=C --page-size=50 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::VideoGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::catalog::VideoGetRequest req{.BcID = ctx.str(kBcIDRequired),
                                           .CatalogID = ctx.str(kCatalogIDRequired),
                                           .CatalogVideoIDs = ctx.list(kCatalogVideoID),
                                           .Page = ctx.integer(kPage),
                                           .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetCatalogVideos(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return output::PrintList(answer.response.videos, output::kNoHint, output::Page(answer.response.page_info),
+  return api::catalog::GetCatalogVideos(s.client, req);
+}
+
+Status human(const api::catalog::VideoGetResponse& resp) {
+  return output::PrintList(resp.videos, output::kNoHint, output::Page(resp.page_info),
                            [&](const auto& v) {
                              gofmt::outf("%s  status=%s  active=%s  name=%s  link=%s\n", v.catalog_video_id, v.status,
                                          v.active_status, v.video_name, v.video_link);
@@ -51,7 +52,8 @@ QZ_COMMAND(videoGetCmd, {
     .short_help = "List uploaded catalog videos (GET /catalog/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
-    .run = video_get::run,
+    .run = cli::Answered<video_get::call, video_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -24,19 +23,20 @@ Optional:
 Example:
   qzcli catalog video log --bc-id=B --catalog-id=C --feed-log-id=L --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::VideoLogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::catalog::VideoLogRequest req{.BcID = ctx.str(kBcIDRequired),
                                           .CatalogID = ctx.str(kCatalogIDRequired),
                                           .FeedLogID = ctx.str(kFeedLogID),
                                           .Language = ctx.str(kLanguage)};
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetVideoLog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  if (const auto& l = answer.response.video_feed_log)
+  return api::catalog::GetVideoLog(s.client, req);
+}
+
+Status human(const api::catalog::VideoLogResponse& resp) {
+  if (const auto& l = resp.video_feed_log)
     gofmt::outf("status=%s  add=%d  update=%d  delete=%d  error=%d  warn=%d  start=%s  end=%s\n", l->process_status,
                 l->add_count, l->update_count, l->delete_count, l->error_count, l->warn_count, l->start_time,
                 l->end_time);
-  if (const auto* data = answer.response.Data())
+  if (const auto* data = resp.Data())
     for (const auto& [name, value] : data->download_path) gofmt::errf("download[%s]=%s\n", name, value);
   return {};
 }
@@ -48,7 +48,8 @@ QZ_COMMAND(videoLogCmd, {
     .short_help = "Get the catalog video handling log (GET /catalog/video/log/)",
     .long_help = video_log::kLong,
     .flags = video_log::kFlags,
-    .run = video_log::run,
+    .run = cli::Answered<video_log::call, video_log::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

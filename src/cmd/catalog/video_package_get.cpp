@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -23,14 +22,15 @@ Optional:
 Example:
   qzcli catalog video-package-get --bc-id=B --catalog-id=C --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::catalog::VideoPackageGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::catalog::VideoPackageGetRequest req{.BcID = ctx.str(kBcIDRequired),
                                                  .CatalogID = ctx.str(kCatalogIDRequired),
                                                  .ShoppingAdsVideoPackageID = ctx.str(kPackageID)};
-  QZ_TRY_ASSIGN(auto answer, api::catalog::GetVideoPackages(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& p : answer.response.list)
+  return api::catalog::GetVideoPackages(s.client, req);
+}
+
+Status human(const api::catalog::VideoPackageGetResponse& resp) {
+  for (const auto& p : resp.list)
     gofmt::outf("%s  type=%s  status=%s  audit=%s  name=%s\n", p.shopping_ads_video_package_id, p.video_package_type,
                 p.status, p.audit ? p.audit->audit_status : std::string(), p.video_package_name);
   return {};
@@ -43,7 +43,8 @@ QZ_COMMAND(videoPackageGetCmd, {
     .short_help = "Get catalog video packages (GET /catalog/video_package/get/)",
     .long_help = video_package_get::kLong,
     .flags = video_package_get::kFlags,
-    .run = video_package_get::run,
+    .run = cli::Answered<video_package_get::call, video_package_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -1,7 +1,6 @@
 #include "api/creative_fatigue/creative_fatigue.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/io.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"
 
@@ -40,8 +39,7 @@ Notes:
 Example:
   qzcli creative-fatigue get --ad-id=123 --start-date=2025-01-01 --end-date=2025-01-15)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::creative_fatigue::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::creative_fatigue::GetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .AdID = ctx.str(kAdID),
@@ -49,9 +47,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::creative_fatigue::Get(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::creative_fatigue::Get(s.client, req);
+}
+
+Status human(const api::creative_fatigue::GetResponse& r) {
   return output::PrintList(r.list, "no fatigue rows returned (check date range / allowlist access)",
                            output::Page(r.page_info), [&](const auto& row) {
                              const auto& m = row.metrics;
@@ -70,7 +69,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "Get Creative Fatigue Detection results (GET /creative_fatigue/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative_fatigue

@@ -27,11 +27,11 @@ Example:
   qzcli crm create --name="Store CRM leads")";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::crm::CreateRequest req{s.settings.AdvertiserID, ctx.str(kName)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::crm::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("CRM Event Set created: %s\n", r.event_set_id);
   gofmt::outf("%s  %s  created=%s\n", r.event_set_id, r.name, r.create_time);
@@ -46,6 +46,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::crm

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::crm {
 
@@ -28,12 +27,12 @@ Examples:
   qzcli crm list --human
   qzcli crm list --event-set-ids=7000000000000000001,7000000000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::crm::List(s.client, {s.settings.AdvertiserID, ctx.str(kName), ctx.list(kEventSetIDs)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& sets = answer.response.crm_event_sets;
+Result<core::Answer<api::crm::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::crm::List(s.client, {s.settings.AdvertiserID, ctx.str(kName), ctx.list(kEventSetIDs)});
+}
+
+Status human(const api::crm::ListResponse& resp) {
+  const auto& sets = resp.crm_event_sets;
   if (sets.empty()) {
     io::errln("no CRM Event Sets matched (check filters or create one with `qzcli crm create`)");
     return {};
@@ -49,7 +48,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List CRM Event Sets in an advertiser account (GET /crm/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::crm

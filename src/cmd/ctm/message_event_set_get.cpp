@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ctm {
 
@@ -39,18 +38,17 @@ matched_event_set (the single set tied to the given account ID).
 Example:
   qzcli ctm message-event-set get --messaging-app-type=WHATSAPP --messaging-app-account-id=6591234567)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::ctm::GetMessageEventSet(s.client, {
-                                                           .AdvertiserID = s.settings.AdvertiserID,
-                                                           .MessagingAppType = ctx.str(kMessagingAppType),
-                                                           .MessagingAppAccountID = ctx.str(kMessagingAppAccountID),
-                                                           .MessageEventName = ctx.str(kMessageEventName),
-                                                           .MessageEventSetIDs = ctx.list(kMessageEventSetIDs),
-                                                       }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::ctm::MessageEventSetGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::ctm::GetMessageEventSet(s.client, {
+                                                    .AdvertiserID = s.settings.AdvertiserID,
+                                                    .MessagingAppType = ctx.str(kMessagingAppType),
+                                                    .MessagingAppAccountID = ctx.str(kMessagingAppAccountID),
+                                                    .MessageEventName = ctx.str(kMessageEventName),
+                                                    .MessageEventSetIDs = ctx.list(kMessageEventSetIDs),
+                                                });
+}
+
+Status human(const api::ctm::MessageEventSetGetResponse& r) {
   if (const auto& m = r.matched_event_set)
     gofmt::outf("matched: %s  %s  %s\n", m->message_event_set_id, m->message_event_name, m->create_time);
   if (r.message_event_set_list.empty()) {
@@ -69,7 +67,8 @@ QZ_COMMAND(messageEventSetGetCmd, {
     .short_help = "List message event sets for ad creation (GET /ctm/message_event_set/get/)",
     .long_help = message_event_set_get::kLong,
     .flags = message_event_set_get::kFlags,
-    .run = message_event_set_get::run,
+    .run = cli::Answered<message_event_set_get::call, message_event_set_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ctm

@@ -47,7 +47,7 @@ Example:
     --rules='[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::custom_conversion::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .name = ctx.str(kName),
@@ -64,7 +64,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("custom_conversion created: %s\n", answer.response.custom_conversion_id);
   gofmt::outf("%s  %s\n", answer.response.custom_conversion_id, req.name);
   return {};
@@ -78,6 +78,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::custom_conversion

@@ -25,12 +25,12 @@ Example:
   qzcli custom-conversion delete --custom-conversion-id=7000000000000000001)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::custom_conversion::DeleteRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Delete(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("custom_conversion deleted: %s\n", req.custom_conversion_id);
   return {};
 }
@@ -43,6 +43,7 @@ QZ_COMMAND(deleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::custom_conversion

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::custom_conversion {
 
@@ -22,13 +21,13 @@ Example:
   qzcli custom-conversion get --custom-conversion-id=7000000000000000001 \
     --event-source-type=PIXEL --event-source-id=CXXXXXXXXXXXXXXXXXXX --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::custom_conversion::CustomConversion>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::custom_conversion::GetRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID),
                                                ctx.str(kEventSourceType), ctx.str(kEventSourceID)};
-  QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Get(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& cc = answer.response;
+  return api::custom_conversion::Get(s.client, req);
+}
+
+Status human(const api::custom_conversion::CustomConversion& cc) {
   gofmt::outf("%s  %s  %s/%s  event=%s  status=%s\n", cc.custom_conversion_id, cc.name, cc.event_source_type,
               cc.event_source_id, cc.optimization_event, cc.CurrentActivityStatus());
   if (!cc.description.empty()) gofmt::outf("  description: %s\n", cc.description);
@@ -46,7 +45,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "Get details of a Custom Conversion (GET /custom_conversion/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::custom_conversion

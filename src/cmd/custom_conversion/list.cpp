@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/io.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"
 
@@ -39,8 +38,7 @@ Optional:
 Example:
   qzcli custom-conversion list --event-source-type=PIXEL --event-source-id=CXXXXXXXXXXXXXXXXXXX --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::custom_conversion::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::custom_conversion::ListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .EventSourceType = ctx.str(kEventSourceType),
@@ -51,9 +49,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::custom_conversion::List(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::custom_conversion::List(s.client, req);
+}
+
+Status human(const api::custom_conversion::ListResponse& resp) {
   return output::PrintList(resp.list, output::HintAndFooter("no custom conversions found"),
                            output::Page(resp.page_info), [](const auto& cc) {
                              gofmt::outf("%s  %-30s  %s/%s  event=%s  status=%s  rules=%d\n", cc.custom_conversion_id,
@@ -69,7 +68,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List Custom Conversions for a Pixel or SAN App (GET /custom_conversion/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::custom_conversion

@@ -29,13 +29,13 @@ Example:
   qzcli custom-conversion update --custom-conversion-id=7000000000000000001 --name=HighValueOrdersV2)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::custom_conversion::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID),
                                                   ctx.str(kName), ctx.str(kDescription)};
   QZ_TRY(req.Validate());
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("custom_conversion updated: %s\n", req.custom_conversion_id);
   return {};
 }
@@ -48,6 +48,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::custom_conversion

@@ -3,7 +3,6 @@
 #include "cmd/delivery/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::delivery {
 
@@ -28,11 +27,12 @@ single suggested bid.
 Example:
   qzcli delivery bid recommend --adgroup-id=111,222 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::delivery::RecommendBid(s.client, s.settings.AdvertiserID, ctx.list(kAdgroupID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& results = answer.response.results;
+Result<core::Answer<api::delivery::BidRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::delivery::RecommendBid(s.client, s.settings.AdvertiserID, ctx.list(kAdgroupID));
+}
+
+Status human(const api::delivery::BidRecommendResponse& resp) {
+  const auto& results = resp.results;
   if (results.empty()) {
     io::errln("no bid recommendations returned");
     return {};
@@ -53,7 +53,8 @@ QZ_COMMAND(bidRecommendCmd, {
     .short_help = "Get recommended bids for ad groups (GET /delivery/bid/recommend/, to-be-deprecated)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
-    .run = bid_recommend::run,
+    .run = cli::Answered<bid_recommend::call, bid_recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::delivery

@@ -3,7 +3,6 @@
 #include "cmd/delivery/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::delivery {
 
@@ -28,11 +27,12 @@ yields results.
 Example:
   qzcli delivery budget recommend --adgroup-id=111 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::delivery::RecommendBudget(s.client, s.settings.AdvertiserID, ctx.list(kAdgroupID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& results = answer.response.results;
+Result<core::Answer<api::delivery::BudgetRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::delivery::RecommendBudget(s.client, s.settings.AdvertiserID, ctx.list(kAdgroupID));
+}
+
+Status human(const api::delivery::BudgetRecommendResponse& resp) {
+  const auto& results = resp.results;
   if (results.empty()) {
     io::errln("no budget recommendations returned");
     return {};
@@ -54,7 +54,8 @@ QZ_COMMAND(budgetRecommendCmd, {
     .short_help = "Get recommended budgets for ad groups (GET /delivery/budget/recommend/, to-be-deprecated)",
     .long_help = budget_recommend::kLong,
     .flags = budget_recommend::kFlags,
-    .run = budget_recommend::run,
+    .run = cli::Answered<budget_recommend::call, budget_recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::delivery

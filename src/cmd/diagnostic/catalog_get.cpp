@@ -42,8 +42,7 @@ Optional:
 Example:
   qzcli diagnostic catalog get --bc-id=BC_ID --catalog-id=CATALOG_ID --issue-level=CRITICAL --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::diagnostic::CatalogGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::diagnostic::CatalogGetRequest req{
       .CatalogID = ctx.str(kCatalogID),
       .BcID = ctx.str(kBcID),
@@ -54,10 +53,10 @@ Status run(cli::Ctx& ctx) {
   };
   if (!ctx.str(kIssueLevel).empty() || !ctx.str(kIssueCategory).empty())
     req.Filtering = api::diagnostic::CatalogGetFilter{ctx.str(kIssueLevel), ctx.str(kIssueCategory)};
-  QZ_TRY_ASSIGN(auto answer, api::diagnostic::GetCatalog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::diagnostic::GetCatalog(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::diagnostic::CatalogGetResponse& resp) {
   if (resp.issues.empty()) {
     io::errln("no issues detected (or empty response)");
     return {};
@@ -77,7 +76,8 @@ QZ_COMMAND(catalogGetCmd, {
     .short_help = "Get synchronous catalog product diagnostic information (GET /diagnostic/catalog/)",
     .long_help = catalog_get::kLong,
     .flags = catalog_get::kFlags,
-    .run = catalog_get::run,
+    .run = cli::Answered<catalog_get::call, catalog_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::diagnostic

@@ -2,7 +2,6 @@
 #include "cmd/diagnostic/diagnostic.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::diagnostic {
 
@@ -32,11 +31,12 @@ Example:
   qzcli diagnostic catalog eventsource issue --bc-id=BC_ID --catalog-id=CATALOG_ID \
     --event-source-type=PIXEL --pixel-code=PIXEL_CODE --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::diagnostic::GetEventsourceIssue(s.client, eventsourceRequest(ctx)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::diagnostic::EventsourceIssueResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::diagnostic::GetEventsourceIssue(s.client, eventsourceRequest(ctx));
+}
+
+Status human(const api::diagnostic::EventsourceIssueResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) io::errln("no diagnostic results returned");
   for (const auto& is : list) {
     gofmt::outf("[%s] %s\n", is.level, is.diagnostic_result);
@@ -52,7 +52,8 @@ QZ_COMMAND(eventsourceIssueCmd, {
     .short_help = "Get catalog event source issues (GET /diagnostic/catalog/eventsource/issue/)",
     .long_help = eventsource_issue::kLong,
     .flags = kEventsourceFlags,
-    .run = eventsource_issue::run,
+    .run = cli::Answered<eventsource_issue::call, eventsource_issue::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::diagnostic

@@ -2,7 +2,6 @@
 #include "cmd/diagnostic/diagnostic.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::diagnostic {
 
@@ -35,11 +34,12 @@ Example:
   qzcli diagnostic catalog eventsource metric --bc-id=BC_ID --catalog-id=CATALOG_ID \
     --event-source-type=APP --app-id=APP_ID --time-range=LAST_30_DAYS --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::diagnostic::GetEventsourceMetric(s.client, eventsourceRequest(ctx)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+Result<core::Answer<api::diagnostic::EventsourceMetricResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::diagnostic::GetEventsourceMetric(s.client, eventsourceRequest(ctx));
+}
+
+Status human(const api::diagnostic::EventsourceMetricResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) io::errln("no metric data returned");
   for (const auto& m : list) {
     gofmt::outf("== %s ==\n", m.available_type);
@@ -55,7 +55,8 @@ QZ_COMMAND(eventsourceMetricCmd, {
     .short_help = "Get catalog event trends and match rate (GET /diagnostic/catalog/eventsource/metric/)",
     .long_help = eventsource_metric::kLong,
     .flags = kEventsourceFlags,
-    .run = eventsource_metric::run,
+    .run = cli::Answered<eventsource_metric::call, eventsource_metric::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::diagnostic

@@ -36,7 +36,7 @@ Example:
   qzcli diagnostic catalog product-task create --bc-id=BC_ID --catalog-id=CATALOG_ID --feed-id=ALL)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::diagnostic::ProductTaskCreateRequest req{
       .catalog_id = ctx.str(kCatalogID),
       .bc_id = ctx.str(kBcID),
@@ -46,7 +46,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::diagnostic::CreateProductTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("task created");
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
@@ -61,6 +61,7 @@ QZ_COMMAND(productTaskCreateCmd, {
     .long_help = product_task_create::kLong,
     .flags = product_task_create::kFlags,
     .run = product_task_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::diagnostic

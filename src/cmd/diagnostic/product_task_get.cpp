@@ -2,7 +2,6 @@
 #include "cmd/diagnostic/diagnostic.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::diagnostic {
 
@@ -25,14 +24,14 @@ Status values: SUCCEED, PROCESSING, FAILED
 Example:
   qzcli diagnostic catalog product-task get --bc-id=BC_ID --catalog-id=CATALOG_ID --task-id=TASK_ID --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::diagnostic::GetProductTask(s.client, {.CatalogID = ctx.str(kCatalogID),
-                                                                        .BcID = ctx.str(kBcID),
-                                                                        .TaskID = ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("status=%s\n", answer.response.status);
-  if (!answer.response.diagnostic_file_url.empty()) io::outln(answer.response.diagnostic_file_url);
+Result<core::Answer<api::diagnostic::ProductTaskGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::diagnostic::GetProductTask(
+      s.client, {.CatalogID = ctx.str(kCatalogID), .BcID = ctx.str(kBcID), .TaskID = ctx.str(kTaskID)});
+}
+
+Status human(const api::diagnostic::ProductTaskGetResponse& resp) {
+  gofmt::errf("status=%s\n", resp.status);
+  if (!resp.diagnostic_file_url.empty()) io::outln(resp.diagnostic_file_url);
   return {};
 }
 
@@ -43,7 +42,8 @@ QZ_COMMAND(productTaskGetCmd, {
     .short_help = "Download async catalog product diagnostic info (GET /diagnostic/catalog/product/task/get/)",
     .long_help = product_task_get::kLong,
     .flags = product_task_get::kFlags,
-    .run = product_task_get::run,
+    .run = cli::Answered<product_task_get::call, product_task_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::diagnostic

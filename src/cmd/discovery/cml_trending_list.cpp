@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::discovery {
 
@@ -35,17 +34,18 @@ Optional (the platform's default applies when left out):
 Example:
   qzcli discovery cml trending-list --business-id=OPEN_ID --country-code=GB --date-range=30DAY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::discovery::CMLTrendingListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::CMLTrendingListRequest req{
       .BusinessID = ctx.str(kBusinessID),
       .Genre = ctx.str(kGenre),
       .CountryCode = ctx.str(kCountryCode),
       .DateRange = ctx.str(kDateRange),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetCMLTrendingList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+  return api::discovery::GetCMLTrendingList(s.client, req);
+}
+
+Status human(const api::discovery::CMLTrendingListResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no tracks returned");
     return {};
@@ -63,7 +63,8 @@ QZ_COMMAND(cmlTrendingListCmd, {
     .short_help = "List up to 100 popular CML tracks (GET /discovery/cml/trending_list/)",
     .long_help = cml_trending_list::kLong,
     .flags = cml_trending_list::kFlags,
-    .run = cml_trending_list::run,
+    .run = cli::Answered<cml_trending_list::call, cml_trending_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::discovery

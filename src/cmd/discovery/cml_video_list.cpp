@@ -1,7 +1,6 @@
 #include "api/discovery/discovery.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::discovery {
 
@@ -29,16 +28,16 @@ Optional:
 Example:
   qzcli discovery cml video-list --business-id=OPEN_ID --commercial-music-id=7012345678901234567)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::discovery::CMLVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::CMLVideoListRequest req{
       .BusinessID = ctx.str(kBusinessID),
       .CommercialMusicID = ctx.str(kCommercialMusicID),
       .CountryCode = ctx.str(kCountryCode),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetCMLVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::discovery::GetCMLVideoList(s.client, req);
+}
+
+Status human(const api::discovery::CMLVideoListResponse& r) {
   gofmt::outf("%s  %s  videos=%d\n", r.commercial_music_id, r.commercial_music_name, r.top_video_list.size());
   for (const auto& v : r.top_video_list) gofmt::outf("  %s  %s\n", v.video_id, v.share_url);
   return {};
@@ -51,7 +50,8 @@ QZ_COMMAND(cmlVideoListCmd, {
     .short_help = "List top 20 trending videos for a CML track (GET /discovery/cml/video_list/)",
     .long_help = cml_video_list::kLong,
     .flags = cml_video_list::kFlags,
-    .run = cml_video_list::run,
+    .run = cli::Answered<cml_video_list::call, cml_video_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::discovery

@@ -1,7 +1,6 @@
 #include "api/discovery/discovery.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::discovery {
 
@@ -32,8 +31,7 @@ Required:
 Example:
   qzcli discovery detail --discovery-type=HASHTAG --hashtag-id=1234 --country-code=US --date-range=7DAY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::discovery::DetailResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::DetailRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .DiscoveryType = ctx.str(kDiscoveryType),
@@ -41,9 +39,10 @@ Status run(cli::Ctx& ctx) {
       .CountryCode = ctx.str(kCountryCode),
       .DateRange = ctx.str(kDateRange),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetDetail(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& d = answer.response;
+  return api::discovery::GetDetail(s.client, req);
+}
+
+Status human(const api::discovery::DetailResponse& d) {
   gofmt::outf("%s  #%s  status=%s  views=%d  posts=%d\n", d.hashtag_id, d.hashtag_name, d.hashtag_status, d.views,
               d.posts);
   if (d.audience_insights)
@@ -59,7 +58,8 @@ QZ_COMMAND(detailCmd, {
     .short_help = "Get detail of a popular hashtag (GET /discovery/detail/)",
     .long_help = detail::kLong,
     .flags = detail::kFlags,
-    .run = detail::run,
+    .run = cli::Answered<detail::call, detail::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::discovery

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::discovery {
 
@@ -32,8 +31,7 @@ Use a hashtag_id of the answer with 'qzcli discovery detail' and 'qzcli discover
 Example:
   qzcli discovery trending-list --discovery-type=HASHTAG --country-code=US --date-range=30DAY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::discovery::TrendingListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::TrendingListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .DiscoveryType = ctx.str(kDiscoveryType),
@@ -41,9 +39,11 @@ Status run(cli::Ctx& ctx) {
       .CategoryName = ctx.str(kCategoryName),
       .DateRange = ctx.str(kDateRange),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetTrendingList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+  return api::discovery::GetTrendingList(s.client, req);
+}
+
+Status human(const api::discovery::TrendingListResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no trending hashtags returned");
     return {};
@@ -61,7 +61,8 @@ QZ_COMMAND(trendingListCmd, {
     .short_help = "List top 200 popular hashtags on Quazel (GET /discovery/trending_list/)",
     .long_help = trending_list::kLong,
     .flags = trending_list::kFlags,
-    .run = trending_list::run,
+    .run = cli::Answered<trending_list::call, trending_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::discovery

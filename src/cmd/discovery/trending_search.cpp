@@ -1,7 +1,6 @@
 #include "api/discovery/discovery.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 // `discovery trending search` runs by itself and is also the parent of `keyword`.
 namespace qz::cmd::discovery {
@@ -62,24 +61,25 @@ Status printKeywords(const std::vector<std::string>& keywords) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetTrendingSearch(s.client, ctx.str(kBusinessID),
-                                                               cli::givenBool(ctx, kIsPersonalized)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return printKeywords(answer.response.search_keywords);
+Result<core::Answer<api::discovery::TrendingSearchResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::discovery::GetTrendingSearch(s.client, ctx.str(kBusinessID), cli::givenBool(ctx, kIsPersonalized));
 }
 
-Status runKeyword(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Status human(const api::discovery::TrendingSearchResponse& resp) {
+  return printKeywords(resp.search_keywords);
+}
+
+Result<core::Answer<api::discovery::TrendingSearchKeywordResponse>> keywordCall(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::TrendingSearchKeywordRequest req{
       .BusinessID = ctx.str(kBusinessID),
       .Query = ctx.str(kQuery),
       .IsPersonalized = cli::givenBool(ctx, kIsPersonalized),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetTrendingSearchKeyword(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return printKeywords(answer.response.search_keywords);
+  return api::discovery::GetTrendingSearchKeyword(s.client, req);
+}
+
+Status keywordHuman(const api::discovery::TrendingSearchKeywordResponse& resp) {
+  return printKeywords(resp.search_keywords);
 }
 
 }  // namespace trending_search
@@ -89,7 +89,8 @@ QZ_COMMAND(trendingSearchKeywordCmd, {
     .short_help = "List 20 recommended search keywords for a query (GET /discovery/trending/search/keyword/)",
     .long_help = trending_search::kKeywordLong,
     .flags = trending_search::kKeywordFlags,
-    .run = trending_search::runKeyword,
+    .run = cli::Answered<trending_search::keywordCall, trending_search::keywordHuman>,
+    .access = cli::Access::Client,
 });
 
 QZ_CHILDREN(trendingSearchChildren, trendingSearchKeywordCmd);
@@ -99,8 +100,9 @@ QZ_COMMAND(trendingSearchCmd, {
     .short_help = "List top 20 trending search keywords (GET /discovery/trending/search/)",
     .long_help = trending_search::kLong,
     .flags = trending_search::kFlags,
-    .run = trending_search::run,
+    .run = cli::Answered<trending_search::call, trending_search::human>,
     .children = trendingSearchChildren,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::discovery

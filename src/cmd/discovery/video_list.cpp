@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::discovery {
 
@@ -33,8 +32,7 @@ Optional (the platform's default applies when left out):
 Example:
   qzcli discovery video-list --discovery-type=HASHTAG --hashtag-id=1234,5678 --date-range=30DAY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::discovery::VideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::discovery::VideoListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .DiscoveryType = ctx.str(kDiscoveryType),
@@ -42,9 +40,11 @@ Status run(cli::Ctx& ctx) {
       .CountryCode = ctx.str(kCountryCode),
       .DateRange = ctx.str(kDateRange),
   };
-  QZ_TRY_ASSIGN(auto answer, api::discovery::GetVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.list;
+  return api::discovery::GetVideoList(s.client, req);
+}
+
+Status human(const api::discovery::VideoListResponse& resp) {
+  const auto& list = resp.list;
   if (list.empty()) {
     io::errln("no videos returned");
     return {};
@@ -63,7 +63,8 @@ QZ_COMMAND(videoListCmd, {
     .short_help = "List top 20 trending videos for popular hashtags (GET /discovery/video_list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
-    .run = video_list::run,
+    .run = cli::Answered<video_list::call, video_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::discovery

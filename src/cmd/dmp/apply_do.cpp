@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -36,18 +35,19 @@ Examples:
   qzcli dmp apply do --custom-audience-id=123 --adgroup-id=111,222 --action-mode=Apply --usage-mode=Include
   qzcli dmp apply do --custom-audience-id=123 --adgroup-id=111 --action-mode=Disconnect)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  const api::dmp::CustomAudienceApplyRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest, .style = cli::DryRunStyle::Plain};
+
+api::dmp::CustomAudienceApplyRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
       .adgroup_ids = ctx.list(kAdgroupIDs),
       .action_mode = ctx.str(kActionMode),
       .usage_mode = ctx.str(kUsageMode),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::ApplyCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::CustomAudienceApplyRequest& req, const api::dmp::CustomAudienceApplyResponse&) {
   gofmt::outf("%s audience %s -> %d adgroup(s)\n", req.action_mode, req.custom_audience_id, req.adgroup_ids.size());
   return {};
 }
@@ -59,7 +59,8 @@ QZ_COMMAND(customAudienceApplyDoCmd, {
     .short_help = "Apply / disconnect an audience to/from ad groups (POST /dmp/custom_audience/apply/)",
     .long_help = apply_do::kLong,
     .flags = apply_do::kFlags,
-    .run = apply_do::run,
+    .run = cli::Requested<apply_do::build, api::dmp::ApplyCustomAudience, apply_do::human, apply_do::kDry>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

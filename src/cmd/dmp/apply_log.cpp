@@ -31,8 +31,7 @@ Optional:
 Example:
   qzcli dmp apply log --custom-audience-id=123 --timezone=America/New_York)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::dmp::CustomAudienceApplyLogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::dmp::CustomAudienceApplyLogRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CustomAudienceIDs = ctx.list(kIDs),
@@ -40,9 +39,10 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
       .Timezone = ctx.str(kTimezone),
   };
-  QZ_TRY_ASSIGN(auto answer, api::dmp::GetCustomAudienceApplyLog(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::dmp::GetCustomAudienceApplyLog(s.client, req);
+}
+
+Status human(const api::dmp::CustomAudienceApplyLogResponse& resp) {
   return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& it) {
     gofmt::outf("%s  audience=%s  adgroup=%s (%s)  editor=%s  usage=%s\n", it.action_timestamp, it.audience_id,
                 it.adgroup_id, it.adgroup_name, it.editor, it.usage_mode);
@@ -56,7 +56,8 @@ QZ_COMMAND(customAudienceApplyLogCmd, {
     .short_help = "Get the application log of audiences (GET /dmp/custom_audience/apply/log/)",
     .long_help = apply_log::kLong,
     .flags = apply_log::kFlags,
-    .run = apply_log::run,
+    .run = cli::Answered<apply_log::call, apply_log::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

@@ -36,7 +36,7 @@ Example:
     --file-paths=fp-1,fp-2 --calculate-type=EMAIL_SHA256)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_name = ctx.str(kName),
@@ -47,7 +47,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::dmp::CreateCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("audience created: %s\n", answer.response.custom_audience_id);
   gofmt::outf("custom_audience_id=%s\n", answer.response.custom_audience_id);
   return {};
@@ -61,6 +61,7 @@ QZ_COMMAND(customAudienceCreateCmd, {
     .long_help = custom_audience_create::kLong,
     .flags = custom_audience_create::kFlags,
     .run = custom_audience_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

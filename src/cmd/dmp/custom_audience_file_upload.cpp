@@ -38,7 +38,7 @@ Example:
   qzcli dmp custom-audience file upload --file=./emails.csv --calculate-type=EMAIL_SHA256)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   if (ctx.boolean(kDryRun)) {
     io::errln(cli::kDryRunUpload);
     gofmt::outf("would upload file %s with form fields: advertiser_id=%s file_signature=%s calculate_type=%s\n",
@@ -52,7 +52,7 @@ Status run(cli::Ctx& ctx) {
       .CalculateType = ctx.str(kCalculateType),
   };
   QZ_TRY_ASSIGN(auto answer, api::dmp::UploadFile(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("file_path=%s\n", answer.response.file_path);
   return {};
 }
@@ -65,6 +65,7 @@ QZ_COMMAND(customAudienceFileUploadCmd, {
     .long_help = custom_audience_file_upload::kLong,
     .flags = custom_audience_file_upload::kFlags,
     .run = custom_audience_file_upload::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

@@ -27,16 +27,17 @@ Find audience IDs with 'dmp custom-audience list'.
 Example:
   qzcli dmp custom-audience get --custom-audience-ids=123,456 --history-size=5)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::dmp::CustomAudienceGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::dmp::CustomAudienceGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CustomAudienceIDs = ctx.list(kIDs),
       .HistorySize = ctx.integer(kHistorySize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::dmp::GetCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& entries = answer.response.list;
+  return api::dmp::GetCustomAudience(s.client, req);
+}
+
+Status human(const api::dmp::CustomAudienceGetResponse& resp) {
+  const auto& entries = resp.list;
   if (entries.empty()) {
     io::errln("no audiences returned");
     return {};
@@ -62,7 +63,8 @@ QZ_COMMAND(customAudienceGetCmd, {
     .short_help = "Get audience details + history (GET /dmp/custom_audience/get/)",
     .long_help = custom_audience_get::kLong,
     .flags = custom_audience_get::kFlags,
-    .run = custom_audience_get::run,
+    .run = cli::Answered<custom_audience_get::call, custom_audience_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

@@ -31,17 +31,17 @@ For details and history use 'dmp custom-audience get'.
 Example:
   qzcli dmp custom-audience list --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::dmp::CustomAudienceListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::dmp::CustomAudienceListRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CustomAudienceIDs = ctx.list(kIDs),
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::dmp::ListCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::dmp::ListCustomAudience(s.client, req);
+}
+
+Status human(const api::dmp::CustomAudienceListResponse& resp) {
   return output::PrintList(resp.list, "no audiences", output::Page(resp.page_info), [&](const auto& a) {
     gofmt::outf("%s  %-30s  type=%s  cover=%d  valid=%v  shared=%v  is_creator=%v\n", a.audience_id,
                 output::Truncate(a.name, 30), a.audience_type, a.cover_num, a.is_valid, a.shared, a.is_creator);
@@ -55,7 +55,8 @@ QZ_COMMAND(customAudienceListCmd, {
     .short_help = "List all audiences under an advertiser (GET /dmp/custom_audience/list/)",
     .long_help = custom_audience_list::kLong,
     .flags = custom_audience_list::kFlags,
-    .run = custom_audience_list::run,
+    .run = cli::Answered<custom_audience_list::call, custom_audience_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

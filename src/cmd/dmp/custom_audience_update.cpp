@@ -43,7 +43,7 @@ Examples:
   qzcli dmp custom-audience update --custom-audience-id=123 --action=APPEND --file-paths=fp-3,fp-4)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
@@ -54,7 +54,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::dmp::UpdateCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("audience %s updated (response is empty {} — verify via 'dmp custom-audience get')\n",
               req.custom_audience_id);
   gofmt::outf("custom_audience_id=%s\n", req.custom_audience_id);
@@ -69,6 +69,7 @@ QZ_COMMAND(customAudienceUpdateCmd, {
     .long_help = custom_audience_update::kLong,
     .flags = custom_audience_update::kFlags,
     .run = custom_audience_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

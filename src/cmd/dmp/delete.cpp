@@ -29,7 +29,7 @@ Example:
   qzcli dmp delete --custom-audience-id=123,456)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::dmp::DeleteCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("deleted %d custom audience(s)\n", req.custom_audience_ids.size());
   return {};
 }
@@ -50,6 +50,7 @@ QZ_COMMAND(customAudienceDeleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

@@ -26,14 +26,14 @@ Example:
   qzcli dmp custom-audience lookalike update --custom-audience-ids=123,456)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::LookalikeUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::dmp::UpdateLookalike(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("lookalike refresh requested for %d audience(s) (verify via 'dmp custom-audience get')\n",
               req.custom_audience_ids.size());
   for (const auto& id : req.custom_audience_ids) gofmt::outf("custom_audience_id=%s\n", id);
@@ -48,6 +48,7 @@ QZ_COMMAND(customAudienceLookalikeUpdateCmd, {
     .long_help = lookalike_update::kLong,
     .flags = lookalike_update::kFlags,
     .run = lookalike_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

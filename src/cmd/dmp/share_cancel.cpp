@@ -27,7 +27,7 @@ Example:
   qzcli dmp share cancel --custom-audience-id=123 --shared-advertiser-id=789)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceShareCancelRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
@@ -35,7 +35,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::dmp::CancelCustomAudienceShare(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("canceled share for audience %s\n", req.custom_audience_id);
   return {};
 }
@@ -48,6 +48,7 @@ QZ_COMMAND(customAudienceShareCancelCmd, {
     .long_help = share_cancel::kLong,
     .flags = share_cancel::kFlags,
     .run = share_cancel::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

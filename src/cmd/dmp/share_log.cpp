@@ -1,7 +1,6 @@
 #include "api/dmp/dmp.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -19,11 +18,12 @@ Required:
 Example:
   qzcli dmp share log --custom-audience-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::dmp::GetCustomAudienceShareLog(s.client, s.settings.AdvertiserID, ctx.str(kID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& it : answer.response.list)
+Result<core::Answer<api::dmp::CustomAudienceShareLogResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::dmp::GetCustomAudienceShareLog(s.client, s.settings.AdvertiserID, ctx.str(kID));
+}
+
+Status human(const api::dmp::CustomAudienceShareLogResponse& resp) {
+  for (const auto& it : resp.list)
     gofmt::outf("%s  %s  audience=%s  status=%s\n", it.shared_advertiser_id, it.shared_advertiser_name,
                 it.custom_audience_id, it.status);
   return {};
@@ -36,7 +36,8 @@ QZ_COMMAND(customAudienceShareLogCmd, {
     .short_help = "Get the sharing log of an audience (GET /dmp/custom_audience/share/log/)",
     .long_help = share_log::kLong,
     .flags = share_log::kFlags,
-    .run = share_log::run,
+    .run = cli::Answered<share_log::call, share_log::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

@@ -30,7 +30,7 @@ Example:
   qzcli dmp share start --custom-audience-id=123,456 --shared-advertiser-id=789)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::dmp::CustomAudienceShareRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
@@ -38,7 +38,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::dmp::ShareCustomAudience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("shared %d audience(s) with %d advertiser(s)\n", req.custom_audience_ids.size(),
               req.shared_advertiser_ids.size());
   return {};
@@ -52,6 +52,7 @@ QZ_COMMAND(customAudienceShareStartCmd, {
     .long_help = share_start::kLong,
     .flags = share_start::kFlags,
     .run = share_start::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

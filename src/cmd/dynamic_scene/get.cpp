@@ -29,13 +29,12 @@ Example:
 
 This API is deprecated and beta-allowlist gated.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::GetVideos(s.client, s.settings.AdvertiserID, ctx.str(kPackageID),
-                                                            ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::dynamic_scene::GetVideosResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::dynamic_scene::GetVideos(s.client, s.settings.AdvertiserID, ctx.str(kPackageID), ctx.integer(kPage),
+                                       ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::dynamic_scene::GetVideosResponse& resp) {
   return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& v) {
     gofmt::outf("%s  music=%s  %.2fs  %dx%d  preview=%s\n", v.video_id, v.music_name, v.duration, v.width, v.height,
                 v.PreviewURL());
@@ -49,7 +48,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List videos generated for a material package (GET /dynamic_scene/get/, deprecated)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dynamic_scene

@@ -51,6 +51,7 @@ QZ_COMMAND(materialSubmitCmd, {
     .long_help = material_submit::kLong,
     .flags = material_submit::kFlags,
     .run = material_submit::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dynamic_scene

@@ -48,8 +48,7 @@ Example:
 
 This API is deprecated and beta-allowlist gated.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::dynamic_scene::ReportGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::dynamic_scene::ReportGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .DataLevel = ctx.str(kDataLevel),
@@ -67,10 +66,10 @@ Status run(cli::Ctx& ctx) {
     if (auto st = json::decodeInto(filters, req.Filters); !st)
       return failWrap("--filters is not a valid JSON array", st.error());
   }
-  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::GetReport(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::dynamic_scene::GetReport(s.client, req);
+}
 
-  const auto& resp = answer.response;
+Status human(const api::dynamic_scene::ReportGetResponse& resp) {
   return output::PrintList(resp.list, output::kNoHint, output::Page(resp.page_info), [&](const auto& row) {
     gofmt::outf("dim=%s metrics=%s\n", row.DimensionsRaw(), row.MetricsRaw());
   });
@@ -83,7 +82,8 @@ QZ_COMMAND(reportGetCmd, {
     .short_help = "Run a dynamic-scene report (GET /dynamic_scene/report/get/, deprecated)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
-    .run = report_get::run,
+    .run = cli::Answered<report_get::call, report_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dynamic_scene

@@ -28,13 +28,13 @@ Example:
 This API is deprecated and beta-allowlist gated.)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   if (ctx.boolean(kDryRun)) {
     api::dynamic_scene::TaskCreateRequest req{s.settings.AdvertiserID, ctx.str(kPackageID)};
     return cli::dryRun(cli::kDryRunBody, json::marshal(req));
   }
   QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::CreateTask(s.client, s.settings.AdvertiserID, ctx.str(kPackageID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
 }
@@ -47,6 +47,7 @@ QZ_COMMAND(taskCreateCmd, {
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dynamic_scene

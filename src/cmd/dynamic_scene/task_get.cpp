@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dynamic_scene {
 
@@ -23,12 +22,11 @@ Example:
 
 This API is deprecated and beta-allowlist gated.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::GetTask(s.client, s.settings.AdvertiserID, ctx.str(kTaskID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::dynamic_scene::TaskGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::dynamic_scene::GetTask(s.client, s.settings.AdvertiserID, ctx.str(kTaskID));
+}
 
-  const auto& r = answer.response;
+Status human(const api::dynamic_scene::TaskGetResponse& r) {
   gofmt::outf("status=%s  material_package_id=%s  available_quota=%d\n", r.status, r.material_package_id,
               r.available_quota);
   if (!r.error_msg.empty()) gofmt::errf("error_msg: %s\n", r.error_msg);
@@ -45,7 +43,8 @@ QZ_COMMAND(taskGetCmd, {
     .short_help = "Get the result of a dynamic-scene async task (GET /dynamic_scene/task/get/, deprecated)",
     .long_help = task_get::kLong,
     .flags = task_get::kFlags,
-    .run = task_get::run,
+    .run = cli::Answered<task_get::call, task_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dynamic_scene

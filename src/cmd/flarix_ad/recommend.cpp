@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::flarix_ad {
 
@@ -45,17 +44,18 @@ Examples:
   qzcli flarix-ad recommend --qcm-account-id=Q --video-ids=V1,V2 --objective-type=VIDEO_VIEWS
   qzcli flarix-ad recommend --qcm-account-id=Q --exclude-video-ids=V3 --time=PAST_THREE_MONTHS)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::flarix_ad::GetRecommend(s.client, {
-                                                                        .QCMAccountID = ctx.str(kQCMAccountID),
-                                                                        .VideoIDs = ctx.list(kVideoIDs),
-                                                                        .ExcludeVideoIDs = ctx.list(kExcludeVideoIDs),
-                                                                        .Time = ctx.str(kTime),
-                                                                        .ObjectiveType = ctx.str(kObjectiveType),
-                                                                    }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& videos = answer.response.videos;
+Result<core::Answer<api::flarix_ad::RecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::flarix_ad::GetRecommend(s.client, {
+                                                    .QCMAccountID = ctx.str(kQCMAccountID),
+                                                    .VideoIDs = ctx.list(kVideoIDs),
+                                                    .ExcludeVideoIDs = ctx.list(kExcludeVideoIDs),
+                                                    .Time = ctx.str(kTime),
+                                                    .ObjectiveType = ctx.str(kObjectiveType),
+                                                });
+}
+
+Status human(const api::flarix_ad::RecommendResponse& resp) {
+  const auto& videos = resp.videos;
   if (videos.empty()) {
     io::errln("no recommendations returned (QZO account needs ≥10 videos in the past year for meaningful results)");
     return {};
@@ -74,7 +74,8 @@ QZ_COMMAND(recommendCmd, {
     .short_help = "Get Flarix Ads video recommendations for a QZO account (GET /flarix_ad/recommend/)",
     .long_help = recommend::kLong,
     .flags = recommend::kFlags,
-    .run = recommend::run,
+    .run = cli::Answered<recommend::call, recommend::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::flarix_ad

@@ -1,7 +1,6 @@
 #include "api/lead/lead.hpp"
 #include "cmd/lead/lead.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::lead {
 
@@ -29,15 +28,15 @@ Examples:
   qzcli lead field-get --lead-source=DIRECT_MESSAGE --advertiser-id=7100000000000000002
   qzcli lead field-get --lead-source=INSTANT_FORM --library-id=7200000000000000003 --page-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::lead::FieldGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   QZ_TRY_ASSIGN(std::string advertiserID, advertiserUnlessLibrary(ctx, s));
-  QZ_TRY_ASSIGN(auto answer, api::lead::GetFields(s.client, {.LeadSource = ctx.str(kLeadSource),
-                                                             .AdvertiserID = advertiserID,
-                                                             .LibraryID = ctx.str(kLibraryID),
-                                                             .PageID = ctx.str(kPageID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::lead::GetFields(s.client, {.LeadSource = ctx.str(kLeadSource),
+                                         .AdvertiserID = advertiserID,
+                                         .LibraryID = ctx.str(kLibraryID),
+                                         .PageID = ctx.str(kPageID)});
+}
+
+Status human(const api::lead::FieldGetResponse& resp) {
   std::string fields;
   for (const std::string& f : resp.fields) fields += (fields.empty() ? "" : ", ") + f;
   gofmt::outf("fields: %s\n", fields);
@@ -55,7 +54,8 @@ QZ_COMMAND(fieldGetCmd, {
     .short_help = "Get fields of an Instant Form or direct message leads (GET /lead/field/get/)",
     .long_help = field_get::kLong,
     .flags = kFlags,
-    .run = field_get::run,
+    .run = cli::Answered<field_get::call, field_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::lead

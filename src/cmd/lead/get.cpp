@@ -1,7 +1,6 @@
 #include "api/lead/lead.hpp"
 #include "cmd/lead/lead.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::lead {
 
@@ -26,15 +25,15 @@ Examples:
   qzcli lead get --lead-source=INSTANT_FORM --advertiser-id=7100000000000000002 --page-id=7000000000000000001
   qzcli lead get --lead-source=DIRECT_MESSAGE --advertiser-id=7100000000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::lead::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   QZ_TRY_ASSIGN(std::string advertiserID, advertiserUnlessLibrary(ctx, s));
-  QZ_TRY_ASSIGN(auto answer, api::lead::Get(s.client, {.LeadSource = ctx.str(kLeadSource),
-                                                       .AdvertiserID = advertiserID,
-                                                       .LibraryID = ctx.str(kLibraryID),
-                                                       .PageID = ctx.str(kPageID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::lead::Get(s.client, {.LeadSource = ctx.str(kLeadSource),
+                                   .AdvertiserID = advertiserID,
+                                   .LibraryID = ctx.str(kLibraryID),
+                                   .PageID = ctx.str(kPageID)});
+}
+
+Status human(const api::lead::GetResponse& resp) {
   if (const auto& m = resp.meta_data) {
     gofmt::outf("lead_id=%s source=%s page_id=%s create_time=%s\n", m->lead_id, m->lead_source, m->page_id,
                 m->create_time);
@@ -58,7 +57,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "Get an Instant Form lead or a direct message lead (GET /lead/get/)",
     .long_help = get::kLong,
     .flags = kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::lead

@@ -1,7 +1,6 @@
 #include "api/mmm/mmm.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::mmm {
 
@@ -21,11 +20,11 @@ Required:
 Example:
   qzcli mmm api check --mmm-request-id=abc123 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::mmm::CheckMMMRequest(s.client, ctx.str(kMMMRequestID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::mmm::CheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::mmm::CheckMMMRequest(s.client, ctx.str(kMMMRequestID));
+}
+
+Status human(const api::mmm::CheckResponse& r) {
   if (!r.message.empty()) gofmt::outf("status=%s  message=%s\n", r.status, r.message);
   else gofmt::outf("status=%s\n", r.status);
   return {};
@@ -38,7 +37,8 @@ QZ_COMMAND(apiCheckCmd, {
     .short_help = "Check the status of an MMM data request (GET /mmm/api/check/)",
     .long_help = api_check::kLong,
     .flags = api_check::kFlags,
-    .run = api_check::run,
+    .run = cli::Answered<api_check::call, api_check::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::mmm

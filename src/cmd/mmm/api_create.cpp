@@ -53,6 +53,7 @@ QZ_COMMAND(apiCreateCmd, {
     .long_help = api_create::kLong,
     .flags = api_create::kFlags,
     .run = api_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::mmm

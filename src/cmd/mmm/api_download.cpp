@@ -1,7 +1,6 @@
 #include "api/mmm/mmm.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::mmm {
 
@@ -21,11 +20,12 @@ Required:
 Example:
   qzcli mmm api download --mmm-request-id=abc123 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::mmm::DownloadMMMData(s.client, ctx.str(kMMMRequestID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  io::outln(answer.response.download_url);
+Result<core::Answer<api::mmm::DownloadResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::mmm::DownloadMMMData(s.client, ctx.str(kMMMRequestID));
+}
+
+Status human(const api::mmm::DownloadResponse& resp) {
+  io::outln(resp.download_url);
   return {};
 }
 
@@ -36,7 +36,8 @@ QZ_COMMAND(apiDownloadCmd, {
     .short_help = "Obtain the download URL for MMM data (GET /mmm/api/download/)",
     .long_help = api_download::kLong,
     .flags = api_download::kFlags,
-    .run = api_download::run,
+    .run = cli::Answered<api_download::call, api_download::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::mmm

@@ -1,7 +1,6 @@
 #include "api/mmm/mmm.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::mmm {
 
@@ -25,11 +24,12 @@ Required:
 Example:
   qzcli mmm api history --from-date=2025-01-01 --end-date=2025-03-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::mmm::GetMMMHistory(s.client, ctx.str(kFromDate), ctx.str(kEndDate)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& items = answer.response.historical_requests;
+Result<core::Answer<api::mmm::HistoryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::mmm::GetMMMHistory(s.client, ctx.str(kFromDate), ctx.str(kEndDate));
+}
+
+Status human(const api::mmm::HistoryResponse& resp) {
+  const auto& items = resp.historical_requests;
   if (items.empty()) io::errln("no historical MMM requests in this date range");
   for (const auto& item : items) io::outln(item);
   return {};
@@ -42,7 +42,8 @@ QZ_COMMAND(apiHistoryCmd, {
     .short_help = "Get the MMM data request history (GET /mmm/api/history/)",
     .long_help = api_history::kLong,
     .flags = api_history::kFlags,
-    .run = api_history::run,
+    .run = cli::Answered<api_history::call, api_history::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::mmm

@@ -54,6 +54,7 @@ QZ_COMMAND(batchCmd, {
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::offline

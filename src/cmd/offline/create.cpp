@@ -29,12 +29,12 @@ Example:
   qzcli offline create --name="Store purchases" --description="POS exports" --auto-tracking)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::offline::CreateRequest req{s.settings.AdvertiserID, ctx.str(kName), ctx.str(kDescription),
                                         cli::givenBool(ctx, kAutoTracking)};
   if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::offline::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("event set created");
   io::outln(answer.response.event_set_id);
   return {};
@@ -48,6 +48,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::offline

@@ -25,11 +25,11 @@ Example:
   qzcli offline delete --event-set-id=7000000000000000001)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::offline::DeleteRequest req{s.settings.AdvertiserID, ctx.str(kEventSetID)};
   if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::offline::Delete(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("event set deleted");
   io::outln(req.event_set_id);
   return {};
@@ -43,6 +43,7 @@ QZ_COMMAND(deleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::offline

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::offline {
 
@@ -29,12 +28,12 @@ Examples:
   qzcli offline get --event-set-ids=7000000000000000001,7000000000000000002
   qzcli offline get --name="Store purchases")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::offline::Get(s.client, {s.settings.AdvertiserID, ctx.list(kEventSetIDs), ctx.str(kName)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& sets = answer.response.event_set_list;
+Result<core::Answer<api::offline::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::offline::Get(s.client, {s.settings.AdvertiserID, ctx.list(kEventSetIDs), ctx.str(kName)});
+}
+
+Status human(const api::offline::GetResponse& resp) {
+  const auto& sets = resp.event_set_list;
   if (sets.empty()) {
     io::errln("no event sets matched");
     return {};
@@ -53,7 +52,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List Offline Event sets (GET /offline/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::offline

@@ -28,12 +28,12 @@ Example:
   qzcli offline update --event-set-id=7000000000000000001 --name="Store purchases 2" --auto-tracking=false)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::offline::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kEventSetID), ctx.str(kName),
                                         cli::givenBool(ctx, kAutoTracking)};
   if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::offline::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   io::errln("event set updated");
   gofmt::outf("%s  %s  auto_tracking=%s  updated=%s\n", r.event_set_id, r.name,
@@ -49,6 +49,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::offline

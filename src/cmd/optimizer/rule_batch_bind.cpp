@@ -60,12 +60,12 @@ Result<api::optimizer::BatchBindRuleRequest> buildBatchBindRequest(const cli::Ct
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto req, buildBatchBindRequest(ctx, s.settings.AdvertiserID));
   QZ_TRY(api::optimizer::ValidateBatchBindRule(req));
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto raw, api::optimizer::BatchBindRule(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   size_t bind = 0, unbind = 0;
   for (const auto& b : req.bind_info) (b.bind_type == "BIND" ? bind : unbind) += b.dimension_ids.size();
   io::errln("OK");
@@ -81,6 +81,7 @@ QZ_COMMAND(ruleBatchBindCmd, {
     .long_help = rule_batch_bind::kLong,
     .flags = rule_batch_bind::kFlags,
     .run = rule_batch_bind::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

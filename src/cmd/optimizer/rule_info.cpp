@@ -27,11 +27,11 @@ Permission: without the 'optimizer' resource scope the platform answers code 400
 Example:
   qzcli optimizer rule info --rule-ids=7000000000001,7000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::optimizer::GetRules(s.client, s.settings.AdvertiserID, ctx.list(kRuleIDs)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::optimizer::GetRulesResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::optimizer::GetRules(s.client, s.settings.AdvertiserID, ctx.list(kRuleIDs));
+}
+
+Status human(const api::optimizer::GetRulesResponse& r) {
   return output::PrintList(r.rules, "no rules returned (check rule_ids and advertiser_id)",
                            output::Page(r.page_info, output::Paging::Info), [&](const auto& rule) { printRule(rule); });
 }
@@ -43,7 +43,8 @@ QZ_COMMAND(ruleInfoCmd, {
     .short_help = "Look up automated rules by ID (GET /optimizer/rule/get/)",
     .long_help = rule_info::kLong,
     .flags = rule_info::kFlags,
-    .run = rule_info::run,
+    .run = cli::Answered<rule_info::call, rule_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

@@ -41,15 +41,15 @@ Examples:
   qzcli optimizer rule list --status=ON --page-size=50
   qzcli optimizer rule list --status=DELETED --tzone=America/New_York)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::optimizer::ListRulesResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::optimizer::ListRulesFilter> filter;
   if (!ctx.str(kStatus).empty() || !ctx.list(kRuleInfo).empty() || !ctx.str(kDataDimension).empty())
     filter = api::optimizer::ListRulesFilter{ctx.str(kStatus), ctx.list(kRuleInfo), ctx.str(kDataDimension)};
-  QZ_TRY_ASSIGN(auto answer, api::optimizer::ListRules(s.client, s.settings.AdvertiserID, filter, ctx.str(kTzone),
-                                                       ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::optimizer::ListRules(s.client, s.settings.AdvertiserID, filter, ctx.str(kTzone),
+                                   ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::optimizer::ListRulesResponse& r) {
   return output::PrintList(r.rules, "no rules matching filters", output::Page(r.page_info),
                            [&](const auto& rule) { printRule(rule); });
 }
@@ -61,7 +61,8 @@ QZ_COMMAND(ruleListCmd, {
     .short_help = "List automated rules with filters / pagination (GET /optimizer/rule/list/)",
     .long_help = rule_list::kLong,
     .flags = rule_list::kFlags,
-    .run = rule_list::run,
+    .run = cli::Answered<rule_list::call, rule_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
 
@@ -37,8 +36,7 @@ Examples:
   qzcli optimizer rule result info --rule-ids=7001 --exec-ids=9001
   qzcli optimizer rule result info --rule-ids=7001,7002 --exec-ids=9001,9002 --lang=EN)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::optimizer::GetRuleResultsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const auto& rules = ctx.list(kRuleIDs);
   const auto& execs = ctx.list(kExecIDs);
   if (rules.size() != execs.size())
@@ -47,9 +45,11 @@ Status run(cli::Ctx& ctx) {
   if (rules.empty()) return fail("--rule-ids and --exec-ids are required (at least 1 pair)");
   std::vector<api::optimizer::ResultDetailKey> keys;
   for (size_t i = 0; i < rules.size(); ++i) keys.push_back({rules[i], execs[i]});
-  QZ_TRY_ASSIGN(auto answer, api::optimizer::GetRuleResults(s.client, s.settings.AdvertiserID, keys, ctx.str(kLang)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& details = answer.response.result_details;
+  return api::optimizer::GetRuleResults(s.client, s.settings.AdvertiserID, keys, ctx.str(kLang));
+}
+
+Status human(const api::optimizer::GetRuleResultsResponse& resp) {
+  const auto& details = resp.result_details;
   if (details.empty()) {
     io::errln("no result details returned (check rule_id/exec_id pairs)");
     return {};
@@ -70,7 +70,8 @@ QZ_COMMAND(ruleResultInfoCmd, {
     .short_help = "Get per-object execution outcomes (GET /optimizer/rule/result/get/)",
     .long_help = rule_result_info::kLong,
     .flags = rule_result_info::kFlags,
-    .run = rule_result_info::run,
+    .run = cli::Answered<rule_result_info::call, rule_result_info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

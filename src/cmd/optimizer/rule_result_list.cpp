@@ -50,17 +50,17 @@ Examples:
   qzcli optimizer rule result list --action=DAILY_BUDGET
   qzcli optimizer rule result list --time="2025-01-01 00:00:00,2025-01-07 23:59:59" --lang=EN)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::optimizer::ListRuleResultsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   std::optional<api::optimizer::ListRuleResultsFilter> filter;
   if (!ctx.str(kStatus).empty() || !ctx.list(kRuleInfo).empty() || !ctx.str(kAction).empty() ||
       !ctx.list(kTime).empty() || !ctx.str(kDataDimension).empty())
     filter = api::optimizer::ListRuleResultsFilter{ctx.str(kStatus), ctx.list(kRuleInfo), ctx.str(kAction),
                                                    ctx.list(kTime), ctx.str(kDataDimension)};
-  QZ_TRY_ASSIGN(auto answer, api::optimizer::ListRuleResults(s.client, s.settings.AdvertiserID, filter,
-                                                             ctx.integer(kPage), ctx.integer(kPageSize), ctx.str(kLang)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::optimizer::ListRuleResults(s.client, s.settings.AdvertiserID, filter,
+                                         ctx.integer(kPage), ctx.integer(kPageSize), ctx.str(kLang));
+}
+
+Status human(const api::optimizer::ListRuleResultsResponse& r) {
   return output::PrintList(r.rules, "no rule executions found", output::Page(r.page_info), [&](const auto& rule) {
     printRuleHead(rule);
     if (const auto& c = rule.CheckResult())
@@ -77,7 +77,8 @@ QZ_COMMAND(ruleResultListCmd, {
     .short_help = "List automated rule execution history (GET /optimizer/rule/result/list/)",
     .long_help = rule_result_list::kLong,
     .flags = rule_result_list::kFlags,
-    .run = rule_result_list::run,
+    .run = cli::Answered<rule_result_list::call, rule_result_list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

@@ -34,13 +34,13 @@ Examples:
   qzcli optimizer rule status update --rule-ids=7001 --operate-type=DELETE --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::optimizer::UpdateRuleStatusRequest req{s.settings.AdvertiserID, ctx.list(kRuleIDs), ctx.str(kOperateType),
                                                     ctx.str(kLang)};
   QZ_TRY(api::optimizer::ValidateUpdateRuleStatus(req));
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::optimizer::UpdateRuleStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& ids = answer.response.rule_ids;
   return printIDs(gofmt::sprintf("operation=%s applied to %d rule(s)\n", req.operate_type, ids.size()), ids);
 }
@@ -53,6 +53,7 @@ QZ_COMMAND(ruleStatusUpdateCmd, {
     .long_help = rule_status_update::kLong,
     .flags = rule_status_update::kFlags,
     .run = rule_status_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

@@ -1,7 +1,6 @@
 #include "api/page/page.hpp"
 #include "cmd/page/page.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::page {
 
@@ -19,12 +18,11 @@ Required:
 Example:
   qzcli page field get --page-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::page::GetField(s.client, {.AdvertiserID = s.settings.AdvertiserID,
-                                                            .PageID = ctx.str(kPageID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::page::FieldGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::page::GetField(s.client, {.AdvertiserID = s.settings.AdvertiserID, .PageID = ctx.str(kPageID)});
+}
+
+Status human(const api::page::FieldGetResponse& resp) {
   if (const auto& m = resp.meta_data)
     gofmt::outf("page_id=%s name=%q url=%s created=%s\n", m->page_id, m->page_name, m->page_url, m->create_time);
   if (!resp.fields.empty()) {
@@ -41,7 +39,8 @@ QZ_COMMAND(fieldGetCmd, {
     .short_help = "Get the fields of an Instant Form (GET /page/field/get/)",
     .long_help = field_get::kLong,
     .flags = field_get::kFlags,
-    .run = field_get::run,
+    .run = cli::Answered<field_get::call, field_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::page

@@ -46,8 +46,7 @@ Examples:
   qzcli page get --business-type=LEAD_GEN --status=PUBLISHED
   qzcli page get --library-id=L --business-types=LEAD_GEN,STORE_FRONT)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::page::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::page::GetRequest req{.AdvertiserID = adAccount(ctx, kAdAccountID, s),
                             .LibraryID = ctx.str(kLibraryID),
                             .Page = ctx.integer(kPage),
@@ -58,9 +57,10 @@ Status run(cli::Ctx& ctx) {
                             .BusinessTypes = ctx.list(kBusinessTypes)};
   if (!ctx.str(kUpdateStart).empty() || !ctx.str(kUpdateEnd).empty())
     req.UpdateRange = api::page::UpdateTimeRange{.start = ctx.str(kUpdateStart), .end = ctx.str(kUpdateEnd)};
-  QZ_TRY_ASSIGN(auto answer, api::page::GetPages(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::page::GetPages(s.client, req);
+}
+
+Status human(const api::page::GetResponse& resp) {
   return output::PrintList(resp.list, "no pages match the filter", output::Page(resp.page_info),
                            [](const api::page::Page& p) {
                              gofmt::outf("%s  %-30s  %s  template=%s  app=%s\n", p.page_id, output::Truncate(p.title, 30),
@@ -75,7 +75,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List pages: Instant Forms, Storefronts, Quazel Instant Pages, etc. (GET /page/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

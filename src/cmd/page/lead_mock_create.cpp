@@ -29,14 +29,14 @@ Example:
   qzcli page lead-mock create --page-id=7000000000000000001)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::page::LeadMockCreateRequest req{.lead_source = ctx.str(kLeadSource),
                                              .advertiser_id = adAccount(ctx, kAdAccountIDOneOf, s),
                                              .library_id = ctx.str(kLibraryID),
                                              .page_id = ctx.str(kPageID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::page::CreateLeadMock(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   printLeadMockMeta(answer.response.meta_data);
   if (!answer.response.lead_data.empty()) {
     io::errln("lead_data fields:");
@@ -53,6 +53,7 @@ QZ_COMMAND(leadMockCreateCmd, {
     .long_help = lead_mock_create::kLong,
     .flags = lead_mock_create::kFlags,
     .run = lead_mock_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

@@ -26,13 +26,13 @@ Example:
   qzcli page lead-mock delete --lead-id=7000000000000000009)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::page::LeadMockDeleteRequest req{.advertiser_id = adAccount(ctx, kAdAccountID, s),
                                              .library_id = ctx.str(kLibraryID),
                                              .lead_id = ctx.str(kLeadID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::page::DeleteLeadMock(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("deleted lead_id=%s\n", req.lead_id);
   return {};
 }
@@ -45,6 +45,7 @@ QZ_COMMAND(leadMockDeleteCmd, {
     .long_help = lead_mock_delete::kLong,
     .flags = lead_mock_delete::kFlags,
     .run = lead_mock_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

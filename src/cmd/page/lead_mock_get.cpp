@@ -1,6 +1,5 @@
 #include "api/page/page.hpp"
 #include "cmd/page/page.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::page {
 
@@ -17,14 +16,15 @@ or --ad-account-id), --library-id and --page-id.
 Example:
   qzcli page lead-mock get --page-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::page::GetLeadMock(s.client, {.LeadSource = ctx.str(kLeadSource),
-                                                                .AdvertiserID = adAccount(ctx, kAdAccountIDOneOf, s),
-                                                                .LibraryID = ctx.str(kLibraryID),
-                                                                .PageID = ctx.str(kPageID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  printLeadMockMeta(answer.response.meta_data);
+Result<core::Answer<api::page::LeadMockGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::page::GetLeadMock(s.client, {.LeadSource = ctx.str(kLeadSource),
+                                           .AdvertiserID = adAccount(ctx, kAdAccountIDOneOf, s),
+                                           .LibraryID = ctx.str(kLibraryID),
+                                           .PageID = ctx.str(kPageID)});
+}
+
+Status human(const api::page::LeadMockGetResponse& resp) {
+  printLeadMockMeta(resp.meta_data);
   return {};
 }
 
@@ -35,7 +35,8 @@ QZ_COMMAND(leadMockGetCmd, {
     .short_help = "Get the test lead (GET /page/lead/mock/get/)",
     .long_help = lead_mock_get::kLong,
     .flags = lead_mock_get::kFlags,
-    .run = lead_mock_get::run,
+    .run = cli::Answered<lead_mock_get::call, lead_mock_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

@@ -23,12 +23,11 @@ Optional:
 Example:
   qzcli page library get --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::page::GetLibrary(s.client, {.Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::page::LibraryGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::page::GetLibrary(s.client, {.Page = ctx.integer(kPage), .PageSize = ctx.integer(kPageSize)});
+}
+
+Status human(const api::page::LibraryGetResponse& resp) {
   return output::PrintList(resp.list, "no form libraries accessible to this token", output::Page(resp.page_info),
                            [](const api::page::Library& l) {
                              gofmt::outf("%s  %-30s  advertiser=%s  created=%s\n", l.library_id,
@@ -43,7 +42,8 @@ QZ_COMMAND(libraryGetCmd, {
     .short_help = "List BC form libraries (GET /page/library/get/)",
     .long_help = library_get::kLong,
     .flags = library_get::kFlags,
-    .run = library_get::run,
+    .run = cli::Answered<library_get::call, library_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

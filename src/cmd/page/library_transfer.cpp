@@ -32,13 +32,13 @@ Example:
   qzcli page library transfer --ad-account-id=7100000000000000002 --bc-id=7000000000000000001)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string advertiserID = adAccount(ctx, kAdAccountID, s);
   const api::page::LibraryTransferRequest req{
       .advertiser_id = advertiserID, .bc_id = ctx.str(kBcID), .request_id = cli::EnsureRequestID(ctx.str(kRequestID))};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::page::TransferLibrary(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("library_id=%s\n", answer.response.library_id);
   return {};
 }
@@ -51,6 +51,7 @@ QZ_COMMAND(libraryTransferCmd, {
     .long_help = library_transfer::kLong,
     .flags = library_transfer::kFlags,
     .run = library_transfer::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::page

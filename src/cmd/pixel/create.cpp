@@ -30,13 +30,13 @@ Example:
   qzcli pixel create --pixel-name="Main store")";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::pixel::CreateRequest req{.advertiser_id = s.settings.AdvertiserID,
                                       .pixel_name = ctx.str(kPixelName),
                                       .pixel_category = ctx.str(kPixelCategory)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::pixel::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("pixel created: %s\n", r.pixel_id);
   gofmt::outf("%s  %s  code=%s  category=%s\n", r.pixel_id, r.pixel_name, r.pixel_code, r.pixel_category);
@@ -51,6 +51,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

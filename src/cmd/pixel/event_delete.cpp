@@ -25,11 +25,11 @@ Example:
   qzcli pixel event delete --event-id=456)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::pixel::EventDeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .event_id = ctx.str(kEventID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::pixel::DeleteEvent(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("pixel event deleted");
   return {};
 }
@@ -42,6 +42,7 @@ QZ_COMMAND(eventDeleteCmd, {
     .long_help = event_delete::kLong,
     .flags = event_delete::kFlags,
     .run = event_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

@@ -1,7 +1,6 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::pixel {
 
@@ -29,15 +28,15 @@ may differ slightly.
 Example:
   qzcli pixel event-stats --start-date=2025-01-01 --end-date=2025-01-07 --pixel-id=123,456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::pixel::EventStatsResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::pixel::EventStatsRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .DateRange = {.start_date = ctx.str(kStartDate), .end_date = ctx.str(kEndDate)},
       .PixelIDs = ctx.list(kPixelIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::pixel::GetEventStats(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::pixel::GetEventStats(s.client, req);
+}
+
+Status human(const api::pixel::EventStatsResponse& r) {
   if (r.list.empty()) {
     io::errln("no pixel stats returned");
     return {};
@@ -59,7 +58,8 @@ QZ_COMMAND(eventStatsCmd, {
     .short_help = "Get Pixel Event statistics over a date range (GET /pixel/event/stats/)",
     .long_help = event_stats::kLong,
     .flags = event_stats::kFlags,
-    .run = event_stats::run,
+    .run = cli::Answered<event_stats::call, event_stats::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

@@ -29,7 +29,7 @@ Example:
   qzcli pixel event update --event-id=456 --event-name="Add to cart" --currency=USD --currency-value=5.50)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::pixel::EventUpdateRequest req{.advertiser_id = s.settings.AdvertiserID,
                                            .event_id = ctx.str(kEventID),
                                            .event_name = ctx.str(kEventName),
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
                                            .currency_value = ctx.str(kCurrencyValue)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::pixel::UpdateEvent(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("pixel event updated");
   return {};
 }
@@ -50,6 +50,7 @@ QZ_COMMAND(eventUpdateCmd, {
     .long_help = event_update::kLong,
     .flags = event_update::kFlags,
     .run = event_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

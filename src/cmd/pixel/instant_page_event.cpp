@@ -1,7 +1,6 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::pixel {
 
@@ -29,15 +28,15 @@ Optional:
 Example:
   qzcli pixel instant-page-event --objective-type=CONVERSIONS --optimization-goal=CONVERT)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::pixel::InstantPageEventResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   const api::pixel::InstantPageEventRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                                 .ObjectiveType = ctx.str(kObjectiveType),
                                                 .OptimizationGoal = ctx.str(kOptimizationGoal),
                                                 .IsRetargeting = cli::givenBool(ctx, kIsRetargeting)};
-  QZ_TRY_ASSIGN(auto answer, api::pixel::GetInstantPageEvent(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::pixel::GetInstantPageEvent(s.client, req);
+}
+
+Status human(const api::pixel::InstantPageEventResponse& r) {
   if (r.list.empty()) {
     io::errln("no instant page events for this objective/goal");
     return {};
@@ -62,7 +61,8 @@ QZ_COMMAND(instantPageEventCmd, {
     .short_help = "List supported Instant Page events for an objective+goal (GET /pixel/instant_page/event/)",
     .long_help = instant_page_event::kLong,
     .flags = instant_page_event::kFlags,
-    .run = instant_page_event::run,
+    .run = cli::Answered<instant_page_event::call, instant_page_event::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

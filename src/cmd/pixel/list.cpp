@@ -38,8 +38,7 @@ Pixel event data is refreshed every 2-4 hours.
 Example:
   qzcli pixel list --order-by=LATEST_CREATE --page-size=20)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::pixel::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::pixel::ListRequest req{.AdvertiserID = s.settings.AdvertiserID,
                               .Code = ctx.str(kCode),
                               .PixelID = ctx.str(kPixelID),
@@ -48,9 +47,10 @@ Status run(cli::Ctx& ctx) {
                               .Page = ctx.integer(kPage),
                               .PageSize = ctx.integer(kPageSize)};
   if (auto only = cli::givenBool(ctx, kCatalogOnly)) req.Filtering = api::pixel::ListFilter{*only};
-  QZ_TRY_ASSIGN(auto answer, api::pixel::List(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::pixel::List(s.client, req);
+}
+
+Status human(const api::pixel::ListResponse& r) {
   return output::PrintList(r.pixels, "no pixels under this advertiser", output::Page(r.page_info), [&](const auto& p) {
     gofmt::outf("%s  %-30s  code=%s  category=%s  events=%d\n", p.pixel_id, output::Truncate(p.pixel_name, 30),
                 p.pixel_code, p.pixel_category, p.events.size());
@@ -64,7 +64,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List pixels under an advertiser (GET /pixel/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

@@ -21,11 +21,11 @@ Example:
   qzcli playable delete --playable-id=<PLAYABLE_ID>)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::playable::DeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .playable_id = ctx.str(kPlayableID)};
   if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
   QZ_TRY_ASSIGN(auto answer, api::playable::Delete(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("deleted playable_id=%s\n", answer.response.playable_id);
   return {};
 }
@@ -38,6 +38,7 @@ QZ_COMMAND(deleteCmd, {
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::playable

@@ -35,8 +35,7 @@ Examples:
   qzcli playable get --playable-name=puzzle --page-size=50
   qzcli playable get --operation-status=DELETED)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::playable::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::playable::GetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .PlayableID = ctx.str(kPlayableID),
@@ -47,9 +46,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::playable::Get(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::playable::Get(s.client, req);
+}
+
+Status human(const api::playable::GetResponse& r) {
   if (r.list.empty()) {
     io::errln("no playable creatives match the filter");
     return {};
@@ -71,7 +71,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List playable creatives (GET /playable/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::playable

@@ -20,13 +20,13 @@ Example:
   qzcli playable save --playable-id=<PLAYABLE_ID> --playable-name="Puzzle demo")";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::playable::SaveRequest req{.advertiser_id = s.settings.AdvertiserID,
                                  .playable_id = ctx.str(kPlayableID),
                                  .playable_name = ctx.str(kPlayableName)};
   if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
   QZ_TRY_ASSIGN(auto answer, api::playable::Save(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::outf("%s  %s  status=%s  orientation=%s\n", r.playable_id, r.playable_name, r.status,
               r.playable_orientation);
@@ -42,6 +42,7 @@ QZ_COMMAND(saveCmd, {
     .long_help = save::kLong,
     .flags = save::kFlags,
     .run = save::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::playable

@@ -44,7 +44,7 @@ struct DryRunRequest {
 QZ_JSON(DryRunRequest, advertiser_id, upload_type, playable_package, file_id)
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::playable::UploadRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .UploadType = ctx.str(kUploadType),
@@ -55,7 +55,7 @@ Status run(cli::Ctx& ctx) {
     return cli::dryRun(cli::kDryRunBody,
                        json::marshal(DryRunRequest{req.AdvertiserID, req.UploadType, req.PlayablePackage, req.FileID}));
   QZ_TRY_ASSIGN(auto answer, api::playable::Upload(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("playable_id=%s\n", answer.response.playable_id);
   io::errln("next: poll 'qzcli playable validate --playable-id=...' until status=AUDIT_SUCCESS, then 'qzcli playable save'.");
   return {};
@@ -69,6 +69,7 @@ QZ_COMMAND(uploadCmd, {
     .long_help = upload::kLong,
     .flags = upload::kFlags,
     .run = upload::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::playable

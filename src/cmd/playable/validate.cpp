@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/playable/playable.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::playable {
 
@@ -23,12 +22,12 @@ Statuses:
 Example:
   qzcli playable validate --playable-id=<PLAYABLE_ID>)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::playable::ValidateResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::playable::ValidateRequest req{.AdvertiserID = s.settings.AdvertiserID, .PlayableID = ctx.str(kPlayableID)};
-  QZ_TRY_ASSIGN(auto answer, api::playable::Validate(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::playable::Validate(s.client, req);
+}
+
+Status human(const api::playable::ValidateResponse& r) {
   gofmt::outf("%s  status=%s  orientation=%s\n", r.playable_id, r.status, r.playable_orientation);
   if (!r.playable_url.empty()) gofmt::outf("  url=%s\n", r.playable_url);
   if (!r.fail_message.empty()) gofmt::outf("  fail_message=%s\n", r.fail_message);
@@ -42,7 +41,8 @@ QZ_COMMAND(validateCmd, {
     .short_help = "Check the validation/audit status of a playable creative (GET /playable/validate/)",
     .long_help = validate::kLong,
     .flags = validate::kFlags,
-    .run = validate::run,
+    .run = cli::Answered<validate::call, validate::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::playable

@@ -1,7 +1,6 @@
 #include "api/qcm/qcm.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qcm {
 
@@ -36,12 +35,12 @@ auth_status:
 Example:
   qzcli qcm status --video-id=7300000000000000000 --qcm-account-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qcm::QZVideoStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qcm::QZVideoStatusRequest req{.VideoID = ctx.str(kVideoID), .QCMAccountID = ctx.str(kQCMAccountID)};
-  QZ_TRY_ASSIGN(auto answer, api::qcm::GetQZVideoStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qcm::GetQZVideoStatus(s.client, req);
+}
+
+Status human(const api::qcm::QZVideoStatusResponse& r) {
   gofmt::outf("video_id=%s  auth_status=%s  updated=%s  req_days=%d\n", r.video_id, r.auth_status,
               r.auth_status_updated_time, int64_t(r.requested_authorization_days));
   if (r.num_remaining_request > 0) gofmt::outf("  num_remaining_request=%d\n", int64_t(r.num_remaining_request));
@@ -58,7 +57,8 @@ QZ_COMMAND(qzVideoStatusCmd, {
     .short_help = "Get Flarix Ads authorization status of a QZCM/QZO video (GET /qcm/qz_video/status/)",
     .long_help = status::kLong,
     .flags = status::kFlags,
-    .run = status::run,
+    .run = cli::Answered<status::call, status::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qcm

@@ -1,7 +1,6 @@
 #include "api/quazel_inventory_filters/quazel_inventory_filters.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::quazel_inventory_filters {
 
@@ -22,11 +21,11 @@ Required:
 Example:
   qzcli quazel-inventory-filters get --advertiser-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::quazel_inventory_filters::Get(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::quazel_inventory_filters::GetResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::quazel_inventory_filters::Get(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const api::quazel_inventory_filters::GetResponse& r) {
   std::string cover = "<unset>";
   if (r.cover_all_ad_objectives) cover = *r.cover_all_ad_objectives ? "true" : "false";
   std::string ids;
@@ -42,7 +41,8 @@ QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get Brand Safety Hub settings of an ad account (GET /quazel_inventory_filters/get/)",
     .long_help = get::kLong,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::quazel_inventory_filters

@@ -54,7 +54,7 @@ Example:
     --vertical-sensitivity-id=201 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::quazel_inventory_filters::UpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .cover_all_ad_objectives = cli::givenBool(ctx, kCoverAllAdObjectives),
@@ -64,7 +64,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::quazel_inventory_filters::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::outln("OK: brand safety settings updated");
   return {};
 }
@@ -77,6 +77,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::quazel_inventory_filters

@@ -42,9 +42,9 @@ Status run(cli::Ctx& ctx) {
                                               .grant_type = ctx.str(kGrantType),
                                               .refresh_token = ctx.str(kRefreshToken)};
   if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto issued, api::qz_user::OAuth2RefreshToken(s.client, req));
-  return printIssued(issued);
+  return printIssued(ctx, issued);
 }
 
 }  // namespace oauth2_refresh_token
@@ -55,6 +55,7 @@ QZ_COMMAND(oauth2RefreshTokenCmd, {
     .long_help = oauth2_refresh_token::kLong,
     .flags = oauth2_refresh_token::kFlags,
     .run = oauth2_refresh_token::run,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

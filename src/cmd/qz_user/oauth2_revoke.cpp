@@ -36,9 +36,9 @@ Status run(cli::Ctx& ctx) {
                                         .client_secret = ctx.str(kClientSecret),
                                         .access_token = ctx.str(kAccessToken)};
   if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto answer, api::qz_user::OAuth2Revoke(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::outln("revoked: ok");
   return {};
 }
@@ -51,6 +51,7 @@ QZ_COMMAND(oauth2RevokeCmd, {
     .long_help = oauth2_revoke::kLong,
     .flags = oauth2_revoke::kFlags,
     .run = oauth2_revoke::run,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -47,9 +47,9 @@ Status run(cli::Ctx& ctx) {
                                        .auth_code = ctx.str(kAuthCode),
                                        .redirect_uri = ctx.str(kRedirectURI)};
   if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto issued, api::qz_user::OAuth2Token(s.client, req));
-  return printIssued(issued);
+  return printIssued(ctx, issued);
 }
 
 }  // namespace oauth2_token
@@ -60,6 +60,7 @@ QZ_COMMAND(oauth2TokenCmd, {
     .long_help = oauth2_token::kLong,
     .flags = oauth2_token::kFlags,
     .run = oauth2_token::run,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

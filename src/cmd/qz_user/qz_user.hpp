@@ -19,9 +19,9 @@ Status dryRun(const Req& req) {
 // JSON mode prints the data as received even when it does not fit the record, so that an
 // issued token is never lost; human mode needs the record.
 template <class Resp>
-Status printIssued(const api::qz_user::Issued<Resp>& issued) {
+Status printIssued(const cli::Ctx& ctx, const api::qz_user::Issued<Resp>& issued) {
   const auto& a = issued.answer;
-  if (!output::IsHuman()) {
+  if (!ctx.human()) {
     if (!issued.decoded && a.raw.empty()) return issued.decoded;
     return output::PrintRawJSON(a.raw);
   }

@@ -25,12 +25,12 @@ The answer's creator_id serves as --business-id of the `business` commands.
 Example:
   qzcli qz-user token-info --app-id=APP_ID --qz-access-token=act.xxx --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClientNoAuth(ctx));
+Result<core::Answer<api::qz_user::GetTokenInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qz_user::GetTokenInfoRequest req{.app_id = ctx.str(kAppID), .access_token = ctx.str(kQzAccessToken)};
-  QZ_TRY_ASSIGN(auto answer, api::qz_user::GetTokenInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qz_user::GetTokenInfo(s.client, req);
+}
+
+Status human(const api::qz_user::GetTokenInfoResponse& r) {
   gofmt::outf("app_id=%s\ncreator_id=%s\nscope=%s\n", r.app_id, r.creator_id, r.scope);
   return {};
 }
@@ -42,7 +42,8 @@ QZ_COMMAND(tokenInfoCmd, {
     .short_help = "Inspect a Quazel user OAuth token (POST /qz_user/token_info/get/)",
     .long_help = token_info::kLong,
     .flags = token_info::kFlags,
-    .run = token_info::run,
+    .run = cli::Answered<token_info::call, token_info::human>,
+    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -34,13 +34,13 @@ Example:
   qzcli qz-video authorize --advertiser-id=123 --auth-code='#AbCdEf+gH/IjKlMnOpQrStUvWxYz0123456789AbCdEfGhIjKlMnOpQrStUvWxY=')";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qz_video::AuthorizeRequest req{.advertiser_id = s.settings.AdvertiserID,
                                       .auth_code = ctx.str(kAuthCode),
                                       .original_post_auth_code = ctx.str(kOriginalPostAuthCode)};
   if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::qz_video::Authorize(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   io::errln("authorization applied");
   io::outln("OK");
   return {};
@@ -54,6 +54,7 @@ QZ_COMMAND(authorizeCmd, {
     .long_help = authorize::kLong,
     .flags = authorize::kFlags,
     .run = authorize::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::qz_video

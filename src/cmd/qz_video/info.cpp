@@ -1,7 +1,6 @@
 #include "api/qz_video/qz_video.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qz_video {
 
@@ -40,13 +39,10 @@ Status human(const api::qz_video::InfoResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qz_video::InfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   // The API function tests the advertiser first ("advertiser_id is required"), before the code.
   api::qz_video::InfoRequest req{.AdvertiserID = s.settings.AdvertiserID, .AuthCode = ctx.str(kAuthCode)};
-  QZ_TRY_ASSIGN(auto answer, api::qz_video::GetInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return human(answer.response);
+  return api::qz_video::GetInfo(s.client, req);
 }
 
 }  // namespace info
@@ -56,7 +52,8 @@ QZ_COMMAND(infoCmd, {
     .short_help = "Look up Flarix Ads post info by auth_code (GET /qz_video/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
-    .run = info::run,
+    .run = cli::Answered<info::call, info::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qz_video

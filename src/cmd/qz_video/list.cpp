@@ -44,16 +44,13 @@ Status human(const api::qz_video::ListResponse& r) {
                            });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::qz_video::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qz_video::ListRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                  .ItemTypes = ctx.list(kItemTypes),
                                  .Keyword = ctx.str(kKeyword),
                                  .Page = ctx.integer(kPage),
                                  .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qz_video::ListPosts(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  return human(answer.response);
+  return api::qz_video::ListPosts(s.client, req);
 }
 
 }  // namespace list
@@ -63,7 +60,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List Flarix Ads posts authorized to this ad account (GET /qz_video/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::qz_video

@@ -1,7 +1,6 @@
 #include "api/qz_video/qz_video.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qz_video {
 
@@ -20,12 +19,13 @@ Required:
 Example:
   qzcli qz-video unbind --advertiser-id=123 --item-id=7300000000000000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::qz_video::UnbindResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qz_video::UnbindRequest req{.advertiser_id = s.settings.AdvertiserID, .item_id = ctx.str(kItemID)};
-  QZ_TRY_ASSIGN(auto answer, api::qz_video::Unbind(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("unbound item_id=%s\n", req.item_id);
+  return api::qz_video::Unbind(s.client, req);
+}
+
+Status human(const cli::Ctx& ctx, const api::qz_video::UnbindResponse&) {
+  gofmt::errf("unbound item_id=%s\n", ctx.str(kItemID));
   io::outln("OK");
   return {};
 }
@@ -37,7 +37,8 @@ QZ_COMMAND(unbindCmd, {
     .short_help = "Unbind a Flarix Ads post from the ad account (POST /qz_video/unbind/)",
     .long_help = unbind::kLong,
     .flags = unbind::kFlags,
-    .run = unbind::run,
+    .run = cli::Answered<unbind::call, unbind::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::qz_video

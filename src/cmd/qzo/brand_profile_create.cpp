@@ -33,7 +33,7 @@ Example:
     --brand-website=https://acme.example --logo-url=https://acme.example/logo.png)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::QcmBrandProfileCreateRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
                                              .brand_name = ctx.str(kBrandName),
                                              .brand_industry_id = ctx.str(kBrandIndustryID),
@@ -41,7 +41,7 @@ Status run(cli::Ctx& ctx) {
                                              .logo_url = ctx.str(kLogoURL)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::qzo::CreateQcmBrandProfile(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::errf("brand profile created: %s\n", r.brand_profile_id);
   gofmt::outf("%s  %s  industry=%s  site=%s\n", r.brand_profile_id, r.brand_name, r.brand_industry_id, r.brand_website);
@@ -56,6 +56,7 @@ QZ_COMMAND(qcmBrandProfileCreateCmd, {
     .long_help = brand_profile_create::kLong,
     .flags = brand_profile_create::kFlags,
     .run = brand_profile_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -30,15 +30,15 @@ Optional:
 Example:
   qzcli qzo brand-profile get --qzo-qcm-account-id=123 --page-size=20)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmBrandProfileGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmBrandProfileGetRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                           .BrandProfileIDs = ctx.list(kBrandProfileIDs),
                                           .Page = ctx.integer(kPage),
                                           .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmBrandProfile(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetQcmBrandProfile(s.client, req);
+}
+
+Status human(const api::qzo::QcmBrandProfileGetResponse& r) {
   return output::PrintList(r.brands, "no brand profiles found", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmBrandProfile& b) {
                              gofmt::outf("%s  %s  industry=%s  site=%s\n", b.brand_profile_id, b.brand_name,
@@ -53,7 +53,8 @@ QZ_COMMAND(qcmBrandProfileGetCmd, {
     .short_help = "List Brand Profiles (GET /qzo/qcm/brand/profile/get/)",
     .long_help = brand_profile_get::kLong,
     .flags = brand_profile_get::kFlags,
-    .run = brand_profile_get::run,
+    .run = cli::Answered<brand_profile_get::call, brand_profile_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

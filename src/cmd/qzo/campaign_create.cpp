@@ -55,7 +55,7 @@ Example:
     --handle-names=alice,bob --default-flarix-ads-requested-authorization-days=30)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::QcmCampaignCreateRequest req{
       .qzo_qcm_account_id = ctx.str(kAccountID),
       .campaign_type = ctx.str(kCampaignType),
@@ -73,7 +73,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::qzo::CreateQcmCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("campaign created/updated: %s\n", answer.response.campaign_id);
   printCampaignResult(answer.response);
   return {};
@@ -87,6 +87,7 @@ QZ_COMMAND(qcmCampaignCreateCmd, {
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
     .run = campaign_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -32,14 +32,14 @@ Example:
   qzcli qzo campaign link --qzo-qcm-account-id=123 --campaign-id=456 --video-id=7300000000000000000 --action=LINK)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::QcmCampaignLinkRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
                                        .campaign_id = ctx.str(kCampaignID),
                                        .video_id = ctx.str(kVideoID),
                                        .action = ctx.str(kAction)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::qzo::LinkQcmCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& r = answer.response;
   gofmt::outf("%s  status=%s  type=%s  reminders=%d  last_reminded=%s\n", r.video_id, r.status, r.campaign_type,
               int64_t(r.number_of_requests), r.last_reminded_timestamp);
@@ -54,6 +54,7 @@ QZ_COMMAND(qcmCampaignLinkCmd, {
     .long_help = campaign_link::kLong,
     .flags = campaign_link::kFlags,
     .run = campaign_link::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

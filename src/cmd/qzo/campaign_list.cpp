@@ -33,16 +33,16 @@ Optional:
 Example:
   qzcli qzo campaign list --qzo-qcm-account-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmCampaignListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmCampaignListRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                        .CampaignIDs = ctx.list(kCampaignIDs),
                                        .CampaignType = ctx.str(kCampaignType),
                                        .Page = ctx.integer(kPage),
                                        .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::ListQcmCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::ListQcmCampaign(s.client, req);
+}
+
+Status human(const api::qzo::QcmCampaignListResponse& r) {
   return output::PrintList(r.campaigns, "no campaigns found", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmCampaign& c) {
                              gofmt::outf("%s  %s  type=%s  brand=%s  videos=%d  invite=%s\n", c.campaign_id,
@@ -58,7 +58,8 @@ QZ_COMMAND(qcmCampaignListCmd, {
     .short_help = "List QZO campaigns (GET /qzo/qcm/campaign/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
-    .run = campaign_list::run,
+    .run = cli::Answered<campaign_list::call, campaign_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -34,7 +34,7 @@ Example:
   qzcli qzo campaign update --qzo-qcm-account-id=123 --campaign-id=456 --campaign-type=CAMPAIGN --handle-names=carol)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::QcmCampaignUpdateRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
                                          .campaign_id = ctx.str(kCampaignID),
                                          .campaign_type = ctx.str(kCampaignType),
@@ -43,7 +43,7 @@ Status run(cli::Ctx& ctx) {
                                          .advertiser_ids = ctx.list(kCampaignAdvertiserIDs)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::qzo::UpdateQcmCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("campaign updated: %s\n", answer.response.campaign_id);
   printCampaignResult(answer.response);
   return {};
@@ -57,6 +57,7 @@ QZ_COMMAND(qcmCampaignUpdateCmd, {
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
     .run = campaign_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

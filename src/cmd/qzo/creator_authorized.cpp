@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -31,12 +30,12 @@ Optional:
 Example:
   qzcli qzo creator authorized --creator-id=oid --fields=handle_name,followers_count,audience_countries)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::CreatorAuthorizedResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::CreatorAuthorizedRequest req{.CreatorID = ctx.str(kCreatorID), .Fields = ctx.list(kFields)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetCreatorAuthorized(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetCreatorAuthorized(s.client, req);
+}
+
+Status human(const api::qzo::CreatorAuthorizedResponse& r) {
   gofmt::outf("%s  %s  followers=%d  videos=%d  likes=%d  country=%s\n", r.handle_name, r.display_name,
               r.followers_count, r.videos_count, r.likes_count, r.country_code);
   if (r.creator_rate) gofmt::outf("  creator_rate: %.2f %s\n", r.creator_rate->rate, r.creator_rate->currency);
@@ -53,7 +52,8 @@ QZ_COMMAND(creatorAuthorizedCmd, {
     .short_help = "Get insights for an authorized QZO Creator (GET /qzo/creator/authorized/)",
     .long_help = creator_authorized::kLong,
     .flags = creator_authorized::kFlags,
-    .run = creator_authorized::run,
+    .run = cli::Answered<creator_authorized::call, creator_authorized::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -34,13 +34,13 @@ Optional:
 Example:
   qzcli qzo creator authorized-video-list --creator-id=oid --limit=10)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::CreatorAuthorizedVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::CreatorAuthorizedVideoListRequest req{.CreatorID = ctx.str(kCreatorID), .VideoIDs = ctx.list(kVideoID),
                                                   .Limit = ctx.integer(kLimit), .Cursor = ctx.integer(kCursor)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetCreatorAuthorizedVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetCreatorAuthorizedVideoList(s.client, req);
+}
+
+Status human(const api::qzo::CreatorAuthorizedVideoListResponse& r) {
   return output::PrintList(r.posts, "no posts returned",
                            output::Cursor(r.cursor, r.has_more, output::Cursoring::MoreFirst), [](const auto& p) {
                              gofmt::outf("%s  views=%d likes=%d comments=%d shares=%d favorites=%d  %s\n", p.video_id,
@@ -57,7 +57,8 @@ QZ_COMMAND(creatorAuthorizedVideoListCmd, {
         "Get reporting insights for an authorized QZO Creator's videos (GET /qzo/creator/authorized/video/list/)",
     .long_help = creator_authorized_video_list::kLong,
     .flags = creator_authorized_video_list::kFlags,
-    .run = creator_authorized_video_list::run,
+    .run = cli::Answered<creator_authorized_video_list::call, creator_authorized_video_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

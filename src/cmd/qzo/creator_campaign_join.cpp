@@ -26,11 +26,11 @@ Example:
   qzcli qzo creator-campaign join --creator-id=oid --qzo-invite-link=https://...)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::CreatorCampaignJoinRequest req{.creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::qzo::JoinCreatorCampaign(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK creator_id=%s joined invite_link=%s\n", req.creator_id, req.qzo_invite_link);
   return {};
 }
@@ -43,6 +43,7 @@ QZ_COMMAND(creatorCampaignJoinCmd, {
     .long_help = creator_campaign_join::kLong,
     .flags = creator_campaign_join::kFlags,
     .run = creator_campaign_join::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

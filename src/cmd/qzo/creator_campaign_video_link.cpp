@@ -29,12 +29,12 @@ Example:
   qzcli qzo creator-campaign video-link --creator-id=oid --qzo-invite-link=https://... --video-id=7300000000000000000)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::CreatorCampaignVideoLinkRequest req{
       .creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink), .video_id = ctx.str(kVideoID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::qzo::LinkCreatorCampaignVideo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK creator_id=%s video_id=%s linked\n", req.creator_id, req.video_id);
   return {};
 }
@@ -48,6 +48,7 @@ QZ_COMMAND(creatorCampaignVideoLinkCmd, {
     .long_help = creator_campaign_video_link::kLong,
     .flags = creator_campaign_video_link::kFlags,
     .run = creator_campaign_video_link::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

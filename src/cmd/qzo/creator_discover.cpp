@@ -90,8 +90,7 @@ Example:
   qzcli qzo creator-discover --qzo-qcm-account-id=123 --country-codes=US,CA --min-followers=10000 \
     --min-engagement-rate=0.05 --sort-field=FOLLOWERS --sort-order=DESC)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmCreatorDiscoverResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   auto given = [&ctx](cli::FlagKey f) { return cli::givenNumber(ctx, f); };
   api::qzo::QcmCreatorDiscoverRequest req{
       .QZOQCMAccountID = ctx.str(kAccountID),
@@ -120,9 +119,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorDiscover(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetQcmCreatorDiscover(s.client, req);
+}
+
+Status human(const api::qzo::QcmCreatorDiscoverResponse& r) {
   return output::PrintList(r.creators, "no creators returned", output::Page(r.page_info, output::Paging::Total),
                            [](const api::qzo::QcmDiscoveredCreator& c) {
                              gofmt::outf("%s  %-25s  followers=%d  videos=%d  likes=%d\n", c.handle_name,
@@ -137,7 +137,8 @@ QZ_COMMAND(qcmCreatorDiscoverCmd, {
     .short_help = "Discover QZO creators (GET /qzo/qcm/creator/discover/)",
     .long_help = creator_discover::kLong,
     .flags = creator_discover::kFlags,
-    .run = creator_discover::run,
+    .run = cli::Answered<creator_discover::call, creator_discover::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

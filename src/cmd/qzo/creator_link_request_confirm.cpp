@@ -31,12 +31,12 @@ Example:
   qzcli qzo creator-link-request-confirm --creator-id=oid --link-request-id=123 --action=APPROVE)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::CreatorLinkRequestConfirmRequest req{
       .creator_id = ctx.str(kCreatorID), .link_request_id = ctx.str(kLinkRequestID), .action = ctx.str(kAction)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::qzo::ConfirmCreatorLinkRequest(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("OK creator_id=%s link_request_id=%s action=%s\n", req.creator_id, req.link_request_id, req.action);
   return {};
 }
@@ -49,6 +49,7 @@ QZ_COMMAND(creatorLinkRequestConfirmCmd, {
     .long_help = creator_link_request_confirm::kLong,
     .flags = creator_link_request_confirm::kFlags,
     .run = creator_link_request_confirm::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -25,12 +24,12 @@ Each link_request_id feeds `qzcli qzo creator-link-request-confirm`.
 Example:
   qzcli qzo creator-link-request-get --creator-id=oid --qzo-invite-link=https://...)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::CreatorLinkRequestGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::CreatorLinkRequestGetRequest req{.CreatorID = ctx.str(kCreatorID), .InviteLink = ctx.str(kInviteLink)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetCreatorLinkRequests(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetCreatorLinkRequests(s.client, req);
+}
+
+Status human(const api::qzo::CreatorLinkRequestGetResponse& r) {
   gofmt::errf("campaign=%s flarix_authorization_days=%d\n", r.campaign_id, int64_t(r.flarix_authorization_days));
   if (r.link_requests.empty()) {
     io::errln("no link requests");
@@ -47,7 +46,8 @@ QZ_COMMAND(creatorLinkRequestGetCmd, {
     .short_help = "Get QZO video linking requests as a creator (GET /qzo/creator/link/request/get/)",
     .long_help = creator_link_request_get::kLong,
     .flags = creator_link_request_get::kFlags,
-    .run = creator_link_request_get::run,
+    .run = cli::Answered<creator_link_request_get::call, creator_link_request_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -21,11 +20,11 @@ Required:
 Example:
   qzcli qzo oauth2 info --qzo-qcm-account-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetOauth2Info(s.client, {.QZOQCMAccountID = ctx.str(kAccountID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::qzo::Oauth2InfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::qzo::GetOauth2Info(s.client, {.QZOQCMAccountID = ctx.str(kAccountID)});
+}
+
+Status human(const api::qzo::Oauth2InfoResponse& r) {
   gofmt::outf("%s  %s  country=%s  tz=%s  business_verification=%s\n", r.qzo_qcm_account_id, r.account_name,
               r.country, r.timezone, r.business_verification_status);
   return {};
@@ -38,7 +37,8 @@ QZ_COMMAND(oauth2InfoCmd, {
     .short_help = "Get the details of a QZO Creator Marketplace account (GET /qzo/oauth2/info/)",
     .long_help = oauth2_info::kLong,
     .flags = oauth2_info::kFlags,
-    .run = oauth2_info::run,
+    .run = cli::Answered<oauth2_info::call, oauth2_info::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

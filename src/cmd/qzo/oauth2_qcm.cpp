@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -27,12 +26,13 @@ Each account ID feeds --qzo-qcm-account-id of the other qzo commands.
 Example:
   qzcli qzo oauth2 qcm --app-id=7000000000000000000 --secret=...)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::Oauth2QCMResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::Oauth2QCMRequest req{.AppID = ctx.str(kAppID), .Secret = ctx.str(kSecret)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetOauth2QCM(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& ids = answer.response.qzo_qcm_account_ids;
+  return api::qzo::GetOauth2QCM(s.client, req);
+}
+
+Status human(const api::qzo::Oauth2QCMResponse& resp) {
+  const auto& ids = resp.qzo_qcm_account_ids;
   if (ids.empty()) {
     io::errln("no authorized QZO Creator Marketplace accounts for this app");
     return {};
@@ -49,7 +49,8 @@ QZ_COMMAND(oauth2QcmCmd, {
         "List QZO Creator Marketplace accounts that authorized your developer app (GET /qzo/oauth2/qcm/)",
     .long_help = oauth2_qcm::kLong,
     .flags = oauth2_qcm::kFlags,
-    .run = oauth2_qcm::run,
+    .run = cli::Answered<oauth2_qcm::call, oauth2_qcm::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -26,11 +26,11 @@ Example:
   qzcli qzo qcm-anchor delete --qzo-qcm-account-id=123 --anchor-id=456)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::qzo::QcmAnchorDeleteRequest req{.qzo_qcm_account_id = ctx.str(kAccountID), .anchor_id = ctx.str(kAnchorID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::qzo::DeleteQcmAnchor(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK anchor_id=%s deleted\n", req.anchor_id);
   return {};
 }
@@ -43,6 +43,7 @@ QZ_COMMAND(qcmAnchorDeleteCmd, {
     .long_help = qcm_anchor_delete::kLong,
     .flags = qcm_anchor_delete::kFlags,
     .run = qcm_anchor_delete::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -1,7 +1,6 @@
 #include "api/qzo/qzo.hpp"
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -30,15 +29,16 @@ Anchor states: DRAFT, CREATED, IN_REVIEW, APPROVED, REJECTED_BY_AUDIT.
 Example:
   qzcli qzo qcm-anchor get --qzo-qcm-account-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmAnchorGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmAnchorGetRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                     .AnchorIDs = ctx.list(kAnchorIDs),
                                     .Page = ctx.integer(kPage),
                                     .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmAnchors(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& anchors = answer.response.anchors;
+  return api::qzo::GetQcmAnchors(s.client, req);
+}
+
+Status human(const api::qzo::QcmAnchorGetResponse& resp) {
+  const auto& anchors = resp.anchors;
   if (anchors.empty()) {
     io::errln("no anchors");
     return {};
@@ -55,7 +55,8 @@ QZ_COMMAND(qcmAnchorGetCmd, {
     .short_help = "List webpage anchors in a QZO QCM account (GET /qzo/qcm/anchor/get/)",
     .long_help = qcm_anchor_get::kLong,
     .flags = qcm_anchor_get::kFlags,
-    .run = qcm_anchor_get::run,
+    .run = cli::Answered<qcm_anchor_get::call, qcm_anchor_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

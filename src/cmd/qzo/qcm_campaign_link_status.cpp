@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -35,17 +34,18 @@ Optional:
 Example:
   qzcli qzo qcm-campaign-link-status --qzo-qcm-account-id=123 --campaign-ids=456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmCampaignLinkStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmCampaignLinkStatusRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                              .CampaignIDs = ctx.list(kCampaignIDs),
                                              .HandleNames = ctx.list(kHandleNames),
                                              .CampaignType = ctx.str(kCampaignType),
                                              .Page = ctx.integer(kPage),
                                              .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCampaignLinkStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& infos = answer.response.video_infos;
+  return api::qzo::GetQcmCampaignLinkStatus(s.client, req);
+}
+
+Status human(const api::qzo::QcmCampaignLinkStatusResponse& resp) {
+  const auto& infos = resp.video_infos;
   if (infos.empty()) {
     io::errln("no video linking requests");
     return {};
@@ -64,7 +64,8 @@ QZ_COMMAND(qcmCampaignLinkStatusCmd, {
     .short_help = "List QZO video linking requests as a brand (GET /qzo/qcm/campaign/link/status/)",
     .long_help = qcm_campaign_link_status::kLong,
     .flags = qcm_campaign_link_status::kFlags,
-    .run = qcm_campaign_link_status::run,
+    .run = cli::Answered<qcm_campaign_link_status::call, qcm_campaign_link_status::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

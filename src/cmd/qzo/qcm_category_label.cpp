@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -24,13 +23,14 @@ Required:
 Example:
   qzcli qzo qcm category-label --qzo-qcm-account-id=123 --label-type=RANKING)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCategoryLabel(
-                                 s.client, {.QZOQCMAccountID = ctx.str(kAccountID), .LabelType = ctx.str(kLabelType)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& l : answer.response.industry_labels) gofmt::outf("industry  %s  %s\n", l.label_id, l.label_name);
-  for (const auto& l : answer.response.content_labels) gofmt::outf("content   %s  %s\n", l.label_id, l.label_name);
+Result<core::Answer<api::qzo::QcmCategoryLabelResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::qzo::GetQcmCategoryLabel(s.client,
+                                       {.QZOQCMAccountID = ctx.str(kAccountID), .LabelType = ctx.str(kLabelType)});
+}
+
+Status human(const api::qzo::QcmCategoryLabelResponse& resp) {
+  for (const auto& l : resp.industry_labels) gofmt::outf("industry  %s  %s\n", l.label_id, l.label_name);
+  for (const auto& l : resp.content_labels) gofmt::outf("content   %s  %s\n", l.label_id, l.label_name);
   return {};
 }
 
@@ -41,7 +41,8 @@ QZ_COMMAND(qcmCategoryLabelCmd, {
     .short_help = "List QZO industry/content labels for ranking or search (GET /qzo/qcm/category/label/)",
     .long_help = qcm_category_label::kLong,
     .flags = qcm_category_label::kFlags,
-    .run = qcm_category_label::run,
+    .run = cli::Answered<qcm_category_label::call, qcm_category_label::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

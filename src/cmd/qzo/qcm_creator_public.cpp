@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -22,12 +21,12 @@ Required:
 Example:
   qzcli qzo qcm creator-public --qzo-qcm-account-id=123 --handle-name=alice)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorPublic(s.client, {.QZOQCMAccountID = ctx.str(kAccountID),
-                                                                      .HandleName = ctx.str(kPublicHandleName)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::qzo::QcmCreatorPublicResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::qzo::GetQcmCreatorPublic(s.client, {.QZOQCMAccountID = ctx.str(kAccountID),
+                                                  .HandleName = ctx.str(kPublicHandleName)});
+}
+
+Status human(const api::qzo::QcmCreatorPublicResponse& r) {
   gofmt::outf("%s  %s  followers=%d  videos=%d  likes=%d  median_views=%d  engagement=%.4f  price=%.2f %s\n",
               r.handle_name, r.display_name, r.followers_count, r.videos_count, r.likes_count, r.median_views,
               r.engagement_rate, r.creator_price, r.currency);
@@ -43,7 +42,8 @@ QZ_COMMAND(qcmCreatorPublicCmd, {
     .short_help = "Get QZO Public Account Insights for a creator handle (GET /qzo/qcm/creator/public/)",
     .long_help = qcm_creator_public::kLong,
     .flags = qcm_creator_public::kFlags,
-    .run = qcm_creator_public::run,
+    .run = cli::Answered<qcm_creator_public::call, qcm_creator_public::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

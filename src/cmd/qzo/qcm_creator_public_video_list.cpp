@@ -32,16 +32,16 @@ Optional:
 Example:
   qzcli qzo qcm creator-public-video-list --qzo-qcm-account-id=123 --handle-name=alice --limit=25)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmCreatorPublicVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmCreatorPublicVideoListRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                                  .HandleName = ctx.str(kPublicHandleName),
                                                  .VideoIDs = ctx.list(kVideoID),
                                                  .Cursor = ctx.integer(kCursor),
                                                  .Limit = ctx.integer(kLimit)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorPublicVideoList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetQcmCreatorPublicVideoList(s.client, req);
+}
+
+Status human(const api::qzo::QcmCreatorPublicVideoListResponse& r) {
   const output::Footer footer =
       r.page_info
           ? output::Footer{output::Cursor(r.page_info->cursor, r.page_info->has_more, output::Cursoring::MoreFirst)}
@@ -59,7 +59,8 @@ QZ_COMMAND(qcmCreatorPublicVideoListCmd, {
     .short_help = "Get QZO Public Media Insights for a creator's videos (GET /qzo/qcm/creator/public/video/list/)",
     .long_help = qcm_creator_public_video_list::kLong,
     .flags = qcm_creator_public_video_list::kFlags,
-    .run = qcm_creator_public_video_list::run,
+    .run = cli::Answered<qcm_creator_public_video_list::call, qcm_creator_public_video_list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -25,12 +24,13 @@ Each handle comes back IN (joined the programme), NOT_IN or INVALID.
 Example:
   qzcli qzo qcm creator-status --qzo-qcm-account-id=123 --handle-name=alice,bob)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmCreatorStatus(
-                                 s.client, {.QZOQCMAccountID = ctx.str(kAccountID), .HandleNames = ctx.list(kHandleName)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.onboarding_status;
+Result<core::Answer<api::qzo::QcmCreatorStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::qzo::GetQcmCreatorStatus(s.client,
+                                       {.QZOQCMAccountID = ctx.str(kAccountID), .HandleNames = ctx.list(kHandleName)});
+}
+
+Status human(const api::qzo::QcmCreatorStatusResponse& resp) {
+  const auto& list = resp.onboarding_status;
   if (list.empty()) {
     io::errln("no onboarding statuses returned");
     return {};
@@ -46,7 +46,8 @@ QZ_COMMAND(qcmCreatorStatusCmd, {
     .short_help = "Check whether Quazel handles have joined QZO (GET /qzo/qcm/creator/status/get/)",
     .long_help = qcm_creator_status::kLong,
     .flags = qcm_creator_status::kFlags,
-    .run = qcm_creator_status::run,
+    .run = cli::Answered<qcm_creator_status::call, qcm_creator_status::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

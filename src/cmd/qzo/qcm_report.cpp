@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -42,8 +41,7 @@ Most metrics (more than 80 per video) are only in the JSON output.
 Example:
   qzcli qzo qcm-report --qzo-qcm-account-id=123 --campaign-id=456 --country-code=US)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmReportResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmReportRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                  .CampaignID = ctx.str(kCampaignID),
                                  .StartDate = ctx.str(kStartDate),
@@ -51,9 +49,10 @@ Status run(cli::Ctx& ctx) {
                                  .Page = ctx.integer(kPage),
                                  .PageSize = ctx.integer(kPageSize),
                                  .CountryCode = ctx.str(kCountryCode)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmReport(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetQcmReport(s.client, req);
+}
+
+Status human(const api::qzo::QcmReportResponse& r) {
   gofmt::errf("campaign=%s country=%s type=%s channel=%s\n", r.campaign_id, r.country_code, r.campaign_type,
               r.campaign_channel_type);
   if (r.videos.empty()) {
@@ -84,7 +83,8 @@ QZ_COMMAND(qcmReportCmd, {
     .short_help = "Reporting on QZO Creator Marketplace videos (GET /qzo/qcm/report/)",
     .long_help = qcm_report::kLong,
     .flags = qcm_report::kFlags,
-    .run = qcm_report::run,
+    .run = cli::Answered<qcm_report::call, qcm_report::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -44,8 +43,7 @@ Example:
   qzcli qzo rank --qzo-qcm-account-id=123 --ranking-type=BRANDED_CONTENT --time-period=WEEK \
     --time-period-lookback=ONE --label-id=100 --country-code=US)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::qzo::QcmRankResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::qzo::QcmRankRequest req{.QZOQCMAccountID = ctx.str(kAccountID),
                                .RankingType = ctx.str(kRankingType),
                                .TimePeriod = ctx.str(kTimePeriod),
@@ -54,9 +52,10 @@ Status run(cli::Ctx& ctx) {
                                .CountryCode = ctx.str(kCountryCode),
                                .Page = ctx.integer(kPage),
                                .PageSize = ctx.integer(kPageSize)};
-  QZ_TRY_ASSIGN(auto answer, api::qzo::GetQcmRank(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::qzo::GetQcmRank(s.client, req);
+}
+
+Status human(const api::qzo::QcmRankResponse& r) {
   if (r.creators.empty()) {
     io::errln("no creators returned");
     return {};
@@ -77,7 +76,8 @@ QZ_COMMAND(qcmRankCmd, {
     .short_help = "Get top QZO creator rankings (GET /qzo/qcm/rank/)",
     .long_help = rank::kLong,
     .flags = rank::kFlags,
-    .run = rank::run,
+    .run = cli::Answered<rank::call, rank::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

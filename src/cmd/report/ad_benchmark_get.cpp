@@ -47,8 +47,7 @@ Notes:
 Example:
   qzcli report ad-benchmark get --dimensions=LOCATION,PLACEMENT --ad-ids=123,456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::report::AdBenchmarkResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::report::AdBenchmarkRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .CompareTimeWindow = ctx.str(kCompareTimeWindow),
@@ -61,10 +60,10 @@ Status run(cli::Ctx& ctx) {
   };
   if (!ctx.list(kAdIDs).empty() || !ctx.list(kAdgroupIDs).empty() || !ctx.list(kCampaignIDs).empty())
     req.Filtering = api::report::AdBenchmarkFilter{ctx.list(kAdIDs), ctx.list(kAdgroupIDs), ctx.list(kCampaignIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::report::GetAdBenchmark(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::report::GetAdBenchmark(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::report::AdBenchmarkResponse& r) {
   if (!r.compare_date.empty()) gofmt::errf("compare_date=%s\n", r.compare_date);
   return output::PrintList(r.list, "no benchmark data (each ad must have ≥1000 impressions in the comparison window)",
                            output::Page(r.page_info), [&](const auto& row) {
@@ -83,7 +82,8 @@ QZ_COMMAND(adBenchmarkGetCmd, {
     .short_help = "Get ad benchmark performance (GET /report/ad_benchmark/get/)",
     .long_help = ad_benchmark_get::kLong,
     .flags = ad_benchmark_get::kFlags,
-    .run = ad_benchmark_get::run,
+    .run = cli::Answered<ad_benchmark_get::call, ad_benchmark_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::report

@@ -25,12 +25,12 @@ Example:
   qzcli report task cancel --task-id=7123456789 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::report::CancelTaskRequest req{s.settings.AdvertiserID, ctx.str(kTaskID)};
   QZ_TRY(api::report::ValidateCancelTask(req));
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::report::CancelTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("status=%s\n", answer.response.status);
   return {};
 }
@@ -43,6 +43,7 @@ QZ_COMMAND(taskCancelCmd, {
     .long_help = task_cancel::kLong,
     .flags = task_cancel::kFlags,
     .run = task_cancel::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::report

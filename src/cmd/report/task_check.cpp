@@ -1,7 +1,6 @@
 #include "api/report/report.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::report {
 
@@ -26,12 +25,12 @@ Required:
 Example:
   qzcli report task check --task-id=7123456789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::report::CheckTaskResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  QZ_TRY_ASSIGN(auto answer, api::report::CheckTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::report::CheckTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)});
+}
+
+Status human(const api::report::CheckTaskResponse& r) {
   if (!r.message.empty()) gofmt::outf("status=%s  message=%s\n", r.status, r.message);
   else gofmt::outf("status=%s\n", r.status);
   return {};
@@ -44,7 +43,8 @@ QZ_COMMAND(taskCheckCmd, {
     .short_help = "Check async report task status (GET /report/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
-    .run = task_check::run,
+    .run = cli::Answered<task_check::call, task_check::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::report

@@ -67,7 +67,7 @@ Example:
     --start-date=2025-01-01 --end-date=2025-01-07)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::report::CreateTaskRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .advertiser_ids = ctx.list(kAdvertiserIDs),
@@ -104,7 +104,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
 
   QZ_TRY_ASSIGN(auto answer, api::report::CreateTask(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("task_id=%s\n", answer.response.task_id);
   return {};
 }
@@ -117,6 +117,7 @@ QZ_COMMAND(taskCreateCmd, {
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::report

@@ -53,7 +53,7 @@ Result<int64_t> fetchToFile(const std::string& url, const std::string& out) {
 }
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::report::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}, out));
@@ -66,7 +66,7 @@ Status run(cli::Ctx& ctx) {
     gofmt::errf("fetched %d bytes from download_url to %s\n", n, out);
     return {};
   }
-  if (!output::IsHuman()) return output::PrintRawJSON(r.Raw);
+  if (!ctx.human()) return output::PrintRawJSON(r.Raw);
   gofmt::outf("output_format=%s\nfile_name=%s\ndownload_url=%s\n", data.output_format, data.file_name, data.download_url);
   io::errln("tip: pass --out=FILE --fetch to download the file directly");
   return {};
@@ -80,6 +80,7 @@ QZ_COMMAND(taskDownloadCmd, {
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::report

@@ -52,8 +52,7 @@ Notes:
 Example:
   qzcli report video-performance get --report-type=VIDEO --video-ids=v_123 --lifetime)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::report::VideoPerformanceResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::report::VideoPerformanceRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .ReportType = ctx.str(kReportType),
@@ -74,10 +73,10 @@ Status run(cli::Ctx& ctx) {
       .lifetime = cli::givenBool(ctx, kLifetime),
   };
   if (!json::toNode(filter).members.empty()) req.Filtering = std::move(filter);
-  QZ_TRY_ASSIGN(auto answer, api::report::GetVideoPerformance(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::report::GetVideoPerformance(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::report::VideoPerformanceResponse& r) {
   return output::PrintList(r.list, "no per-second data returned", output::Page(r.page_info), [&](const auto& row) {
     const auto info = row.info.value_or(api::report::VideoPerformanceInfo{});
     gofmt::outf("ad_id=%s  video_id=%s  duration=%ds\n", info.ad_id, info.video_id, info.duration.value);
@@ -92,7 +91,8 @@ QZ_COMMAND(videoPerformanceGetCmd, {
     .short_help = "Get in-second / Video Insights performance (GET /report/video_performance/get/)",
     .long_help = video_performance_get::kLong,
     .flags = video_performance_get::kFlags,
-    .run = video_performance_get::run,
+    .run = cli::Answered<video_performance_get::call, video_performance_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::report

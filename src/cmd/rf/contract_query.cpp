@@ -1,7 +1,6 @@
 #include "api/rf/rf.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::rf {
 
@@ -24,12 +23,11 @@ Optional:
 Example:
   qzcli rf contract query --included-date=2025-03-01)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::rf::QueryContract(s.client, {s.settings.AdvertiserID, ctx.str(kIncludedDate),
-                                                               ctx.str(kRFCampaignType)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::rf::ContractQueryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::rf::QueryContract(s.client, {s.settings.AdvertiserID, ctx.str(kIncludedDate), ctx.str(kRFCampaignType)});
+}
+
+Status human(const api::rf::ContractQueryResponse& r) {
   gofmt::outf("has_valid_contract=%t  start=%s  end=%s  tambry_start=%s  tambry_end=%s\n", r.has_valid_contract,
               r.start_date, r.end_date, r.tambry_start_date, r.tambry_end_date);
   return {};
@@ -42,7 +40,8 @@ QZ_COMMAND(contractQueryCmd, {
     .short_help = "Query R&F contracts (GET /rf/contract/query/)",
     .long_help = contract_query::kLong,
     .flags = contract_query::kFlags,
-    .run = contract_query::run,
+    .run = cli::Answered<contract_query::call, contract_query::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::rf

@@ -1,7 +1,6 @@
 #include "api/rf/rf.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::rf {
 
@@ -19,11 +18,12 @@ Required:
 Example:
   qzcli rf delivery timezone --region-codes=US,GB)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::rf::GetDeliveryTimezone(s.client, {s.settings.AdvertiserID, ctx.list(kRegionCodes)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& tz : answer.response.timezone_info) {
+Result<core::Answer<api::rf::DeliveryTimezoneResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::rf::GetDeliveryTimezone(s.client, {s.settings.AdvertiserID, ctx.list(kRegionCodes)});
+}
+
+Status human(const api::rf::DeliveryTimezoneResponse& resp) {
+  for (const auto& tz : resp.timezone_info) {
     std::string zones;
     for (const auto& z : tz.delivery_timezone) zones += (zones.empty() ? "" : ",") + z;
     gofmt::outf("%s  %s\n", tz.region_code, zones);
@@ -38,7 +38,8 @@ QZ_COMMAND(deliveryTimezoneCmd, {
     .short_help = "Get R&F delivery time zones by region (GET /rf/delivery/timezone/)",
     .long_help = delivery_timezone::kLong,
     .flags = delivery_timezone::kFlags,
-    .run = delivery_timezone::run,
+    .run = cli::Answered<delivery_timezone::call, delivery_timezone::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::rf

@@ -3,7 +3,6 @@
 #include "core/decode.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::rf {
 
@@ -80,12 +79,11 @@ Example:
     --schedule-start-time="2025-03-01 05:00:00" --schedule-end-time="2025-03-08 04:59:59" \
     --frequency=3 --frequency-schedule=7 --rf-purchased-type=FIXED_BUDGET --budget=2500)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::rf::InventoryEstimateResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::rf::AudienceInfo audience;
   if (!ctx.str(kAudienceInfo).empty()) {
-    QZ_TRY_ASSIGN(audience, json::decodeUser<api::rf::AudienceInfo>(ctx.str(kAudienceInfo),
-                                                                      "--audience-info is not valid JSON"));
+    QZ_TRY_ASSIGN(audience,
+                  json::decodeUser<api::rf::AudienceInfo>(ctx.str(kAudienceInfo), "--audience-info is not valid JSON"));
   } else {
     audience = api::rf::AudienceInfo{
         .audience_ids = ctx.list(kAudienceIDs),
@@ -120,10 +118,10 @@ Status run(cli::Ctx& ctx) {
       .PurchasedReach = ctx.integer(kPurchasedReach),
       .RFCampaignType = ctx.str(kRFCampaignType),
   };
-  QZ_TRY_ASSIGN(auto answer, api::rf::GetInventoryEstimate(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::rf::GetInventoryEstimate(s.client, req);
+}
 
-  const auto& r = answer.response;
+Status human(const api::rf::InventoryEstimateResponse& r) {
   if (r.default_result && r.default_result->base_info) {
     const auto& b = *r.default_result->base_info;
     gofmt::outf("default  budget=%.2f  cpm=%.2f  impression=%d  reach=%d  max_reach=%d  avg_freq=%.2f\n", b.budget,
@@ -146,7 +144,8 @@ QZ_COMMAND(inventoryEstimateCmd, {
     .short_help = "Get R&F inventory estimates (GET /rf/inventory/estimate/)",
     .long_help = inventory_estimate::kLong,
     .flags = inventory_estimate::kFlags,
-    .run = inventory_estimate::run,
+    .run = cli::Answered<inventory_estimate::call, inventory_estimate::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::rf

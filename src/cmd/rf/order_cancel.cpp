@@ -24,11 +24,11 @@ Example:
   qzcli rf order cancel --adgroup-ids=123,456 --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::rf::OrderCancelRequest req{s.settings.AdvertiserID, ctx.list(kAdgroupIDs)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::rf::CancelOrder(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& failed = answer.response.fail_adgroup_ids;
   if (!failed.empty()) gofmt::outf("withdraw failed for %d adgroup(s): %v\n", failed.size(), failed);
   else gofmt::outf("all %d adgroup(s) withdrawn\n", req.adgroup_ids.size());
@@ -43,6 +43,7 @@ QZ_COMMAND(orderCancelCmd, {
     .long_help = order_cancel::kLong,
     .flags = order_cancel::kFlags,
     .run = order_cancel::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::rf

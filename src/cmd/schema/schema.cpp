@@ -174,7 +174,7 @@ void outline(std::string& out, int indent, const json::Node& node) {
 }
 
 Status run(cli::Ctx& ctx) {
-  if (output::IsHuman()) {
+  if (ctx.human()) {
     io::out(renderHuman(BuildSchema(ctx.root(), ctx.integer(kDepth))));
     return {};
   }

@@ -30,11 +30,12 @@ Examples:
   qzcli search region --language=ja
   qzcli search region | jq '.region_list[] | select(.region_level == "COUNTRY")')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::search::GetRegion(s.client, s.settings.AdvertiserID, ctx.str(kLanguage)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.region_list;
+Result<core::Answer<api::search::RegionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::search::GetRegion(s.client, s.settings.AdvertiserID, ctx.str(kLanguage));
+}
+
+Status human(const api::search::RegionResponse& resp) {
+  const auto& list = resp.region_list;
   return output::PrintList(list, output::kNoHint, output::CountFooter{}, [](const auto& r) {
     gofmt::outf("%s\t%s\t%s\t%s\t%s\n", r.region_id, r.country_code, r.region_level, r.area_type, r.region_name);
   });
@@ -47,7 +48,8 @@ QZ_COMMAND(regionCmd, {
     .short_help = "List available targetable locations for an advertiser (GET /search/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
-    .run = region::run,
+    .run = cli::Answered<region::call, region::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search

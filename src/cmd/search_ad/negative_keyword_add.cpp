@@ -36,7 +36,7 @@ Note: Automatic Search Placement must be enabled for the ad group (or for at lea
 group of the campaign) for negative keywords to take effect.)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const auto& names = ctx.list(kName);
   const auto& matchTypes = ctx.list(kMatchType);
   if (!matchTypes.empty() && matchTypes.size() != names.size())
@@ -57,7 +57,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto raw, api::search_ad::AddNegativeKeywords(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("added %d negative keyword(s) for %s %v\n", req.keywords.size(), req.object_type, req.object_ids);
   return {};
 }
@@ -70,6 +70,7 @@ QZ_COMMAND(negativeKeywordAddCmd, {
     .long_help = negative_keyword_add::kLong,
     .flags = negative_keyword_add::kFlags,
     .run = negative_keyword_add::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search_ad

@@ -24,7 +24,7 @@ Example:
   qzcli search-ad negative-keyword delete --object-type=CAMPAIGN --object-id=123 --keyword-id=456,789)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::search_ad::NegativeKeywordDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .object_type = ctx.str(kObjectType),
@@ -37,7 +37,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto raw, api::search_ad::DeleteNegativeKeywords(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(raw);
+  if (!ctx.human()) return output::PrintRawJSON(raw);
   gofmt::errf("deleted %d keyword(s) from %s %s\n", req.keyword_ids.size(), req.object_type, req.object_id);
   return {};
 }
@@ -50,6 +50,7 @@ QZ_COMMAND(negativeKeywordDeleteCmd, {
     .long_help = negative_keyword_delete::kLong,
     .flags = negative_keyword_delete::kFlags,
     .run = negative_keyword_delete::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search_ad

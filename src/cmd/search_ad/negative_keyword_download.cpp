@@ -3,7 +3,6 @@
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/download.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -26,12 +25,12 @@ Example:
   qzcli search-ad negative-keyword download --object-type=CAMPAIGN --object-id=123 --out=negative.xlsx)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::search_ad::DownloadNegativeKeywords(s.client, s.settings.AdvertiserID,
                                                                  ctx.str(kObjectType), ctx.str(kObjectID), out));
   return download::writeRequiredOut(
-      out, r, output::IsHuman(),
+      out, r, ctx.human(),
       gofmt::sprintf("saved negative keywords for %s %s -> %s (%d bytes)", ctx.str(kObjectType), ctx.str(kObjectID),
                      out, r.bytes));
 }
@@ -44,6 +43,7 @@ QZ_COMMAND(negativeKeywordDownloadCmd, {
     .long_help = negative_keyword_download::kLong,
     .flags = negative_keyword_download::kFlags,
     .run = negative_keyword_download::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search_ad

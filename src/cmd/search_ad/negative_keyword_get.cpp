@@ -28,14 +28,12 @@ Paging:
 Example:
   qzcli search-ad negative-keyword get --object-type=CAMPAIGN --object-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::search_ad::GetNegativeKeywords(s.client, s.settings.AdvertiserID, ctx.str(kObjectType),
-                                                    ctx.str(kObjectID), ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::search_ad::NegativeKeywordGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::search_ad::GetNegativeKeywords(s.client, s.settings.AdvertiserID, ctx.str(kObjectType),
+                                             ctx.str(kObjectID), ctx.integer(kPage), ctx.integer(kPageSize));
+}
 
-  const auto& resp = answer.response;
+Status human(const api::search_ad::NegativeKeywordGetResponse& resp) {
   return output::PrintList(resp.keywords, "no negative keywords", output::Page(resp.page_info), [&](const auto& k) {
     gofmt::outf("%s  %-30s  %s\n", k.keyword_id, output::Truncate(k.name, 30), k.match_type);
   });
@@ -48,7 +46,8 @@ QZ_COMMAND(negativeKeywordGetCmd, {
     .short_help = "List negative keywords (GET /search_ad/negative_keyword/get/)",
     .long_help = negative_keyword_get::kLong,
     .flags = negative_keyword_get::kFlags,
-    .run = negative_keyword_get::run,
+    .run = cli::Answered<negative_keyword_get::call, negative_keyword_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search_ad

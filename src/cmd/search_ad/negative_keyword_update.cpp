@@ -26,7 +26,7 @@ Example:
     --old-keyword-id=456 --name=free --match-type=PRECISE_WORD)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::search_ad::NegativeKeywordUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .object_type = ctx.str(kObjectType),
@@ -40,7 +40,7 @@ Status run(cli::Ctx& ctx) {
   }
 
   QZ_TRY_ASSIGN(auto answer, api::search_ad::UpdateNegativeKeyword(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("new_keyword_id=%s (old=%s)\n", answer.response.new_keyword_id, req.old_keyword_id);
   return {};
 }
@@ -53,6 +53,7 @@ QZ_COMMAND(negativeKeywordUpdateCmd, {
     .long_help = negative_keyword_update::kLong,
     .flags = negative_keyword_update::kFlags,
     .run = negative_keyword_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::search_ad

@@ -39,7 +39,7 @@ Examples:
   qzcli segment audience --custom-audience-name="Streaming buyers" --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::segment::AudienceRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .action = ctx.str(kAction),
@@ -48,7 +48,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
   QZ_TRY_ASSIGN(auto answer, api::segment::Audience(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& id = answer.response.audience_id;
   io::outln(id.empty() ? std::string("ok") : "audience_id=" + id);
   return {};
@@ -62,6 +62,7 @@ QZ_COMMAND(audienceCmd, {
     .long_help = audience::kLong,
     .flags = audience::kFlags,
     .run = audience::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::segment

@@ -75,6 +75,7 @@ QZ_COMMAND(mappingCmd, {
     .long_help = mapping::kLong,
     .flags = mapping::kFlags,
     .run = mapping::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::segment

@@ -1,7 +1,6 @@
 #include "api/showcase/showcase.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::showcase {
 
@@ -24,11 +23,12 @@ Examples:
   qzcli showcase identity-get
   qzcli showcase identity-get --advertiser-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::showcase::GetIdentity(s.client, {.AdvertiserID = s.settings.AdvertiserID}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& id : answer.response.identity_list) {
+Result<core::Answer<api::showcase::IdentityGetResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::showcase::GetIdentity(s.client, {.AdvertiserID = s.settings.AdvertiserID});
+}
+
+Status human(const api::showcase::IdentityGetResponse& resp) {
+  for (const auto& id : resp.identity_list) {
     if (!id.identity_authorized_bc_id.empty())
       gofmt::outf("%s  %s  bc=%s\n", id.identity_id, id.identity_type, id.identity_authorized_bc_id);
     else
@@ -43,7 +43,8 @@ QZ_COMMAND(identityGetCmd, {
     .use = "identity-get",
     .short_help = "List identities with Showcase permission (GET /showcase/identity/get/)",
     .long_help = identity_get::kLong,
-    .run = identity_get::run,
+    .run = cli::Answered<identity_get::call, identity_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::showcase

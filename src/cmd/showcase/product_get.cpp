@@ -43,8 +43,7 @@ Examples:
   qzcli showcase product-get --identity-id=ID --identity-type=BC_AUTH_QZ \
     --identity-authorized-bc-id=BC_ID --region-codes=ID,US --item-group-ids=SPU1,SPU2 --page-size=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::showcase::ProductGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::showcase::ProductGetRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .IdentityID = ctx.str(kIdentityID),
@@ -55,10 +54,12 @@ Status run(cli::Ctx& ctx) {
       .PageSize = ctx.integer(kPageSize),
   };
   if (!ctx.list(kItemGroupIDs).empty()) req.Filtering = api::showcase::ProductFilter{ctx.list(kItemGroupIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::showcase::GetProduct(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::showcase::GetProduct(s.client, req);
+}
+
+Status human(const api::showcase::ProductGetResponse& resp) {
   return output::PrintList(
-      answer.response.showcase_products, output::kNoHint, output::Page(answer.response.page_info), [&](const auto& p) {
+      resp.showcase_products, output::kNoHint, output::Page(resp.page_info), [&](const auto& p) {
         gofmt::outf("%s  %-30s  %s-%s %s  %s  store=%s  status=%s\n", p.item_group_id, output::Truncate(p.title, 30),
                     p.min_price, p.max_price, p.currency, p.category, p.store_id, p.status);
       });
@@ -71,7 +72,8 @@ QZ_COMMAND(productGetCmd, {
     .short_help = "List products in a Showcase available for region targeting (GET /showcase/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
-    .run = product_get::run,
+    .run = cli::Answered<product_get::call, product_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::showcase

@@ -1,7 +1,6 @@
 #include "api/showcase/showcase.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::showcase {
 
@@ -26,18 +25,19 @@ Examples:
   qzcli showcase region-get --identity-id=ID --identity-type=QZ_USER
   qzcli showcase region-get --identity-id=ID --identity-type=BC_AUTH_QZ --identity-authorized-bc-id=BC_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::showcase::GetRegion(s.client, {
-                                                                    .AdvertiserID = s.settings.AdvertiserID,
-                                                                    .IdentityID = ctx.str(kIdentityID),
-                                                                    .IdentityType = ctx.str(kIdentityType),
-                                                                    .IdentityAuthorizedBcID = ctx.str(kIdentityBcID),
-                                                                }));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::showcase::RegionGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::showcase::GetRegion(s.client, {
+                                                .AdvertiserID = s.settings.AdvertiserID,
+                                                .IdentityID = ctx.str(kIdentityID),
+                                                .IdentityType = ctx.str(kIdentityType),
+                                                .IdentityAuthorizedBcID = ctx.str(kIdentityBcID),
+                                            });
+}
+
+Status human(const api::showcase::RegionGetResponse& resp) {
   std::string codes;
-  for (size_t i = 0; i < answer.response.region_codes.size(); ++i)
-    codes += (i ? "," : "") + answer.response.region_codes[i];
+  for (size_t i = 0; i < resp.region_codes.size(); ++i)
+    codes += (i ? "," : "") + resp.region_codes[i];
   gofmt::outf("region_codes: %s\n", codes);
   return {};
 }
@@ -49,7 +49,8 @@ QZ_COMMAND(regionGetCmd, {
     .short_help = "Get available target regions for a Showcase identity (GET /showcase/region/get/)",
     .long_help = region_get::kLong,
     .flags = region_get::kFlags,
-    .run = region_get::run,
+    .run = cli::Answered<region_get::call, region_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::showcase

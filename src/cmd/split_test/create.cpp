@@ -55,7 +55,7 @@ Examples:
     --start-time="2025-03-01 00:00:00" --end-time="2025-03-15 00:00:00" --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::split_test::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .split_test_level = ctx.str(kSplitTestLevel),
@@ -72,7 +72,7 @@ Status run(cli::Ctx& ctx) {
   }
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::split_test::Create(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::errf("split test created: %s\n", answer.response.split_test_group_id);
   io::outln(answer.response.split_test_group_id);
   return {};
@@ -86,6 +86,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::split_test

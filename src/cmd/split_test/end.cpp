@@ -23,11 +23,11 @@ Example:
   qzcli split-test end --split-test-group-id=555)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::split_test::EndRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::split_test::End(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: split test %s ended\n", req.split_test_group_id);
   return {};
 }
@@ -40,6 +40,7 @@ QZ_COMMAND(endCmd, {
     .long_help = end::kLong,
     .flags = end::kFlags,
     .run = end::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::split_test

@@ -26,12 +26,12 @@ Example:
   qzcli split-test promote --split-test-group-id=555 --winning-object-id=111)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::split_test::PromoteRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID),
                                             ctx.str(kWinningObjectID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::split_test::Promote(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: split test %s promoted; winning adgroup=%s\n", req.split_test_group_id, req.winning_object_id);
   return {};
 }
@@ -44,6 +44,7 @@ QZ_COMMAND(promoteCmd, {
     .long_help = promote::kLong,
     .flags = promote::kFlags,
     .run = promote::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::split_test

@@ -3,7 +3,6 @@
 #include "cmd/split_test/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::split_test {
 
@@ -25,12 +24,11 @@ Required:
 Example:
   qzcli split-test result-get --split-test-group-id=555 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::split_test::GetResult(s.client, s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::split_test::ResultGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::split_test::GetResult(s.client, s.settings.AdvertiserID, ctx.str(kSplitTestGroupID));
+}
+
+Status human(const api::split_test::ResultGetResponse& r) {
   gofmt::outf("status=%s level=%s test_var=%s key_metric=%s start=%s end=%s\n", r.split_test_status,
               r.split_test_level, r.test_variable, r.key_metric, r.start_time, r.end_time);
   for (const auto& o : r.object_info)
@@ -48,7 +46,8 @@ QZ_COMMAND(resultGetCmd, {
     .short_help = "Get the results of a split test (GET /split_test/result/get/)",
     .long_help = result_get::kLong,
     .flags = result_get::kFlags,
-    .run = result_get::run,
+    .run = cli::Answered<result_get::call, result_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::split_test

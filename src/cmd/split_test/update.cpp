@@ -27,12 +27,12 @@ Example:
     --start-time="2025-03-01 00:00:00" --end-time="2025-03-20 00:00:00")";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::split_test::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID), ctx.str(kStartTime),
                                            ctx.str(kEndTime)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::split_test::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: split test %s updated (start=%s end=%s)\n", req.split_test_group_id, req.start_time, req.end_time);
   return {};
 }
@@ -45,6 +45,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::split_test

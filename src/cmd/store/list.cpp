@@ -29,16 +29,16 @@ Examples:
   qzcli store list --store-id=7000000000000000001
   qzcli store list --store-type=QUAZEL_SHOP)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::store::List(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kStoreType)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  if (answer.response.stores.empty()) {
+Result<core::Answer<api::store::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::store::List(s.client, s.settings.AdvertiserID, ctx.str(kStoreID), ctx.str(kStoreType));
+}
+
+Status human(const api::store::ListResponse& resp) {
+  if (resp.stores.empty()) {
     io::errln("no stores under this advertiser");
     return {};
   }
-  for (const auto& st : answer.response.stores) {
+  for (const auto& st : resp.stores) {
     gofmt::outf("%s  %-30s  %s  bc=%s  regions=%v  code=%s\n", st.store_id, output::Truncate(st.store_name, 30),
                 st.store_type, st.store_authorized_bc_id, st.targeting_region_codes, st.store_code);
   }
@@ -52,7 +52,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List available first-party stores under an ad account (GET /store/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::store

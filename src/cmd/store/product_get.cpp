@@ -63,8 +63,7 @@ Examples:
   qzcli store product get --bc-id=BC_ID --store-id=STORE_ID --advertiser-id=ADV_ID \
     --ad-creation-eligible=CUSTOM_SHOP_ADS)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::store::ProductGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::store::ProductGetRequest req{
       .BcID = ctx.str(kBcID),
       .StoreID = ctx.str(kStoreID),
@@ -76,9 +75,10 @@ Status run(cli::Ctx& ctx) {
   };
   api::store::ProductFilter filter{ctx.list(kItemGroupIDs), ctx.str(kAdCreationEligible), ctx.str(kProductName)};
   if (!api::store::productFilterEmpty(filter)) req.Filtering = std::move(filter);
-  QZ_TRY_ASSIGN(auto answer, api::store::ProductGet(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+  return api::store::ProductGet(s.client, req);
+}
+
+Status human(const api::store::ProductGetResponse& resp) {
   return output::PrintList(
       resp.store_products, "no products found in this shop", output::Page(resp.page_info), [&](const auto& p) {
         gofmt::outf("%s  %-30s  %s-%s %s  status=%s  cat=%s\n", p.item_group_id, output::Truncate(p.title, 30),
@@ -98,7 +98,8 @@ QZ_COMMAND(productGetCmd, {
     .short_help = "Get products within a Quazel Shop (GET /store/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
-    .run = product_get::run,
+    .run = cli::Answered<product_get::call, product_get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::store

@@ -1,7 +1,6 @@
 #include "api/subscription/subscription.hpp"
 #include "cmd/subscription/subscription.hpp"
 #include "core/gofmt.hpp"
-#include "core/io.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"
 
@@ -31,15 +30,15 @@ Optional:
 Example:
   qzcli subscription get --app-id=APP_ID --secret=APP_SECRET --subscribe-entity=LEAD)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::subscription::Get(s.client, {.AppID = ctx.str(kAppID),
-                                                               .Secret = ctx.str(kSecret),
-                                                               .SubscribeEntity = ctx.str(kSubscribeEntity),
-                                                               .Page = ctx.integer(kPage),
-                                                               .PageSize = ctx.integer(kPageSize)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& resp = answer.response;
+Result<core::Answer<api::subscription::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::subscription::Get(s.client, {.AppID = ctx.str(kAppID),
+                                           .Secret = ctx.str(kSecret),
+                                           .SubscribeEntity = ctx.str(kSubscribeEntity),
+                                           .Page = ctx.integer(kPage),
+                                           .PageSize = ctx.integer(kPageSize)});
+}
+
+Status human(const api::subscription::GetResponse& resp) {
   return output::PrintList(
       resp.subscriptions, "no subscriptions for this app", output::Page(resp.page_info), [&](const auto& sub) {
         gofmt::outf("%s  entity=%s  callback=%s\n", sub.subscription_id, sub.subscribe_entity, sub.callback_url);
@@ -53,7 +52,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "List subscriptions of a developer app (GET /subscription/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::subscription

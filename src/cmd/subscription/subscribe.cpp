@@ -71,7 +71,7 @@ Example:
 constexpr std::string_view kDetailSecretKeys[] = {"access_token"};
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::subscription::SubscribeRequest req{
       .app_id = ctx.str(kAppID),
       .secret = ctx.str(kSecret),
@@ -100,7 +100,7 @@ Status run(cli::Ctx& ctx) {
     return cli::dryRunNode(cli::kDryRunPlain, shown);
   }
   QZ_TRY_ASSIGN(auto answer, api::subscription::Subscribe(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("subscription_id=%s\n", answer.response.subscription_id);
   return {};
 }
@@ -113,6 +113,7 @@ QZ_COMMAND(subscribeCmd, {
     .long_help = subscribe::kLong,
     .flags = subscribe::kFlags,
     .run = subscribe::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::subscription

@@ -22,12 +22,12 @@ Example:
   qzcli subscription unsubscribe --app-id=APP_ID --secret=APP_SECRET --subscription-id=SUBSCRIPTION_ID)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::subscription::UnsubscribeRequest req{
       .app_id = ctx.str(kAppID), .secret = ctx.str(kSecret), .subscription_id = ctx.str(kSubscriptionID)};
   if (ctx.boolean(kDryRun)) return cli::dryRunMasked(cli::kDryRunPlain, req, kSecretKeys);
   QZ_TRY_ASSIGN(auto answer, api::subscription::Unsubscribe(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: unsubscribed subscription_id=%s\n", answer.response.subscription_id.value);
   return {};
 }
@@ -40,6 +40,7 @@ QZ_COMMAND(unsubscribeCmd, {
     .long_help = unsubscribe::kLong,
     .flags = unsubscribe::kFlags,
     .run = unsubscribe::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::subscription

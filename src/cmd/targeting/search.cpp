@@ -1,7 +1,6 @@
 #include "api/targeting/targeting.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::targeting {
 
@@ -91,8 +90,7 @@ void renderHuman(const api::targeting::SearchResponse& r, bool searchMode) {
   }
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::targeting::SearchResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   api::targeting::SearchRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
@@ -102,9 +100,11 @@ Status run(cli::Ctx& ctx) {
       .Language = ctx.str(kLanguage),
       .SpecialIndustries = ctx.list(kSpecialIndustries),
   };
-  QZ_TRY_ASSIGN(auto answer, api::targeting::Search(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  renderHuman(answer.response, !req.SearchKeywords.empty());
+  return api::targeting::Search(s.client, req);
+}
+
+Status human(const cli::Ctx& ctx, const api::targeting::SearchResponse& r) {
+  renderHuman(r, !ctx.list(kKeywords).empty());
   return {};
 }
 
@@ -115,7 +115,8 @@ QZ_COMMAND(searchCmd, {
     .short_help = "Search/list interest, behavior, and hashtag categories (GET /targeting/search/)",
     .long_help = search::kLong,
     .flags = search::kFlags,
-    .run = search::run,
+    .run = cli::Answered<search::call, search::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::targeting

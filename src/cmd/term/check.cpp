@@ -1,7 +1,6 @@
 #include "api/term/term.hpp"
 #include "cmd/term/term.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::term {
 
@@ -18,13 +17,12 @@ Required:
 Example:
   qzcli term check --advertiser-id=ADVERTISER_ID --term-type=LeadAds)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  const std::string& termType = ctx.str(kTermType);
-  QZ_TRY_ASSIGN(auto answer,
-                api::term::Check(s.client, {.AdvertiserID = s.settings.AdvertiserID, .TermType = termType}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("%s\tconfirmed=%v\n", termType, answer.response.confirmed);
+Result<core::Answer<api::term::CheckResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::term::Check(s.client, {.AdvertiserID = s.settings.AdvertiserID, .TermType = ctx.str(kTermType)});
+}
+
+Status human(const cli::Ctx& ctx, const api::term::CheckResponse& resp) {
+  gofmt::outf("%s\tconfirmed=%v\n", ctx.str(kTermType), resp.confirmed);
   return {};
 }
 
@@ -35,7 +33,8 @@ QZ_COMMAND(checkCmd, {
     .short_help = "Check the signed status of an agreement (GET /term/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
-    .run = check::run,
+    .run = cli::Answered<check::call, check::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::term

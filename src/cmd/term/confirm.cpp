@@ -25,11 +25,11 @@ Examples:
   qzcli term confirm --advertiser-id=ADVERTISER_ID --term-type=LeadAds)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::term::ConfirmRequest req{.advertiser_id = s.settings.AdvertiserID, .term_type = ctx.str(kTermType)};
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
   QZ_TRY_ASSIGN(auto answer, api::term::Confirm(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("OK: signed %s for advertiser %s\n", req.term_type, req.advertiser_id);
   return {};
 }
@@ -42,6 +42,7 @@ QZ_COMMAND(confirmCmd, {
     .long_help = confirm::kLong,
     .flags = confirm::kFlags,
     .run = confirm::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::term

@@ -1,7 +1,6 @@
 #include "api/term/term.hpp"
 #include "cmd/term/term.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::term {
 
@@ -23,13 +22,13 @@ Examples:
   qzcli term get --advertiser-id=ADVERTISER_ID --term-type=LeadAds
   qzcli term get --advertiser-id=ADVERTISER_ID --term-type=LeadAds --lang=ZH)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::term::Get(s.client, {.AdvertiserID = s.settings.AdvertiserID,
-                                                       .TermType = ctx.str(kTermType),
-                                                       .Lang = ctx.str(kLang)}));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  for (const auto& line : answer.response.terms) io::outln(line);
+Result<core::Answer<api::term::GetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::term::Get(
+      s.client, {.AdvertiserID = s.settings.AdvertiserID, .TermType = ctx.str(kTermType), .Lang = ctx.str(kLang)});
+}
+
+Status human(const api::term::GetResponse& resp) {
+  for (const auto& line : resp.terms) io::outln(line);
   return {};
 }
 
@@ -40,7 +39,8 @@ QZ_COMMAND(getCmd, {
     .short_help = "Get the agreement content for a feature (GET /term/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::term

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -36,21 +35,22 @@ Examples:
   qzcli tool action-category list --language=zh
   qzcli tool action-category list --special-industries=HOUSING,EMPLOYMENT)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::ActionCategoryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::ActionCategoryRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                        .SpecialIndustries = ctx.list(kSpecialIndustries),
                                        .Language = ctx.str(kLanguage)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetActionCategory(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  return api::tool::GetActionCategory(s.client, req);
+}
+
+Status human(const api::tool::ActionCategoryResponse& resp) {
   int64_t creator = 0, video = 0;
-  for (const auto& c : answer.response.action_categories) {
+  for (const auto& c : resp.action_categories) {
     gofmt::outf("id=%-6s  L%d  scene=%-15s  %s\n", c.action_category_id, c.level, c.action_scene, c.name);
     creator += c.action_scene == "CREATOR_RELATED";
     video += c.action_scene == "VIDEO_RELATED";
   }
   gofmt::errf("total=%d  creator_related=%d  video_related=%d\n",
-              static_cast<int64_t>(answer.response.action_categories.size()), creator, video);
+              static_cast<int64_t>(resp.action_categories.size()), creator, video);
   return {};
 }
 
@@ -61,7 +61,8 @@ QZ_COMMAND(actionCategoryListCmd, {
     .short_help = "List behavior (action) categories (GET /tool/action_category/)",
     .long_help = action_category::kLong,
     .flags = action_category::kFlags,
-    .run = action_category::run,
+    .run = cli::Answered<action_category::call, action_category::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(actionCategoryCmd, "action-category", "Action category enumeration (GET /tool/action_category/)",

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -41,16 +40,17 @@ Examples:
   qzcli tool bid recommend --objective-type=WEB_CONVERSIONS --location-ids=6252001,2635167 \
     --external-action=COMPLETE_PAYMENT --campaign-id=1790000000000000 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::BidRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::BidRecommendRequest req{.advertiser_id = s.settings.AdvertiserID,
                                      .campaign_id = ctx.str(kCampaignID),
                                      .objective_type = ctx.str(kObjectiveType),
                                      .location_ids = ctx.list(kLocationIDs),
                                      .external_action = ctx.str(kExternalAction)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::RecommendBid(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("bid=%g (use as bid_price when bid_type=BID_TYPE_CUSTOM; account currency)\n", answer.response.bid);
+  return api::tool::RecommendBid(s.client, req);
+}
+
+Status human(const api::tool::BidRecommendResponse& resp) {
+  gofmt::outf("bid=%g (use as bid_price when bid_type=BID_TYPE_CUSTOM; account currency)\n", resp.bid);
   return {};
 }
 
@@ -61,7 +61,8 @@ QZ_COMMAND(bidRecommendCmd, {
     .short_help = "System-recommended bid for cost-cap bidding (POST /tool/bid/recommend/)",
     .long_help = bid::kLong,
     .flags = bid::kFlags,
-    .run = bid::run,
+    .run = cli::Answered<bid::call, bid::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(bidCmd, "bid", "Bid suggestion (POST /tool/bid/recommend/)", bidRecommendCmd);

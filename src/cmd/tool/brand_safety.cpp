@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -21,14 +20,14 @@ Optional:
 Example:
   qzcli tool brand-safety partner-status)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  api::tool::BrandSafetyPartnerStatusRequest req{.AdvertiserID = s.settings.AdvertiserID,
-                                                 .Partner = ctx.str(kPartner)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetBrandSafetyPartnerStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("partner=%s  status=%s\n", req.Partner, answer.response.status);
-  if (answer.response.status == "NOT_FOUND")
+Result<core::Answer<api::tool::BrandSafetyPartnerStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::tool::GetBrandSafetyPartnerStatus(s.client,
+                                                {.AdvertiserID = s.settings.AdvertiserID, .Partner = ctx.str(kPartner)});
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::BrandSafetyPartnerStatusResponse& resp) {
+  gofmt::outf("partner=%s  status=%s\n", ctx.str(kPartner), resp.status);
+  if (resp.status == "NOT_FOUND")
     gofmt::errf("  (NOT_FOUND = partner not connected for this advertiser; visit %s)\n",
                 api::tool::kBrandSafetyPartnerConnectURL);
   return {};
@@ -41,7 +40,8 @@ QZ_COMMAND(brandSafetyPartnerStatusCmd, {
     .short_help = "Check brand-safety partner authorization status (GET /tool/brand_safety/partner/authorize/status/)",
     .long_help = brand_safety::kLong,
     .flags = brand_safety::kFlags,
-    .run = brand_safety::run,
+    .run = cli::Answered<brand_safety::call, brand_safety::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(brandSafetyCmd, "brand-safety", "Brand-safety partner authorization helpers", brandSafetyPartnerStatusCmd);

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/tool/text_case.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -34,14 +33,15 @@ Examples:
   qzcli tool carrier list --human --country-code=US
   qzcli tool carrier list | jq '.countries[] | select(.country_code=="JP")')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetCarrier(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::tool::CarrierResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::tool::GetCarrier(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::CarrierResponse& resp) {
   const std::string country = toUpper(ctx.str(kCountryCode));
   const bool showInactive = ctx.boolean(kShowInactive);
   int64_t countriesShown = 0, carriersShown = 0, active = 0;
-  for (const auto& c : answer.response.countries) {
+  for (const auto& c : resp.countries) {
     if (!country.empty() && country != c.country_code) continue;
     gofmt::outf("=== %s (%d carriers) ===\n", c.country_code, static_cast<int64_t>(c.carriers.size()));
     ++countriesShown;
@@ -67,7 +67,8 @@ QZ_COMMAND(carrierListCmd, {
     .short_help = "List mobile carriers grouped by country (GET /tool/carrier/)",
     .long_help = carrier::kLong,
     .flags = carrier::kFlags,
-    .run = carrier::run,
+    .run = cli::Answered<carrier::call, carrier::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(carrierCmd, "carrier", "Mobile carrier enumeration (GET /tool/carrier/)", carrierListCmd);

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -46,14 +45,14 @@ Examples:
   qzcli tool content-exclusion list --objective-type=VIDEO_VIEWS --brand-safety-type=STANDARD_INVENTORY
   qzcli tool content-exclusion list --objective-type=ENGAGEMENT --brand-safety-type=LIMITED_INVENTORY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::ContentExclusionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::ContentExclusionRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                          .ObjectiveType = ctx.str(kObjectiveType),
                                          .BrandSafetyType = ctx.str(kBrandSafetyType)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetContentExclusion(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::GetContentExclusion(s.client, req);
+}
+
+Status human(const api::tool::ContentExclusionResponse& r) {
   auto print = [](const api::tool::ContentExclusionCategory& c) {
     gofmt::outf("  id=%-6s  regions=%s  %s\n", c.category_id, regions(c), c.category_name);
     printDescription(c);
@@ -90,13 +89,14 @@ Examples:
   qzcli tool content-exclusion info --category-ids=1001,1002
   qzcli tool content-exclusion info --category-ids=200,1001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::ContentExclusionInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::ContentExclusionInfoRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                              .CategoryIDs = ctx.list(kCategoryIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetContentExclusionInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.content_exclusion_list;
+  return api::tool::GetContentExclusionInfo(s.client, req);
+}
+
+Status human(const api::tool::ContentExclusionInfoResponse& resp) {
+  const auto& list = resp.content_exclusion_list;
   for (const auto& c : list) {
     std::string_view kind = c.category_type == "CATEGORY_TYPE_VERTICAL"    ? "VERTICAL"
                             : c.category_type == "CATEGORY_TYPE_EXCLUSION" ? "EXCLUSION"
@@ -118,7 +118,8 @@ QZ_COMMAND(contentExclusionListCmd, {
     .short_help = "List content exclusion + vertical sensitivity category IDs (GET /tool/content_exclusion/get/)",
     .long_help = content_exclusion::list::kLong,
     .flags = content_exclusion::list::kFlags,
-    .run = content_exclusion::list::run,
+    .run = cli::Answered<content_exclusion::list::call, content_exclusion::list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(contentExclusionInfoCmd, {
@@ -127,7 +128,8 @@ QZ_COMMAND(contentExclusionInfoCmd, {
         "Look up content exclusion / vertical sensitivity categories by ID (GET /tool/content_exclusion/info/)",
     .long_help = content_exclusion::info::kLong,
     .flags = content_exclusion::info::kFlags,
-    .run = content_exclusion::info::run,
+    .run = cli::Answered<content_exclusion::info::call, content_exclusion::info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(contentExclusionCmd, "content-exclusion",

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -53,16 +52,17 @@ Examples:
   qzcli tool contextual-tag list --objective-type=RF_REACH --region-codes=US --rf-campaign-type=TAMBRY
   qzcli tool contextual-tag list --objective-type=VIDEO_VIEWS --brand-safety-type=LIMITED_INVENTORY)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::ContextualTagResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::ContextualTagRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                       .ObjectiveType = ctx.str(kObjectiveType),
                                       .RegionCodes = ctx.list(kRegionCodes),
                                       .BrandSafetyType = ctx.str(kBrandSafetyType),
                                       .RfCampaignType = ctx.str(kRfCampaignType)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetContextualTag(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  printTags(answer.response.contextual_tag_list,
+  return api::tool::GetContextualTag(s.client, req);
+}
+
+Status human(const api::tool::ContextualTagResponse& resp) {
+  printTags(resp.contextual_tag_list,
             " (empty list often means account is not on the contextual-tag whitelist; contact Quazel rep)");
   return {};
 }
@@ -88,12 +88,13 @@ Examples:
   qzcli tool contextual-tag info --contextual-tag-ids=101
   qzcli tool contextual-tag info --contextual-tag-ids=101,102)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::ContextualTagInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::ContextualTagInfoRequest req{.AdvertiserID = s.settings.AdvertiserID, .ContextualTagIDs = ctx.list(kIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetContextualTagInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  printTags(answer.response.contextual_tag_list,
+  return api::tool::GetContextualTagInfo(s.client, req);
+}
+
+Status human(const api::tool::ContextualTagInfoResponse& resp) {
+  printTags(resp.contextual_tag_list,
             " (empty list often means account is not on the contextual-tag whitelist, or none of the IDs exist)");
   return {};
 }
@@ -107,7 +108,8 @@ QZ_COMMAND(contextualTagListCmd, {
     .short_help = "List contextual targeting tags (GET /tool/contextual_tag/get/)",
     .long_help = contextual_tag::list::kLong,
     .flags = contextual_tag::list::kFlags,
-    .run = contextual_tag::list::run,
+    .run = cli::Answered<contextual_tag::list::call, contextual_tag::list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(contextualTagInfoCmd, {
@@ -115,7 +117,8 @@ QZ_COMMAND(contextualTagInfoCmd, {
     .short_help = "Look up contextual tag details by ID (GET /tool/contextual_tag/info/)",
     .long_help = contextual_tag::info::kLong,
     .flags = contextual_tag::info::kFlags,
-    .run = contextual_tag::info::run,
+    .run = cli::Answered<contextual_tag::info::call, contextual_tag::info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(contextualTagCmd, "contextual-tag", "Contextual targeting tags (whitelist; REACH / VIDEO_VIEWS / RF_REACH)",

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -33,15 +32,16 @@ Examples:
   qzcli tool device-model list
   qzcli tool device-model list --human --level=BRAND --os-type=ANDROID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetDeviceModel(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::tool::DeviceModelResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::tool::GetDeviceModel(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::DeviceModelResponse& resp) {
   const std::string& level = ctx.str(kLevel);
   const std::string& osType = ctx.str(kOSType);
   const bool activeOnly = ctx.boolean(kActiveOnly), showInactive = ctx.boolean(kShowInactive);
   int64_t total = 0, active = 0;
-  for (const auto& d : answer.response.device_models) {
+  for (const auto& d : resp.device_models) {
     ++total;
     active += d.is_active;
     if ((!level.empty() && level != d.level) || (!osType.empty() && osType != d.os_type)) continue;
@@ -62,7 +62,8 @@ QZ_COMMAND(deviceModelListCmd, {
     .short_help = "List device model tree (GET /tool/device_model/)",
     .long_help = device_model::kLong,
     .flags = device_model::kFlags,
-    .run = device_model::run,
+    .run = cli::Answered<device_model::call, device_model::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(deviceModelCmd, "device-model", "Device model enumeration (GET /tool/device_model/)", deviceModelListCmd);

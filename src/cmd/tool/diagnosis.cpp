@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -35,14 +34,14 @@ Examples:
   qzcli tool diagnosis search-health --adgroup-id=1790000000000001
   qzcli tool diagnosis search-health --ad-ids=1790000000000011,1790000000000012 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::DiagnosisSearchHealthResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::DiagnosisSearchHealthRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                               .AdgroupID = ctx.str(kAdgroupID),
                                               .AdIDs = ctx.list(kAdIDs)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetDiagnosisSearchHealth(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::GetDiagnosisSearchHealth(s.client, req);
+}
+
+Status human(const api::tool::DiagnosisSearchHealthResponse& r) {
   gofmt::outf("overall: %s\n", r.search_health_status);
   gofmt::outf("search_volume: %s  monthly=%d  total_keywords=%d  relevant=%d\n", r.search_volume.diagnosis_result,
               r.search_volume.total_monthly_searches, r.total_keyword_count, r.total_relevant_keyword_count);
@@ -88,16 +87,17 @@ Examples:
   qzcli tool diagnosis get
   qzcli tool diagnosis get --adgroup-ids=1790000000000001,1790000000000002 --issue-category=BID_AND_BUDGET --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::DiagnosisGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::DiagnosisGetRequest req{.AdvertiserID = s.settings.AdvertiserID};
   const auto& adgroups = ctx.list(kAdgroupIDs);
   const auto& categories = ctx.list(kIssueCategory);
   if (!adgroups.empty() || !categories.empty())
     req.Filter = api::tool::DiagnosisFilter{.adgroup_ids = adgroups, .issue_category = categories};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetDiagnosis(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& results = answer.response.results;
+  return api::tool::GetDiagnosis(s.client, req);
+}
+
+Status human(const api::tool::DiagnosisGetResponse& resp) {
+  const auto& results = resp.results;
   if (results.empty()) {
     io::errln("no diagnoses (no active ad groups have suggestions)");
     return {};
@@ -132,7 +132,8 @@ QZ_COMMAND(diagnosisSearchHealthCmd, {
     .short_help = "Search Ads health diagnosis (GET /tool/diagnosis/search/health/)",
     .long_help = diagnosis::search_health::kLong,
     .flags = diagnosis::search_health::kFlags,
-    .run = diagnosis::search_health::run,
+    .run = cli::Answered<diagnosis::search_health::call, diagnosis::search_health::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(diagnosisGetCmd, {
@@ -140,7 +141,8 @@ QZ_COMMAND(diagnosisGetCmd, {
     .short_help = "Get diagnoses for active ad groups (GET /tool/diagnosis/get/)",
     .long_help = diagnosis::get::kLong,
     .flags = diagnosis::get::kFlags,
-    .run = diagnosis::get::run,
+    .run = cli::Answered<diagnosis::get::call, diagnosis::get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(diagnosisCmd, "diagnosis", "Search Ads health diagnosis + ad-group diagnosis", diagnosisSearchHealthCmd,

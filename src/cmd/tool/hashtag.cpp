@@ -43,14 +43,15 @@ Examples:
   qzcli tool hashtag recommend --keywords=yoga,pilates --operator=AND
   qzcli tool hashtag recommend --keywords=yoga,coffee --operator=OR)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::HashtagRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::HashtagRecommendRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                          .Keywords = ctx.list(kKeywords),
                                          .Operator = ctx.str(kOperator)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetHashtagRecommend(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.recommend_keywords;
+  return api::tool::GetHashtagRecommend(s.client, req);
+}
+
+Status human(const api::tool::HashtagRecommendResponse& resp) {
+  const auto& list = resp.recommend_keywords;
   int64_t online = 0;
   for (const auto& k : list) {
     std::string prefix = k.input_keyword.empty() ? "" : "[" + k.input_keyword + "] ";
@@ -80,9 +81,9 @@ Examples:
   qzcli tool hashtag info --keyword-ids=123,456)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   api::tool::HashtagGetRequest req{.AdvertiserID = s.settings.AdvertiserID, .KeywordIDs = ctx.list(kKeywordIDs)};
-  const bool human = output::IsHuman();
+  const bool human = ctx.human();
   QZ_TRY_ASSIGN(auto answer, api::tool::GetHashtag(s.client, req, /*keepUndecodable=*/!human));
   if (!human) return output::PrintRawJSON(answer.raw);
   const auto& list = answer.response.keywords_status;
@@ -104,7 +105,8 @@ QZ_COMMAND(hashtagRecommendCmd, {
     .short_help = "Recommend hashtag IDs from seed keywords (GET /tool/hashtag/recommend/)",
     .long_help = hashtag::recommend::kLong,
     .flags = hashtag::recommend::kFlags,
-    .run = hashtag::recommend::run,
+    .run = cli::Answered<hashtag::recommend::call, hashtag::recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(hashtagInfoCmd, {
@@ -113,6 +115,7 @@ QZ_COMMAND(hashtagInfoCmd, {
     .long_help = hashtag::info::kLong,
     .flags = hashtag::info::kFlags,
     .run = hashtag::info::run,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(hashtagCmd, "hashtag", "Hashtag-targeting helpers (recommend, info)", hashtagRecommendCmd, hashtagInfoCmd);

@@ -40,16 +40,17 @@ Examples:
   qzcli tool interest-category list --placements=PLACEMENT_QUAZEL
   qzcli tool interest-category list --special-industries=HOUSING)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::InterestCategoryResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::InterestCategoryRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                          .Version = ctx.integer(kVersion),
                                          .Language = ctx.str(kLanguage),
                                          .Placements = ctx.list(kPlacements),
                                          .SpecialIndustries = ctx.list(kSpecialIndustries)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetInterestCategory(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.interest_categories;
+  return api::tool::GetInterestCategory(s.client, req);
+}
+
+Status human(const api::tool::InterestCategoryResponse& resp) {
+  const auto& list = resp.interest_categories;
   return output::PrintList(list, output::kNoHint, output::CountFooter{}, [](const auto& c) {
     gofmt::outf("id=%-8s  L%d  %s  children=%d\n", c.interest_category_id, c.level, c.interest_category_name,
                 static_cast<int64_t>(c.sub_category_ids.size()));
@@ -63,7 +64,8 @@ QZ_COMMAND(interestCategoryListCmd, {
     .short_help = "List general interest categories (GET /tool/interest_category/)",
     .long_help = interest_category::kLong,
     .flags = interest_category::kFlags,
-    .run = interest_category::run,
+    .run = cli::Answered<interest_category::call, interest_category::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(interestCategoryCmd, "interest-category", "Interest category enumeration (GET /tool/interest_category/)",

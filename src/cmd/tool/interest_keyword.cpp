@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -52,8 +51,7 @@ Examples:
   qzcli tool interest-keyword recommend --keywords=yoga,running --language=zh
   qzcli tool interest-keyword recommend --keyword=travel --audience-type=GENERAL_INTEREST)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::InterestKeywordRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::InterestKeywordRecommendRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Keyword = ctx.str(kKeyword),
@@ -63,9 +61,11 @@ Status run(cli::Ctx& ctx) {
       .Limit = ctx.integer(kLimit),
       .AudienceType = ctx.str(kAudienceType),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetInterestKeywordRecommend(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.recommended_keywords;
+  return api::tool::GetInterestKeywordRecommend(s.client, req);
+}
+
+Status human(const api::tool::InterestKeywordRecommendResponse& resp) {
+  const auto& list = resp.recommended_keywords;
   int64_t effective = 0;
   for (const auto& k : list) {
     std::string prefix = k.input_keyword.empty() ? "" : "[" + k.input_keyword + "] ";
@@ -104,14 +104,15 @@ Examples:
   qzcli tool interest-keyword info --keyword-ids=123,456 --language=zh
   qzcli tool interest-keyword info --keyword-ids=123 --audience-type=GENERAL_INTEREST)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::InterestKeywordGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::InterestKeywordGetRequest req{.AdvertiserID = s.settings.AdvertiserID};
   for (const auto& id : ctx.list(kKeywordIDs)) req.KeywordQuery.push_back({id, ctx.str(kLanguage)});
   if (!ctx.str(kAudienceType).empty()) req.Filtering = api::tool::InterestKeywordGetFiltering{ctx.str(kAudienceType)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetInterestKeyword(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.keywords;
+  return api::tool::GetInterestKeyword(s.client, req);
+}
+
+Status human(const api::tool::InterestKeywordGetResponse& resp) {
+  const auto& list = resp.keywords;
   int64_t effective = 0;
   for (const auto& k : list) {
     gofmt::outf("id=%-12s  %-12s  %s\n", k.keyword_id, k.status, k.keyword);
@@ -130,7 +131,8 @@ QZ_COMMAND(interestKeywordRecommendCmd, {
     .short_help = "Recommend other-interest keywords for a seed (GET /tool/interest_keyword/recommend/)",
     .long_help = interest_keyword::recommend::kLong,
     .flags = interest_keyword::recommend::kFlags,
-    .run = interest_keyword::recommend::run,
+    .run = cli::Answered<interest_keyword::recommend::call, interest_keyword::recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(interestKeywordInfoCmd, {
@@ -138,7 +140,8 @@ QZ_COMMAND(interestKeywordInfoCmd, {
     .short_help = "Look up other-interest keyword by ID (GET /tool/interest_keyword/get/)",
     .long_help = interest_keyword::info::kLong,
     .flags = interest_keyword::info::kFlags,
-    .run = interest_keyword::info::run,
+    .run = cli::Answered<interest_keyword::info::call, interest_keyword::info::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(interestKeywordCmd, "interest-keyword", "Interest keyword (other interests) discovery",

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -16,12 +15,13 @@ answer.
 Example:
   qzcli tool language)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+Result<core::Answer<api::tool::ListLanguagesResponse>> call(cli::Ctx&, cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  QZ_TRY_ASSIGN(auto answer, api::tool::ListLanguages(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& langs = answer.response.languages;
+  return api::tool::ListLanguages(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const api::tool::ListLanguagesResponse& resp) {
+  const auto& langs = resp.languages;
   gofmt::outf("languages (%d):\n", static_cast<int64_t>(langs.size()));
   for (const auto& l : langs) gofmt::outf("  %-8s  %s\n", l.code, l.name);
   return {};
@@ -33,7 +33,8 @@ QZ_COMMAND(languageCmd, {
     .use = "language",
     .short_help = "List audience targeting language codes (GET /tool/language/)",
     .long_help = language::kLong,
-    .run = language::run,
+    .run = cli::Answered<language::call, language::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::tool

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -28,15 +27,16 @@ Examples:
   qzcli tool open-url --url=https://www.quazel.com/@creator --url-type=USER_PROFILE
   qzcli tool open-url --url=https://www.quazel.com/@creator/video/7100000000000000000 --url-type=VIDEO)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::OpenURLResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::OpenURLRequest req{
       .AdvertiserID = s.settings.AdvertiserID, .URL = ctx.str(kURL), .URLType = ctx.str(kURLType)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetOpenURL(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("open_url: %s\n", answer.response.open_url);
-  if (!answer.response.supported_regions.empty())
-    gofmt::outf("supported_regions: %v\n", answer.response.supported_regions);
+  return api::tool::GetOpenURL(s.client, req);
+}
+
+Status human(const api::tool::OpenURLResponse& resp) {
+  gofmt::outf("open_url: %s\n", resp.open_url);
+  if (!resp.supported_regions.empty())
+    gofmt::outf("supported_regions: %v\n", resp.supported_regions);
   return {};
 }
 
@@ -47,7 +47,8 @@ QZ_COMMAND(openURLCmd, {
     .short_help = "Convert a Quazel web URL to its in-app deep link (GET /tool/open_url/)",
     .long_help = open_url::kLong,
     .flags = open_url::kFlags,
-    .run = open_url::run,
+    .run = cli::Answered<open_url::call, open_url::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

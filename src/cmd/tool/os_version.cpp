@@ -23,11 +23,12 @@ Examples:
   qzcli tool os-version list --os-type=IOS
   qzcli tool os-version list --os-type=ANDROID --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetOSVersion(s.client, s.settings.AdvertiserID, ctx.str(kOSType)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& versions = answer.response.os_versions;
+Result<core::Answer<api::tool::OSVersionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::tool::GetOSVersion(s.client, s.settings.AdvertiserID, ctx.str(kOSType));
+}
+
+Status human(const api::tool::OSVersionResponse& resp) {
+  const auto& versions = resp.os_versions;
   return output::PrintList(versions, output::kNoHint, output::CountFooter{}, [](const auto& v) {
     gofmt::outf("os_id=%-12s  %-10s  %-10s  %s\n", v.os_id, v.os_type, v.version, v.name);
   });
@@ -40,7 +41,8 @@ QZ_COMMAND(osVersionListCmd, {
     .short_help = "List audience OS versions for ANDROID or IOS (GET /tool/os_version/)",
     .long_help = os_version::kLong,
     .flags = os_version::kFlags,
-    .run = os_version::run,
+    .run = cli::Answered<os_version::call, os_version::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(osVersionCmd, "os-version", "OS version enumeration (GET /tool/os_version/)", osVersionListCmd);

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/tool/text_case.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -25,11 +24,12 @@ Examples:
   qzcli tool phone-region-code --human --filter=de
   qzcli tool phone-region-code --human --filter=+44)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetPhoneRegionCode(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& infos = answer.response.phone_region_code_infos;
+Result<core::Answer<api::tool::PhoneRegionCodeResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::tool::GetPhoneRegionCode(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::PhoneRegionCodeResponse& resp) {
+  const auto& infos = resp.phone_region_code_infos;
   const std::string filter = toLower(ctx.str(kFilter));
   int64_t shown = 0;
   for (const auto& p : infos) {
@@ -51,7 +51,8 @@ QZ_COMMAND(phoneRegionCodeCmd, {
     .short_help = "List phone region codes (country code + ISO + calling code, GET /tool/phone_region_code/)",
     .long_help = phone_region_code::kLong,
     .flags = phone_region_code::kFlags,
-    .run = phone_region_code::run,
+    .run = cli::Answered<phone_region_code::call, phone_region_code::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

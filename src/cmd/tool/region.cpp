@@ -61,8 +61,7 @@ Examples:
     --language=zh-CN --human
   qzcli tool region --objective-type=APP_PROMOTION --placements=PLACEMENT_QUAZEL,PLACEMENT_WENDRA)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::RegionResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::RegionRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Placements = ctx.list(kPlacements),
@@ -77,9 +76,11 @@ Status run(cli::Ctx& ctx) {
       .BrandSafetyPartner = ctx.str(kBrandSafetyPartner),
       .RfCampaignType = ctx.str(kRfCampaignType),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetRegion(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& regions = answer.response.region_info;
+  return api::tool::GetRegion(s.client, req);
+}
+
+Status human(const api::tool::RegionResponse& resp) {
+  const auto& regions = resp.region_info;
   return output::PrintList(regions, output::kNoHint, output::CountFooter{}, [](const auto& r) {
     gofmt::outf("%s\t%s\t%s\t%s\n", r.location_id, r.region_code, r.level, r.name);
   });
@@ -92,7 +93,8 @@ QZ_COMMAND(regionCmd, {
     .short_help = "List targetable regions for given objective + placements (GET /tool/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
-    .run = region::run,
+    .run = cli::Answered<region::call, region::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

@@ -52,8 +52,7 @@ Examples:
   qzcli tool search-keyword recommend --search-queries=shoes,boots --order-field=MONTHLY_SEARCHES
   qzcli tool search-keyword recommend --search-queries=shoes --total-size=20 --page-size=20)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::SearchKeywordRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::SearchKeywordRecommendRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .SearchQueries = ctx.list(kSearchQueries),
@@ -66,9 +65,10 @@ Status run(cli::Ctx& ctx) {
       .Page = ctx.integer(kPage),
       .PageSize = ctx.integer(kPageSize),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetSearchKeywordRecommend(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::GetSearchKeywordRecommend(s.client, req);
+}
+
+Status human(const api::tool::SearchKeywordRecommendResponse& r) {
   return output::PrintList(
       r.recommended_keywords, output::kNoHint, output::Page(r.page_info, output::Paging::SpacedShown),
       [](const auto& k) { gofmt::outf("%-10d  %s\n", k.monthly_searches, k.recommended_keyword); });
@@ -111,8 +111,7 @@ Examples:
   qzcli tool search-keyword idea --keywords=sneakers --brand-type=NON_BRAND
   qzcli tool search-keyword idea --keywords=coffee --country-codes=GB --order-type=ASC)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::SearchKeywordIdeaResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::SearchKeywordIdeaRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .Keywords = ctx.list(kKeywords),
@@ -121,9 +120,10 @@ Status run(cli::Ctx& ctx) {
       .BrandType = ctx.str(kBrandType),
       .CountryCodes = ctx.list(kCountryCodes),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetSearchKeywordIdea(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::GetSearchKeywordIdea(s.client, req);
+}
+
+Status human(const api::tool::SearchKeywordIdeaResponse& r) {
   gofmt::errf("total_search_volume: %d ~ %d  (showing %d keywords)\n", r.total_search_volume_lower,
               r.total_search_volume_upper, static_cast<int64_t>(r.keywords.size()));
   gofmt::outf("%-40s  %-25s  %-12s  %-9s  %-12s  %s\n", "keyword", "monthly_searches", "competition", "3mo_chg",
@@ -145,7 +145,8 @@ QZ_COMMAND(searchKeywordRecommendCmd, {
     .short_help = "Recommend Search-Ads keywords with monthly search volume (GET /tool/search_keyword/recommend/)",
     .long_help = search_keyword::recommend::kLong,
     .flags = search_keyword::recommend::kFlags,
-    .run = search_keyword::recommend::run,
+    .run = cli::Answered<search_keyword::recommend::call, search_keyword::recommend::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_COMMAND(searchKeywordIdeaCmd, {
@@ -153,7 +154,8 @@ QZ_COMMAND(searchKeywordIdeaCmd, {
     .short_help = "Explore keyword ideas with volume range, trends, competition, CPC (GET /tool/search_keyword/keyword_idea/)",
     .long_help = search_keyword::idea::kLong,
     .flags = search_keyword::idea::kFlags,
-    .run = search_keyword::idea::run,
+    .run = cli::Answered<search_keyword::idea::call, search_keyword::idea::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(searchKeywordCmd, "search-keyword", "Search Ads keyword recommendation / idea exploration",

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -32,11 +31,11 @@ void printParents(const std::vector<TargetingTag>& parents) {
                   p.geo->region_code, p.geo->parent_id, p.name);
 }
 
-// The resolved advertiser, with the short message these two lookups give without one.
-Result<cli::Session> session(const cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
+// These two lookups need the resolved advertiser, and say so in a short message of their own
+// (after the token check of the opening).
+Status requireAdvertiser(const cli::Session& s) {
   if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
-  return s;
+  return {};
 }
 
 namespace search {
@@ -102,8 +101,8 @@ Examples:
   qzcli tool targeting search --objective-type=REACH --placements=PLACEMENT_QUAZEL \
     --search-type=BATCH_REGION_SEARCH --keywords=Texas,Ontario --region-codes=US,CA)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, session(ctx));
+Result<core::Answer<api::tool::TargetingSearchResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  QZ_TRY(requireAdvertiser(s));
   api::tool::TargetingSearchRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .objective_type = ctx.str(kObjectiveType),
@@ -117,9 +116,10 @@ Status run(cli::Ctx& ctx) {
       .brand_safety_type = ctx.str(kBrandSafetyType),
       .brand_safety_partner = ctx.str(kBrandSafetyPartner),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::TargetingSearch(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::TargetingSearch(s.client, req);
+}
+
+Status human(const api::tool::TargetingSearchResponse& r) {
   gofmt::outf("matches (%d):\n", static_cast<int64_t>(r.targeting_tag_list.size()));
   for (const auto& t : r.targeting_tag_list)
     if (t.geo)
@@ -178,8 +178,8 @@ Examples:
     --placements=PLACEMENT_QUAZEL
   qzcli tool targeting info --scene=ISP --targeting-ids=11001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, session(ctx));
+Result<core::Answer<api::tool::TargetingInfoResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  QZ_TRY(requireAdvertiser(s));
   api::tool::TargetingInfoRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .scene = ctx.str(kScene),
@@ -191,9 +191,10 @@ Status run(cli::Ctx& ctx) {
       .brand_safety_type = ctx.str(kBrandSafetyType),
       .brand_safety_partner = ctx.str(kBrandSafetyPartner),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::TargetingInfo(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::TargetingInfo(s.client, req);
+}
+
+Status human(const api::tool::TargetingInfoResponse& r) {
   gofmt::outf("matches (%d):\n", static_cast<int64_t>(r.targeting_tag_list.size()));
   for (const auto& t : r.targeting_tag_list) {
     if (t.geo)
@@ -237,14 +238,15 @@ Examples:
   qzcli tool targeting list --location-ids=1861060 --human
   qzcli tool targeting list --location-ids=6252001,1861060)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::TargetingListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::TargetingListRequest req{.AdvertiserID = s.settings.AdvertiserID,
                                       .LocationIDs = ctx.list(kLocationIDs),
                                       .Scene = ctx.str(kScene)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::TargetingList(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& tags = answer.response.targeting_tag_list;
+  return api::tool::TargetingList(s.client, req);
+}
+
+Status human(const api::tool::TargetingListResponse& resp) {
+  const auto& tags = resp.targeting_tag_list;
   int64_t enabled = 0;
   for (const auto& t : tags) {
     const api::tool::IspInfo isp = t.isp.value_or(api::tool::IspInfo{});
@@ -268,7 +270,8 @@ QZ_COMMAND(targetingSearchCmd, {
     .short_help = "Search GEO targeting IDs (POST /tool/targeting/search/)",
     .long_help = targeting::search::kLong,
     .flags = targeting::search::kFlags,
-    .run = targeting::search::run,
+    .run = cli::Answered<targeting::search::call, targeting::search::human>,
+    .access = cli::Access::Client,
 });
 
 QZ_COMMAND(targetingInfoCmd, {
@@ -276,7 +279,8 @@ QZ_COMMAND(targetingInfoCmd, {
     .short_help = "Look up targeting tags by ID (POST /tool/targeting/info/)",
     .long_help = targeting::info::kLong,
     .flags = targeting::info::kFlags,
-    .run = targeting::info::run,
+    .run = cli::Answered<targeting::info::call, targeting::info::human>,
+    .access = cli::Access::Client,
 });
 
 QZ_COMMAND(targetingListCmd, {
@@ -284,7 +288,8 @@ QZ_COMMAND(targetingListCmd, {
     .short_help = "List ISP targeting tags by COUNTRY-level location_id (GET /tool/targeting/list/)",
     .long_help = targeting::list::kLong,
     .flags = targeting::list::kFlags,
-    .run = targeting::list::run,
+    .run = cli::Answered<targeting::list::call, targeting::list::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

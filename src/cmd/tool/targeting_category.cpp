@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -34,14 +33,14 @@ Examples:
   qzcli tool targeting-category recommend --region-codes=US,JP,KR
   qzcli tool targeting-category recommend --region-codes=US --app-id=123456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::TargetingCategoryRecommendResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::TargetingCategoryRecommendRequest req{.advertiser_id = s.settings.AdvertiserID,
                                                    .region_codes = ctx.list(kRegionCodes),
                                                    .app_id = ctx.str(kAppID)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::RecommendTargetingCategory(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::RecommendTargetingCategory(s.client, req);
+}
+
+Status human(const api::tool::TargetingCategoryRecommendResponse& r) {
   io::outln("=== interest_categories ===");
   for (const auto& c : r.interest_categories) {
     std::string placements = "(all)";
@@ -73,7 +72,8 @@ QZ_COMMAND(targetingCategoryRecommendCmd, {
     .short_help = "System-recommended interest+action categories (POST /tool/targeting_category/recommend/)",
     .long_help = targeting_category::kLong,
     .flags = targeting_category::kFlags,
-    .run = targeting_category::run,
+    .run = cli::Answered<targeting_category::call, targeting_category::human>,
+    .access = cli::Access::Advertiser,
 });
 
 QZ_GROUP(targetingCategoryCmd, "targeting-category",

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/tool/text_case.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -27,11 +26,12 @@ Examples:
   qzcli tool timezone --human --filter=asia
   qzcli tool timezone --human --filter=gmt+08)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetTimezones(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& zones = answer.response.timezones;
+Result<core::Answer<api::tool::TimezoneResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::tool::GetTimezones(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::TimezoneResponse& resp) {
+  const auto& zones = resp.timezones;
   const std::string filter = toLower(ctx.str(kFilter));
   int64_t shown = 0;
   for (const auto& z : zones) {
@@ -53,7 +53,8 @@ QZ_COMMAND(timezoneCmd, {
     .short_help = "List supported timezones with GMT offsets (GET /tool/timezone/)",
     .long_help = timezone::kLong,
     .flags = timezone::kFlags,
-    .run = timezone::run,
+    .run = cli::Answered<timezone::call, timezone::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

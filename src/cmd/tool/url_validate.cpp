@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -26,13 +25,13 @@ Examples:
   qzcli tool url-validate --url=https://shop.example.com/product/123
   qzcli tool url-validate --url='intent://product/123#Intent;scheme=myapp;package=com.example.app;end')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  api::tool::URLValidateRequest req{.AdvertiserID = s.settings.AdvertiserID, .URL = ctx.str(kURL)};
-  QZ_TRY_ASSIGN(auto answer, api::tool::ValidateURL(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto v = answer.response.Validate();
-  gofmt::outf("url=%s\n  is_valid_url=%v  is_scheme_link=%v  is_valid_scheme=%v\n", req.URL, v.is_valid_url,
+Result<core::Answer<api::tool::URLValidateResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::tool::ValidateURL(s.client, {.AdvertiserID = s.settings.AdvertiserID, .URL = ctx.str(kURL)});
+}
+
+Status human(const cli::Ctx& ctx, const api::tool::URLValidateResponse& resp) {
+  const auto v = resp.Validate();
+  gofmt::outf("url=%s\n  is_valid_url=%v  is_scheme_link=%v  is_valid_scheme=%v\n", ctx.str(kURL), v.is_valid_url,
               v.is_scheme_link, v.is_valid_scheme);
   return {};
 }
@@ -44,7 +43,8 @@ QZ_COMMAND(urlValidateCmd, {
     .short_help = "Validate iOS Universal Link / Android App Link / custom URL scheme (GET /tool/url_validate/)",
     .long_help = url_validate::kLong,
     .flags = url_validate::kFlags,
-    .run = url_validate::run,
+    .run = cli::Answered<url_validate::call, url_validate::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -86,8 +85,7 @@ Examples:
   qzcli tool vbo-status --objective-type=APP_PROMOTION --app-promotion-type=APP_INSTALL \
     --promotion-type=APP_ANDROID --placements=PLACEMENT_QUAZEL --app-id=456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+Result<core::Answer<api::tool::VBOStatusResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::VBOStatusRequest req{
       .AdvertiserID = s.settings.AdvertiserID,
       .ObjectiveType = ctx.str(kObjectiveType),
@@ -108,9 +106,10 @@ Status run(cli::Ctx& ctx) {
       .CampaignAutomationType = ctx.str(kCampaignAutomationType),
       .BudgetOptimizeOn = cli::givenBool(ctx, kBudgetOptimizeOn),
   };
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetVBOStatus(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return api::tool::GetVBOStatus(s.client, req);
+}
+
+Status human(const api::tool::VBOStatusResponse& r) {
   gofmt::outf("vo_status (overall):       %s\n", r.vo_status);
   io::outln("--- VO bid-strategy support ---");
   gofmt::outf("  vo_min (cost-cap):           %s  [DEPRECATED, always NOT_SUPPORT]\n", r.vo_min);
@@ -136,7 +135,8 @@ QZ_COMMAND(vboStatusCmd, {
     .short_help = "Check Value-Based Optimization (VBO) support for given adgroup config (GET /tool/vbo_status/)",
     .long_help = vbo_status::kLong,
     .flags = vbo_status::kFlags,
-    .run = vbo_status::run,
+    .run = cli::Answered<vbo_status::call, vbo_status::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::tool

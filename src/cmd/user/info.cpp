@@ -1,7 +1,6 @@
 #include "api/user/user.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::user {
 
@@ -44,11 +43,9 @@ std::string utcText(int64_t secs) {
                         rest % 60);
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::user::GetInfo(s.client));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::user::InfoResponse>> call(cli::Ctx&, cli::Session& s) { return api::user::GetInfo(s.client); }
+
+Status human(const api::user::InfoResponse& r) {
   gofmt::outf("core_user_id: %s\n", r.core_user_id);
   gofmt::outf("display_name: %s\n", r.display_name);
   gofmt::outf("email:        %s  (Quazel masks the local part)\n", r.email);
@@ -63,7 +60,8 @@ QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Show Quazel for Business user info for the current access token (GET /user/info/)",
     .long_help = info::kLong,
-    .run = info::run,
+    .run = cli::Answered<info::call, info::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::user

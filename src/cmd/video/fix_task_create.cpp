@@ -43,7 +43,7 @@ Examples:
   qzcli video fix-task create --video-id=v10033g50000abc --auto-bind-enabled --dry-run)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   std::optional<bool> autoBind;
   if (ctx.changed(kAutoBindEnabled)) autoBind = ctx.boolean(kAutoBindEnabled);
   std::vector<api::video::FixTaskItem> items;
@@ -51,7 +51,7 @@ Status run(cli::Ctx& ctx) {
   if (ctx.boolean(kDryRun))
     return cli::dryRun(cli::kDryRunBody, json::marshal(api::video::FixTaskCreateRequest{s.settings.AdvertiserID, items}));
   QZ_TRY_ASSIGN(auto answer, api::video::CreateFixTask(s.client, s.settings.AdvertiserID, items));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   const auto& tasks = answer.response.tasks;
   if (tasks.empty()) {
     io::errln("no tasks returned");
@@ -74,6 +74,7 @@ QZ_COMMAND(fixTaskCreateCmd, {
     .long_help = fix_task_create::kLong,
     .flags = fix_task_create::kFlags,
     .run = fix_task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::video

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/video/video.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::video {
 
@@ -24,11 +23,11 @@ Status values: PROCESSING | FAILED | SUCCESS
 Example:
   qzcli video fix-task get --task-id=<FIX_TASK_ID>)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::video::GetFixTask(s.client, ctx.str(kTaskID), s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::video::FixTaskGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::video::GetFixTask(s.client, ctx.str(kTaskID), s.settings.AdvertiserID);
+}
+
+Status human(const api::video::FixTaskGetResponse& r) {
   gofmt::errf("status=%s\n", r.status);
   if (!r.error_msg.empty()) gofmt::errf("error_msg=%s\n", r.error_msg);
   for (const auto& v : r.videos) gofmt::outf("%s  %s\n", v.video_id, v.video_url);
@@ -42,7 +41,8 @@ QZ_COMMAND(fixTaskGetCmd, {
     .short_help = "Get the result of a Smart Fix task (GET /video/fix/task/get/)",
     .long_help = fix_task_get::kLong,
     .flags = fix_task_get::kFlags,
-    .run = fix_task_get::run,
+    .run = cli::Answered<fix_task_get::call, fix_task_get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::video

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::wendra_audience_package {
 
@@ -25,11 +24,12 @@ Required:
 Example:
   qzcli wendra-audience-package get --advertiser-id=123 --human)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::wendra_audience_package::Get(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& packages = answer.response.packages;
+Result<core::Answer<api::wendra_audience_package::GetResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::wendra_audience_package::Get(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const api::wendra_audience_package::GetResponse& resp) {
+  const auto& packages = resp.packages;
   if (packages.empty()) {
     io::errln("no Wendra audience packages available for this advertiser");
     return {};
@@ -44,7 +44,8 @@ QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List Wendra audience packages available to the advertiser (GET /wendra_audience_package/get/)",
     .long_help = get::kLong,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::wendra_audience_package

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::wendra_block_list {
 
@@ -17,11 +16,11 @@ Required:
 Example:
   qzcli wendra-block-list get --advertiser-id=123)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::wendra_block_list::Get(s.client, s.settings.AdvertiserID));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Result<core::Answer<api::wendra_block_list::GetResponse>> call(cli::Ctx&, cli::Session& s) {
+  return api::wendra_block_list::Get(s.client, s.settings.AdvertiserID);
+}
+
+Status human(const api::wendra_block_list::GetResponse& r) {
   gofmt::errf("app_package_id=%s  modify_time=%s  apps=%d\n", r.app_package_id, r.modify_time, r.app_list.size());
   for (const auto& app : r.app_list) io::outln(app);
   return {};
@@ -33,7 +32,8 @@ QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get the Wendra block list (GET /wendra_block_list/get/)",
     .long_help = get::kLong,
-    .run = get::run,
+    .run = cli::Answered<get::call, get::human>,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::wendra_block_list

@@ -46,7 +46,7 @@ Examples:
   qzcli wendra-block-list update --clear-old-app --add-app-list=com.example.only)";
 
 Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewAdvertiserClient(ctx));
+  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   const api::wendra_block_list::UpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .add_app_list = ctx.list(kAddAppList),
@@ -56,7 +56,7 @@ Status run(cli::Ctx& ctx) {
   };
   if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
   QZ_TRY_ASSIGN(auto answer, api::wendra_block_list::Update(s.client, req));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("success_count=%d\n", static_cast<int64_t>(answer.response.success_count));
   return {};
 }
@@ -69,6 +69,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::wendra_block_list

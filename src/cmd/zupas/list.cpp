@@ -33,14 +33,14 @@ std::string joinRegions(const std::vector<std::string>& codes) {
   return out;
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::NewClient(ctx));
-  QZ_TRY_ASSIGN(auto answer,
-                api::zupas::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize)));
-  if (!output::IsHuman()) return output::PrintRawJSON(answer.raw);
+Result<core::Answer<api::zupas::ListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
+  return api::zupas::List(s.client, s.settings.AdvertiserID, ctx.integer(kPage), ctx.integer(kPageSize));
+}
+
+Status human(const api::zupas::ListResponse& resp) {
   return output::PrintList(
-      answer.response.list, output::kNoHint,
-      output::PageOrZeros(answer.response.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& z) {
+      resp.list, output::kNoHint,
+      output::PageOrZeros(resp.page_info, output::Paging::Spaced, output::Stream::Out), [&](const auto& z) {
         gofmt::outf("%s  %-12s  %-8s  %-30s  regions=%s\n", z.zupas_id, z.zupas_type, z.zupas_status,
                     output::Truncate(z.zupas_name, 30), joinRegions(z.region_codes));
       });
@@ -53,7 +53,8 @@ QZ_COMMAND(listCmd, {
     .short_help = "List Quazel Zupas under the advertiser (GET /zupas/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
-    .run = list::run,
+    .run = cli::Answered<list::call, list::human>,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::zupas
