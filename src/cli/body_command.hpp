@@ -25,7 +25,9 @@
 
 namespace qz::cli {
 
-// Which advertiser the body carries.
+// Which advertiser the body carries. The session is the one the command's descriptor names
+// (Command::access, opened by cli::Open); a descriptor naming none has the advertiser guard
+// for Required and the plain client otherwise.
 enum class BodyAccount {
   Required,  // a command on one ad account: the guard, and advertiser_id set over the body
   Optional,  // advertiser_id set over the body when one resolves; no guard
@@ -34,9 +36,6 @@ enum class BodyAccount {
 
 struct BodyRules {
   BodyAccount account = BodyAccount::Required;
-  // A client of the command's own making (the organic account API's token modes) instead of
-  // NewClient; the body then carries no advertiser (`account` is not consulted).
-  Result<Session> (*client)(const Ctx&) = nullptr;
   // Which override values leave the body's key alone.
   body::Skip skip = body::Skip::Empty;
   // Keys added as empty objects after the merge when the body lacks them.

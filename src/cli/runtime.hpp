@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "cli/command.hpp"
@@ -52,16 +53,39 @@ Result<Session> Open(const Ctx& ctx);
 //
 //   QZ_COMMAND(getCmd, {..., .run = cli::Answered<get::call, get::human>,
 //                        .access = cli::Access::Advertiser});
+namespace detail {
+// What the last run printed is left to the end of the process, not freed value by value: a
+// large list answer holds tens of thousands of texts, and freeing them one by one costs a
+// tenth of the run. A later run in the same process (as in the tests) frees it first.
+struct Kept {
+  void* value = nullptr;
+  void (*free)(void*) = nullptr;
+};
+inline Kept g_kept;
+template <class T>
+void keepToExit(T&& value) {
+  using V = std::remove_cvref_t<T>;
+  if (g_kept.free) g_kept.free(g_kept.value);
+  g_kept = {new V(std::forward<T>(value)), [](void* p) { delete static_cast<V*>(p); }};
+}
+// Prints an answer as the mode asks, then keeps it to the end of the process.
+template <class Answer, class H>
+Status printAnswer(const Ctx& ctx, Answer&& answer, H&& human) {
+  Status st = ctx.human() ? human(std::as_const(answer)) : output::PrintRawJSON(answer.raw);
+  keepToExit(std::move(answer));
+  return st;
+}
+}  // namespace detail
+
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
   const core::AnswerUse use(ctx.human() ? core::Reads::Records : core::Reads::Raw);
   QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, const decltype(answer.response)&>)
-    return Human(ctx, answer.response);
-  else
-    return Human(answer.response);
+  return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) -> Status {
+    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(a.response)>) return Human(ctx, a.response);
+    else return Human(a.response);
+  });
 }
 
 // The missing-token guidance text for an advertiser id ("<advertiser_id>" when empty).
@@ -143,11 +167,12 @@ Status Requested(Ctx& ctx) {
     if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request)>) return Human(ctx, request);
     else return Human(request);
   } else {
-    if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request), const decltype(answer.response)&>)
-      return Human(ctx, request, answer.response);
-    else
-      return Human(request, answer.response);
+    return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) -> Status {
+      if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request), decltype(a.response)>)
+        return Human(ctx, request, a.response);
+      else
+        return Human(request, a.response);
+    });
   }
 }
 

@@ -3,7 +3,6 @@
 #include "cmd/app/app.hpp"
 #include "cmd/app/flags.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::app {
 
@@ -33,19 +32,20 @@ Example:
   qzcli app create --download-url=https://play.google.com/store/apps/details?id=com.example.app \
     --partner=AppsFlyer --tracking-click-url='https://app.appsflyer.com/com.example.app?pid=quazel_int')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::app::CreateAppRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::app::CreateAppRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .download_url = ctx.str(kDownloadURL),
       .partner = ctx.str(kPartner),
       .tracking_url = trackingInput(ctx.str(kTrackingClickURL), ctx.str(kTrackingImpressionURL)),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::app::CreateApp(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::app::CreateAppRequest&, const api::app::CreateAppResponse& resp) {
   io::errln("app created");
-  io::outln(answer.response.app_id);
+  io::outln(resp.app_id);
   return {};
 }
 
@@ -56,7 +56,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a mobile App (POST /app/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::app::CreateApp, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/app/app.hpp"
 #include "cmd/app/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::app {
 
@@ -39,9 +38,10 @@ Example:
   qzcli app update --app-id=7000000000000000001 --partner=Adjust \
     --tracking-click-url='https://app.adjust.com/abc123')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::app::UpdateAppRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::app::UpdateAppRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .app_id = ctx.str(kAppID),
       .download_url = ctx.str(kDownloadURL),
@@ -50,9 +50,9 @@ Status run(cli::Ctx& ctx) {
       .tracking_url = trackingInput(ctx.str(kTrackingClickURL), ctx.str(kTrackingImpressionURL)),
       .enable_retargeting = ctx.str(kEnableRetargeting),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::app::UpdateApp(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::app::UpdateAppRequest& req, const api::app::UpdateAppResponse&) {
   gofmt::errf("app %s updated\n", req.app_id);
   return {};
 }
@@ -64,7 +64,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update a mobile App (POST /app/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::app::UpdateApp, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
-#include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -46,9 +45,10 @@ Example:
     --representative-name="Li Lei" --representative-id=110101199001010000 \
     --unionpay-account=6222000000000000000 --representative-phone-number=13800000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::AdvertiserUnionpaySubmitRequest req{
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::AdvertiserUnionpaySubmitRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .bc_id = ctx.str(kBcID),
       .advertiser_id = ctx.str(kAdvertiserID).empty() ? s.settings.AdvertiserID : ctx.str(kAdvertiserID),
       .representative_name = ctx.str(kRepresentativeName),
@@ -57,9 +57,9 @@ Status run(cli::Ctx& ctx) {
       .unionpay_account = ctx.str(kUnionpayAccount),
       .representative_phone_number = ctx.str(kPhone),
   };
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::bc::SubmitAdvertiserUnionpayInfo(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::bc::AdvertiserUnionpaySubmitRequest&, const api::bc::AdvertiserUnionpaySubmitSummary&) {
   io::errln("unionpay verification submitted; wait ~20s and check /advertiser/info/ for status");
   return {};
 }
@@ -71,7 +71,8 @@ QZ_COMMAND(advertiserUnionpayInfoSubmitCmd, {
     .short_help = "Submit UnionPay verification for a business license (POST /bc/advertiser/unionpay_info/submit/)",
     .long_help = advertiser_unionpay_submit::kLong,
     .flags = advertiser_unionpay_submit::kFlags,
-    .run = advertiser_unionpay_submit::run,
+    .run = cli::Requested<advertiser_unionpay_submit::build, api::bc::SubmitAdvertiserUnionpayInfo,
+                          advertiser_unionpay_submit::human, advertiser_unionpay_submit::kDry>,
     .access = cli::Access::Client,
 });
 

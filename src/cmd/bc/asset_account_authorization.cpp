@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
-#include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -32,13 +31,14 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc asset account authorization --bc-id=7000000000000000001 --is-ads-only-mode=false)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::AccountAuthorizationRequest req{.bc_id = ctx.str(kBcID), .is_ads_only_mode = cli::givenBool(ctx, kAdsOnly)};
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::GetAccountAuthorization(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  io::outln(answer.response.bc_auth_qr_code);
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+api::bc::AccountAuthorizationRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.bc_id = ctx.str(kBcID), .is_ads_only_mode = cli::givenBool(ctx, kAdsOnly)};
+}
+
+Status human(const api::bc::AccountAuthorizationRequest&, const api::bc::AccountAuthorizationResponse& resp) {
+  io::outln(resp.bc_auth_qr_code);
   return {};
 }
 
@@ -49,7 +49,8 @@ QZ_COMMAND(assetAccountAuthorizationCmd, {
     .short_help = "Generate a Quazel account ad-delivery authorization URL (POST /bc/asset/account/authorization/)",
     .long_help = asset_account_authorization::kLong,
     .flags = asset_account_authorization::kFlags,
-    .run = asset_account_authorization::run,
+    .run = cli::Requested<asset_account_authorization::build, api::bc::GetAccountAuthorization,
+                          asset_account_authorization::human, asset_account_authorization::kDry>,
     .access = cli::Access::Client,
 });
 

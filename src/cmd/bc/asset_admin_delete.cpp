@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -30,16 +29,17 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc asset-admin-delete --bc-id=7000000000000000001 --asset-id=7300000000000000004 --asset-type=LEAD)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::AssetAdminDeleteRequest req{
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::AssetAdminDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .bc_id = ctx.str(kBcID),
       .asset_ids = ctx.list(kAssetIDs),
       .asset_type = ctx.str(kAssetType),
   };
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto raw, api::bc::DeleteAssetAdmin(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+}
+
+Status human(const api::bc::AssetAdminDeleteRequest& req) {
   gofmt::errf("deleted %d %s asset(s) from BC %s\n", req.asset_ids.size(), req.asset_type, req.bc_id);
   return {};
 }
@@ -51,7 +51,8 @@ QZ_COMMAND(assetAdminDeleteCmd, {
     .short_help = "Delete assets from a BC (POST /bc/asset/admin/delete/)",
     .long_help = asset_admin_delete::kLong,
     .flags = asset_admin_delete::kFlags,
-    .run = asset_admin_delete::run,
+    .run = cli::Requested<asset_admin_delete::build, api::bc::DeleteAssetAdmin, asset_admin_delete::human,
+                          asset_admin_delete::kDry>,
     .access = cli::Access::Client,
 });
 

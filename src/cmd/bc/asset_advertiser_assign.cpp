@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -35,8 +35,9 @@ Example:
   qzcli bc asset advertiser assign --bc-id=7000000000000000001 --asset-id=7300000000000000005 \
     --advertiser-id=7100000000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::AssetAdvertiserAssignRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::AssetAdvertiserAssignRequest req{
       .bc_id = ctx.str(kBcID),
       .asset_type = ctx.str(kAssetType),
@@ -44,9 +45,10 @@ Status run(cli::Ctx& ctx) {
       .advertiser_id = ctx.str(kAdvertiserID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::AssignAssetAdvertiser(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::AssetAdvertiserAssignRequest& req, const api::bc::AssetAdvertiserAssignResponse&) {
   io::errln("OK");
   gofmt::outf("linked asset %s -> advertiser %s\n", req.asset_id, req.advertiser_id);
   return {};
@@ -59,7 +61,8 @@ QZ_COMMAND(assetAdvertiserAssignCmd, {
     .short_help = "Link a Quazel account to an ad account in BC (POST /bc/asset/advertiser/assign/)",
     .long_help = asset_advertiser_assign::kLong,
     .flags = asset_advertiser_assign::kFlags,
-    .run = asset_advertiser_assign::run,
+    .run = cli::Requested<asset_advertiser_assign::build, api::bc::AssignAssetAdvertiser,
+                          asset_advertiser_assign::human, asset_advertiser_assign::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -33,8 +33,9 @@ Example:
   qzcli bc asset advertiser unassign --bc-id=7000000000000000001 --asset-id=7300000000000000005 \
     --asset-type=QZ_ACCOUNT --advertiser-id=7100000000000000002)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::AssetAdvertiserUnassignRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::AssetAdvertiserUnassignRequest req{
       .bc_id = ctx.str(kBcID),
       .asset_id = ctx.str(kAssetID),
@@ -42,9 +43,10 @@ Status run(cli::Ctx& ctx) {
       .advertiser_id = ctx.str(kAdvertiserID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::UnassignAssetAdvertiser(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::AssetAdvertiserUnassignRequest& req, const api::bc::AssetAdvertiserUnassignResponse&) {
   io::errln("OK");
   gofmt::outf("unlinked asset %s from advertiser %s\n", req.asset_id, req.advertiser_id);
   return {};
@@ -57,7 +59,8 @@ QZ_COMMAND(assetAdvertiserUnassignCmd, {
     .short_help = "Unlink a Quazel account from an ad account in BC (POST /bc/asset/advertiser/unassign/)",
     .long_help = asset_advertiser_unassign::kLong,
     .flags = asset_advertiser_unassign::kFlags,
-    .run = asset_advertiser_unassign::run,
+    .run = cli::Requested<asset_advertiser_unassign::build, api::bc::UnassignAssetAdvertiser,
+                          asset_advertiser_unassign::human, asset_advertiser_unassign::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -28,13 +28,15 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc asset-group-delete --bc-id=7000000000000000001 --asset-group-ids=7400000000000000006)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::AssetGroupDeleteRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::AssetGroupDeleteRequest req{.bc_id = ctx.str(kBcID), .asset_group_ids = ctx.list(kGroupIDs)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::DeleteAssetGroup(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::AssetGroupDeleteRequest& req) {
   io::errln("OK");
   gofmt::outf("deleted asset groups: %v from bc=%s\n", req.asset_group_ids, req.bc_id);
   return {};
@@ -47,7 +49,8 @@ QZ_COMMAND(assetGroupDeleteCmd, {
     .short_help = "Delete Asset Groups from a BC (POST /bc/asset_group/delete/)",
     .long_help = asset_group_delete::kLong,
     .flags = asset_group_delete::kFlags,
-    .run = asset_group_delete::run,
+    .run = cli::Requested<asset_group_delete::build, api::bc::DeleteAssetGroup, asset_group_delete::human,
+                          asset_group_delete::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -42,8 +42,9 @@ Example:
   qzcli bc billing-group create --bc-id=7000000000000000001 --billing-group-name="EU accounts" \
     --advertiser-ids=7100000000000000002,7100000000000000003 --billing-group-emails=billing@example.com)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::BillingGroupCreateRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::BillingGroupCreateRequest req{.bc_id = ctx.str(kBcID),
                                         .billing_group_name = ctx.str(kName),
                                         .advertiser_ids = ctx.list(kAdvertiserIDs),
@@ -51,12 +52,12 @@ Status run(cli::Ctx& ctx) {
                                         .is_primary = cli::givenBool(ctx, kIsPrimary),
                                         .billing_group_type = ctx.str(kType)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::CreateBillingGroup(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::BillingGroupCreateRequest& req, const api::bc::BillingGroupCreateResponse& resp) {
   io::errln("OK");
-  gofmt::outf("billing_group_id=%s  name=%s  bc=%s\n", answer.response.billing_group_id, req.billing_group_name,
-              req.bc_id);
+  gofmt::outf("billing_group_id=%s  name=%s  bc=%s\n", resp.billing_group_id, req.billing_group_name, req.bc_id);
   return {};
 }
 
@@ -67,7 +68,8 @@ QZ_COMMAND(billingGroupCreateCmd, {
     .short_help = "Create a Billing Group in a BC (POST /bc/billing_group/create/)",
     .long_help = billing_group_create::kLong,
     .flags = billing_group_create::kFlags,
-    .run = billing_group_create::run,
+    .run = cli::Requested<billing_group_create::build, api::bc::CreateBillingGroup, billing_group_create::human,
+                          billing_group_create::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -41,8 +41,9 @@ Example:
   qzcli bc billing-group update --bc-id=7000000000000000001 --billing-group-id=123 \
     --add-advertiser-ids=7100000000000000004)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::BillingGroupUpdateRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::BillingGroupUpdateRequest req{.bc_id = ctx.str(kBcID),
                                         .billing_group_id = ctx.str(kBillingGroupID),
                                         .new_billing_group_name = ctx.str(kNewName),
@@ -51,9 +52,10 @@ Status run(cli::Ctx& ctx) {
                                         .delete_advertiser_ids = ctx.list(kDelete),
                                         .is_primary = cli::givenBool(ctx, kIsPrimary)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::UpdateBillingGroup(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::BillingGroupUpdateRequest& req) {
   io::errln("OK");
   gofmt::outf("updated billing_group_id=%s in bc=%s\n", req.billing_group_id, req.bc_id);
   return {};
@@ -66,7 +68,8 @@ QZ_COMMAND(billingGroupUpdateCmd, {
     .short_help = "Update a Billing Group (POST /bc/billing_group/update/)",
     .long_help = billing_group_update::kLong,
     .flags = billing_group_update::kFlags,
-    .run = billing_group_update::run,
+    .run = cli::Requested<billing_group_update::build, api::bc::UpdateBillingGroup, billing_group_update::human,
+                          billing_group_update::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -48,8 +47,9 @@ Example:
   qzcli bc changelog-task create --advertiser-id=7100000000000000002 \
     --start-time="2026-01-01 00:00:00" --end-time="2026-01-15 00:00:00" --object-type=CAMPAIGN)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+Result<api::bc::CreateChangelogTaskRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::bc::CreateChangelogTaskRequest req{.advertiser_id = s.settings.AdvertiserID,
                                          .start_time = ctx.str(kStartTime),
                                          .end_time = ctx.str(kEndTime),
@@ -60,10 +60,11 @@ Status run(cli::Ctx& ctx) {
                                          .operation_types = ctx.list(kOperationTypes),
                                          .order_fields = ctx.list(kOrderFields)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::CreateChangelogTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+  return req;
+}
+
+Status human(const api::bc::CreateChangelogTaskRequest&, const api::bc::CreateChangelogTaskResponse& resp) {
+  gofmt::outf("task_id=%s\n", resp.task_id);
   return {};
 }
 
@@ -74,7 +75,8 @@ QZ_COMMAND(changelogTaskCreateCmd, {
     .short_help = "Create a change log download task (POST /changelog/task/create/)",
     .long_help = changelog_task_create::kLong,
     .flags = changelog_task_create::kFlags,
-    .run = changelog_task_create::run,
+    .run = cli::Requested<changelog_task_create::build, api::bc::CreateChangelogTask, changelog_task_create::human,
+                          changelog_task_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

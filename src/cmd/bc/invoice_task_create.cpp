@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -52,8 +52,9 @@ the Business Center. Use --dry-run to print the body and exit without calling th
 Example:
   qzcli bc task create --bc-id=7000000000000000001 --download-type=INVOICE_BATCH --start-time=2026-01-01 --end-time=2026-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::CreateInvoiceTaskRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::CreateInvoiceTaskRequest req{
       .bc_id = ctx.str(kBcID), .download_type = ctx.str(kDownloadType), .invoice_id = ctx.str(kInvoiceID)};
   api::bc::CreateInvoiceTaskFilter filter{.invoice_title = ctx.str(kInvoiceTitle),
@@ -68,11 +69,12 @@ Status run(cli::Ctx& ctx) {
       !filter.campaign_id.empty())
     req.filtering = std::move(filter);
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::CreateInvoiceTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("task created: id=%s\n", answer.response.task_id);
-  io::outln(answer.response.task_id);
+  return req;
+}
+
+Status human(const api::bc::CreateInvoiceTaskRequest&, const api::bc::CreateInvoiceTaskResponse& resp) {
+  gofmt::errf("task created: id=%s\n", resp.task_id);
+  io::outln(resp.task_id);
   return {};
 }
 
@@ -83,7 +85,8 @@ QZ_COMMAND(invoiceTaskCreateCmd, {
     .short_help = "Create an asynchronous invoice/billing-report download task (POST /bc/invoice/task/create/)",
     .long_help = invoice_task_create::kLong,
     .flags = invoice_task_create::kFlags,
-    .run = invoice_task_create::run,
+    .run = cli::Requested<invoice_task_create::build, api::bc::CreateInvoiceTask, invoice_task_create::human,
+                          invoice_task_create::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -29,16 +28,17 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc member delete --bc-id=7000000000000000001 --user-email=a@example.com)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::MemberDeleteRequest req{
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::MemberDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .bc_id = ctx.str(kBcID),
       .user_id = ctx.str(kUserID),
       .user_email = ctx.str(kUserEmail),
   };
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::bc::DeleteMember(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::bc::MemberDeleteRequest& req, const api::bc::MemberDeleteResponse&) {
   gofmt::errf("member %s deleted (bc=%s)\n", req.user_id.empty() ? req.user_email : req.user_id, req.bc_id);
   return {};
 }
@@ -50,7 +50,7 @@ QZ_COMMAND(memberDeleteCmd, {
     .short_help = "Delete a member or revoke an invitation (POST /bc/member/delete/)",
     .long_help = member_delete::kLong,
     .flags = member_delete::kFlags,
-    .run = member_delete::run,
+    .run = cli::Requested<member_delete::build, api::bc::DeleteMember, member_delete::human, member_delete::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -37,8 +36,9 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc member invite --bc-id=7000000000000000001 --emails=a@example.com,b@example.com --user-role=STANDARD)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::MemberInviteRequest build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::MemberInviteRequest req{
       .bc_id = ctx.str(kBcID),
       .emails = ctx.list(kEmails),
@@ -47,9 +47,10 @@ Status run(cli::Ctx& ctx) {
       .advertiser_role = ctx.str(kAdvertiserRole),
   };
   if (!ctx.str(kFinanceRole).empty()) req.ext_user_role = api::bc::MemberExtRole{.finance_role = ctx.str(kFinanceRole)};
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::bc::InviteMember(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::MemberInviteRequest& req, const api::bc::MemberInviteResponse&) {
   gofmt::errf("invited %d email(s) to bc=%s as %s\n", req.emails.size(), req.bc_id, req.user_role);
   return {};
 }
@@ -61,7 +62,7 @@ QZ_COMMAND(memberInviteCmd, {
     .short_help = "Invite members to a BC (POST /bc/member/invite/)",
     .long_help = member_invite::kLong,
     .flags = member_invite::kFlags,
-    .run = member_invite::run,
+    .run = cli::Requested<member_invite::build, api::bc::InviteMember, member_invite::human, member_invite::kDry>,
     .access = cli::Access::Client,
 });
 

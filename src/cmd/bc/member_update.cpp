@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -36,8 +35,9 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc member update --bc-id=7000000000000000001 --user-id=6900000000000000003 --user-role=ADMIN)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::MemberUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::MemberUpdateRequest req{
       .bc_id = ctx.str(kBcID),
       .user_id = ctx.str(kUserID),
@@ -45,9 +45,10 @@ Status run(cli::Ctx& ctx) {
       .user_name = ctx.str(kUserName),
   };
   if (!ctx.str(kFinanceRole).empty()) req.ext_user_role = api::bc::MemberExtRole{.finance_role = ctx.str(kFinanceRole)};
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::bc::UpdateMember(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::MemberUpdateRequest& req, const api::bc::MemberUpdateResponse&) {
   gofmt::errf("member %s updated (bc=%s)\n", req.user_id, req.bc_id);
   return {};
 }
@@ -59,7 +60,7 @@ QZ_COMMAND(memberUpdateCmd, {
     .short_help = "Update info of a BC member (POST /bc/member/update/)",
     .long_help = member_update::kLong,
     .flags = member_update::kFlags,
-    .run = member_update::run,
+    .run = cli::Requested<member_update::build, api::bc::UpdateMember, member_update::human, member_update::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -39,8 +39,9 @@ Example:
   qzcli bc partner add --bc-id=7000000000000000001 --partner-id=7000000000000000009 \
     --asset-type=ADVERTISER --asset-ids=7100000000000000002 --advertiser-role=OPERATOR)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::PartnerAddRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::PartnerAddRequest req{
       .bc_id = ctx.str(kBcID),
       .partner_id = ctx.str(kPartnerID),
@@ -50,9 +51,10 @@ Status run(cli::Ctx& ctx) {
       .catalog_role = ctx.str(kCatalogRole),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::AddPartner(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::PartnerAddRequest& req) {
   io::errln("OK");
   gofmt::outf("partner_id=%s added to bc=%s (assets=%d)\n", req.partner_id, req.bc_id, req.asset_ids.size());
   return {};
@@ -65,7 +67,7 @@ QZ_COMMAND(partnerAddCmd, {
     .short_help = "Add a partner BC and optionally share assets (POST /bc/partner/add/)",
     .long_help = partner_add::kLong,
     .flags = partner_add::kFlags,
-    .run = partner_add::run,
+    .run = cli::Requested<partner_add::build, api::bc::AddPartner, partner_add::human, partner_add::kDry>,
     .access = cli::Access::Client,
 });
 

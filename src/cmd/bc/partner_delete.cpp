@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -26,13 +26,15 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc partner delete --bc-id=7000000000000000001 --partner-id=7000000000000000009)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::PartnerDeleteRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::PartnerDeleteRequest req{.bc_id = ctx.str(kBcID), .partner_id = ctx.str(kPartnerID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::DeletePartner(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::PartnerDeleteRequest& req) {
   io::errln("OK");
   gofmt::outf("partner_id=%s removed from bc=%s\n", req.partner_id, req.bc_id);
   return {};
@@ -45,7 +47,7 @@ QZ_COMMAND(partnerDeleteCmd, {
     .short_help = "Delete a partner from a BC (POST /bc/partner/delete/)",
     .long_help = partner_delete::kLong,
     .flags = partner_delete::kFlags,
-    .run = partner_delete::run,
+    .run = cli::Requested<partner_delete::build, api::bc::DeletePartner, partner_delete::human, partner_delete::kDry>,
     .access = cli::Access::Client,
 });
 

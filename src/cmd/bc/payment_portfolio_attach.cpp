@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -29,14 +29,16 @@ print the body and exit without calling the API.
 Example:
   qzcli bc payment-portfolio attach --portfolio-id=123 --advertiser-ids=7100000000000000004)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::AttachPaymentPortfolioRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::AttachPaymentPortfolioRequest req{.payment_portfolio_id = ctx.str(kPortfolioID),
                                             .advertiser_ids = ctx.list(kAdvertiserIDs)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::AttachPaymentPortfolioAdvertisers(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::AttachPaymentPortfolioRequest& req) {
   io::errln("OK");
   gofmt::outf("attached %d advertiser(s) to portfolio %s\n", req.advertiser_ids.size(), req.payment_portfolio_id);
   gofmt::errf("verify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=%s\n",
@@ -51,7 +53,8 @@ QZ_COMMAND(paymentPortfolioAttachCmd, {
     .short_help = "Attach advertiser accounts to an existing SHARED portfolio (POST /payment_portfolio/advertiser/update/)",
     .long_help = payment_portfolio_attach::kLong,
     .flags = payment_portfolio_attach::kFlags,
-    .run = payment_portfolio_attach::run,
+    .run = cli::Requested<payment_portfolio_attach::build, api::bc::AttachPaymentPortfolioAdvertisers,
+                          payment_portfolio_attach::human, payment_portfolio_attach::kDry>,
     .access = cli::Access::Client,
 });
 

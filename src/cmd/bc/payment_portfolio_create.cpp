@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -33,16 +33,17 @@ feature the platform enables per customer. Use --dry-run to print the body and e
 Example:
   qzcli bc payment-portfolio create --name="EU pool" --advertiser-ids=7100000000000000002,7100000000000000003)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::CreatePaymentPortfolioRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::CreatePaymentPortfolioRequest req{.payment_portfolio_name = ctx.str(kName),
                                             .advertiser_ids = ctx.list(kAdvertiserIDs),
                                             .payment_portfolio_type = ctx.str(kType)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::CreatePaymentPortfolio(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return req;
+}
+
+Status human(const api::bc::CreatePaymentPortfolioRequest&, const api::bc::CreatePaymentPortfolioResponse& r) {
   gofmt::errf("portfolio created: id=%s type=%s\n", r.payment_portfolio_id, r.payment_portfolio_type);
   io::outln(r.payment_portfolio_id);
   return {};
@@ -55,7 +56,8 @@ QZ_COMMAND(paymentPortfolioCreateCmd, {
     .short_help = "Create a financial portfolio (POST /payment_portfolio/create/)",
     .long_help = payment_portfolio_create::kLong,
     .flags = payment_portfolio_create::kFlags,
-    .run = payment_portfolio_create::run,
+    .run = cli::Requested<payment_portfolio_create::build, api::bc::CreatePaymentPortfolio,
+                          payment_portfolio_create::human, payment_portfolio_create::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -30,8 +30,9 @@ Center. Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc payment-portfolio credit-line update --portfolio-ids=111,222 --percentages=0.6,0.4)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::bc::UpdateCreditLineRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   const auto& ids = ctx.list(kPortfolioIDs);
   const auto& shares = ctx.numbers(kPercentages);
   if (ids.size() != shares.size())
@@ -42,9 +43,10 @@ Status run(cli::Ctx& ctx) {
   for (size_t i = 0; i < ids.size(); ++i)
     req.allocation_details.push_back({.payment_portfolio_id = ids[i], .allocation_percentage = shares[i]});
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::bc::UpdateCreditLine(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::bc::UpdateCreditLineRequest& req) {
   io::errln("OK");
   gofmt::outf("allocated credit across %d portfolio(s)\n", req.allocation_details.size());
   io::errln("verify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=<P>");
@@ -58,7 +60,8 @@ QZ_COMMAND(paymentPortfolioCreditLineUpdateCmd, {
     .short_help = "Allocate credit line across SHARED portfolios (POST /payment_portfolio/credit_line/update/)",
     .long_help = payment_portfolio_credit_line_update::kLong,
     .flags = payment_portfolio_credit_line_update::kFlags,
-    .run = payment_portfolio_credit_line_update::run,
+    .run = cli::Requested<payment_portfolio_credit_line_update::build, api::bc::UpdateCreditLine,
+                          payment_portfolio_credit_line_update::human, payment_portfolio_credit_line_update::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -32,17 +31,18 @@ Example:
   qzcli bc pixel-link update --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789 \
     --advertiser-id=7100000000000000002,7100000000000000008 --relation-status=LINK)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::PixelLinkUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::bc::PixelLinkUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .bc_id = ctx.str(kBcID),
       .pixel_code = ctx.str(kPixelCode),
       .advertiser_ids = ctx.list(kAdvertiserIDs),
       .relation_status = ctx.str(kRelationStatus),
   };
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto raw, api::bc::UpdatePixelLink(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+}
+
+Status human(const api::bc::PixelLinkUpdateRequest& req) {
   gofmt::errf("pixel %s relation %s applied to %d advertiser(s)\n", req.pixel_code, req.relation_status, req.advertiser_ids.size());
   return {};
 }
@@ -54,7 +54,8 @@ QZ_COMMAND(pixelLinkUpdateCmd, {
     .short_help = "Link / unlink a pixel to ad accounts (POST /bc/pixel/link/update/)",
     .long_help = pixel_link_update::kLong,
     .flags = pixel_link_update::kFlags,
-    .run = pixel_link_update::run,
+    .run = cli::Requested<pixel_link_update::build, api::bc::UpdatePixelLink, pixel_link_update::human,
+                          pixel_link_update::kDry>,
     .access = cli::Access::Client,
 });
 

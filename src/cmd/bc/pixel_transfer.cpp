@@ -1,7 +1,7 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::bc {
 
@@ -28,15 +28,17 @@ Use --dry-run to print the body and exit without calling the API.
 Example:
   qzcli bc pixel transfer --bc-id=7000000000000000001 --pixel-code=CABCDEF0123456789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+Result<api::bc::PixelTransferRequest> build(const cli::Ctx& ctx, const cli::Session&) {
   api::bc::PixelTransferRequest req{.bc_id = ctx.str(kBcID), .pixel_code = ctx.str(kPixelCode)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::bc::TransferPixel(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::bc::PixelTransferRequest& req, const api::bc::PixelTransferResponse& resp) {
   io::errln("OK");
-  gofmt::outf("transferred pixel %s to BC %s; new asset_id=%s\n", req.pixel_code, req.bc_id, answer.response.asset_id);
+  gofmt::outf("transferred pixel %s to BC %s; new asset_id=%s\n", req.pixel_code, req.bc_id, resp.asset_id);
   return {};
 }
 
@@ -47,7 +49,7 @@ QZ_COMMAND(pixelTransferCmd, {
     .short_help = "Transfer a pixel from advertiser to BC (POST /bc/pixel/transfer/)",
     .long_help = pixel_transfer::kLong,
     .flags = pixel_transfer::kFlags,
-    .run = pixel_transfer::run,
+    .run = cli::Requested<pixel_transfer::build, api::bc::TransferPixel, pixel_transfer::human, pixel_transfer::kDry>,
     .access = cli::Access::Client,
 });
 

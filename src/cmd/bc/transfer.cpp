@@ -1,7 +1,6 @@
 #include "api/bc/finance.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
@@ -53,8 +52,9 @@ Example:
   qzcli bc transfer --bc-id=7000000000000000001 --advertiser-id=7100000000000000002 \
     --transfer-type=RECHARGE --cash-amount=100)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::bc::TransferRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const bool useAmountInfo = ctx.boolean(kUseAmountInfo);
   // Refused rather than dropped: a transfer must never go out without the amount typed.
   if (ctx.changed(kCreditAmount) && !useAmountInfo)
@@ -75,11 +75,10 @@ Status run(cli::Ctx& ctx) {
     req.cash_amount = cli::givenNumber(ctx, kCashAmount);
     req.grant_amount = cli::givenNumber(ctx, kGrantAmount);
   }
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::bc::Transfer(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
 
-  const auto& r = answer.response;
+Status human(const api::bc::TransferRequest&, const api::bc::TransferResponse& r) {
   gofmt::errf("transfer ok: bc=%s advertiser=%s\n", r.bc_id, r.advertiser_id);
   auto party = [](const std::optional<api::bc::TransferParty>& p) {
     return p ? p->account_type + "/" + p->account_id : std::string("-");
@@ -97,7 +96,7 @@ QZ_COMMAND(transferCmd, {
     .short_help = "Process a payment between BC and ad account (POST /bc/transfer/)",
     .long_help = transfer::kLong,
     .flags = transfer::kFlags,
-    .run = transfer::run,
+    .run = cli::Requested<transfer::build, api::bc::Transfer, transfer::human, transfer::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -25,12 +24,11 @@ Examples:
   qzcli blockedword create --blocked-words=cheap,"too good",fake
   qzcli blockedword create --blocked-words=cheap --blocked-words=fake)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::blockedword::CreateRequest req{.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+api::blockedword::CreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
+}
+
+Status human(const api::blockedword::CreateRequest& req, const api::blockedword::CreateResponse&) {
   gofmt::outf("OK: added %d blocked word(s)\n", req.blocked_words.size());
   return {};
 }
@@ -42,7 +40,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Add words to the blocked word list (POST /blockedword/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::blockedword::Create, create::human, kDry>,
     .access = cli::Access::Advertiser,
 });
 

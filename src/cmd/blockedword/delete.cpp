@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -26,12 +25,11 @@ Optional:
 Example:
   qzcli blockedword delete --blocked-words=cheap,fake)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::blockedword::DeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+api::blockedword::DeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .blocked_words = ctx.list(kWords)};
+}
+
+Status human(const api::blockedword::DeleteRequest& req, const api::blockedword::DeleteResponse&) {
   gofmt::outf("OK: deleted %d blocked word(s)\n", req.blocked_words.size());
   return {};
 }
@@ -43,7 +41,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete words from the blocked word list (POST /blockedword/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::blockedword::Delete, delete_::human, kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -29,17 +28,16 @@ Examples:
   qzcli blockedword task create
   qzcli blockedword task create --language=JA --blocked-words=cheap,fake)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::blockedword::TaskCreateRequest req{
+api::blockedword::TaskCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .blocked_words = ctx.list(kWords),
       .language = ctx.str(kLanguage),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::TaskCreate(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+}
+
+Status human(const api::blockedword::TaskCreateRequest&, const api::blockedword::TaskCreateResponse& resp) {
+  gofmt::outf("task_id=%s\n", resp.task_id);
   return {};
 }
 
@@ -50,7 +48,7 @@ QZ_COMMAND(taskCreateCmd, {
     .short_help = "Create a blocked word export task (POST /blockedword/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
-    .run = task_create::run,
+    .run = cli::Requested<task_create::build, api::blockedword::TaskCreate, task_create::human, kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/blockedword/blockedword.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::blockedword {
 
@@ -25,16 +24,15 @@ Optional:
 Example:
   qzcli blockedword update --old-word=cheap --new-word=cheapest)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::blockedword::UpdateRequest req{
+api::blockedword::UpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .old_word = ctx.str(kOldWord),
       .new_word = ctx.str(kNewWord),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::blockedword::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::blockedword::UpdateRequest& req, const api::blockedword::UpdateResponse&) {
   gofmt::outf("OK: %q -> %q\n", req.old_word, req.new_word);
   return {};
 }
@@ -46,7 +44,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Replace a blocked word with another word (POST /blockedword/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::blockedword::Update, update::human, kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -41,8 +41,14 @@ struct DryRunRule {
   std::span<const std::string_view> secrets = {};  // masked by auth show's rule
 };
 
-// A typed write: with --dry-run the record after the body banner (its checks not run),
-// else the call and its output.
+// The dry runs of the typed writes that carry no secret: --dry-run prints the record after the
+// body banner, <, > and & escaped (the auto-message, direct-reply, media-download and
+// post-authorization delete writes) or left as they are (the others).
+inline constexpr cli::DryRunForm kEscapedDryRun{.flag = cli::kDryRun};
+inline constexpr cli::DryRunForm kPlainDryRun{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
+
+// A typed write with secrets: with --dry-run the record after the body banner, its secrets
+// masked (its checks not run), else the call and its output.
 template <class Req, class Call, class Human>
 Status sendRecord(const cli::Ctx& ctx, const cli::Session& s, const Req& req, DryRunRule dry, Call&& call,
                   Human&& human) {

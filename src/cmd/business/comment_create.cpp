@@ -36,22 +36,20 @@ Example:
   qzcli business comment create --qz-access-token=act.xxx --business-id=OPEN_ID \
     --video-id=7300000000000000000 --text="Thanks for watching!")";
 
-Status human(const api::business::CommentCreateResponse& r) {
+Status human(const api::business::CommentCreateRequest&, const api::business::CommentCreateResponse& r) {
   gofmt::outf("comment_id=%s  video_id=%s  user=%s  create_time=%s\n", r.comment_id, r.video_id,
               r.unique_identifier, r.create_time);
   printCommentBody(r.text, r.image_url);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentCreateRequest req{.business_id = ctx.str(kBusinessID),
-                                          .video_id = ctx.str(kVideoID),
-                                          .text = ctx.str(kText),
-                                          .image_uri = ctx.str(kImageURI),
-                                          .image_width = ctx.integer(kImageWidth),
-                                          .image_height = ctx.integer(kImageHeight)};
-  return sendRecord(ctx, s, req, {}, api::business::CreateComment, human);
+api::business::CommentCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .video_id = ctx.str(kVideoID),
+          .text = ctx.str(kText),
+          .image_uri = ctx.str(kImageURI),
+          .image_width = ctx.integer(kImageWidth),
+          .image_height = ctx.integer(kImageHeight)};
 }
 
 }  // namespace comment_create
@@ -61,7 +59,7 @@ QZ_COMMAND(commentCreateCmd, {
     .short_help = "Create a comment on an owned Quazel video (POST /business/comment/create/)",
     .long_help = comment_create::kLong,
     .flags = comment_create::kFlags,
-    .run = comment_create::run,
+    .run = cli::Requested<comment_create::build, api::business::CreateComment, comment_create::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -25,13 +25,13 @@ Optional:
 Example:
   qzcli business comment delete --qz-access-token=act.xxx --business-id=OPEN_ID --comment-id=7300000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentDeleteRequest req{.business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID)};
-  return sendRecord(ctx, s, req, {}, api::business::DeleteComment, [&](const auto&) {
-    gofmt::outf("ok: deleted comment_id=%s\n", req.comment_id);
-    return Status{};
-  });
+api::business::CommentDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID)};
+}
+
+Status human(const api::business::CommentDeleteRequest& req, const api::business::CommentDeleteResponse&) {
+  gofmt::outf("ok: deleted comment_id=%s\n", req.comment_id);
+  return {};
 }
 
 }  // namespace comment_delete
@@ -41,7 +41,7 @@ QZ_COMMAND(commentDeleteCmd, {
     .short_help = "Delete an owned comment on an owned Quazel video (POST /business/comment/delete/)",
     .long_help = comment_delete::kLong,
     .flags = comment_delete::kFlags,
-    .run = comment_delete::run,
+    .run = cli::Requested<comment_delete::build, api::business::DeleteComment, comment_delete::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

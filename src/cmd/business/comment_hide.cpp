@@ -31,16 +31,16 @@ Example:
   qzcli business comment hide --qz-access-token=act.xxx --business-id=OPEN_ID \
     --comment-id=7300000000000000001 --video-id=7300000000000000000 --action=HIDE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentHideRequest req{.business_id = ctx.str(kBusinessID),
-                                        .comment_id = ctx.str(kCommentID),
-                                        .video_id = ctx.str(kVideoID),
-                                        .action = ctx.str(kAction)};
-  return sendRecord(ctx, s, req, {}, api::business::HideComment, [&](const auto&) {
-    gofmt::outf("ok: comment_id=%s video_id=%s action=%s\n", req.comment_id, req.video_id, req.action);
-    return Status{};
-  });
+api::business::CommentHideRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .comment_id = ctx.str(kCommentID),
+          .video_id = ctx.str(kVideoID),
+          .action = ctx.str(kAction)};
+}
+
+Status human(const api::business::CommentHideRequest& req, const api::business::CommentHideResponse&) {
+  gofmt::outf("ok: comment_id=%s video_id=%s action=%s\n", req.comment_id, req.video_id, req.action);
+  return {};
 }
 
 }  // namespace comment_hide
@@ -50,7 +50,7 @@ QZ_COMMAND(commentHideCmd, {
     .short_help = "Hide or unhide a comment on an owned Quazel video (POST /business/comment/hide/)",
     .long_help = comment_hide::kLong,
     .flags = comment_hide::kFlags,
-    .run = comment_hide::run,
+    .run = cli::Requested<comment_hide::build, api::business::HideComment, comment_hide::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -28,14 +28,13 @@ Example:
   qzcli business comment like --qz-access-token=act.xxx --business-id=OPEN_ID \
     --comment-id=7300000000000000001 --action=LIKE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentLikeRequest req{
-      .business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID), .action = ctx.str(kAction)};
-  return sendRecord(ctx, s, req, {}, api::business::LikeComment, [&](const auto&) {
-    gofmt::outf("ok: comment_id=%s action=%s\n", req.comment_id, req.action);
-    return Status{};
-  });
+api::business::CommentLikeRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID), .comment_id = ctx.str(kCommentID), .action = ctx.str(kAction)};
+}
+
+Status human(const api::business::CommentLikeRequest& req, const api::business::CommentLikeResponse&) {
+  gofmt::outf("ok: comment_id=%s action=%s\n", req.comment_id, req.action);
+  return {};
 }
 
 }  // namespace comment_like
@@ -45,7 +44,7 @@ QZ_COMMAND(commentLikeCmd, {
     .short_help = "Like or unlike a comment on an owned Quazel video (POST /business/comment/like/)",
     .long_help = comment_like::kLong,
     .flags = comment_like::kFlags,
-    .run = comment_like::run,
+    .run = cli::Requested<comment_like::build, api::business::LikeComment, comment_like::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

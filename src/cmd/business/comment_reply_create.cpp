@@ -41,24 +41,22 @@ Example:
   qzcli business comment reply create --qz-access-token=act.xxx --business-id=OPEN_ID \
     --video-id=7300000000000000000 --comment-id=7300000000000000001 --text="Glad you like it")";
 
-Status human(const api::business::CommentReplyCreateResponse& r) {
+Status human(const api::business::CommentReplyCreateRequest&, const api::business::CommentReplyCreateResponse& r) {
   gofmt::outf("comment_id=%s  parent=%s  user=%s  create_time=%s\n", r.comment_id, r.parent_comment_id,
               r.unique_identifier, r.create_time);
   printCommentBody(r.text, r.image_url);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentReplyCreateRequest req{.business_id = ctx.str(kBusinessID),
-                                               .video_id = ctx.str(kVideoID),
-                                               .comment_id = ctx.str(kCommentID),
-                                               .reply_image_url = ctx.str(kReplyImageURL),
-                                               .text = ctx.str(kText),
-                                               .image_uri = ctx.str(kImageURI),
-                                               .image_width = ctx.integer(kImageWidth),
-                                               .image_height = ctx.integer(kImageHeight)};
-  return sendRecord(ctx, s, req, {}, api::business::CreateCommentReply, human);
+api::business::CommentReplyCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .video_id = ctx.str(kVideoID),
+          .comment_id = ctx.str(kCommentID),
+          .reply_image_url = ctx.str(kReplyImageURL),
+          .text = ctx.str(kText),
+          .image_uri = ctx.str(kImageURI),
+          .image_width = ctx.integer(kImageWidth),
+          .image_height = ctx.integer(kImageHeight)};
 }
 
 }  // namespace comment_reply_create
@@ -68,7 +66,8 @@ QZ_COMMAND(commentReplyCreateCmd, {
     .short_help = "Reply to a comment on an owned Quazel video (POST /business/comment/reply/create/)",
     .long_help = comment_reply_create::kLong,
     .flags = comment_reply_create::kFlags,
-    .run = comment_reply_create::run,
+    .run = cli::Requested<comment_reply_create::build, api::business::CreateCommentReply, comment_reply_create::human,
+                          kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

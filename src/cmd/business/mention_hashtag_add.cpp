@@ -32,18 +32,16 @@ Example:
   qzcli business mention hashtag-manage add --qz-access-token=act.xxx --business-id=OPEN_ID \
     --username=mybrand --hashtags=mybrand,mybrandsummer --human)";
 
-Status human(const api::business::MentionHashtagAddResponse& r) {
+Status human(const api::business::MentionHashtagAddRequest&, const api::business::MentionHashtagAddResponse& r) {
   return output::PrintList(
       r.hashtag_list, "no hashtags returned (check the request)", output::NoFooter{},
       [](const api::business::EnabledHashtag& h) { gofmt::outf("%s  enabled_on=%s\n", h.hashtag, h.create_date); });
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::MentionHashtagAddRequest req{.business_id = ctx.str(kBusinessID),
-                                              .username = ctx.str(kMentionUsername),
-                                              .hashtags = ctx.list(kHashtags)};
-  return sendRecord(ctx, s, req, kPlainDryRun, api::business::AddMentionHashtag, human);
+api::business::MentionHashtagAddRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .username = ctx.str(kMentionUsername),
+          .hashtags = ctx.list(kHashtags)};
 }
 
 }  // namespace mention_hashtag_add
@@ -53,7 +51,8 @@ QZ_COMMAND(mentionHashtagAddCmd, {
     .short_help = "Enable brand hashtags for a Business Account (POST /business/mention/hashtag/add/)",
     .long_help = mention_hashtag_add::kLong,
     .flags = mention_hashtag_add::kFlags,
-    .run = mention_hashtag_add::run,
+    .run = cli::Requested<mention_hashtag_add::build, api::business::AddMentionHashtag, mention_hashtag_add::human,
+                          kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -28,16 +28,16 @@ Example:
   qzcli business mention hashtag-manage remove --qz-access-token=act.xxx --business-id=OPEN_ID \
     --username=mybrand --hashtag=mybrandsummer)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::MentionHashtagRemoveRequest req{.business_id = ctx.str(kBusinessID),
-                                                 .username = ctx.str(kMentionUsername),
-                                                 .hashtag = ctx.str(kHashtag)};
-  return sendRecord(ctx, s, req, kPlainDryRun, api::business::RemoveMentionHashtag,
-                    [&](const api::business::MentionHashtagRemoveResponse&) {
-                      gofmt::outf("ok: removed hashtag=%s for username=%s\n", req.hashtag, req.username);
-                      return Status{};
-                    });
+api::business::MentionHashtagRemoveRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .username = ctx.str(kMentionUsername),
+          .hashtag = ctx.str(kHashtag)};
+}
+
+Status human(const api::business::MentionHashtagRemoveRequest& req,
+             const api::business::MentionHashtagRemoveResponse&) {
+  gofmt::outf("ok: removed hashtag=%s for username=%s\n", req.hashtag, req.username);
+  return {};
 }
 
 }  // namespace mention_hashtag_remove
@@ -47,7 +47,8 @@ QZ_COMMAND(mentionHashtagRemoveCmd, {
     .short_help = "Remove an enabled brand hashtag from a Business Account (POST /business/mention/hashtag/remove/)",
     .long_help = mention_hashtag_remove::kLong,
     .flags = mention_hashtag_remove::kFlags,
-    .run = mention_hashtag_remove::run,
+    .run = cli::Requested<mention_hashtag_remove::build, api::business::RemoveMentionHashtag,
+                          mention_hashtag_remove::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -33,17 +33,16 @@ Example:
   qzcli business message auto-message create --token=act.xxx --business-id=OPEN_ID \
     --auto-message-type=WELCOME_MESSAGE --welcome-content='Hi! How can we help?')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+api::business::AutoMessageCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
   api::business::AutoMessageCreateRequest req{.business_id = ctx.str(kBusinessID),
                                               .auto_message_type = ctx.str(kAutoMessageType)};
   fillAutoMessageContent(ctx, req);
-  return sendRecord(ctx, s, req, kEscapedDryRun, api::business::CreateAutoMessage,
-                    [&](const api::business::AutoMessageCreateResponse& r) {
-                      gofmt::outf("auto_message created  id=%s  type=%s\n", r.auto_message.auto_message_id,
-                                  req.auto_message_type);
-                      return Status{};
-                    });
+  return req;
+}
+
+Status human(const api::business::AutoMessageCreateRequest& req, const api::business::AutoMessageCreateResponse& r) {
+  gofmt::outf("auto_message created  id=%s  type=%s\n", r.auto_message.auto_message_id, req.auto_message_type);
+  return {};
 }
 
 }  // namespace message_auto_message_create
@@ -53,7 +52,8 @@ QZ_COMMAND(messageAutoMessageCreateCmd, {
     .short_help = "Create an automatic message (POST /business/message/auto_message/create/)",
     .long_help = message_auto_message_create::kLong,
     .flags = message_auto_message_create::kFlags,
-    .run = message_auto_message_create::run,
+    .run = cli::Requested<message_auto_message_create::build, api::business::CreateAutoMessage,
+                          message_auto_message_create::human, kEscapedDryRun>,
     .access = cli::Access::Client,
 });
 

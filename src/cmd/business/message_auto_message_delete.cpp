@@ -29,16 +29,15 @@ Example:
   qzcli business message auto-message delete --qz-access-token=act.xxx --business-id=OPEN_ID \
     --auto-message-type=CHAT_PROMPT --auto-message-id=AM_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::AutoMessageDeleteRequest req{.business_id = ctx.str(kBusinessID),
-                                              .auto_message_type = ctx.str(kAutoMessageType),
-                                              .auto_message_id = ctx.str(kAutoMessageID)};
-  return sendRecord(ctx, s, req, kPlainDryRun, api::business::DeleteAutoMessage,
-                    [&](const api::business::AutoMessageDeleteResponse&) {
-                      gofmt::outf("deleted auto_message_id=%s type=%s\n", req.auto_message_id, req.auto_message_type);
-                      return Status{};
-                    });
+api::business::AutoMessageDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .auto_message_type = ctx.str(kAutoMessageType),
+          .auto_message_id = ctx.str(kAutoMessageID)};
+}
+
+Status human(const api::business::AutoMessageDeleteRequest& req, const api::business::AutoMessageDeleteResponse&) {
+  gofmt::outf("deleted auto_message_id=%s type=%s\n", req.auto_message_id, req.auto_message_type);
+  return {};
 }
 
 }  // namespace message_auto_message_delete
@@ -48,7 +47,8 @@ QZ_COMMAND(messageAutoMessageDeleteCmd, {
     .short_help = "Delete an automatic message (POST /business/message/auto_message/delete/)",
     .long_help = message_auto_message_delete::kLong,
     .flags = message_auto_message_delete::kFlags,
-    .run = message_auto_message_delete::run,
+    .run = cli::Requested<message_auto_message_delete::build, api::business::DeleteAutoMessage,
+                          message_auto_message_delete::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -30,17 +30,15 @@ Example:
   qzcli business message auto-message sort --qz-access-token=act.xxx --business-id=OPEN_ID \
     --auto-message-type=CHAT_PROMPT --auto-message-ids=ID_3,ID_1,ID_2)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::AutoMessageSortRequest req{.business_id = ctx.str(kBusinessID),
-                                            .auto_message_type = ctx.str(kAutoMessageType),
-                                            .auto_message_ids = ctx.list(kAutoMessageIDs)};
-  return sendRecord(ctx, s, req, kPlainDryRun, api::business::SortAutoMessage,
-                    [&](const api::business::AutoMessageSortResponse&) {
-                      gofmt::outf("sorted %d chat prompts (type=%s)\n", req.auto_message_ids.size(),
-                                  req.auto_message_type);
-                      return Status{};
-                    });
+api::business::AutoMessageSortRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .auto_message_type = ctx.str(kAutoMessageType),
+          .auto_message_ids = ctx.list(kAutoMessageIDs)};
+}
+
+Status human(const api::business::AutoMessageSortRequest& req, const api::business::AutoMessageSortResponse&) {
+  gofmt::outf("sorted %d chat prompts (type=%s)\n", req.auto_message_ids.size(), req.auto_message_type);
+  return {};
 }
 
 }  // namespace message_auto_message_sort
@@ -50,7 +48,8 @@ QZ_COMMAND(messageAutoMessageSortCmd, {
     .short_help = "Sort chat prompts (POST /business/message/auto_message/sort/)",
     .long_help = message_auto_message_sort::kLong,
     .flags = message_auto_message_sort::kFlags,
-    .run = message_auto_message_sort::run,
+    .run = cli::Requested<message_auto_message_sort::build, api::business::SortAutoMessage,
+                          message_auto_message_sort::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -28,17 +28,16 @@ Example:
   qzcli business message auto-message status update --token=act.xxx --business-id=OPEN_ID \
     --auto-message-type=WELCOME_MESSAGE --operation-status=DISABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::AutoMessageStatusUpdateRequest req{.business_id = ctx.str(kBusinessID),
-                                                    .auto_message_type = ctx.str(kAutoMessageType),
-                                                    .operation_status = ctx.str(kOperationStatus)};
-  return sendRecord(ctx, s, req, kEscapedDryRun, api::business::UpdateAutoMessageStatus,
-                    [&](const api::business::AutoMessageStatusUpdateResponse&) {
-                      gofmt::outf("auto_message status updated  type=%s  status=%s\n", req.auto_message_type,
-                                  req.operation_status);
-                      return Status{};
-                    });
+api::business::AutoMessageStatusUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .auto_message_type = ctx.str(kAutoMessageType),
+          .operation_status = ctx.str(kOperationStatus)};
+}
+
+Status human(const api::business::AutoMessageStatusUpdateRequest& req,
+             const api::business::AutoMessageStatusUpdateResponse&) {
+  gofmt::outf("auto_message status updated  type=%s  status=%s\n", req.auto_message_type, req.operation_status);
+  return {};
 }
 
 }  // namespace message_auto_message_status_update
@@ -48,7 +47,8 @@ QZ_COMMAND(messageAutoMessageStatusUpdateCmd, {
     .short_help = "Turn on / off automatic messages (POST /business/message/auto_message/status/update/)",
     .long_help = message_auto_message_status_update::kLong,
     .flags = message_auto_message_status_update::kFlags,
-    .run = message_auto_message_status_update::run,
+    .run = cli::Requested<message_auto_message_status_update::build, api::business::UpdateAutoMessageStatus,
+                          message_auto_message_status_update::human, kEscapedDryRun>,
     .access = cli::Access::Client,
 });
 

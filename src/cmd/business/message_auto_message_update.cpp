@@ -33,18 +33,17 @@ Example:
   qzcli business message auto-message update --token=act.xxx --business-id=OPEN_ID \
     --auto-message-id=AM_ID --auto-message-type=SUGGESTED_QUESTION --question='Opening hours?' --answer='9 to 5')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+api::business::AutoMessageUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
   api::business::AutoMessageUpdateRequest req{.business_id = ctx.str(kBusinessID),
                                               .auto_message_id = ctx.str(kAutoMessageID),
                                               .auto_message_type = ctx.str(kAutoMessageType)};
   fillAutoMessageContent(ctx, req);
-  return sendRecord(ctx, s, req, kEscapedDryRun, api::business::UpdateAutoMessage,
-                    [&](const api::business::AutoMessageUpdateResponse& r) {
-                      gofmt::outf("auto_message updated  id=%s  type=%s\n", r.auto_message.auto_message_id,
-                                  req.auto_message_type);
-                      return Status{};
-                    });
+  return req;
+}
+
+Status human(const api::business::AutoMessageUpdateRequest& req, const api::business::AutoMessageUpdateResponse& r) {
+  gofmt::outf("auto_message updated  id=%s  type=%s\n", r.auto_message.auto_message_id, req.auto_message_type);
+  return {};
 }
 
 }  // namespace message_auto_message_update
@@ -54,7 +53,8 @@ QZ_COMMAND(messageAutoMessageUpdateCmd, {
     .short_help = "Update an automatic message (POST /business/message/auto_message/update/)",
     .long_help = message_auto_message_update::kLong,
     .flags = message_auto_message_update::kFlags,
-    .run = message_auto_message_update::run,
+    .run = cli::Requested<message_auto_message_update::build, api::business::UpdateAutoMessage,
+                          message_auto_message_update::human, kEscapedDryRun>,
     .access = cli::Access::Client,
 });
 

@@ -34,17 +34,16 @@ Example:
   qzcli business message direct-reply update --qz-access-token=act.xxx --business-id=OPEN_ID \
     --direct-reply-type=COMMENT_TO_MESSAGE --operation-status=ENABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::DirectReplyUpdateRequest req{.business_id = ctx.str(kBusinessID),
-                                              .direct_reply_type = ctx.str(kDirectReplyType),
-                                              .operation_status = ctx.str(kOperationStatus)};
-  return sendRecord(ctx, s, req, kEscapedDryRun, api::business::UpdateDirectReply,
-                    [&](const api::business::DirectReplyUpdateResponse&) {
-                      gofmt::outf("direct_reply.%s updated to %s for business_id=%s\n", req.direct_reply_type,
-                                  req.operation_status, req.business_id);
-                      return Status{};
-                    });
+api::business::DirectReplyUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .direct_reply_type = ctx.str(kDirectReplyType),
+          .operation_status = ctx.str(kOperationStatus)};
+}
+
+Status human(const api::business::DirectReplyUpdateRequest& req, const api::business::DirectReplyUpdateResponse&) {
+  gofmt::outf("direct_reply.%s updated to %s for business_id=%s\n", req.direct_reply_type, req.operation_status,
+              req.business_id);
+  return {};
 }
 
 }  // namespace message_direct_reply_update
@@ -54,7 +53,8 @@ QZ_COMMAND(messageDirectReplyUpdateCmd, {
     .short_help = "Enable/disable Comment-to-Message (POST /business/message/direct_reply/update/)",
     .long_help = message_direct_reply_update::kLong,
     .flags = message_direct_reply_update::kFlags,
-    .run = message_direct_reply_update::run,
+    .run = cli::Requested<message_direct_reply_update::build, api::business::UpdateDirectReply,
+                          message_direct_reply_update::human, kEscapedDryRun>,
     .access = cli::Access::UserToken,
 });
 

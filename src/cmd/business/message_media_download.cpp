@@ -35,20 +35,18 @@ Example:
   qzcli business message media download --qz-access-token=act.xxx --business-id=OPEN_ID \
     --conversation-id=CONV_ID --message-id=MSG_ID --media-id=MEDIA_ID --media-type=IMAGE)";
 
-Status human(const api::business::MediaDownloadResponse& r) {
+Status human(const api::business::MediaDownloadRequest&, const api::business::MediaDownloadResponse& r) {
   gofmt::outf("download_url=%s\n", r.download_url);
   io::errln("(remember header: x-user: <qz-access-token> when fetching)");
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::MediaDownloadRequest req{.business_id = ctx.str(kBusinessID),
-                                          .conversation_id = ctx.str(kConversationID),
-                                          .message_id = ctx.str(kMessageID),
-                                          .media_id = ctx.str(kMediaID),
-                                          .media_type = ctx.str(kMediaType)};
-  return sendRecord(ctx, s, req, kEscapedDryRun, api::business::DownloadMedia, human);
+api::business::MediaDownloadRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .conversation_id = ctx.str(kConversationID),
+          .message_id = ctx.str(kMessageID),
+          .media_id = ctx.str(kMediaID),
+          .media_type = ctx.str(kMediaType)};
 }
 
 }  // namespace message_media_download
@@ -58,7 +56,8 @@ QZ_COMMAND(messageMediaDownloadCmd, {
     .short_help = "Get a download URL for a message media (POST /business/message/media/download/)",
     .long_help = message_media_download::kLong,
     .flags = message_media_download::kFlags,
-    .run = message_media_download::run,
+    .run = cli::Requested<message_media_download::build, api::business::DownloadMedia, message_media_download::human,
+                          kEscapedDryRun>,
     .access = cli::Access::UserToken,
 });
 

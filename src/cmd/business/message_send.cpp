@@ -41,7 +41,7 @@ Example (a text message):
     "recipient_type": "CONVERSATION", "recipient": "CONV_ID",
     "message_type": "TEXT", "text": {"body": "Thanks for reaching out!"}}')";
 
-constexpr cli::BodyRules kRules{.client = cli::Open, .required = api::business::messageSendRequiredFields};
+constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::business::messageSendRequiredFields};
 
 Status human(const api::business::MessageSendSummary& r) {
   if (r.message && !r.message->message_id.empty()) gofmt::outf("message_id=%s\n", r.message->message_id);

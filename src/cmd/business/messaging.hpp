@@ -19,11 +19,6 @@ namespace qz::cmd::business {
 // An optional count as the mention layouts print it: its value, or "null" when absent.
 inline std::string optCount(const std::optional<int64_t>& v) { return v ? std::to_string(*v) : "null"; }
 
-// The typed writes of the auto-message and direct-reply commands print their dry run with
-// <, > and & escaped; the mention writes and the delete and sort commands as PrintJSON does.
-inline constexpr DryRunRule kEscapedDryRun{cli::DryRunStyle::Escaped};
-inline constexpr DryRunRule kPlainDryRun{cli::DryRunStyle::Plain};
-
 // The flags the mention lists share.
 inline constexpr cli::Flag kMentionFields{.name = "fields", .kind = cli::FlagKind::StringSlice, .usage = "Fields to return"};
 inline constexpr cli::Flag kMentionNumberOfDays{.name = "number-of-days", .kind = cli::FlagKind::Int, .usage = "Lookback window in days, 1-90 (platform default 90)"};

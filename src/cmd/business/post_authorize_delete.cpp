@@ -25,15 +25,13 @@ Optional:
 Example:
   qzcli business post-authorize delete --qz-access-token=act.xxx --business-id=OPEN_ID --item-id=7300000000000000000)";
 
-Status human(const api::business::PostAuthorizeDeleteResponse& r) {
+Status human(const api::business::PostAuthorizeDeleteRequest&, const api::business::PostAuthorizeDeleteResponse& r) {
   gofmt::outf("item_id=%s  status=%s\n", r.item_id, r.auth_code_status);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::PostAuthorizeDeleteRequest req{.business_id = ctx.str(kBusinessID), .item_id = ctx.str(kItemID)};
-  return sendRecord(ctx, s, req, {.style = cli::DryRunStyle::Escaped}, api::business::DeletePostAuthorize, human);
+api::business::PostAuthorizeDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID), .item_id = ctx.str(kItemID)};
 }
 
 }  // namespace post_authorize_delete
@@ -43,7 +41,8 @@ QZ_COMMAND(postAuthorizeDeleteCmd, {
     .short_help = "Delete the authorization code of a Quazel post (POST /business/post/authorize/delete/)",
     .long_help = post_authorize_delete::kLong,
     .flags = post_authorize_delete::kFlags,
-    .run = post_authorize_delete::run,
+    .run = cli::Requested<post_authorize_delete::build, api::business::DeletePostAuthorize,
+                          post_authorize_delete::human, kEscapedDryRun>,
     .access = cli::Access::UserToken,
 });
 

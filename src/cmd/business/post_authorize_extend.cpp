@@ -29,18 +29,16 @@ Example:
   qzcli business post-authorize extend --qz-access-token=act.xxx --business-id=OPEN_ID \
     --item-id=7300000000000000000 --authorization-days=180)";
 
-Status human(const api::business::PostAuthorizeResponse& r) {
+Status human(const api::business::PostAuthorizeRequest&, const api::business::PostAuthorizeResponse& r) {
   gofmt::outf("item_id=%s  auth_code=%s  start=%s  end=%s  days=%d\n", r.item_id, shortAuthCode(r.auth_code),
               r.auth_code_start_time, r.auth_code_end_time, r.authorization_days);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::PostAuthorizeRequest req{.business_id = ctx.str(kBusinessID),
-                                          .item_id = ctx.str(kItemID),
-                                          .authorization_days = ctx.integer(kAuthorizationDays)};
-  return sendRecord(ctx, s, req, {}, api::business::ExtendPostAuthorization, human);
+api::business::PostAuthorizeRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .item_id = ctx.str(kItemID),
+          .authorization_days = ctx.integer(kAuthorizationDays)};
 }
 
 }  // namespace post_authorize_extend
@@ -50,7 +48,8 @@ QZ_COMMAND(postAuthorizeExtendCmd, {
     .short_help = "Extend the validity period of a Quazel post's ad authorization (POST /business/post/authorize/)",
     .long_help = post_authorize_extend::kLong,
     .flags = post_authorize_extend::kFlags,
-    .run = post_authorize_extend::run,
+    .run = cli::Requested<post_authorize_extend::build, api::business::ExtendPostAuthorization,
+                          post_authorize_extend::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

@@ -33,23 +33,22 @@ Example:
   qzcli business post-authorize setting --qz-access-token=act.xxx --business-id=OPEN_ID \
     --item-id=7300000000000000000 --is-ad-promotable=true --authorization-days=30)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::PostAuthorizeSettingRequest req{.business_id = ctx.str(kBusinessID),
-                                                 .item_id = ctx.str(kItemID),
-                                                 .is_ad_promotable = ctx.boolean(kIsAdPromotable),
-                                                 .authorization_days = ctx.integer(kAuthorizationDays)};
-  return sendRecord(ctx, s, req, {}, api::business::SetPostAuthorization,
-                    [&](const api::business::PostAuthorizeSettingResponse& r) {
-                      if (!*req.is_ad_promotable) {
-                        gofmt::outf("disabled  item_id=%s\n", req.item_id);
-                        return Status{};
-                      }
-                      gofmt::outf("enabled  item_id=%s  auth_code=%s  start=%s  end=%s  days=%d\n", r.item_id,
-                                  shortAuthCode(r.auth_code), r.auth_code_start_time, r.auth_code_end_time,
-                                  r.authorization_days);
-                      return Status{};
-                    });
+api::business::PostAuthorizeSettingRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.business_id = ctx.str(kBusinessID),
+          .item_id = ctx.str(kItemID),
+          .is_ad_promotable = ctx.boolean(kIsAdPromotable),
+          .authorization_days = ctx.integer(kAuthorizationDays)};
+}
+
+Status human(const api::business::PostAuthorizeSettingRequest& req,
+             const api::business::PostAuthorizeSettingResponse& r) {
+  if (!*req.is_ad_promotable) {
+    gofmt::outf("disabled  item_id=%s\n", req.item_id);
+    return {};
+  }
+  gofmt::outf("enabled  item_id=%s  auth_code=%s  start=%s  end=%s  days=%d\n", r.item_id, shortAuthCode(r.auth_code),
+              r.auth_code_start_time, r.auth_code_end_time, r.authorization_days);
+  return {};
 }
 
 }  // namespace post_authorize_setting
@@ -59,7 +58,8 @@ QZ_COMMAND(postAuthorizeSettingCmd, {
     .short_help = "Enable or disable the ad-authorization toggle on a Quazel post (POST /business/post/authorize/setting/)",
     .long_help = post_authorize_setting::kLong,
     .flags = post_authorize_setting::kFlags,
-    .run = post_authorize_setting::run,
+    .run = cli::Requested<post_authorize_setting::build, api::business::SetPostAuthorization,
+                          post_authorize_setting::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
 });
 

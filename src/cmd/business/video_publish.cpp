@@ -44,7 +44,7 @@ Example:
 
 constexpr std::string_view kEnsured[] = {"post_info"};
 
-constexpr cli::BodyRules kRules{.client = cli::Open,
+constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
                                 .skip = body::Skip::NullOrEmptyText,
                                 .ensureObjects = kEnsured,
                                 .validate = api::business::ValidateVideoPublishBody};

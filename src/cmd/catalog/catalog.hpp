@@ -16,6 +16,8 @@ inline constexpr cli::Flag kCatalogIDRequired{.name = "catalog-id", .usage = "Ca
 inline constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};
 inline constexpr cli::Flag kDryRunBodyOnly{.name = "dry-run", .kind = cli::FlagKind::Bool,
                                            .usage = "Print body and exit; do not call API"};
+// Its dry run: the body, printed as PrintJSON writes it.
+inline constexpr cli::DryRunForm kDryBodyOnly{.flag = kDryRunBodyOnly, .style = cli::DryRunStyle::Plain};
 
 inline constexpr cli::Flag kBcIDOverride{.name = "bc-id", .usage = "Business Center ID"};
 inline constexpr cli::Flag kCatalogIDOverride{.name = "catalog-id", .usage = "Catalog ID"};

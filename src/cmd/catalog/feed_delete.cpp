@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -23,16 +22,16 @@ Required:
 Example:
   qzcli catalog feed delete --bc-id=B --catalog-id=C --feed-id=F --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::FeedDeleteRequest req{
+Result<api::catalog::FeedDeleteRequest> build(const cli::Ctx& ctx, const cli::Session&) {
+  api::catalog::FeedDeleteRequest req{
       .bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .feed_id = ctx.str(kFeedID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteFeed(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::catalog::FeedDeleteRequest& req, const api::catalog::FeedDeleteResponse& resp) {
   gofmt::errf("feed deleted: %s\n", req.feed_id);
-  if (!answer.response.feed_id.empty()) gofmt::outf("feed_id=%s\n", answer.response.feed_id.bytes);
+  if (!resp.feed_id.empty()) gofmt::outf("feed_id=%s\n", resp.feed_id.bytes);
   return {};
 }
 
@@ -43,7 +42,7 @@ QZ_COMMAND(feedDeleteCmd, {
     .short_help = "Delete a feed (POST /catalog/feed/delete/)",
     .long_help = feed_delete::kLong,
     .flags = feed_delete::kFlags,
-    .run = feed_delete::run,
+    .run = cli::Requested<feed_delete::build, api::catalog::DeleteFeed, feed_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -49,9 +49,10 @@ running upload-or-delete request at a time per catalog.
 Example:
   qzcli catalog product delete --bc-id=B --catalog-id=C --sku-id=SKU-1,SKU-2 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::ProductDeleteRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunRequest, .style = cli::DryRunStyle::Plain};
+
+api::catalog::ProductDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .bc_id = ctx.str(kBcIDRequired),
       .catalog_id = ctx.str(kCatalogIDRequired),
       .feed_id = ctx.str(kFeedID),
@@ -62,10 +63,10 @@ Status run(cli::Ctx& ctx) {
       .vehicle_ids = ctx.list(kVehicleID),
       .series_ids = ctx.list(kSeriesID),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunRequest, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteProduct(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("feed_log_id=%s\n", answer.response.feed_log_id);
+}
+
+Status human(const api::catalog::ProductDeleteRequest&, const api::catalog::ProductDeleteResponse& resp) {
+  gofmt::outf("feed_log_id=%s\n", resp.feed_log_id);
   io::errln("use 'qzcli catalog product log' with this feed_log_id to track the result");
   return {};
 }
@@ -77,7 +78,7 @@ QZ_COMMAND(productDeleteCmd, {
     .short_help = "Bulk-delete products in a catalog (POST /catalog/product/delete/)",
     .long_help = product_delete::kLong,
     .flags = product_delete::kFlags,
-    .run = product_delete::run,
+    .run = cli::Requested<product_delete::build, api::catalog::DeleteProduct, product_delete::human, product_delete::kDry>,
     .access = cli::Access::Client,
 });
 

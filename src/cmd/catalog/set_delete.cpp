@@ -1,7 +1,7 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -23,16 +23,16 @@ Required:
 Example:
   qzcli catalog set delete --bc-id=B --catalog-id=C --product-set-id=1865 --product-set-id=1791 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::SetDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
-                                           .catalog_id = ctx.str(kCatalogIDRequired),
-                                           .product_set_ids = ctx.list(kProductSetID)};
+Result<api::catalog::SetDeleteRequest> build(const cli::Ctx& ctx, const cli::Session&) {
+  api::catalog::SetDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
+                                     .catalog_id = ctx.str(kCatalogIDRequired),
+                                     .product_set_ids = ctx.list(kProductSetID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteProductSets(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& ids = answer.response.product_set_ids;
+  return req;
+}
+
+Status human(const api::catalog::SetDeleteRequest&, const api::catalog::SetDeleteResponse& resp) {
+  const auto& ids = resp.product_set_ids;
   gofmt::errf("deleted %d product set(s)\n", ids.size());
   for (const auto& id : ids) io::outln(id);
   return {};
@@ -45,7 +45,7 @@ QZ_COMMAND(setDeleteCmd, {
     .short_help = "Delete product sets (POST /catalog/set/delete/)",
     .long_help = set_delete::kLong,
     .flags = set_delete::kFlags,
-    .run = set_delete::run,
+    .run = cli::Requested<set_delete::build, api::catalog::DeleteProductSets, set_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,7 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -26,15 +26,15 @@ Required:
 Example:
   qzcli catalog update --bc-id=B --catalog-id=C --name="Spring catalog" --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::UpdateCatalogRequest req{
-      .bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .name = ctx.str(kName)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::UpdateCatalog(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::catalog::UpdateCatalogRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.bc_id = ctx.str(kBcIDRequired), .catalog_id = ctx.str(kCatalogIDRequired), .name = ctx.str(kName)};
+}
+
+Status human(const api::catalog::UpdateCatalogRequest& req, const api::catalog::UpdateCatalogResponse& resp) {
   io::errln("OK");
-  gofmt::outf("catalog %s renamed to %q\n", answer.response.catalog_id, req.name);
+  gofmt::outf("catalog %s renamed to %q\n", resp.catalog_id, req.name);
   return {};
 }
 
@@ -45,7 +45,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update a catalog name (POST /catalog/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::catalog::UpdateCatalog, update::human, update::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -26,15 +25,15 @@ Required:
 Example:
   qzcli catalog video delete --bc-id=B --catalog-id=C --catalog-video-id=V --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::VideoDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
-                                             .catalog_id = ctx.str(kCatalogIDRequired),
-                                             .catalog_video_ids = ctx.list(kCatalogVideoID)};
+Result<api::catalog::VideoDeleteRequest> build(const cli::Ctx& ctx, const cli::Session&) {
+  api::catalog::VideoDeleteRequest req{.bc_id = ctx.str(kBcIDRequired),
+                                       .catalog_id = ctx.str(kCatalogIDRequired),
+                                       .catalog_video_ids = ctx.list(kCatalogVideoID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunBodyOnly)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::catalog::DeleteCatalogVideos(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::catalog::VideoDeleteRequest& req, const api::catalog::VideoDeleteResponse&) {
   gofmt::errf("deleted catalog video(s): %v\n", req.catalog_video_ids);
   return {};
 }
@@ -46,7 +45,7 @@ QZ_COMMAND(videoDeleteCmd, {
     .short_help = "Delete uploaded catalog videos (POST /catalog/video/delete/)",
     .long_help = video_delete::kLong,
     .flags = video_delete::kFlags,
-    .run = video_delete::run,
+    .run = cli::Requested<video_delete::build, api::catalog::DeleteCatalogVideos, video_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/comment/comment.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::comment {
 
@@ -28,8 +27,9 @@ Use --dry-run to print the body and skip the API call.
 Example:
   qzcli comment delete --ad-id=A --quazel-item-id=V --comment-id=C --identity-type=QZ_USER --identity-id=I)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::comment::DeleteRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::comment::DeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .ad_id = ctx.str(kAdID),
@@ -39,9 +39,10 @@ Status run(cli::Ctx& ctx) {
       .identity_id = ctx.str(kIdentityID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto raw, api::comment::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::comment::DeleteRequest& req) {
   gofmt::errf("ok: deleted comment %s\n", req.comment_id);
   return {};
 }
@@ -53,7 +54,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete a comment (POST /comment/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::comment::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

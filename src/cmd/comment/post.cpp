@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/comment/comment.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::comment {
 
@@ -36,8 +35,9 @@ Example:
   qzcli comment post --ad-id=A --quazel-item-id=V --comment-id=C --comment-type=REPLY \
     --text="Thanks!" --identity-type=QZ_USER --identity-id=I)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::comment::PostCommentRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::comment::PostCommentRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .ad_id = ctx.str(kAdID),
@@ -49,10 +49,10 @@ Status run(cli::Ctx& ctx) {
       .identity_id = ctx.str(kIdentityID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::comment::PostComment(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+  return req;
+}
+
+Status human(const api::comment::PostCommentRequest&, const api::comment::PostCommentResponse& r) {
   gofmt::errf("reply created: %s (in reply to %s)\n", r.comment_id, r.reply_to_comment_id);
   gofmt::outf("%s  %s  create_time=%s\n", r.comment_id, r.text, r.create_time);
   return {};
@@ -65,7 +65,7 @@ QZ_COMMAND(postCmd, {
     .short_help = "Reply to a comment (POST /comment/post/)",
     .long_help = post::kLong,
     .flags = post::kFlags,
-    .run = post::run,
+    .run = cli::Requested<post::build, api::comment::PostComment, post::human, post::kDry>,
     .access = cli::Access::Advertiser,
 });
 

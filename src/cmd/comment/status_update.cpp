@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/comment/comment.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::comment {
 
@@ -25,17 +24,19 @@ Use --dry-run to print the body and skip the API call.
 Example:
   qzcli comment status-update --comment-id=C1 --comment-id=C2 --operation=HIDDEN)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::comment::UpdateStatusRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::comment::UpdateStatusRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .comment_ids = ctx.list(kCommentIDs),
       .operation = ctx.str(kOperation),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto raw, api::comment::UpdateStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::comment::UpdateStatusRequest& req) {
   gofmt::errf("ok: updated %d comment(s) -> %s\n", req.comment_ids.size(), req.operation);
   return {};
 }
@@ -47,7 +48,7 @@ QZ_COMMAND(statusUpdateCmd, {
     .short_help = "Update statuses of comments (POST /comment/status/update/)",
     .long_help = status_update::kLong,
     .flags = status_update::kFlags,
-    .run = status_update::run,
+    .run = cli::Requested<status_update::build, api::comment::UpdateStatus, status_update::human, status_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

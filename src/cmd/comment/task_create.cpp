@@ -3,7 +3,6 @@
 #include "cmd/comment/comment.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::comment {
 
@@ -49,9 +48,10 @@ Optional filters:
 Example:
   qzcli comment task create --search-field=ADGROUP_ID --search-value=G --start-time=2025-01-01 --end-time=2025-01-31)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::comment::CreateTaskRequest req{
+constexpr cli::DryRunForm kDry{.flag = kTaskDryRun};
+
+api::comment::CreateTaskRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .comment_status = ctx.list(kCommentStatus),
       .comment_type = ctx.list(kCommentType),
@@ -64,11 +64,11 @@ Status run(cli::Ctx& ctx) {
       .end_time = ctx.str(kEndTime),
       .lang = ctx.str(kLang),
   };
-  if (ctx.boolean(kTaskDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::comment::CreateTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::comment::CreateTaskRequest&, const api::comment::CreateTaskResponse& resp) {
   io::errln("task created");
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+  gofmt::outf("task_id=%s\n", resp.task_id);
   return {};
 }
 
@@ -79,7 +79,7 @@ QZ_COMMAND(taskCreateCmd, {
     .short_help = "Create a comment export task (POST /comment/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
-    .run = task_create::run,
+    .run = cli::Requested<task_create::build, api::comment::CreateTask, task_create::human, task_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

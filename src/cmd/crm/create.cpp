@@ -1,7 +1,6 @@
 #include "api/crm/crm.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::crm {
 
@@ -26,13 +25,13 @@ Limit: 50 CRM Event Sets per advertiser account.
 Example:
   qzcli crm create --name="Store CRM leads")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::crm::CreateRequest req{s.settings.AdvertiserID, ctx.str(kName)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::crm::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::crm::CreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kName)};
+}
+
+Status human(const api::crm::CreateRequest&, const api::crm::CreateResponse& r) {
   gofmt::errf("CRM Event Set created: %s\n", r.event_set_id);
   gofmt::outf("%s  %s  created=%s\n", r.event_set_id, r.name, r.create_time);
   return {};
@@ -45,7 +44,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a CRM Event Set (POST /crm/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::crm::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

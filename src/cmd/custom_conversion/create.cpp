@@ -3,7 +3,6 @@
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/decode.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::custom_conversion {
 
@@ -46,8 +45,9 @@ Example:
     --event-source-id=CXXXXXXXXXXXXXXXXXXX --optimization-event=COMPLETE_PAYMENT \
     --rules='[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::custom_conversion::CreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::custom_conversion::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .name = ctx.str(kName),
@@ -62,11 +62,12 @@ Status run(cli::Ctx& ctx) {
                                  ctx.str(kRules), "--rules is not a valid JSON array"));
   }
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("custom_conversion created: %s\n", answer.response.custom_conversion_id);
-  gofmt::outf("%s  %s\n", answer.response.custom_conversion_id, req.name);
+  return req;
+}
+
+Status human(const api::custom_conversion::CreateRequest& req, const api::custom_conversion::CreateResponse& resp) {
+  gofmt::errf("custom_conversion created: %s\n", resp.custom_conversion_id);
+  gofmt::outf("%s  %s\n", resp.custom_conversion_id, req.name);
   return {};
 }
 
@@ -77,7 +78,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a Custom Conversion (POST /custom_conversion/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::custom_conversion::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::custom_conversion {
 
@@ -24,13 +23,15 @@ Response data is an empty object on success; the call returns code=0.
 Example:
   qzcli custom-conversion delete --custom-conversion-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::custom_conversion::DeleteRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID)};
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::custom_conversion::DeleteRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
+  api::custom_conversion::DeleteRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::custom_conversion::DeleteRequest& req, const api::custom_conversion::DeleteResponse&) {
   gofmt::errf("custom_conversion deleted: %s\n", req.custom_conversion_id);
   return {};
 }
@@ -42,7 +43,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete a Custom Conversion (POST /custom_conversion/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::custom_conversion::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

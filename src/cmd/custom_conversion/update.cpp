@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/custom_conversion/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::custom_conversion {
 
@@ -28,14 +27,16 @@ Response data is an empty object on success; the call returns code=0.
 Example:
   qzcli custom-conversion update --custom-conversion-id=7000000000000000001 --name=HighValueOrdersV2)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::custom_conversion::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID),
-                                                  ctx.str(kName), ctx.str(kDescription)};
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::custom_conversion::UpdateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
+  api::custom_conversion::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kCustomConversionID), ctx.str(kName),
+                                            ctx.str(kDescription)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::custom_conversion::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+  return req;
+}
+
+Status human(const api::custom_conversion::UpdateRequest& req, const api::custom_conversion::UpdateResponse&) {
   gofmt::errf("custom_conversion updated: %s\n", req.custom_conversion_id);
   return {};
 }
@@ -47,7 +48,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update a Custom Conversion's name or description (POST /custom_conversion/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::custom_conversion::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

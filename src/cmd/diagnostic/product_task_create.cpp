@@ -2,7 +2,6 @@
 #include "cmd/diagnostic/diagnostic.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::diagnostic {
 
@@ -35,20 +34,21 @@ Optional:
 Example:
   qzcli diagnostic catalog product-task create --bc-id=BC_ID --catalog-id=CATALOG_ID --feed-id=ALL)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::diagnostic::ProductTaskCreateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::diagnostic::ProductTaskCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .catalog_id = ctx.str(kCatalogID),
       .bc_id = ctx.str(kBcID),
       .feed_id = ctx.str(kFeedID),
       .lang = ctx.str(kLang),
       .issue_id = ctx.str(kIssueID),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::diagnostic::CreateProductTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::diagnostic::ProductTaskCreateRequest&, const api::diagnostic::ProductTaskCreateResponse& resp) {
   io::errln("task created");
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+  gofmt::outf("task_id=%s\n", resp.task_id);
   return {};
 }
 
@@ -60,7 +60,8 @@ QZ_COMMAND(productTaskCreateCmd, {
         "Create an async download task for catalog product diagnostics (POST /diagnostic/catalog/product/task/create/)",
     .long_help = product_task_create::kLong,
     .flags = product_task_create::kFlags,
-    .run = product_task_create::run,
+    .run = cli::Requested<product_task_create::build, api::diagnostic::CreateProductTask, product_task_create::human,
+                          product_task_create::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -35,9 +34,10 @@ Example:
   qzcli dmp custom-audience create --custom-audience-name="Newsletter subscribers" \
     --file-paths=fp-1,fp-2 --calculate-type=EMAIL_SHA256)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::CustomAudienceCreateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest};
+
+api::dmp::CustomAudienceCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_name = ctx.str(kName),
       .audience_sub_type = ctx.str(kSubType),
@@ -45,11 +45,11 @@ Status run(cli::Ctx& ctx) {
       .calculate_type = ctx.str(kCalculateType),
       .retention_in_days = ctx.integer(kRetention),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::CreateCustomAudience(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("audience created: %s\n", answer.response.custom_audience_id);
-  gofmt::outf("custom_audience_id=%s\n", answer.response.custom_audience_id);
+}
+
+Status human(const api::dmp::CustomAudienceCreateRequest&, const api::dmp::CustomAudienceCreateResponse& resp) {
+  gofmt::errf("audience created: %s\n", resp.custom_audience_id);
+  gofmt::outf("custom_audience_id=%s\n", resp.custom_audience_id);
   return {};
 }
 
@@ -60,7 +60,7 @@ QZ_COMMAND(customAudienceCreateCmd, {
     .short_help = "Create an audience by file (POST /dmp/custom_audience/create/)",
     .long_help = custom_audience_create::kLong,
     .flags = custom_audience_create::kFlags,
-    .run = custom_audience_create::run,
+    .run = cli::Requested<custom_audience_create::build, api::dmp::CreateCustomAudience, custom_audience_create::human, custom_audience_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -42,9 +41,10 @@ Examples:
   qzcli dmp custom-audience update --custom-audience-id=123 --custom-audience-name="VIP buyers"
   qzcli dmp custom-audience update --custom-audience-id=123 --action=APPEND --file-paths=fp-3,fp-4)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::CustomAudienceUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest};
+
+api::dmp::CustomAudienceUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
       .custom_audience_name = ctx.str(kName),
@@ -52,9 +52,9 @@ Status run(cli::Ctx& ctx) {
       .file_paths = ctx.list(kFilePaths),
       .action = ctx.str(kAction),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::UpdateCustomAudience(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::CustomAudienceUpdateRequest& req, const api::dmp::CustomAudienceUpdateResponse&) {
   gofmt::errf("audience %s updated (response is empty {} — verify via 'dmp custom-audience get')\n",
               req.custom_audience_id);
   gofmt::outf("custom_audience_id=%s\n", req.custom_audience_id);
@@ -68,7 +68,7 @@ QZ_COMMAND(customAudienceUpdateCmd, {
     .short_help = "Update an audience name or files (POST /dmp/custom_audience/update/)",
     .long_help = custom_audience_update::kLong,
     .flags = custom_audience_update::kFlags,
-    .run = custom_audience_update::run,
+    .run = cli::Requested<custom_audience_update::build, api::dmp::UpdateCustomAudience, custom_audience_update::human, custom_audience_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -28,16 +27,17 @@ The answer is an empty object.
 Example:
   qzcli dmp delete --custom-audience-id=123,456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::CustomAudienceDeleteRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest, .style = cli::DryRunStyle::Plain};
+
+api::dmp::CustomAudienceDeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
       .request_id = cli::EnsureRequestID(ctx.str(kRequestID)),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::DeleteCustomAudience(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::CustomAudienceDeleteRequest& req, const api::dmp::CustomAudienceDeleteResponse&) {
   gofmt::outf("deleted %d custom audience(s)\n", req.custom_audience_ids.size());
   return {};
 }
@@ -49,7 +49,7 @@ QZ_COMMAND(customAudienceDeleteCmd, {
     .short_help = "Delete custom audiences (POST /dmp/custom_audience/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::dmp::DeleteCustomAudience, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

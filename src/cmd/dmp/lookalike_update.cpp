@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -25,15 +24,16 @@ The answer is an empty object: verify the refresh with 'dmp custom-audience get'
 Example:
   qzcli dmp custom-audience lookalike update --custom-audience-ids=123,456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::LookalikeUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest};
+
+api::dmp::LookalikeUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::UpdateLookalike(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::LookalikeUpdateRequest& req, const api::dmp::LookalikeUpdateResponse&) {
   gofmt::errf("lookalike refresh requested for %d audience(s) (verify via 'dmp custom-audience get')\n",
               req.custom_audience_ids.size());
   for (const auto& id : req.custom_audience_ids) gofmt::outf("custom_audience_id=%s\n", id);
@@ -47,7 +47,7 @@ QZ_COMMAND(customAudienceLookalikeUpdateCmd, {
     .short_help = "Refresh lookalike audiences (POST /dmp/custom_audience/lookalike/update/)",
     .long_help = lookalike_update::kLong,
     .flags = lookalike_update::kFlags,
-    .run = lookalike_update::run,
+    .run = cli::Requested<lookalike_update::build, api::dmp::UpdateLookalike, lookalike_update::human, lookalike_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

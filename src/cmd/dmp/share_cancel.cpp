@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -26,16 +25,18 @@ Optional:
 Example:
   qzcli dmp share cancel --custom-audience-id=123 --shared-advertiser-id=789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::CustomAudienceShareCancelRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest, .style = cli::DryRunStyle::Plain};
+
+api::dmp::CustomAudienceShareCancelRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_id = ctx.str(kID),
       .shared_advertiser_id = ctx.str(kSharedID),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::CancelCustomAudienceShare(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::CustomAudienceShareCancelRequest& req,
+             const api::dmp::CustomAudienceShareCancelResponse&) {
   gofmt::outf("canceled share for audience %s\n", req.custom_audience_id);
   return {};
 }
@@ -47,7 +48,7 @@ QZ_COMMAND(customAudienceShareCancelCmd, {
     .short_help = "Cancel sharing of an audience (POST /dmp/custom_audience/share/cancel/)",
     .long_help = share_cancel::kLong,
     .flags = share_cancel::kFlags,
-    .run = share_cancel::run,
+    .run = cli::Requested<share_cancel::build, api::dmp::CancelCustomAudienceShare, share_cancel::human, share_cancel::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dmp/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -29,16 +28,17 @@ website traffic and lookalike audiences.
 Example:
   qzcli dmp share start --custom-audience-id=123,456 --shared-advertiser-id=789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::dmp::CustomAudienceShareRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRunRequest, .style = cli::DryRunStyle::Plain};
+
+api::dmp::CustomAudienceShareRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .custom_audience_ids = ctx.list(kIDs),
       .shared_advertiser_ids = ctx.list(kSharedIDs),
   };
-  if (ctx.boolean(kDryRunRequest)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::dmp::ShareCustomAudience(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::dmp::CustomAudienceShareRequest& req, const api::dmp::CustomAudienceShareResponse&) {
   gofmt::outf("shared %d audience(s) with %d advertiser(s)\n", req.custom_audience_ids.size(),
               req.shared_advertiser_ids.size());
   return {};
@@ -51,7 +51,7 @@ QZ_COMMAND(customAudienceShareStartCmd, {
     .short_help = "Share audiences with other advertisers in the same BC (POST /dmp/custom_audience/share/)",
     .long_help = share_start::kLong,
     .flags = share_start::kFlags,
-    .run = share_start::run,
+    .run = cli::Requested<share_start::build, api::dmp::ShareCustomAudience, share_start::human, share_start::kDry>,
     .access = cli::Access::Advertiser,
 });
 

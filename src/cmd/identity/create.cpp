@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::identity {
 
@@ -31,18 +30,19 @@ Examples:
   qzcli identity create --display-name="My Brand"
   qzcli identity create --display-name="My Brand" --image-uri=ad-site-i18n-sg/abc --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::identity::CreateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::identity::CreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .display_name = ctx.str(kDisplayName),
       .image_uri = ctx.str(kImageURI),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::identity::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("identity created: %s\n", answer.response.identity_id);
-  gofmt::outf("%s  CUSTOMIZED_USER  display=%q\n", answer.response.identity_id, req.display_name);
+}
+
+Status human(const api::identity::CreateRequest& req, const api::identity::CreateResponse& resp) {
+  gofmt::errf("identity created: %s\n", resp.identity_id);
+  gofmt::outf("%s  CUSTOMIZED_USER  display=%q\n", resp.identity_id, req.display_name);
   return {};
 }
 
@@ -53,7 +53,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a CUSTOMIZED_USER identity (POST /identity/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::identity::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

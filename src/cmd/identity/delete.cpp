@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/identity/identity.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::identity {
 
@@ -31,18 +30,19 @@ Optional:
 Example:
   qzcli identity delete --identity-id=I)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::identity::DeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
   std::string type = ctx.str(kIdentityType);
   if (type.empty()) type = api::identity::kCustomizedUser;
-  api::identity::DeleteRequest req{
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .identity_id = ctx.str(kDeleteIdentityID),
       .identity_type = std::move(type),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::identity::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::identity::DeleteRequest& req, const api::identity::DeleteResponse&) {
   gofmt::outf("deleted  %s  (%s)\n", req.identity_id, req.identity_type);
   return {};
 }
@@ -54,7 +54,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete a CUSTOMIZED_USER identity (POST /identity/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::identity::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

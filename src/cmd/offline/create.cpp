@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/offline/flags.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::offline {
 
@@ -28,15 +27,15 @@ Optional:
 Example:
   qzcli offline create --name="Store purchases" --description="POS exports" --auto-tracking)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::offline::CreateRequest req{s.settings.AdvertiserID, ctx.str(kName), ctx.str(kDescription),
-                                        cli::givenBool(ctx, kAutoTracking)};
-  if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::offline::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kSetDryRun};
+
+api::offline::CreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kName), ctx.str(kDescription), cli::givenBool(ctx, kAutoTracking)};
+}
+
+Status human(const api::offline::CreateRequest&, const api::offline::CreateResponse& resp) {
   io::errln("event set created");
-  io::outln(answer.response.event_set_id);
+  io::outln(resp.event_set_id);
   return {};
 }
 
@@ -47,7 +46,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create an Offline Event set (POST /offline/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::offline::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

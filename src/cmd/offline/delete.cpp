@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/offline/flags.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::offline {
 
@@ -24,12 +23,13 @@ The platform answers with an empty data object.
 Example:
   qzcli offline delete --event-set-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::offline::DeleteRequest req{s.settings.AdvertiserID, ctx.str(kEventSetID)};
-  if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::offline::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kSetDryRun};
+
+api::offline::DeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kEventSetID)};
+}
+
+Status human(const api::offline::DeleteRequest& req, const api::offline::DeleteResponse&) {
   io::errln("event set deleted");
   io::outln(req.event_set_id);
   return {};
@@ -42,7 +42,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete an Offline Event set (POST /offline/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::offline::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/offline/flags.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::offline {
 
@@ -27,14 +26,13 @@ Optional:
 Example:
   qzcli offline update --event-set-id=7000000000000000001 --name="Store purchases 2" --auto-tracking=false)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::offline::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kEventSetID), ctx.str(kName),
-                                        cli::givenBool(ctx, kAutoTracking)};
-  if (ctx.boolean(kSetDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::offline::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kSetDryRun};
+
+api::offline::UpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kEventSetID), ctx.str(kName), cli::givenBool(ctx, kAutoTracking)};
+}
+
+Status human(const api::offline::UpdateRequest&, const api::offline::UpdateResponse& r) {
   io::errln("event set updated");
   gofmt::outf("%s  %s  auto_tracking=%s  updated=%s\n", r.event_set_id, r.name,
               api::offline::autoTrackingText(r.auto_tracking), r.update_time);
@@ -48,7 +46,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update an Offline Event set (POST /offline/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::offline::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

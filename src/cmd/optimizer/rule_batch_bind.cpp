@@ -3,7 +3,6 @@
 #include "core/decode.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
 
@@ -59,13 +58,15 @@ Result<api::optimizer::BatchBindRuleRequest> buildBatchBindRequest(const cli::Ct
   return req;
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::optimizer::BatchBindRuleRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   QZ_TRY_ASSIGN(auto req, buildBatchBindRequest(ctx, s.settings.AdvertiserID));
   QZ_TRY(api::optimizer::ValidateBatchBindRule(req));
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto raw, api::optimizer::BatchBindRule(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::optimizer::BatchBindRuleRequest& req) {
   size_t bind = 0, unbind = 0;
   for (const auto& b : req.bind_info) (b.bind_type == "BIND" ? bind : unbind) += b.dimension_ids.size();
   io::errln("OK");
@@ -80,7 +81,7 @@ QZ_COMMAND(ruleBatchBindCmd, {
     .short_help = "Bind / unbind rules to objects (POST /optimizer/rule/batch_bind/)",
     .long_help = rule_batch_bind::kLong,
     .flags = rule_batch_bind::kFlags,
-    .run = rule_batch_bind::run,
+    .run = cli::Requested<rule_batch_bind::build, api::optimizer::BatchBindRule, rule_batch_bind::human, rule_batch_bind::kDry>,
     .access = cli::Access::Advertiser,
 });
 

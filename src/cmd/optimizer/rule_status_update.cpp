@@ -1,7 +1,6 @@
 #include "api/optimizer/optimizer.hpp"
 #include "cli/runtime.hpp"
 #include "cmd/optimizer/rule_print.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::optimizer {
 
@@ -33,15 +32,17 @@ Examples:
   qzcli optimizer rule status update --rule-ids=7001,7002 --operate-type=TURN_OFF
   qzcli optimizer rule status update --rule-ids=7001 --operate-type=DELETE --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::optimizer::UpdateRuleStatusRequest req{s.settings.AdvertiserID, ctx.list(kRuleIDs), ctx.str(kOperateType),
-                                                    ctx.str(kLang)};
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+Result<api::optimizer::UpdateRuleStatusRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
+  api::optimizer::UpdateRuleStatusRequest req{s.settings.AdvertiserID, ctx.list(kRuleIDs), ctx.str(kOperateType),
+                                              ctx.str(kLang)};
   QZ_TRY(api::optimizer::ValidateUpdateRuleStatus(req));
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::optimizer::UpdateRuleStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& ids = answer.response.rule_ids;
+  return req;
+}
+
+Status human(const api::optimizer::UpdateRuleStatusRequest& req, const api::optimizer::UpdateRuleStatusResponse& resp) {
+  const auto& ids = resp.rule_ids;
   return printIDs(gofmt::sprintf("operation=%s applied to %d rule(s)\n", req.operate_type, ids.size()), ids);
 }
 
@@ -52,7 +53,7 @@ QZ_COMMAND(ruleStatusUpdateCmd, {
     .short_help = "Turn on / off / delete rules in bulk (POST /optimizer/rule/update/status/)",
     .long_help = rule_status_update::kLong,
     .flags = rule_status_update::kFlags,
-    .run = rule_status_update::run,
+    .run = cli::Requested<rule_status_update::build, api::optimizer::UpdateRuleStatus, rule_status_update::human, rule_status_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

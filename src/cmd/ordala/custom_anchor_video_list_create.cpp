@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "core/decode.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -43,8 +42,9 @@ Example:
   qzcli ordala custom-anchor-video-list create --store-id=STORE_ID --store-authorized-bc-id=BC_ID \
     --item-id=ITEM_ID --identity-info='{"identity_id":"ID","identity_type":"QZ_USER"}' --spu-id=SPU_ID --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::ordala::CustomAnchorVideoListCreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const auto& items = ctx.list(kItemID);
   const auto& identities = ctx.list(kIdentityInfo);
   const auto& spus = ctx.list(kSpuID);
@@ -62,15 +62,18 @@ Status run(cli::Ctx& ctx) {
                                identities[i], gofmt::sprintf("--identity-info[%d] not valid JSON", i)));
     req.custom_anchor_video_list.push_back({.item_id = items[i], .identity_info = std::move(id), .spu_id_list = {spus[i]}});
   }
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::ordala::CreateCustomAnchorVideoList(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& failures = answer.response.failure_list;
+  return req;
+}
+
+Status human(const api::ordala::CustomAnchorVideoListCreateRequest& req,
+             const api::ordala::CustomAnchorVideoListCreateResponse& resp) {
+  const size_t items = req.custom_anchor_video_list.size();
+  const auto& failures = resp.failure_list;
   if (failures.empty()) {
-    gofmt::errf("all %d posts created successfully\n", items.size());
+    gofmt::errf("all %d posts created successfully\n", items);
     return {};
   }
-  gofmt::errf("%d/%d items failed:\n", failures.size(), items.size());
+  gofmt::errf("%d/%d items failed:\n", failures.size(), items);
   for (const auto& f : failures) gofmt::outf("%s  reason=%s  msg=%s\n", f.item_id, f.reason, f.error_message);
   return {};
 }
@@ -82,7 +85,8 @@ QZ_COMMAND(customAnchorVideoListCreateCmd, {
     .short_help = "Create shop-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/create/)",
     .long_help = custom_anchor_video_list_create::kLong,
     .flags = custom_anchor_video_list_create::kFlags,
-    .run = custom_anchor_video_list_create::run,
+    .run = cli::Requested<custom_anchor_video_list_create::build, api::ordala::CreateCustomAnchorVideoList,
+                          custom_anchor_video_list_create::human, custom_anchor_video_list_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/ordala/ordala.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -39,8 +38,9 @@ Example:
   qzcli ordala custom-anchor-video-list delete --store-id=STORE_ID --store-authorized-bc-id=BC_ID \
     --item-id=ITEM_ID --spu-id=SPU_ID --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::ordala::CustomAnchorVideoListDeleteRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const auto& items = ctx.list(kItemID);
   const auto& spus = ctx.list(kSpuID);
   if (items.empty()) return fail("--item-id is required (repeatable)");
@@ -54,10 +54,12 @@ Status run(cli::Ctx& ctx) {
       .campaign_id = ctx.str(kCampaignID),
   };
   for (size_t i = 0; i < items.size(); ++i) req.custom_anchor_video_list.push_back({items[i], {spus[i]}});
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::ordala::DeleteCustomAnchorVideoList(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("delete OK for %d items\n", items.size());
+  return req;
+}
+
+Status human(const api::ordala::CustomAnchorVideoListDeleteRequest& req,
+             const api::ordala::CustomAnchorVideoListDeleteResponse&) {
+  gofmt::errf("delete OK for %d items\n", req.custom_anchor_video_list.size());
   return {};
 }
 
@@ -68,7 +70,8 @@ QZ_COMMAND(customAnchorVideoListDeleteCmd, {
     .short_help = "Delete customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/delete/)",
     .long_help = custom_anchor_video_list_delete::kLong,
     .flags = custom_anchor_video_list_delete::kFlags,
-    .run = custom_anchor_video_list_delete::run,
+    .run = cli::Requested<custom_anchor_video_list_delete::build, api::ordala::DeleteCustomAnchorVideoList,
+                          custom_anchor_video_list_delete::human, custom_anchor_video_list_delete::kDry>,
     .access = cli::Access::Advertiser,
 });
 

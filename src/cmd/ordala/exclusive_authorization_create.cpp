@@ -1,7 +1,6 @@
 #include "api/ordala/ordala.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ordala {
 
@@ -30,16 +29,18 @@ Use --dry-run to print the request body without calling the API.
 Example:
   qzcli ordala exclusive-authorization create --store-id=STORE_ID --store-authorized-bc-id=BC_ID --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::ordala::ExclusiveAuthorizationCreateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::ordala::ExclusiveAuthorizationCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .store_id = ctx.str(kStoreID),
       .store_authorized_bc_id = ctx.str(kBcID),
       .advertiser_id = s.settings.AdvertiserID,
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::ordala::CreateExclusiveAuthorization(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::ordala::ExclusiveAuthorizationCreateRequest& req,
+             const api::ordala::ExclusiveAuthorizationCreateResponse&) {
   gofmt::errf("exclusive authorization granted: advertiser=%s store=%s\n", req.advertiser_id, req.store_id);
   return {};
 }
@@ -52,7 +53,8 @@ QZ_COMMAND(exclusiveAuthorizationCreateCmd, {
         "Grant ad account exclusive Ordala authorization for a Quazel Shop (POST /ordala/exclusive_authorization/create/)",
     .long_help = exclusive_authorization_create::kLong,
     .flags = exclusive_authorization_create::kFlags,
-    .run = exclusive_authorization_create::run,
+    .run = cli::Requested<exclusive_authorization_create::build, api::ordala::CreateExclusiveAuthorization,
+                          exclusive_authorization_create::human, exclusive_authorization_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

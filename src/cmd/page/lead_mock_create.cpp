@@ -1,7 +1,7 @@
 #include "api/page/page.hpp"
 #include "cmd/page/page.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::page {
 
@@ -28,19 +28,18 @@ Use --dry-run to preview the JSON body without calling the API.
 Example:
   qzcli page lead-mock create --page-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::page::LeadMockCreateRequest req{.lead_source = ctx.str(kLeadSource),
-                                             .advertiser_id = adAccount(ctx, kAdAccountIDOneOf, s),
-                                             .library_id = ctx.str(kLibraryID),
-                                             .page_id = ctx.str(kPageID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::page::CreateLeadMock(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  printLeadMockMeta(answer.response.meta_data);
-  if (!answer.response.lead_data.empty()) {
+api::page::LeadMockCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.lead_source = ctx.str(kLeadSource),
+          .advertiser_id = adAccount(ctx, kAdAccountIDOneOf, s),
+          .library_id = ctx.str(kLibraryID),
+          .page_id = ctx.str(kPageID)};
+}
+
+Status human(const api::page::LeadMockCreateRequest&, const api::page::LeadMockCreateResponse& resp) {
+  printLeadMockMeta(resp.meta_data);
+  if (!resp.lead_data.empty()) {
     io::errln("lead_data fields:");
-    for (const auto& [key, value] : answer.response.lead_data) gofmt::errf("  %s = %v\n", key, value);
+    for (const auto& [key, value] : resp.lead_data) gofmt::errf("  %s = %v\n", key, value);
   }
   return {};
 }
@@ -52,7 +51,7 @@ QZ_COMMAND(leadMockCreateCmd, {
     .short_help = "Create a test lead (POST /page/lead/mock/create/)",
     .long_help = lead_mock_create::kLong,
     .flags = lead_mock_create::kFlags,
-    .run = lead_mock_create::run,
+    .run = cli::Requested<lead_mock_create::build, api::page::CreateLeadMock, lead_mock_create::human, kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/page/page.hpp"
 #include "cmd/page/page.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::page {
 
@@ -25,14 +24,11 @@ Use --dry-run to preview the JSON body without calling the API.
 Example:
   qzcli page lead-mock delete --lead-id=7000000000000000009)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::page::LeadMockDeleteRequest req{.advertiser_id = adAccount(ctx, kAdAccountID, s),
-                                             .library_id = ctx.str(kLibraryID),
-                                             .lead_id = ctx.str(kLeadID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::page::DeleteLeadMock(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+api::page::LeadMockDeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = adAccount(ctx, kAdAccountID, s), .library_id = ctx.str(kLibraryID), .lead_id = ctx.str(kLeadID)};
+}
+
+Status human(const api::page::LeadMockDeleteRequest& req, const api::page::LeadMockDeleteResponse&) {
   gofmt::errf("deleted lead_id=%s\n", req.lead_id);
   return {};
 }
@@ -44,7 +40,7 @@ QZ_COMMAND(leadMockDeleteCmd, {
     .short_help = "Delete the test lead (POST /page/lead/mock/delete/)",
     .long_help = lead_mock_delete::kLong,
     .flags = lead_mock_delete::kFlags,
-    .run = lead_mock_delete::run,
+    .run = cli::Requested<lead_mock_delete::build, api::page::DeleteLeadMock, lead_mock_delete::human, kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/page/page.hpp"
 #include "cmd/page/page.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::page {
 
@@ -31,15 +30,14 @@ Use --dry-run to preview the JSON body without calling the API.
 Example:
   qzcli page library transfer --ad-account-id=7100000000000000002 --bc-id=7000000000000000001)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const std::string advertiserID = adAccount(ctx, kAdAccountID, s);
-  const api::page::LibraryTransferRequest req{
-      .advertiser_id = advertiserID, .bc_id = ctx.str(kBcID), .request_id = cli::EnsureRequestID(ctx.str(kRequestID))};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::page::TransferLibrary(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("library_id=%s\n", answer.response.library_id);
+api::page::LibraryTransferRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = adAccount(ctx, kAdAccountID, s),
+          .bc_id = ctx.str(kBcID),
+          .request_id = cli::EnsureRequestID(ctx.str(kRequestID))};
+}
+
+Status human(const api::page::LibraryTransferRequest&, const api::page::LibraryTransferResponse& resp) {
+  gofmt::outf("library_id=%s\n", resp.library_id);
   return {};
 }
 
@@ -50,7 +48,7 @@ QZ_COMMAND(libraryTransferCmd, {
     .short_help = "Migrate leads from an ad account to a BC (POST /page/library/transfer/)",
     .long_help = library_transfer::kLong,
     .flags = library_transfer::kFlags,
-    .run = library_transfer::run,
+    .run = cli::Requested<library_transfer::build, api::page::TransferLibrary, library_transfer::human, kDry>,
     .access = cli::Access::Client,
 });
 

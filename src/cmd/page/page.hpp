@@ -17,6 +17,8 @@ inline constexpr cli::Flag kAdAccountIDOneOf{
     .usage = "Advertiser ID (one of advertiser/library/page is required); falls back to global --advertiser-id"};
 inline constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool,
                                    .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+// Its dry run: the body that would be sent.
+inline constexpr cli::DryRunForm kDry{.flag = kDryRun};
 
 // The ad account of a page command: its own --ad-account-id, else the resolved advertiser
 // (which may be empty). It applies whatever the command's other identity flags hold; the

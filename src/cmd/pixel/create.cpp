@@ -1,7 +1,6 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::pixel {
 
@@ -29,15 +28,15 @@ pixel_script, the snippet to install on your site.
 Example:
   qzcli pixel create --pixel-name="Main store")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::pixel::CreateRequest req{.advertiser_id = s.settings.AdvertiserID,
-                                      .pixel_name = ctx.str(kPixelName),
-                                      .pixel_category = ctx.str(kPixelCategory)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::pixel::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::pixel::CreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID,
+          .pixel_name = ctx.str(kPixelName),
+          .pixel_category = ctx.str(kPixelCategory)};
+}
+
+Status human(const api::pixel::CreateRequest&, const api::pixel::CreateResponse& r) {
   gofmt::errf("pixel created: %s\n", r.pixel_id);
   gofmt::outf("%s  %s  code=%s  category=%s\n", r.pixel_id, r.pixel_name, r.pixel_code, r.pixel_category);
   return {};
@@ -50,7 +49,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a pixel (POST /pixel/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::pixel::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,6 +1,6 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::pixel {
 
@@ -24,12 +24,13 @@ Note: events bound to ad groups cannot be deleted; the API will reject the call.
 Example:
   qzcli pixel event delete --event-id=456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::pixel::EventDeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .event_id = ctx.str(kEventID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::pixel::DeleteEvent(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::pixel::EventDeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .event_id = ctx.str(kEventID)};
+}
+
+Status human(const api::pixel::EventDeleteRequest&, const api::pixel::EventDeleteResponse&) {
   io::errln("pixel event deleted");
   return {};
 }
@@ -41,7 +42,7 @@ QZ_COMMAND(eventDeleteCmd, {
     .short_help = "Delete a pixel event (POST /pixel/event/delete/)",
     .long_help = event_delete::kLong,
     .flags = event_delete::kFlags,
-    .run = event_delete::run,
+    .run = cli::Requested<event_delete::build, api::pixel::DeleteEvent, event_delete::human, event_delete::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,6 +1,6 @@
 #include "api/pixel/pixel.hpp"
 #include "cli/runtime.hpp"
-#include "core/output.hpp"
+#include "core/io.hpp"
 
 namespace qz::cmd::pixel {
 
@@ -28,16 +28,17 @@ Optional:
 Example:
   qzcli pixel event update --event-id=456 --event-name="Add to cart" --currency=USD --currency-value=5.50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::pixel::EventUpdateRequest req{.advertiser_id = s.settings.AdvertiserID,
-                                           .event_id = ctx.str(kEventID),
-                                           .event_name = ctx.str(kEventName),
-                                           .currency = ctx.str(kCurrency),
-                                           .currency_value = ctx.str(kCurrencyValue)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::pixel::UpdateEvent(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::pixel::EventUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID,
+          .event_id = ctx.str(kEventID),
+          .event_name = ctx.str(kEventName),
+          .currency = ctx.str(kCurrency),
+          .currency_value = ctx.str(kCurrencyValue)};
+}
+
+Status human(const api::pixel::EventUpdateRequest&, const api::pixel::EventUpdateResponse&) {
   io::errln("pixel event updated");
   return {};
 }
@@ -49,7 +50,7 @@ QZ_COMMAND(eventUpdateCmd, {
     .short_help = "Update a pixel event name and conversion value (POST /pixel/event/update/)",
     .long_help = event_update::kLong,
     .flags = event_update::kFlags,
-    .run = event_update::run,
+    .run = cli::Requested<event_update::build, api::pixel::UpdateEvent, event_update::human, event_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

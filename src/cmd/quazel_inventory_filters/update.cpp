@@ -1,7 +1,6 @@
 #include "api/quazel_inventory_filters/quazel_inventory_filters.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::quazel_inventory_filters {
 
@@ -53,18 +52,20 @@ Example:
     --brand-safety-type=STANDARD_INVENTORY --category-exclusion-ids=101,102 \
     --vertical-sensitivity-id=201 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::quazel_inventory_filters::UpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::quazel_inventory_filters::UpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .cover_all_ad_objectives = cli::givenBool(ctx, kCoverAllAdObjectives),
       .brand_safety_type = ctx.str(kBrandSafetyType),
       .category_exclusion_ids = ctx.list(kCategoryExclusionIDs),
       .vertical_sensitivity_id = ctx.str(kVerticalSensitivityID),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::quazel_inventory_filters::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::quazel_inventory_filters::UpdateRequest&,
+             const api::quazel_inventory_filters::UpdateResponse&) {
   io::outln("OK: brand safety settings updated");
   return {};
 }
@@ -76,7 +77,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Set or update Brand Safety Hub settings of an ad account (POST /quazel_inventory_filters/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::quazel_inventory_filters::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/qz_video/qz_video.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qz_video {
 
@@ -33,14 +32,15 @@ Optional:
 Example:
   qzcli qz-video authorize --advertiser-id=123 --auth-code='#AbCdEf+gH/IjKlMnOpQrStUvWxYz0123456789AbCdEfGhIjKlMnOpQrStUvWxY=')";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qz_video::AuthorizeRequest req{.advertiser_id = s.settings.AdvertiserID,
-                                      .auth_code = ctx.str(kAuthCode),
-                                      .original_post_auth_code = ctx.str(kOriginalPostAuthCode)};
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::qz_video::Authorize(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun};
+
+api::qz_video::AuthorizeRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID,
+          .auth_code = ctx.str(kAuthCode),
+          .original_post_auth_code = ctx.str(kOriginalPostAuthCode)};
+}
+
+Status human(const api::qz_video::AuthorizeRequest&, const api::qz_video::AuthorizeResponse&) {
   io::errln("authorization applied");
   io::outln("OK");
   return {};
@@ -53,7 +53,7 @@ QZ_COMMAND(authorizeCmd, {
     .short_help = "Apply a Flarix Ads authorization code (POST /qz_video/authorize/)",
     .long_help = authorize::kLong,
     .flags = authorize::kFlags,
-    .run = authorize::run,
+    .run = cli::Requested<authorize::build, api::qz_video::Authorize, authorize::human, authorize::kDry>,
     .access = cli::Access::Advertiser,
 });
 

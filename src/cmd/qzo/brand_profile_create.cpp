@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -32,17 +31,17 @@ Example:
   qzcli qzo brand-profile create --qzo-qcm-account-id=123 --brand-name=Acme --brand-industry-id=290100 \
     --brand-website=https://acme.example --logo-url=https://acme.example/logo.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::QcmBrandProfileCreateRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
-                                             .brand_name = ctx.str(kBrandName),
-                                             .brand_industry_id = ctx.str(kBrandIndustryID),
-                                             .brand_website = ctx.str(kBrandWebsite),
-                                             .logo_url = ctx.str(kLogoURL)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::CreateQcmBrandProfile(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::qzo::QcmBrandProfileCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.qzo_qcm_account_id = ctx.str(kAccountID),
+          .brand_name = ctx.str(kBrandName),
+          .brand_industry_id = ctx.str(kBrandIndustryID),
+          .brand_website = ctx.str(kBrandWebsite),
+          .logo_url = ctx.str(kLogoURL)};
+}
+
+Status human(const api::qzo::QcmBrandProfileCreateRequest&, const api::qzo::QcmBrandProfileCreateResponse& r) {
   gofmt::errf("brand profile created: %s\n", r.brand_profile_id);
   gofmt::outf("%s  %s  industry=%s  site=%s\n", r.brand_profile_id, r.brand_name, r.brand_industry_id, r.brand_website);
   return {};
@@ -55,7 +54,7 @@ QZ_COMMAND(qcmBrandProfileCreateCmd, {
     .short_help = "Create a Brand Profile (POST /qzo/qcm/brand/profile/create/)",
     .long_help = brand_profile_create::kLong,
     .flags = brand_profile_create::kFlags,
-    .run = brand_profile_create::run,
+    .run = cli::Requested<brand_profile_create::build, api::qzo::CreateQcmBrandProfile, brand_profile_create::human, brand_profile_create::kDry>,
     .access = cli::Access::Client,
 });
 

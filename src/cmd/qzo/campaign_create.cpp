@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -54,9 +53,10 @@ Example:
   qzcli qzo campaign create --qzo-qcm-account-id=123 --brand-profile-id=9 --campaign-name=Spring \
     --handle-names=alice,bob --default-flarix-ads-requested-authorization-days=30)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::QcmCampaignCreateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::qzo::QcmCampaignCreateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .qzo_qcm_account_id = ctx.str(kAccountID),
       .campaign_type = ctx.str(kCampaignType),
       .brand_profile_id = ctx.str(kBrandProfileID),
@@ -71,11 +71,11 @@ Status run(cli::Ctx& ctx) {
       .campaign_id = ctx.str(kCampaignID),
       .business_account_handle = ctx.str(kBusinessAccountHandle),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::CreateQcmCampaign(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("campaign created/updated: %s\n", answer.response.campaign_id);
-  printCampaignResult(answer.response);
+}
+
+Status human(const api::qzo::QcmCampaignCreateRequest&, const api::qzo::QcmCampaignCreateResponse& r) {
+  gofmt::errf("campaign created/updated: %s\n", r.campaign_id);
+  printCampaignResult(r);
   return {};
 }
 
@@ -86,7 +86,7 @@ QZ_COMMAND(qcmCampaignCreateCmd, {
     .short_help = "Create or update a QZO campaign (POST /qzo/qcm/campaign/create/)",
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
-    .run = campaign_create::run,
+    .run = cli::Requested<campaign_create::build, api::qzo::CreateQcmCampaign, campaign_create::human, campaign_create::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -31,16 +30,16 @@ works once, before the creator answered.
 Example:
   qzcli qzo campaign link --qzo-qcm-account-id=123 --campaign-id=456 --video-id=7300000000000000000 --action=LINK)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::QcmCampaignLinkRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
-                                       .campaign_id = ctx.str(kCampaignID),
-                                       .video_id = ctx.str(kVideoID),
-                                       .action = ctx.str(kAction)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::LinkQcmCampaign(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::qzo::QcmCampaignLinkRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.qzo_qcm_account_id = ctx.str(kAccountID),
+          .campaign_id = ctx.str(kCampaignID),
+          .video_id = ctx.str(kVideoID),
+          .action = ctx.str(kAction)};
+}
+
+Status human(const api::qzo::QcmCampaignLinkRequest&, const api::qzo::QcmCampaignLinkResponse& r) {
   gofmt::outf("%s  status=%s  type=%s  reminders=%d  last_reminded=%s\n", r.video_id, r.status, r.campaign_type,
               int64_t(r.number_of_requests), r.last_reminded_timestamp);
   return {};
@@ -53,7 +52,7 @@ QZ_COMMAND(qcmCampaignLinkCmd, {
     .short_help = "Send or revoke a QZO video linking request (POST /qzo/qcm/campaign/link/)",
     .long_help = campaign_link::kLong,
     .flags = campaign_link::kFlags,
-    .run = campaign_link::run,
+    .run = cli::Requested<campaign_link::build, api::qzo::LinkQcmCampaign, campaign_link::human, campaign_link::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -33,19 +32,20 @@ Optional:
 Example:
   qzcli qzo campaign update --qzo-qcm-account-id=123 --campaign-id=456 --campaign-type=CAMPAIGN --handle-names=carol)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::QcmCampaignUpdateRequest req{.qzo_qcm_account_id = ctx.str(kAccountID),
-                                         .campaign_id = ctx.str(kCampaignID),
-                                         .campaign_type = ctx.str(kCampaignType),
-                                         .handle_names = ctx.list(kCampaignHandleNames),
-                                         .send_notification = cli::givenBool(ctx, kSendNotification),
-                                         .advertiser_ids = ctx.list(kCampaignAdvertiserIDs)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::UpdateQcmCampaign(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("campaign updated: %s\n", answer.response.campaign_id);
-  printCampaignResult(answer.response);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::qzo::QcmCampaignUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.qzo_qcm_account_id = ctx.str(kAccountID),
+          .campaign_id = ctx.str(kCampaignID),
+          .campaign_type = ctx.str(kCampaignType),
+          .handle_names = ctx.list(kCampaignHandleNames),
+          .send_notification = cli::givenBool(ctx, kSendNotification),
+          .advertiser_ids = ctx.list(kCampaignAdvertiserIDs)};
+}
+
+Status human(const api::qzo::QcmCampaignUpdateRequest&, const api::qzo::QcmCampaignUpdateResponse& r) {
+  gofmt::errf("campaign updated: %s\n", r.campaign_id);
+  printCampaignResult(r);
   return {};
 }
 
@@ -56,7 +56,7 @@ QZ_COMMAND(qcmCampaignUpdateCmd, {
     .short_help = "Update a QZO campaign (POST /qzo/qcm/campaign/update/)",
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
-    .run = campaign_update::run,
+    .run = cli::Requested<campaign_update::build, api::qzo::UpdateQcmCampaign, campaign_update::human, campaign_update::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -25,12 +24,13 @@ After joining, publish a post and link it to the campaign with
 Example:
   qzcli qzo creator-campaign join --creator-id=oid --qzo-invite-link=https://...)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::CreatorCampaignJoinRequest req{.creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::JoinCreatorCampaign(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::qzo::CreatorCampaignJoinRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink)};
+}
+
+Status human(const api::qzo::CreatorCampaignJoinRequest& req, const api::qzo::CreatorCampaignJoinResponse&) {
   gofmt::outf("OK creator_id=%s joined invite_link=%s\n", req.creator_id, req.qzo_invite_link);
   return {};
 }
@@ -42,7 +42,7 @@ QZ_COMMAND(creatorCampaignJoinCmd, {
     .short_help = "Join a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/join/)",
     .long_help = creator_campaign_join::kLong,
     .flags = creator_campaign_join::kFlags,
-    .run = creator_campaign_join::run,
+    .run = cli::Requested<creator_campaign_join::build, api::qzo::JoinCreatorCampaign, creator_campaign_join::human, creator_campaign_join::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -28,13 +27,13 @@ with an empty data object.
 Example:
   qzcli qzo creator-campaign video-link --creator-id=oid --qzo-invite-link=https://... --video-id=7300000000000000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::CreatorCampaignVideoLinkRequest req{
-      .creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink), .video_id = ctx.str(kVideoID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::LinkCreatorCampaignVideo(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::qzo::CreatorCampaignVideoLinkRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.creator_id = ctx.str(kCreatorID), .qzo_invite_link = ctx.str(kInviteLink), .video_id = ctx.str(kVideoID)};
+}
+
+Status human(const api::qzo::CreatorCampaignVideoLinkRequest& req, const api::qzo::CreatorCampaignVideoLinkResponse&) {
   gofmt::outf("OK creator_id=%s video_id=%s linked\n", req.creator_id, req.video_id);
   return {};
 }
@@ -47,7 +46,7 @@ QZ_COMMAND(creatorCampaignVideoLinkCmd, {
         "Link a video to a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/video/link/)",
     .long_help = creator_campaign_video_link::kLong,
     .flags = creator_campaign_video_link::kFlags,
-    .run = creator_campaign_video_link::run,
+    .run = cli::Requested<creator_campaign_video_link::build, api::qzo::LinkCreatorCampaignVideo, creator_campaign_video_link::human, creator_campaign_video_link::kDry>,
     .access = cli::Access::Client,
 });
 

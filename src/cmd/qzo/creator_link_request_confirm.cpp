@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -30,13 +29,14 @@ The platform answers with an empty data object.
 Example:
   qzcli qzo creator-link-request-confirm --creator-id=oid --link-request-id=123 --action=APPROVE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::CreatorLinkRequestConfirmRequest req{
-      .creator_id = ctx.str(kCreatorID), .link_request_id = ctx.str(kLinkRequestID), .action = ctx.str(kAction)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::ConfirmCreatorLinkRequest(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::qzo::CreatorLinkRequestConfirmRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.creator_id = ctx.str(kCreatorID), .link_request_id = ctx.str(kLinkRequestID), .action = ctx.str(kAction)};
+}
+
+Status human(const api::qzo::CreatorLinkRequestConfirmRequest& req,
+             const api::qzo::CreatorLinkRequestConfirmResponse&) {
   gofmt::errf("OK creator_id=%s link_request_id=%s action=%s\n", req.creator_id, req.link_request_id, req.action);
   return {};
 }
@@ -48,7 +48,7 @@ QZ_COMMAND(creatorLinkRequestConfirmCmd, {
     .short_help = "Approve or reject a QZO video linking request as a creator (POST /qzo/creator/link/request/confirm/)",
     .long_help = creator_link_request_confirm::kLong,
     .flags = creator_link_request_confirm::kFlags,
-    .run = creator_link_request_confirm::run,
+    .run = cli::Requested<creator_link_request_confirm::build, api::qzo::ConfirmCreatorLinkRequest, creator_link_request_confirm::human, creator_link_request_confirm::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/qzo/qzo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::qzo {
 
@@ -25,12 +24,13 @@ The platform answers with an empty data object, and the anchor then disappears f
 Example:
   qzcli qzo qcm-anchor delete --qzo-qcm-account-id=123 --anchor-id=456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::qzo::QcmAnchorDeleteRequest req{.qzo_qcm_account_id = ctx.str(kAccountID), .anchor_id = ctx.str(kAnchorID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::qzo::DeleteQcmAnchor(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::qzo::QcmAnchorDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.qzo_qcm_account_id = ctx.str(kAccountID), .anchor_id = ctx.str(kAnchorID)};
+}
+
+Status human(const api::qzo::QcmAnchorDeleteRequest& req, const api::qzo::QcmAnchorDeleteResponse&) {
   gofmt::outf("OK anchor_id=%s deleted\n", req.anchor_id);
   return {};
 }
@@ -42,7 +42,7 @@ QZ_COMMAND(qcmAnchorDeleteCmd, {
     .short_help = "Delete a draft anchor (POST /qzo/qcm/anchor/delete/)",
     .long_help = qcm_anchor_delete::kLong,
     .flags = qcm_anchor_delete::kFlags,
-    .run = qcm_anchor_delete::run,
+    .run = cli::Requested<qcm_anchor_delete::build, api::qzo::DeleteQcmAnchor, qcm_anchor_delete::human, qcm_anchor_delete::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/report/report.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::report {
 
@@ -24,14 +23,16 @@ Required:
 Example:
   qzcli report task cancel --task-id=7123456789 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::report::CancelTaskRequest req{s.settings.AdvertiserID, ctx.str(kTaskID)};
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+Result<api::report::CancelTaskRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
+  api::report::CancelTaskRequest req{s.settings.AdvertiserID, ctx.str(kTaskID)};
   QZ_TRY(api::report::ValidateCancelTask(req));
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::report::CancelTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("status=%s\n", answer.response.status);
+  return req;
+}
+
+Status human(const api::report::CancelTaskRequest&, const api::report::CancelTaskResponse& resp) {
+  gofmt::outf("status=%s\n", resp.status);
   return {};
 }
 
@@ -42,7 +43,7 @@ QZ_COMMAND(taskCancelCmd, {
     .short_help = "Cancel an async report task (POST /report/task/cancel/)",
     .long_help = task_cancel::kLong,
     .flags = task_cancel::kFlags,
-    .run = task_cancel::run,
+    .run = cli::Requested<task_cancel::build, api::report::CancelTask, task_cancel::human, task_cancel::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/report/report.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::report {
 
@@ -66,8 +65,9 @@ Example:
     --dimensions=ad_id,stat_time_day --metrics=spend,impressions \
     --start-date=2025-01-01 --end-date=2025-01-07)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+Result<api::report::CreateTaskRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::report::CreateTaskRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .advertiser_ids = ctx.list(kAdvertiserIDs),
@@ -101,11 +101,11 @@ Status run(cli::Ctx& ctx) {
     req.filtering.push_back(std::move(clause));
   }
   QZ_TRY(api::report::ValidateCreateTask(req));
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::report::CreateTask(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+Status human(const api::report::CreateTaskRequest&, const api::report::CreateTaskResponse& resp) {
+  gofmt::outf("task_id=%s\n", resp.task_id);
   return {};
 }
 
@@ -116,7 +116,7 @@ QZ_COMMAND(taskCreateCmd, {
     .short_help = "Create an async report task (POST /report/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
-    .run = task_create::run,
+    .run = cli::Requested<task_create::build, api::report::CreateTask, task_create::human, task_create::kDry>,
     .access = cli::Access::Client,
 });
 

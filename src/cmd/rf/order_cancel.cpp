@@ -1,7 +1,6 @@
 #include "api/rf/rf.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::rf {
 
@@ -23,13 +22,14 @@ Required:
 Example:
   qzcli rf order cancel --adgroup-ids=123,456 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::rf::OrderCancelRequest req{s.settings.AdvertiserID, ctx.list(kAdgroupIDs)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::rf::CancelOrder(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& failed = answer.response.fail_adgroup_ids;
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::rf::OrderCancelRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.list(kAdgroupIDs)};
+}
+
+Status human(const api::rf::OrderCancelRequest& req, const api::rf::OrderCancelResponse& resp) {
+  const auto& failed = resp.fail_adgroup_ids;
   if (!failed.empty()) gofmt::outf("withdraw failed for %d adgroup(s): %v\n", failed.size(), failed);
   else gofmt::outf("all %d adgroup(s) withdrawn\n", req.adgroup_ids.size());
   return {};
@@ -42,7 +42,7 @@ QZ_COMMAND(orderCancelCmd, {
     .short_help = "Cancel an R&F ad order (POST /rf/order/cancel/)",
     .long_help = order_cancel::kLong,
     .flags = order_cancel::kFlags,
-    .run = order_cancel::run,
+    .run = cli::Requested<order_cancel::build, api::rf::CancelOrder, order_cancel::human, order_cancel::kDry>,
     .access = cli::Access::Advertiser,
 });
 

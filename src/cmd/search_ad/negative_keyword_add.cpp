@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -35,8 +34,9 @@ Example:
 Note: Automatic Search Placement must be enabled for the ad group (or for at least one ad
 group of the campaign) for negative keywords to take effect.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::search_ad::NegativeKeywordAddRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const auto& names = ctx.list(kName);
   const auto& matchTypes = ctx.list(kMatchType);
   if (!matchTypes.empty() && matchTypes.size() != names.size())
@@ -51,13 +51,10 @@ Status run(cli::Ctx& ctx) {
   for (size_t i = 0; i < names.size(); ++i)
     req.keywords.push_back({.name = names[i], .match_type = i < matchTypes.size() ? matchTypes[i] : ""});
   if (ctx.changed(kReplace)) req.replace = ctx.boolean(kReplace);
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    return output::PrintJSON(req);
-  }
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto raw, api::search_ad::AddNegativeKeywords(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+Status human(const api::search_ad::NegativeKeywordAddRequest& req) {
   gofmt::errf("added %d negative keyword(s) for %s %v\n", req.keywords.size(), req.object_type, req.object_ids);
   return {};
 }
@@ -69,7 +66,8 @@ QZ_COMMAND(negativeKeywordAddCmd, {
     .short_help = "Create negative keywords (POST /search_ad/negative_keyword/add/)",
     .long_help = negative_keyword_add::kLong,
     .flags = negative_keyword_add::kFlags,
-    .run = negative_keyword_add::run,
+    .run = cli::Requested<negative_keyword_add::build, api::search_ad::AddNegativeKeywords, negative_keyword_add::human,
+                          negative_keyword_add::kDry>,
     .access = cli::Access::Advertiser,
 });
 

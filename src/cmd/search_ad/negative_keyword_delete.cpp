@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -23,21 +22,18 @@ Note: All-or-nothing — if any keyword_id does not exist, the whole request err
 Example:
   qzcli search-ad negative-keyword delete --object-type=CAMPAIGN --object-id=123 --keyword-id=456,789)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::search_ad::NegativeKeywordDeleteRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::search_ad::NegativeKeywordDeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .object_type = ctx.str(kObjectType),
       .object_id = ctx.str(kObjectID),
       .keyword_ids = ctx.list(kKeywordIDs),
   };
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    return output::PrintJSON(req);
-  }
+}
 
-  QZ_TRY_ASSIGN(auto raw, api::search_ad::DeleteNegativeKeywords(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+Status human(const api::search_ad::NegativeKeywordDeleteRequest& req) {
   gofmt::errf("deleted %d keyword(s) from %s %s\n", req.keyword_ids.size(), req.object_type, req.object_id);
   return {};
 }
@@ -49,7 +45,8 @@ QZ_COMMAND(negativeKeywordDeleteCmd, {
     .short_help = "Delete negative keywords (POST /search_ad/negative_keyword/delete/)",
     .long_help = negative_keyword_delete::kLong,
     .flags = negative_keyword_delete::kFlags,
-    .run = negative_keyword_delete::run,
+    .run = cli::Requested<negative_keyword_delete::build, api::search_ad::DeleteNegativeKeywords,
+                          negative_keyword_delete::human, negative_keyword_delete::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/search_ad/search_ad.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::search_ad {
 
@@ -25,23 +24,21 @@ Example:
   qzcli search-ad negative-keyword update --object-type=CAMPAIGN --object-id=123 \
     --old-keyword-id=456 --name=free --match-type=PRECISE_WORD)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::search_ad::NegativeKeywordUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::search_ad::NegativeKeywordUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .object_type = ctx.str(kObjectType),
       .object_id = ctx.str(kObjectID),
       .old_keyword_id = ctx.str(kOldKeywordID),
       .keyword = {.name = ctx.str(kName), .match_type = ctx.str(kMatchType)},
   };
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    return output::PrintJSON(req);
-  }
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::search_ad::UpdateNegativeKeyword(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("new_keyword_id=%s (old=%s)\n", answer.response.new_keyword_id, req.old_keyword_id);
+Status human(const api::search_ad::NegativeKeywordUpdateRequest& req,
+             const api::search_ad::NegativeKeywordUpdateResponse& resp) {
+  gofmt::outf("new_keyword_id=%s (old=%s)\n", resp.new_keyword_id, req.old_keyword_id);
   return {};
 }
 
@@ -52,7 +49,8 @@ QZ_COMMAND(negativeKeywordUpdateCmd, {
     .short_help = "Update a negative keyword (POST /search_ad/negative_keyword/update/)",
     .long_help = negative_keyword_update::kLong,
     .flags = negative_keyword_update::kFlags,
-    .run = negative_keyword_update::run,
+    .run = cli::Requested<negative_keyword_update::build, api::search_ad::UpdateNegativeKeyword,
+                          negative_keyword_update::human, negative_keyword_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

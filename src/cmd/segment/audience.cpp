@@ -1,7 +1,6 @@
 #include "api/segment/segment.hpp"
 #include "cli/runtime.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::segment {
 
@@ -38,18 +37,19 @@ Examples:
   qzcli segment audience --action=delete --delete-audience-id=123456
   qzcli segment audience --custom-audience-name="Streaming buyers" --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::segment::AudienceRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::segment::AudienceRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .action = ctx.str(kAction),
       .custom_audience_name = ctx.str(kCustomAudienceName),
       .delete_audience_id = ctx.str(kDeleteAudienceID),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::segment::Audience(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& id = answer.response.audience_id;
+}
+
+Status human(const api::segment::AudienceRequest&, const api::segment::AudienceResponse& resp) {
+  const auto& id = resp.audience_id;
   io::outln(id.empty() ? std::string("ok") : "audience_id=" + id);
   return {};
 }
@@ -61,7 +61,7 @@ QZ_COMMAND(audienceCmd, {
     .short_help = "Create or delete a Streaming API audience segment (POST /segment/audience/)",
     .long_help = audience::kLong,
     .flags = audience::kFlags,
-    .run = audience::run,
+    .run = cli::Requested<audience::build, api::segment::Audience, audience::human, audience::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -4,7 +4,6 @@
 #include "core/decode.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::split_test {
 
@@ -54,8 +53,9 @@ Examples:
     --cells='[{"object_ids":["1"]},{"object_ids":["2"]}]' \
     --start-time="2025-03-01 00:00:00" --end-time="2025-03-15 00:00:00" --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+Result<api::split_test::CreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::split_test::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .split_test_level = ctx.str(kSplitTestLevel),
@@ -70,11 +70,12 @@ Status run(cli::Ctx& ctx) {
     QZ_TRY_ASSIGN(req.cells, json::decodeUser<std::vector<api::split_test::CreateCell>>(
                                  ctx.str(kCells), "--cells is not a valid JSON array"));
   }
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::split_test::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("split test created: %s\n", answer.response.split_test_group_id);
-  io::outln(answer.response.split_test_group_id);
+  return req;
+}
+
+Status human(const api::split_test::CreateRequest&, const api::split_test::CreateResponse& resp) {
+  gofmt::errf("split test created: %s\n", resp.split_test_group_id);
+  io::outln(resp.split_test_group_id);
   return {};
 }
 
@@ -85,7 +86,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create a split test group (POST /split_test/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
-    .run = create::run,
+    .run = cli::Requested<create::build, api::split_test::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

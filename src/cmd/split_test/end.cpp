@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/split_test/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::split_test {
 
@@ -22,12 +21,13 @@ Required:
 Example:
   qzcli split-test end --split-test-group-id=555)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::split_test::EndRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::split_test::End(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::split_test::EndRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kSplitTestGroupID)};
+}
+
+Status human(const api::split_test::EndRequest& req, const api::split_test::EndResponse&) {
   gofmt::outf("OK: split test %s ended\n", req.split_test_group_id);
   return {};
 }
@@ -39,7 +39,7 @@ QZ_COMMAND(endCmd, {
     .short_help = "End an in-progress split test (POST /split_test/end/)",
     .long_help = end::kLong,
     .flags = end::kFlags,
-    .run = end::run,
+    .run = cli::Requested<end::build, api::split_test::End, end::human, end::kDry>,
     .access = cli::Access::Advertiser,
 });
 

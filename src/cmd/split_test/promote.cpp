@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/split_test/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::split_test {
 
@@ -25,13 +24,13 @@ Required:
 Example:
   qzcli split-test promote --split-test-group-id=555 --winning-object-id=111)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::split_test::PromoteRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID),
-                                            ctx.str(kWinningObjectID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::split_test::Promote(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::split_test::PromoteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kSplitTestGroupID), ctx.str(kWinningObjectID)};
+}
+
+Status human(const api::split_test::PromoteRequest& req, const api::split_test::PromoteResponse&) {
   gofmt::outf("OK: split test %s promoted; winning adgroup=%s\n", req.split_test_group_id, req.winning_object_id);
   return {};
 }
@@ -43,7 +42,7 @@ QZ_COMMAND(promoteCmd, {
     .short_help = "Run the winning ad group of a split test (POST /split_test/promote/)",
     .long_help = promote::kLong,
     .flags = promote::kFlags,
-    .run = promote::run,
+    .run = cli::Requested<promote::build, api::split_test::Promote, promote::human, promote::kDry>,
     .access = cli::Access::Advertiser,
 });
 

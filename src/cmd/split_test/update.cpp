@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/split_test/flags.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::split_test {
 
@@ -26,13 +25,13 @@ Example:
   qzcli split-test update --split-test-group-id=555 \
     --start-time="2025-03-01 00:00:00" --end-time="2025-03-20 00:00:00")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::split_test::UpdateRequest req{s.settings.AdvertiserID, ctx.str(kSplitTestGroupID), ctx.str(kStartTime),
-                                           ctx.str(kEndTime)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::split_test::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::split_test::UpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kSplitTestGroupID), ctx.str(kStartTime), ctx.str(kEndTime)};
+}
+
+Status human(const api::split_test::UpdateRequest& req, const api::split_test::UpdateResponse&) {
   gofmt::outf("OK: split test %s updated (start=%s end=%s)\n", req.split_test_group_id, req.start_time, req.end_time);
   return {};
 }
@@ -44,7 +43,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update the start/end time of a split test (POST /split_test/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::split_test::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

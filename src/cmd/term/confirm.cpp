@@ -1,7 +1,6 @@
 #include "api/term/term.hpp"
 #include "cmd/term/term.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::term {
 
@@ -24,12 +23,13 @@ Examples:
   qzcli term confirm --advertiser-id=ADVERTISER_ID --term-type=LeadAds --dry-run
   qzcli term confirm --advertiser-id=ADVERTISER_ID --term-type=LeadAds)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::term::ConfirmRequest req{.advertiser_id = s.settings.AdvertiserID, .term_type = ctx.str(kTermType)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunPlain, req);
-  QZ_TRY_ASSIGN(auto answer, api::term::Confirm(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain};
+
+api::term::ConfirmRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .term_type = ctx.str(kTermType)};
+}
+
+Status human(const api::term::ConfirmRequest& req, const api::term::ConfirmResponse&) {
   gofmt::outf("OK: signed %s for advertiser %s\n", req.term_type, req.advertiser_id);
   return {};
 }
@@ -41,7 +41,7 @@ QZ_COMMAND(confirmCmd, {
     .short_help = "Sign the agreement for a feature (POST /term/confirm/)",
     .long_help = confirm::kLong,
     .flags = confirm::kFlags,
-    .run = confirm::run,
+    .run = cli::Requested<confirm::build, api::term::Confirm, confirm::human, confirm::kDry>,
     .access = cli::Access::Advertiser,
 });
 

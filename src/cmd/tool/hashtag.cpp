@@ -1,7 +1,6 @@
 #include "api/tool/tool.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::tool {
 
@@ -80,13 +79,14 @@ Examples:
   qzcli tool hashtag info --keyword-ids=123
   qzcli tool hashtag info --keyword-ids=123,456)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+// In JSON mode an answer whose data does not decode is still printed as it came.
+Result<core::Answer<api::tool::HashtagGetResponse>> call(cli::Ctx& ctx, cli::Session& s) {
   api::tool::HashtagGetRequest req{.AdvertiserID = s.settings.AdvertiserID, .KeywordIDs = ctx.list(kKeywordIDs)};
-  const bool human = ctx.human();
-  QZ_TRY_ASSIGN(auto answer, api::tool::GetHashtag(s.client, req, /*keepUndecodable=*/!human));
-  if (!human) return output::PrintRawJSON(answer.raw);
-  const auto& list = answer.response.keywords_status;
+  return api::tool::GetHashtag(s.client, req, /*keepUndecodable=*/!ctx.human());
+}
+
+Status human(const api::tool::HashtagGetResponse& resp) {
+  const auto& list = resp.keywords_status;
   int64_t online = 0;
   for (const auto& k : list) {
     gofmt::outf("id=%-14s  %-8s  %s\n", k.keyword_id, k.keyword_status, k.keyword);
@@ -114,7 +114,7 @@ QZ_COMMAND(hashtagInfoCmd, {
     .short_help = "Look up hashtag by keyword_id (GET /tool/hashtag/get/)",
     .long_help = hashtag::info::kLong,
     .flags = hashtag::info::kFlags,
-    .run = hashtag::info::run,
+    .run = cli::Answered<hashtag::info::call, hashtag::info::human>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/wendra_block_list/wendra_block_list.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::wendra_block_list {
 
@@ -45,19 +44,20 @@ Examples:
   # Replace the whole list with one app
   qzcli wendra-block-list update --clear-old-app --add-app-list=com.example.only)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::wendra_block_list::UpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun};
+
+api::wendra_block_list::UpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .add_app_list = ctx.list(kAddAppList),
       .delete_app_list = ctx.list(kDeleteAppList),
       .clear_old_app = cli::givenBool(ctx, kClearOldApp),
       .request_id = cli::EnsureRequestID(ctx.str(kRequestID)),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req);
-  QZ_TRY_ASSIGN(auto answer, api::wendra_block_list::Update(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("success_count=%d\n", static_cast<int64_t>(answer.response.success_count));
+}
+
+Status human(const api::wendra_block_list::UpdateRequest&, const api::wendra_block_list::UpdateResponse& resp) {
+  gofmt::outf("success_count=%d\n", static_cast<int64_t>(resp.success_count));
   return {};
 }
 
@@ -68,7 +68,7 @@ QZ_COMMAND(updateCmd, {
     .short_help = "Update the Wendra block list (POST /wendra_block_list/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
-    .run = update::run,
+    .run = cli::Requested<update::build, api::wendra_block_list::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
 });
 
