@@ -247,11 +247,17 @@ struct FieldSpec {
   size_t offset;
   bool omitempty;
   const TypeOps* ops;
-  void (*ready)();  // makes *ops ready for use
+  void (*ready)();        // makes *ops ready for use
+  std::string_view type;  // names the C++ type, to tell the distinct types apart at compile time
 };
+// The compiler's name of X (the function's own signature, which spells out X).
+template <class X>
+consteval std::string_view typeKey() {
+  return __PRETTY_FUNCTION__;
+}
 template <class X>
 constexpr FieldSpec makeField(std::string_view key, size_t offset, bool omitempty) {
-  return FieldSpec{key, offset, omitempty, &OpsOf<X>::value, &OpsOf<X>::ready};
+  return FieldSpec{key, offset, omitempty, &OpsOf<X>::value, &OpsOf<X>::ready, typeKey<X>()};
 }
 
 // What the decoder and encoder do to a container itself; one per container type.
@@ -488,7 +494,7 @@ consteval auto packSizes() {
   for (size_t i = 0; i < spec.size(); ++i) {
     z.keys += spec[i].key.size();
     bool seen = false;
-    for (size_t j = 0; j < i; ++j) seen = seen || spec[j].ops == spec[i].ops;
+    for (size_t j = 0; j < i; ++j) seen = seen || spec[j].type == spec[i].type;
     if (!seen) ++z.types;
   }
   return z;
@@ -502,7 +508,7 @@ consteval auto pack() {
   for (size_t i = 0; i < spec.size(); ++i) {
     size_t type = types;
     for (size_t j = 0; j < i; ++j)
-      if (spec[j].ops == spec[i].ops) type = p.rows[j].type;
+      if (spec[j].type == spec[i].type) type = p.rows[j].type;
     if (type == types) p.firstOfType[types++] = static_cast<uint16_t>(i);
     p.rows[i] = PackedField{static_cast<uint32_t>(at), static_cast<uint16_t>(spec[i].key.size()),
                             static_cast<uint16_t>(type), static_cast<uint32_t>(spec[i].offset), spec[i].omitempty};
