@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
-  return qz::cli::Execute(qz::cmd::Root(), args);
+  return qz::cli::Execute(qz::cmd::Tree(), args);
 }

@@ -45,9 +45,9 @@ struct BodyRules {
   // The endpoint's own check of the merged body (instead of or besides `required`).
   Status (*validate)(std::string_view body) = nullptr;
   // --request-id: an empty one is generated and announced, and set over the body's.
-  const Flag* requestID = nullptr;
+  FlagKey requestID = {};
   // --operation-status of the create commands that default it to DISABLE.
-  const Flag* disableByDefault = nullptr;
+  FlagKey disableByDefault = {};
   std::string_view banner = kDryRunBody;
   // The dry run writes the merged body as it is (compact, one line) instead of re-indented.
   bool compactDryRun = false;
@@ -58,9 +58,9 @@ struct BodyRules {
   // override is merged into it (use with BodyAccount::None).
   bool merge = true;
   // Commands whose body or dry-run flags have usage texts of their own declare them here.
-  const Flag* body = &kBody;
-  const Flag* bodyFromFile = &kBodyFromFile;
-  const Flag* dryRun = &kDryRun;
+  FlagKey body = kBody;
+  FlagKey bodyFromFile = kBodyFromFile;
+  FlagKey dryRun = kDryRun;
 };
 
 struct PreparedBody {

@@ -14,8 +14,6 @@
 
 namespace qz::cli {
 
-extern const Flag kHelp{.name = "help", .kind = FlagKind::Bool, .usage = "help for this command", .shorthand = 'h'};
-
 std::string_view typeName(FlagKind k) {
   switch (k) {
     case FlagKind::String: return "string";
@@ -40,29 +38,29 @@ Ctx::Slot* Ctx::find(std::string_view name) {
   return nullptr;
 }
 
-const Ctx::Slot& Ctx::slot(const Flag& f) const {
+const Ctx::Slot& Ctx::slot(FlagKey f) const {
   for (const auto& s : slots_)
-    if (s.flag == &f) return s;
-  std::string msg = "qzcli: internal error: command \"" + path_ + "\" reads flag --" + std::string(f.name) +
+    if (s.global == f.global() && s.flag->name == f.name() && s.flag->kind == f.kind()) return s;
+  std::string msg = "qzcli: internal error: command \"" + path_ + "\" reads flag --" + std::string(f.name()) +
                     " that it does not declare\n";
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);
   std::abort();
 }
 
-const std::string& Ctx::str(const Flag& f) const { return slot(f).text; }
-bool Ctx::boolean(const Flag& f) const { return slot(f).boolean; }
+const std::string& Ctx::str(FlagKey f) const { return slot(f).text; }
+bool Ctx::boolean(FlagKey f) const { return slot(f).boolean; }
 bool Ctx::human() const { return boolean(kHuman); }
-int64_t Ctx::integer(const Flag& f) const { return slot(f).integer; }
-double Ctx::number(const Flag& f) const { return slot(f).number; }
-const std::vector<std::string>& Ctx::list(const Flag& f) const { return slot(f).list; }
-const std::vector<int64_t>& Ctx::ints(const Flag& f) const { return slot(f).ints; }
-const std::vector<double>& Ctx::numbers(const Flag& f) const { return slot(f).numbers; }
-bool Ctx::changed(const Flag& f) const { return slot(f).changed; }
+int64_t Ctx::integer(FlagKey f) const { return slot(f).integer; }
+double Ctx::number(FlagKey f) const { return slot(f).number; }
+const std::vector<std::string>& Ctx::list(FlagKey f) const { return slot(f).list; }
+const std::vector<int64_t>& Ctx::ints(FlagKey f) const { return slot(f).ints; }
+const std::vector<double>& Ctx::numbers(FlagKey f) const { return slot(f).numbers; }
+bool Ctx::changed(FlagKey f) const { return slot(f).changed; }
 
-std::string Ctx::global(const Flag& f) const {
-  for (const Flag* own : cmd_->flags)
-    if (own != &f && own->name == f.name) return own->kind == FlagKind::String ? slot(*own).text : std::string();
+std::string Ctx::global(FlagKey f) const {
+  for (const auto& s : slots_)
+    if (s.declared && !s.global && s.flag->name == f.name()) return s.flag->kind == FlagKind::String ? s.text : std::string();
   return slot(f).text;
 }
 
@@ -450,33 +448,26 @@ void applyDefault(Ctx::Slot& s) {
 
 namespace tree {
 
-char shorthandOn(const Command& c, const Flag& f) {
-  if (&f == &kHelp) {
-    for (const Flag* own : c.flags)
-      if (own->shorthand == 'h') return 0;
+char shorthandOn(const Node& c, const FlagRef& f) {
+  if (f.help) {
+    for (size_t i = 0; i < c.flagCount(); ++i)
+      if (c.flag(i).shorthand == 'h') return 0;
   }
-  return f.shorthand;
+  return f.flag.shorthand;
 }
 
-std::vector<const Flag*> flagSet(const Command& c) {
-  std::vector<const Flag*> out;
-  out.reserve(c.flags.size() + 5);
-  eachFlag(c, [&](const Flag& f) { out.push_back(&f); });
-  return out;
-}
-
-const Flag* lookup(const Command& c, std::string_view name) {
-  const Flag* found = nullptr;
-  eachFlag(c, [&](const Flag& f) {
-    if (!found && f.name == name) found = &f;
+std::optional<FlagRef> lookup(const Node& c, std::string_view name) {
+  std::optional<FlagRef> found;
+  eachFlag(c, [&](const FlagRef& f) {
+    if (!found && f.flag.name == name) found = f;
   });
   return found;
 }
 
-const Flag* lookupShort(const Command& c, char shorthand) {
-  const Flag* found = nullptr;
-  eachFlag(c, [&](const Flag& f) {
-    if (!found && shorthand != 0 && shorthandOn(c, f) == shorthand) found = &f;
+std::optional<FlagRef> lookupShort(const Node& c, char shorthand) {
+  std::optional<FlagRef> found;
+  eachFlag(c, [&](const FlagRef& f) {
+    if (!found && shorthand != 0 && shorthandOn(c, f) == shorthand) found = f;
   });
   return found;
 }
@@ -510,32 +501,45 @@ bool defaultIsZero(const Flag& f) {
 }
 
 void initSlots(Ctx& ctx) {
-  const Command& c = ctx.command();
-  auto& slots = ctx.slots();
-  slots.clear();
-  slots.reserve(c.flags.size() + 5);
-  eachFlag(c, [&](const Flag& f) {
-    slots.push_back(Ctx::Slot{.flag = &f});
-    applyDefault(slots.back());
-  });
+  const Node& c = ctx.command();
+  std::vector<FlagRef> refs;
+  refs.reserve(c.flagCount() + 5);
+  eachFlag(c, [&](const FlagRef& f) { refs.push_back(f); });
   // Globals shadowed by a local flag keep a slot of their own that the parser never reaches,
   // so that they read as not given.
-  for (const Flag* g : globals()) {
+  std::vector<const Flag*> shadowed;
+  for (const Flag* g : kGlobalFlags) {
     bool present = false;
-    for (const auto& s : slots) present = present || s.flag == g;
-    if (!present) slots.push_back(Ctx::Slot{.flag = g});
+    for (const FlagRef& f : refs) present = present || (f.global && f.flag.name == g->name);
+    if (!present) shadowed.push_back(g);
+  }
+  Flag* store = ctx.makeFlags(refs.size() + shadowed.size());
+  auto& slots = ctx.slots();
+  slots.clear();
+  slots.reserve(refs.size() + shadowed.size());
+  for (const FlagRef& f : refs) {
+    Flag& own = *store++;
+    own = f.flag;
+    own.shorthand = shorthandOn(c, f);
+    slots.push_back(Ctx::Slot{.flag = &own, .global = f.global, .help = f.help, .declared = f.declared});
+    applyDefault(slots.back());
+  }
+  for (const Flag* g : shadowed) {
+    Flag& own = *store++;
+    own = *g;
+    slots.push_back(Ctx::Slot{.flag = &own, .global = true, .reachable = false});
   }
 }
 
-bool consumesNext(const Command& c, std::string_view s) {
+bool consumesNext(const Node& c, std::string_view s) {
   if (s.find('=') != std::string_view::npos) return false;
   if (s.starts_with("--")) {
-    const Flag* f = lookup(c, s.substr(2));
-    return !(f && f->kind == FlagKind::Bool);
+    auto f = lookup(c, s.substr(2));
+    return !(f && f->flag.kind == FlagKind::Bool);
   }
   if (s.size() == 2) {
-    const Flag* f = lookupShort(c, s[1]);
-    return !(f && f->kind == FlagKind::Bool);
+    auto f = lookupShort(c, s[1]);
+    return !(f && f->flag.kind == FlagKind::Bool);
   }
   return false;
 }
@@ -564,26 +568,35 @@ std::string quoteRune(char ch) {
   return std::string("'") + static_cast<char>(0xc0 | (u >> 6)) + static_cast<char>(0x80 | (u & 0x3f)) + "'";
 }
 
-Error invalidArgument(const Command& c, const Flag& f, std::string_view value, const Error& why) {
+Error invalidArgument(const Flag& f, std::string_view value, const Error& why) {
   std::string name;
-  if (char sh = shorthandOn(c, f)) name = std::string("-") + sh + ", --" + std::string(f.name);
+  if (char sh = f.shorthand) name = std::string("-") + sh + ", --" + std::string(f.name);
   else name = "--" + std::string(f.name);
   return Error("invalid argument " + gofmt::q(value) + " for " + gofmt::q(name) + " flag: " + why.text());
 }
 
-Status set(Ctx& ctx, const Flag& f, std::string_view value) {
-  for (auto& s : ctx.slots()) {
-    if (s.flag != &f) continue;
-    auto st = setValue(s, value);
-    if (!st) return std::unexpected(invalidArgument(ctx.command(), f, value, st.error()));
-    return {};
-  }
+// The slot the parser reaches for a long name or a shorthand, in lookup order.
+Ctx::Slot* byName(Ctx& ctx, std::string_view name) {
+  for (auto& s : ctx.slots())
+    if (s.reachable && s.flag->name == name) return &s;
+  return nullptr;
+}
+
+Ctx::Slot* byShorthand(Ctx& ctx, char shorthand) {
+  for (auto& s : ctx.slots())
+    if (s.reachable && shorthand != 0 && s.flag->shorthand == shorthand) return &s;
+  return nullptr;
+}
+
+Status set(Ctx::Slot& s, std::string_view value) {
+  auto st = setValue(s, value);
+  if (!st) return std::unexpected(invalidArgument(*s.flag, value, st.error()));
   return {};
 }
 
 }  // namespace
 
-Found find(const Command& root, std::span<const std::string_view> args) {
+Found find(const Node& root, std::span<const std::string_view> args) {
   Found out;
   out.cmd = &root;
   out.path = std::string(name(root));
@@ -601,7 +614,7 @@ Found find(const Command& root, std::span<const std::string_view> args) {
     }
     // `help` takes the words after it as the path of its topic.
     if (out.cmd != &kHelpCmd && !s.empty() && s != "-") {
-      if (const Command* c = child(*out.cmd, s)) {
+      if (const Node* c = child(*out.cmd, s)) {
         out.cmd = c;
         out.path.append(" ").append(name(*c));
         continue;
@@ -614,13 +627,12 @@ Found find(const Command& root, std::span<const std::string_view> args) {
   return out;
 }
 
-std::optional<std::string_view> strayWord(const Command& c, std::span<const std::string> words) {
+std::optional<std::string_view> strayWord(const Node& c, std::span<const std::string> words) {
   if (&c == &kHelpCmd || words.empty()) return std::nullopt;
   return std::string_view(words.front());
 }
 
 Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector<std::string>* leftover) {
-  const Command& c = ctx.command();
   for (size_t i = 0; i < words.size(); ++i) {
     std::string_view s = words[i];
     if (s.size() < 2 || s[0] != '-') {
@@ -636,32 +648,32 @@ Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector
       if (name[0] == '-' || name[0] == '=') return fail("bad flag syntax: " + std::string(s));
       size_t eq = name.find('=');
       std::string_view key = name.substr(0, eq);
-      const Flag* f = lookup(c, key);
+      Ctx::Slot* f = byName(ctx, key);
       if (!f) return fail("unknown flag: --" + std::string(key));
       std::string_view value;
       if (eq != std::string_view::npos) {
         value = name.substr(eq + 1);
-      } else if (f->kind == FlagKind::Bool) {
+      } else if (f->flag->kind == FlagKind::Bool) {
         value = "true";
       } else if (i + 1 < words.size()) {
         value = words[++i];
       } else {
         return fail("flag needs an argument: " + std::string(s));
       }
-      QZ_TRY(set(ctx, *f, value));
+      QZ_TRY(set(*f, value));
       continue;
     }
     // One or more shorthands: -h, -x value, -xvalue, -x=value, -ab (booleans).
     std::string_view shorts = s.substr(1);
     while (!shorts.empty()) {
       const char ch = shorts[0];
-      const Flag* f = lookupShort(c, ch);
+      Ctx::Slot* f = byShorthand(ctx, ch);
       if (!f) return fail("unknown shorthand flag: " + quoteRune(ch) + " in -" + std::string(shorts));
       std::string_view value;
       if (shorts.size() > 2 && shorts[1] == '=') {
         value = shorts.substr(2);
         shorts = {};
-      } else if (f->kind == FlagKind::Bool) {
+      } else if (f->flag->kind == FlagKind::Bool) {
         value = "true";
         shorts.remove_prefix(1);
       } else if (shorts.size() > 1) {
@@ -673,7 +685,7 @@ Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector
       } else {
         return fail("flag needs an argument: " + quoteRune(ch) + " in -" + std::string(shorts));
       }
-      QZ_TRY(set(ctx, *f, value));
+      QZ_TRY(set(*f, value));
     }
   }
   return {};
@@ -681,9 +693,9 @@ Status parseFlags(Ctx& ctx, std::span<const std::string_view> words, std::vector
 
 }  // namespace tree
 
-Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args, std::vector<std::string>* words,
+Result<Ctx> parseLine(const Node& root, std::span<const std::string_view> args, std::vector<std::string>* words,
                       std::string* unknownIn) {
-  auto unknown = [&](const Command& c, const std::string& path, std::string_view word) {
+  auto unknown = [&](const Node& c, const std::string& path, std::string_view word) {
     if (unknownIn) *unknownIn = path;
     return fail(tree::unknownCommand(c, path, word));
   };
@@ -696,6 +708,11 @@ Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> arg
   if (auto stray = tree::strayWord(ctx.command(), rest)) return unknown(ctx.command(), ctx.path(), *stray);
   if (words) *words = std::move(rest);
   return ctx;
+}
+
+Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args, std::vector<std::string>* words,
+                      std::string* unknownIn) {
+  return parseLine(nodeOf(root), args, words, unknownIn);
 }
 
 }  // namespace qz::cli

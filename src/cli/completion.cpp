@@ -22,14 +22,14 @@ std::span<const std::string_view> fixedValues(const Flag& f) {
 
 }  // namespace
 
-std::string complete(const Command& root, std::span<const std::string_view> words) {
+std::string complete(const Node& root, std::span<const std::string_view> words) {
   std::string_view partial;
   std::span<const std::string_view> typed;
   if (!words.empty()) {
     partial = words.back();
     typed = words.first(words.size() - 1);
   }
-  const Command* cmd = &root;
+  const Node* cmd = &root;
   bool stopped = false, wantsValue = false, dashes = false;
   for (size_t i = 0; i < typed.size(); ++i) {
     std::string_view s = typed[i];
@@ -45,7 +45,7 @@ std::string complete(const Command& root, std::span<const std::string_view> word
       continue;
     }
     if (stopped || s.empty()) continue;
-    if (const Command* c = child(*cmd, s)) cmd = c;
+    if (const Node* c = child(*cmd, s)) cmd = c;
     else stopped = true;
   }
 
@@ -59,20 +59,20 @@ std::string complete(const Command& root, std::span<const std::string_view> word
   } else if (partial.starts_with("--") && eq != std::string_view::npos) {
     // --name=value: the flag's fixed values, or file names
     const std::string_view head = partial.substr(0, eq + 1);
-    const Flag* f = lookup(*cmd, partial.substr(2, eq - 2));
-    auto values = f ? fixedValues(*f) : std::span<const std::string_view>{};
+    auto f = lookup(*cmd, partial.substr(2, eq - 2));
+    auto values = f ? fixedValues(f->flag) : std::span<const std::string_view>{};
     if (values.empty()) directive = kFileNames;
     for (std::string_view v : values) {
       std::string candidate = std::string(head) + std::string(v);
       if (candidate.starts_with(partial)) out.push_back(std::move(candidate));
     }
   } else if (partial.starts_with("-")) {
-    eachFlag(*cmd, [&](const Flag& f) {
-      std::string candidate = "--" + std::string(f.name);
-      if (!f.hidden && candidate.starts_with(partial)) out.push_back(std::move(candidate));
+    eachFlag(*cmd, [&](const FlagRef& f) {
+      std::string candidate = "--" + std::string(f.flag.name);
+      if (!f.flag.hidden && candidate.starts_with(partial)) out.push_back(std::move(candidate));
     });
   } else if (!stopped) {
-    for (const Command* c : cmd->children) {
+    for (const Node* c : cmd->children()) {
       if (!available(*c) && c != &kHelpCmd) continue;
       if (name(*c).starts_with(partial)) out.emplace_back(name(*c));
     }

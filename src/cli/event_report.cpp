@@ -6,9 +6,9 @@ Result<PreparedBody> prepareEventReport(const Ctx& ctx, const EventReport& repor
   body::Overrides merged, forced;
   for (const EventOverride& o : report.overrides) {
     if (o.whenGiven) {
-      if (ctx.changed(*o.flag)) forced.push_back(body::text(std::string(o.key), ctx.str(*o.flag)));
+      if (ctx.changed(o.flag)) forced.push_back(body::text(std::string(o.key), ctx.str(o.flag)));
     } else {
-      merged.push_back(body::text(std::string(o.key), ctx.str(*o.flag)));
+      merged.push_back(body::text(std::string(o.key), ctx.str(o.flag)));
     }
   }
   const BodyRules rules{.account = report.account, .validate = report.validate};

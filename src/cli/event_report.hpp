@@ -35,7 +35,7 @@ namespace qz::cli {
 // One override flag (a text flag) and the body key it sets.
 struct EventOverride {
   std::string_view key;
-  const Flag* flag = nullptr;
+  FlagKey flag;
   // Set whenever the flag was given, even as "" (otherwise an empty value keeps the body's key).
   bool whenGiven = false;
 };

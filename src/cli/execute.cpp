@@ -32,7 +32,7 @@ std::string topicList(const std::vector<std::string>& words) {
 }
 
 Status runHelp(Ctx& ctx) {
-  const Command& root = ctx.root();
+  const Node& root = ctx.root();
   std::vector<std::string_view> words(g_args.begin(), g_args.end());
   auto found = tree::find(root, words);
   if (found.unknown || !found.rest.empty()) {
@@ -52,7 +52,7 @@ Status runZsh(Ctx&) { io::out(tree::kZshCompletion); return {}; }
 Status runFish(Ctx&) { io::out(tree::kFishCompletion); return {}; }
 Status runPowershell(Ctx&) { io::out(tree::kPowershellCompletion); return {}; }
 
-constexpr Command kBashCmd{
+QZ_COMMAND(kBashCmd, {
     .use = "bash",
     .short_help = "Generate the autocompletion script for bash",
     .long_help = R"(Generate the autocompletion script for the bash shell.
@@ -78,9 +78,9 @@ You will need to start a new shell for this setup to take effect.
 )",
     .flags = kCompletionFlags,
     .run = runBash,
-};
+});
 
-constexpr Command kZshCmd{
+QZ_COMMAND(kZshCmd, {
     .use = "zsh",
     .short_help = "Generate the autocompletion script for zsh",
     .long_help = R"(Generate the autocompletion script for the zsh shell.
@@ -108,9 +108,9 @@ You will need to start a new shell for this setup to take effect.
 )",
     .flags = kCompletionFlags,
     .run = runZsh,
-};
+});
 
-constexpr Command kFishCmd{
+QZ_COMMAND(kFishCmd, {
     .use = "fish",
     .short_help = "Generate the autocompletion script for fish",
     .long_help = R"(Generate the autocompletion script for the fish shell.
@@ -127,9 +127,9 @@ You will need to start a new shell for this setup to take effect.
 )",
     .flags = kCompletionFlags,
     .run = runFish,
-};
+});
 
-constexpr Command kPowershellCmd{
+QZ_COMMAND(kPowershellCmd, {
     .use = "powershell",
     .short_help = "Generate the autocompletion script for powershell",
     .long_help = R"(Generate the autocompletion script for powershell.
@@ -143,32 +143,34 @@ to your powershell profile.
 )",
     .flags = kCompletionFlags,
     .run = runPowershell,
-};
+});
 
-constexpr const Command* kShells[] = {&kBashCmd, &kZshCmd, &kFishCmd, &kPowershellCmd};
+constexpr const Node* kShells[] = {&kBashCmd, &kZshCmd, &kFishCmd, &kPowershellCmd};
 
 }  // namespace
 
-extern const Command kHelpCmd{
+QZ_COMMAND(kHelpCmd, {
     .use = "help [command]",
     .short_help = "Help about any command",
     .long_help = "Help provides help for any command in the application.\n"
                  "Simply type qzcli help [path to command] for full details.",
     .run = runHelp,
-};
+});
 
-extern const Command kCompletionCmd{
+QZ_COMMAND(kCompletionCmd, {
     .use = "completion",
     .short_help = "Generate the autocompletion script for the specified shell",
     .long_help = "Generate the autocompletion script for qzcli for the specified shell.\n"
                  "See each sub-command's help for details on how to use the generated script.\n",
     .children = kShells,
-};
+});
 
-bool tree::generated(const Command& c) {
+bool tree::generated(const Node& c) {
   if (&c == &kHelpCmd || &c == &kCompletionCmd) return true;
   return std::find(std::begin(kShells), std::end(kShells), &c) != std::end(kShells);
 }
+
+bool tree::generated(const Command& c) { return generated(nodeOf(c)); }
 
 namespace {
 
@@ -204,13 +206,15 @@ Status checkRequired(const Ctx& ctx) {
 
 bool helpRequested(const Ctx& ctx) {
   for (const auto& s : ctx.slots())
-    if (s.flag == &kHelp) return s.boolean;
+    if (s.help) return s.boolean;
   return false;
 }
 
 }  // namespace
 
-int Execute(const Command& root, std::span<const std::string_view> args) {
+int Execute(const Command& root, std::span<const std::string_view> args) { return Execute(nodeOf(root), args); }
+
+int Execute(const Node& root, std::span<const std::string_view> args) {
   io::resetRun();
   g_args.clear();
 
@@ -228,7 +232,7 @@ int Execute(const Command& root, std::span<const std::string_view> args) {
     return 1;
   }
   Ctx& ctx = *parsed;
-  const Command& cmd = ctx.command();
+  const Node& cmd = ctx.command();
 
   if (helpRequested(ctx) || !cmd.run) {
     io::out(tree::help(cmd, ctx.path()));

@@ -8,10 +8,25 @@
 
 namespace qz::cli::tree {
 
-std::string_view name(const Command& c) {
-  std::string_view u = c.use;
+namespace {
+
+std::string_view firstWord(std::string_view u) {
   size_t sp = u.find(' ');
   return sp == std::string_view::npos ? u : u.substr(0, sp);
+}
+
+}  // namespace
+
+std::string_view name(const Node& c) { return firstWord(c.use()); }
+std::string_view name(const Command& c) { return firstWord(c.use); }
+
+const Node* child(const Node& c, std::string_view word) {
+  // A word with a blank names no command (its hash is that of its first word alone).
+  if (word.find(' ') != std::string_view::npos) return nullptr;
+  const uint32_t h = nameHash(word);
+  for (const Node* k : c.children())
+    if (k->hash == h && name(*k) == word) return k;
+  return nullptr;
 }
 
 const Command* child(const Command& c, std::string_view word) {
@@ -20,21 +35,21 @@ const Command* child(const Command& c, std::string_view word) {
   return nullptr;
 }
 
-bool available(const Command& c) { return !c.hidden && &c != &kHelpCmd; }
+bool available(const Node& c) { return !c.hidden() && &c != &kHelpCmd; }
 
 namespace {
 
-bool runnable(const Command& c) { return c.run != nullptr; }
+bool runnable(const Node& c) { return c.run != nullptr; }
 
-bool hasAvailableChildren(const Command& c) {
-  for (const Command* k : c.children)
+bool hasAvailableChildren(const Node& c) {
+  for (const Node* k : c.children())
     if (available(*k)) return true;
   return false;
 }
 
-std::vector<const Command*> sortedChildren(const Command& c) {
-  std::vector<const Command*> v(c.children.begin(), c.children.end());
-  std::stable_sort(v.begin(), v.end(), [](const Command* a, const Command* b) { return name(*a) < name(*b); });
+std::vector<const Node*> sortedChildren(const Node& c) {
+  std::vector<const Node*> v(c.children().begin(), c.children().end());
+  std::stable_sort(v.begin(), v.end(), [](const Node* a, const Node* b) { return name(*a) < name(*b); });
   return v;
 }
 
@@ -73,20 +88,21 @@ std::pair<std::string, std::string> unquoteUsage(const Flag& f) {
 }
 
 // pflag's FlagUsages: one line per flag in name order, usages aligned in one column.
-std::string flagUsages(const Command& c, std::string_view cmdName, std::vector<const Flag*> flags) {
-  std::sort(flags.begin(), flags.end(), [](const Flag* a, const Flag* b) { return a->name < b->name; });
+std::string flagUsages(const Node& c, std::string_view cmdName, std::vector<FlagRef> flags) {
+  std::sort(flags.begin(), flags.end(), [](const FlagRef& a, const FlagRef& b) { return a.flag.name < b.flag.name; });
   struct Line {
     std::string head, usage;
   };
   std::vector<Line> lines;
   size_t maxlen = 0;
-  for (const Flag* f : flags) {
+  for (const FlagRef& r : flags) {
+    const Flag* f = &r.flag;
     if (f->hidden) continue;
     Line l;
-    if (char sh = shorthandOn(c, *f)) l.head = std::string("  -") + sh + ", --" + std::string(f->name);
+    if (char sh = shorthandOn(c, r)) l.head = std::string("  -") + sh + ", --" + std::string(f->name);
     else l.head = "      --" + std::string(f->name);
     auto [varname, usage] = unquoteUsage(*f);
-    if (f == &kHelp) usage = "help for " + std::string(cmdName);
+    if (r.help) usage = "help for " + std::string(cmdName);
     if (!varname.empty()) l.head += " " + varname;
     maxlen = std::max(maxlen, l.head.size());
     l.usage = std::move(usage);
@@ -117,12 +133,12 @@ std::string_view parentPath(std::string_view path) {
 
 }  // namespace
 
-std::string usage(const Command& c, std::string_view path) {
+std::string usage(const Node& c, std::string_view path) {
   const bool isRoot = path.find(' ') == std::string_view::npos;
   const bool listed = hasAvailableChildren(c);
   std::string out = "Usage:";
   if (runnable(c)) {
-    std::string line = isRoot ? std::string(c.use) : std::string(parentPath(path)) + " " + std::string(c.use);
+    std::string line = isRoot ? std::string(c.use()) : std::string(parentPath(path)) + " " + std::string(c.use());
     if (line.find("[flags]") == std::string::npos) line += " [flags]";
     out += "\n  " + line;
   }
@@ -131,25 +147,22 @@ std::string usage(const Command& c, std::string_view path) {
   const auto kids = sortedChildren(c);
   if (listed) {
     size_t pad = 11;
-    for (const Command* k : kids) pad = std::max(pad, name(*k).size());
+    for (const Node* k : kids) pad = std::max(pad, name(*k).size());
     out += "\n\nAvailable Commands:";
-    for (const Command* k : kids) {
+    for (const Node* k : kids) {
       if (!available(*k) && k != &kHelpCmd) continue;
-      out += "\n  " + rpad(name(*k), pad) + " " + std::string(k->short_help);
+      out += "\n  " + rpad(name(*k), pad) + " " + std::string(k->shortHelp());
     }
   }
 
   // Flags: the command's own (the root's are the global flags) and -h; Global Flags: the rest.
-  std::vector<const Flag*> local, inherited;
-  eachFlag(c, [&](const Flag& f) {
-    bool own = &f == &kHelp || isRoot;
-    for (const Flag* o : c.flags) own = own || o == &f;
-    (own ? local : inherited).push_back(&f);
-  });
+  std::vector<FlagRef> local, inherited;
+  eachFlag(c, [&](const FlagRef& f) { (f.help || isRoot || f.declared ? local : inherited).push_back(f); });
   const std::string_view cmdName = name(c);
-  if (std::any_of(local.begin(), local.end(), [](const Flag* f) { return !f->hidden; }))
+  auto shown = [](const FlagRef& f) { return !f.flag.hidden; };
+  if (std::any_of(local.begin(), local.end(), shown))
     out += "\n\nFlags:\n" + flagUsages(c, cmdName, local);
-  if (std::any_of(inherited.begin(), inherited.end(), [](const Flag* f) { return !f->hidden; }))
+  if (std::any_of(inherited.begin(), inherited.end(), shown))
     out += "\n\nGlobal Flags:\n" + flagUsages(c, cmdName, inherited);
 
   if (listed) out += "\n\nUse \"" + std::string(path) + " [command] --help\" for more information about a command.";
@@ -157,11 +170,11 @@ std::string usage(const Command& c, std::string_view path) {
   return out;
 }
 
-std::string help(const Command& c, std::string_view path) {
+std::string help(const Node& c, std::string_view path) {
   std::string out;
-  std::string_view text = c.long_help.empty() ? c.short_help : c.long_help;
+  std::string_view text = c.longHelp().empty() ? c.shortHelp() : c.longHelp();
   if (!text.empty()) out += trimRight(text) + "\n\n";
-  if (runnable(c) || !c.children.empty()) out += usage(c, path);
+  if (runnable(c) || !c.children().empty()) out += usage(c, path);
   return out;
 }
 
@@ -191,11 +204,11 @@ std::string lowerCase(std::string_view s) {
 
 }  // namespace
 
-std::string unknownCommand(const Command& parent, std::string_view parentPath, std::string_view word) {
+std::string unknownCommand(const Node& parent, std::string_view parentPath, std::string_view word) {
   std::string out = "unknown command " + gofmt::q(word) + " for " + gofmt::q(parentPath);
   const std::string typed = lowerCase(word);
   std::string list;
-  for (const Command* k : parent.children) {
+  for (const Node* k : parent.children()) {
     if (!available(*k)) continue;
     const std::string_view n = name(*k);
     if (distance(word, n) <= 2 || lowerCase(n).starts_with(typed)) list += "\t" + std::string(n) + "\n";

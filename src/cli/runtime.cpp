@@ -10,10 +10,6 @@
 
 namespace qz::cli {
 
-extern const Flag kBody{.name = "body", .usage = "JSON body inline, or \"-\" to read from stdin"};
-extern const Flag kBodyFromFile{.name = "body-from-file", .usage = "Path to JSON body file"};
-extern const Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print merged body and exit; do not call API"};
-
 Result<config::Resolved> Resolve(const Ctx& ctx) {
   return config::Resolve(ctx.global(kToken), ctx.global(kAdvertiserID), ctx.global(kBaseURL));
 }
@@ -76,15 +72,16 @@ Result<Session> NewAdvertiserClient(const Ctx& ctx) {
 }
 
 Result<Session> Open(const Ctx& ctx) {
-  switch (ctx.command().access) {
+  switch (ctx.command().access()) {
     case Access::Advertiser: return NewAdvertiserClient(ctx);
     case Access::Client: return NewClient(ctx);
     case Access::UserToken: {
-      const Flag* token = nullptr;
-      for (const Flag* f : ctx.command().flags)
-        if (f->name == "qz-access-token") token = f;
+      const Node& c = ctx.command();
+      FlagKey token;
+      for (size_t i = 0; i < c.flagCount(); ++i)
+        if (c.flagName(i) == "qz-access-token") token = FlagKey::of(c.flagName(i), c.flag(i).kind, false);
       if (!token) std::abort();  // a descriptor naming a user token declares the flag
-      return NewUserTokenClient(ctx, *token);
+      return NewUserTokenClient(ctx, token);
     }
     case Access::App: return NewAppClient(ctx);
     case Access::AnyToken:
@@ -119,17 +116,17 @@ Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyl
   return output::PrintLine(std::move(text));
 }
 
-std::optional<bool> givenBool(const Ctx& ctx, const Flag& f) {
+std::optional<bool> givenBool(const Ctx& ctx, FlagKey f) {
   if (!ctx.changed(f)) return std::nullopt;
   return ctx.boolean(f);
 }
 
-std::optional<int64_t> givenInt(const Ctx& ctx, const Flag& f) {
+std::optional<int64_t> givenInt(const Ctx& ctx, FlagKey f) {
   if (!ctx.changed(f)) return std::nullopt;
   return ctx.integer(f);
 }
 
-std::optional<double> givenNumber(const Ctx& ctx, const Flag& f) {
+std::optional<double> givenNumber(const Ctx& ctx, FlagKey f) {
   if (!ctx.changed(f)) return std::nullopt;
   return ctx.number(f);
 }

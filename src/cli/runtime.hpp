@@ -51,8 +51,8 @@ Result<Session> Open(const Ctx& ctx);
 // data, or the records: core::AnswerUse), so `Call` returns the answer as it was decoded and
 // reads nothing of it.
 //
-//   extern const cli::Command getCmd{..., .run = cli::Answered<get::call, get::human>,
-//                                     .access = cli::Access::Advertiser};
+//   QZ_COMMAND(getCmd, {..., .run = cli::Answered<get::call, get::human>,
+//                        .access = cli::Access::Advertiser});
 namespace detail {
 // What the last run printed is left to the end of the process, not freed value by value: a
 // large list answer holds tens of thousands of texts, and freeing them one by one costs a
@@ -121,7 +121,7 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
 // How a command's dry run shows the request it would send: the flag that asks for it, the
 // banner and the style of the record.
 struct DryRunForm {
-  const Flag& flag;
+  FlagKey flag;
   std::string_view banner = kDryRunBody;
   DryRunStyle style = DryRunStyle::Escaped;
 };
@@ -148,8 +148,8 @@ decltype(auto) unwrapped(T&& v) {
 // answer.
 //
 //   constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
-//   extern const cli::Command deleteCmd{..., .run = cli::Requested<build, api::x::Delete, human, kDry>,
-//                                        .access = cli::Access::Client};
+//   QZ_COMMAND(deleteCmd, {..., .run = cli::Requested<build, api::x::Delete, human, kDry>,
+//                           .access = cli::Access::Client});
 template <auto Build, auto Send, auto Human, const DryRunForm& Dry>
 Status Requested(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
@@ -178,14 +178,14 @@ Status Requested(Ctx& ctx) {
 
 // A flag's value only when it was given on the command line: optional booleans and numbers
 // are sent only then, whatever their default.
-std::optional<bool> givenBool(const Ctx& ctx, const Flag& f);
-std::optional<int64_t> givenInt(const Ctx& ctx, const Flag& f);
-std::optional<double> givenNumber(const Ctx& ctx, const Flag& f);
+std::optional<bool> givenBool(const Ctx& ctx, FlagKey f);
+std::optional<int64_t> givenInt(const Ctx& ctx, FlagKey f);
+std::optional<double> givenNumber(const Ctx& ctx, FlagKey f);
 
 // The flags most JSON-body commands share (commands whose usage texts differ declare their own).
-extern const Flag kBody;          // --body: "JSON body inline, or \"-\" to read from stdin"
-extern const Flag kBodyFromFile;  // --body-from-file: "Path to JSON body file"
-extern const Flag kDryRun;        // --dry-run: "Print merged body and exit; do not call API"
+inline constexpr Flag kBody{.name = "body", .usage = "JSON body inline, or \"-\" to read from stdin"};
+inline constexpr Flag kBodyFromFile{.name = "body-from-file", .usage = "Path to JSON body file"};
+inline constexpr Flag kDryRun{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Print merged body and exit; do not call API"};
 
 // readBody with the command's kBody / kBodyFromFile.
 Result<std::string> readBody(const Ctx& ctx);

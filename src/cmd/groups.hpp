@@ -3,71 +3,71 @@
 
 #include "cli/command.hpp"
 
-namespace qz::cmd::auth { extern const cli::Command Cmd; }
-namespace qz::cmd::advertiser { extern const cli::Command Cmd; }
-namespace qz::cmd::app { extern const cli::Command Cmd; }
-namespace qz::cmd::bc { extern const cli::Command Cmd; }
-namespace qz::cmd::business { extern const cli::Command Cmd; }
-namespace qz::cmd::zupas { extern const cli::Command Cmd; }
-namespace qz::cmd::file { extern const cli::Command Cmd; }
-namespace qz::cmd::tool { extern const cli::Command Cmd; }
-namespace qz::cmd::identity { extern const cli::Command Cmd; }
-namespace qz::cmd::qz_video { extern const cli::Command Cmd; }
-namespace qz::cmd::qz_user { extern const cli::Command Cmd; }
-namespace qz::cmd::report { extern const cli::Command Cmd; }
-namespace qz::cmd::targeting { extern const cli::Command Cmd; }
-namespace qz::cmd::auvana { extern const cli::Command Cmd; }
-namespace qz::cmd::campaign_label { extern const cli::Command Cmd; }
-namespace qz::cmd::creative { extern const cli::Command Cmd; }
-namespace qz::cmd::user { extern const cli::Command Cmd; }
-namespace qz::cmd::optimizer { extern const cli::Command Cmd; }
-namespace qz::cmd::ad { extern const cli::Command Cmd; }
-namespace qz::cmd::adgroup { extern const cli::Command Cmd; }
-namespace qz::cmd::asset { extern const cli::Command Cmd; }
-namespace qz::cmd::audience { extern const cli::Command Cmd; }
-namespace qz::cmd::blockedword { extern const cli::Command Cmd; }
-namespace qz::cmd::campaign { extern const cli::Command Cmd; }
-namespace qz::cmd::catalog { extern const cli::Command Cmd; }
-namespace qz::cmd::comment { extern const cli::Command Cmd; }
-namespace qz::cmd::creative_fatigue { extern const cli::Command Cmd; }
-namespace qz::cmd::crm { extern const cli::Command Cmd; }
-namespace qz::cmd::ctm { extern const cli::Command Cmd; }
-namespace qz::cmd::custom_conversion { extern const cli::Command Cmd; }
-namespace qz::cmd::delivery { extern const cli::Command Cmd; }
-namespace qz::cmd::diagnostic { extern const cli::Command Cmd; }
-namespace qz::cmd::discovery { extern const cli::Command Cmd; }
-namespace qz::cmd::dmp { extern const cli::Command Cmd; }
-namespace qz::cmd::dynamic_scene { extern const cli::Command Cmd; }
-namespace qz::cmd::event { extern const cli::Command Cmd; }
-namespace qz::cmd::ordala { extern const cli::Command Cmd; }
-namespace qz::cmd::lead { extern const cli::Command Cmd; }
-namespace qz::cmd::mmm { extern const cli::Command Cmd; }
-namespace qz::cmd::offline { extern const cli::Command Cmd; }
-namespace qz::cmd::page { extern const cli::Command Cmd; }
-namespace qz::cmd::wendra_audience_package { extern const cli::Command Cmd; }
-namespace qz::cmd::wendra_block_list { extern const cli::Command Cmd; }
-namespace qz::cmd::pixel { extern const cli::Command Cmd; }
-namespace qz::cmd::playable { extern const cli::Command Cmd; }
-namespace qz::cmd::rf { extern const cli::Command Cmd; }
-namespace qz::cmd::search { extern const cli::Command Cmd; }
-namespace qz::cmd::search_ad { extern const cli::Command Cmd; }
-namespace qz::cmd::segment { extern const cli::Command Cmd; }
-namespace qz::cmd::showcase { extern const cli::Command Cmd; }
-namespace qz::cmd::split_test { extern const cli::Command Cmd; }
-namespace qz::cmd::flarix_ad { extern const cli::Command Cmd; }
-namespace qz::cmd::store { extern const cli::Command Cmd; }
-namespace qz::cmd::subscription { extern const cli::Command Cmd; }
-namespace qz::cmd::qcm { extern const cli::Command Cmd; }
-namespace qz::cmd::term { extern const cli::Command Cmd; }
-namespace qz::cmd::quazel_inventory_filters { extern const cli::Command Cmd; }
-namespace qz::cmd::qzo { extern const cli::Command Cmd; }
-namespace qz::cmd::video { extern const cli::Command Cmd; }
-namespace qz::cmd::schema { extern const cli::Command Cmd; }
+namespace qz::cmd::auth { extern const cli::Node Cmd; }
+namespace qz::cmd::advertiser { extern const cli::Node Cmd; }
+namespace qz::cmd::app { extern const cli::Node Cmd; }
+namespace qz::cmd::bc { extern const cli::Node Cmd; }
+namespace qz::cmd::business { extern const cli::Node Cmd; }
+namespace qz::cmd::zupas { extern const cli::Node Cmd; }
+namespace qz::cmd::file { extern const cli::Node Cmd; }
+namespace qz::cmd::tool { extern const cli::Node Cmd; }
+namespace qz::cmd::identity { extern const cli::Node Cmd; }
+namespace qz::cmd::qz_video { extern const cli::Node Cmd; }
+namespace qz::cmd::qz_user { extern const cli::Node Cmd; }
+namespace qz::cmd::report { extern const cli::Node Cmd; }
+namespace qz::cmd::targeting { extern const cli::Node Cmd; }
+namespace qz::cmd::auvana { extern const cli::Node Cmd; }
+namespace qz::cmd::campaign_label { extern const cli::Node Cmd; }
+namespace qz::cmd::creative { extern const cli::Node Cmd; }
+namespace qz::cmd::user { extern const cli::Node Cmd; }
+namespace qz::cmd::optimizer { extern const cli::Node Cmd; }
+namespace qz::cmd::ad { extern const cli::Node Cmd; }
+namespace qz::cmd::adgroup { extern const cli::Node Cmd; }
+namespace qz::cmd::asset { extern const cli::Node Cmd; }
+namespace qz::cmd::audience { extern const cli::Node Cmd; }
+namespace qz::cmd::blockedword { extern const cli::Node Cmd; }
+namespace qz::cmd::campaign { extern const cli::Node Cmd; }
+namespace qz::cmd::catalog { extern const cli::Node Cmd; }
+namespace qz::cmd::comment { extern const cli::Node Cmd; }
+namespace qz::cmd::creative_fatigue { extern const cli::Node Cmd; }
+namespace qz::cmd::crm { extern const cli::Node Cmd; }
+namespace qz::cmd::ctm { extern const cli::Node Cmd; }
+namespace qz::cmd::custom_conversion { extern const cli::Node Cmd; }
+namespace qz::cmd::delivery { extern const cli::Node Cmd; }
+namespace qz::cmd::diagnostic { extern const cli::Node Cmd; }
+namespace qz::cmd::discovery { extern const cli::Node Cmd; }
+namespace qz::cmd::dmp { extern const cli::Node Cmd; }
+namespace qz::cmd::dynamic_scene { extern const cli::Node Cmd; }
+namespace qz::cmd::event { extern const cli::Node Cmd; }
+namespace qz::cmd::ordala { extern const cli::Node Cmd; }
+namespace qz::cmd::lead { extern const cli::Node Cmd; }
+namespace qz::cmd::mmm { extern const cli::Node Cmd; }
+namespace qz::cmd::offline { extern const cli::Node Cmd; }
+namespace qz::cmd::page { extern const cli::Node Cmd; }
+namespace qz::cmd::wendra_audience_package { extern const cli::Node Cmd; }
+namespace qz::cmd::wendra_block_list { extern const cli::Node Cmd; }
+namespace qz::cmd::pixel { extern const cli::Node Cmd; }
+namespace qz::cmd::playable { extern const cli::Node Cmd; }
+namespace qz::cmd::rf { extern const cli::Node Cmd; }
+namespace qz::cmd::search { extern const cli::Node Cmd; }
+namespace qz::cmd::search_ad { extern const cli::Node Cmd; }
+namespace qz::cmd::segment { extern const cli::Node Cmd; }
+namespace qz::cmd::showcase { extern const cli::Node Cmd; }
+namespace qz::cmd::split_test { extern const cli::Node Cmd; }
+namespace qz::cmd::flarix_ad { extern const cli::Node Cmd; }
+namespace qz::cmd::store { extern const cli::Node Cmd; }
+namespace qz::cmd::subscription { extern const cli::Node Cmd; }
+namespace qz::cmd::qcm { extern const cli::Node Cmd; }
+namespace qz::cmd::term { extern const cli::Node Cmd; }
+namespace qz::cmd::quazel_inventory_filters { extern const cli::Node Cmd; }
+namespace qz::cmd::qzo { extern const cli::Node Cmd; }
+namespace qz::cmd::video { extern const cli::Node Cmd; }
+namespace qz::cmd::schema { extern const cli::Node Cmd; }
 
 namespace qz::cmd {
 
 // The sixty groups, `schema` last.
-inline constexpr const cli::Command* kGroups[] = {
+inline constexpr const cli::Node* kGroups[] = {
     &qz::cmd::auth::Cmd,
     &qz::cmd::advertiser::Cmd,
     &qz::cmd::app::Cmd,

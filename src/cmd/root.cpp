@@ -8,17 +8,19 @@ namespace {
 
 constexpr auto kChildren = cli::RootChildren(kGroups);
 
-constinit const cli::Command kRoot{
+QZ_COMMAND(kRoot, {
     .use = "qzcli",
     .short_help = "Quazel CLI",
     .long_help = "A command-line interface for Quazel Marketing API. Default output is JSON (for AI agents); "
                  "pass --human for readable text.",
     .flags = cli::kGlobalFlags,
     .children = kChildren,
-};
+});
 
 }  // namespace
 
-const cli::Command& Root() { return kRoot; }
+const cli::Node& Tree() { return kRoot; }
+
+const cli::Command& Root() { return cli::descriptorOf(kRoot); }
 
 }  // namespace qz::cmd

@@ -6,6 +6,8 @@
 
 namespace qz::cmd {
 
+const cli::Node& Tree();
+// The tree as descriptors (built on first use), for tools and checks that walk it.
 const cli::Command& Root();
 
 }  // namespace qz::cmd

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace aco_create
 
-extern const cli::Command acoCreateCmd{
+QZ_COMMAND(acoCreateCmd, {
     .use = "create",
     .short_help = "Create Smart Creative ads (POST /ad/aco/create/)",
     .long_help = aco_create::kLong,
     .flags = kACOWriteFlags,
     .run = aco_create::run,
-};
+});
 
 }  // namespace qz::cmd::ad

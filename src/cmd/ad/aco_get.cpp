@@ -52,13 +52,13 @@ Status human(const api::ad::ACOGetResponse& resp) {
 
 }  // namespace aco_get
 
-extern const cli::Command acoGetCmd{
+QZ_COMMAND(acoGetCmd, {
     .use = "get",
     .short_help = "Get Smart Creative materials (GET /ad/aco/get/)",
     .long_help = aco_get::kLong,
     .flags = aco_get::kFlags,
     .run = cli::Answered<aco_get::call, aco_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ad

@@ -51,13 +51,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace aco_material_status_update
 
-extern const cli::Command acoMaterialStatusUpdateCmd{
+QZ_COMMAND(acoMaterialStatusUpdateCmd, {
     .use = "update",
     .short_help = "Update Smart Creative material statuses (POST /ad/aco/material_status/update/)",
     .long_help = aco_material_status_update::kLong,
     .flags = aco_material_status_update::kFlags,
     .run = aco_material_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ad

@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace aco_update
 
-extern const cli::Command acoUpdateCmd{
+QZ_COMMAND(acoUpdateCmd, {
     .use = "update",
     .short_help = "Update Smart Creative materials (POST /ad/aco/update/)",
     .long_help = aco_update::kLong,
     .flags = kACOWriteFlags,
     .run = aco_update::run,
-};
+});
 
 }  // namespace qz::cmd::ad

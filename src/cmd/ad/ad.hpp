@@ -5,14 +5,14 @@
 
 namespace qz::cmd::ad {
 
-extern const cli::Command Cmd;
-extern const cli::Command getCmd;
-extern const cli::Command reviewInfoCmd;
-extern const cli::Command acoCmd;                     // ad aco
-extern const cli::Command acoGetCmd;
-extern const cli::Command acoCreateCmd;
-extern const cli::Command acoUpdateCmd;
-extern const cli::Command acoMaterialStatusCmd;       // ad aco material-status
-extern const cli::Command acoMaterialStatusUpdateCmd;
+extern const cli::Node Cmd;
+extern const cli::Node getCmd;
+extern const cli::Node reviewInfoCmd;
+extern const cli::Node acoCmd;                     // ad aco
+extern const cli::Node acoGetCmd;
+extern const cli::Node acoCreateCmd;
+extern const cli::Node acoUpdateCmd;
+extern const cli::Node acoMaterialStatusCmd;       // ad aco material-status
+extern const cli::Node acoMaterialStatusUpdateCmd;
 
 }  // namespace qz::cmd::ad

@@ -114,13 +114,13 @@ Status human(const api::ad::AdGetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get ads (GET /ad/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ad

@@ -56,13 +56,13 @@ Status human(const api::ad::ReviewInfoResponse& resp) {
 
 }  // namespace review_info
 
-extern const cli::Command reviewInfoCmd{
+QZ_COMMAND(reviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of ads (GET /ad/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
     .run = cli::Answered<review_info::call, review_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ad

@@ -5,14 +5,14 @@
 
 namespace qz::cmd::adgroup {
 
-extern const cli::Command Cmd;
-extern const cli::Command appealCmd;
-extern const cli::Command getCmd;
-extern const cli::Command quotaCmd;
-extern const cli::Command reviewInfoCmd;
-extern const cli::Command rfCmd;  // adgroup rf
-extern const cli::Command rfCreateCmd;
-extern const cli::Command rfUpdateCmd;
-extern const cli::Command rfEstimatedInfoCmd;
+extern const cli::Node Cmd;
+extern const cli::Node appealCmd;
+extern const cli::Node getCmd;
+extern const cli::Node quotaCmd;
+extern const cli::Node reviewInfoCmd;
+extern const cli::Node rfCmd;  // adgroup rf
+extern const cli::Node rfCreateCmd;
+extern const cli::Node rfUpdateCmd;
+extern const cli::Node rfEstimatedInfoCmd;
 
 }  // namespace qz::cmd::adgroup

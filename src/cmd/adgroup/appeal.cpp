@@ -50,13 +50,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace appeal
 
-extern const cli::Command appealCmd{
+QZ_COMMAND(appealCmd, {
     .use = "appeal",
     .short_help = "Appeal a rejected ad group (POST /adgroup/appeal/)",
     .long_help = appeal::kLong,
     .flags = appeal::kFlags,
     .run = appeal::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::adgroup

@@ -110,13 +110,13 @@ Status human(const api::adgroup::AdgroupGetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List ad groups (GET /adgroup/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::adgroup

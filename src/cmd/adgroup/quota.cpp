@@ -31,12 +31,12 @@ Status human(const api::adgroup::AdgroupQuotaResponse& r) {
 
 }  // namespace quota
 
-extern const cli::Command quotaCmd{
+QZ_COMMAND(quotaCmd, {
     .use = "quota",
     .short_help = "Get dynamic quota on active ad groups (GET /adgroup/quota/)",
     .long_help = quota::kLong,
     .run = cli::Answered<quota::call, quota::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::adgroup

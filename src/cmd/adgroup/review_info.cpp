@@ -44,13 +44,13 @@ Status human(const api::adgroup::AdgroupReviewInfoResponse& resp) {
 
 }  // namespace review_info
 
-extern const cli::Command reviewInfoCmd{
+QZ_COMMAND(reviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of ad groups (GET /adgroup/review_info/)",
     .long_help = review_info::kLong,
     .flags = review_info::kFlags,
     .run = cli::Answered<review_info::call, review_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::adgroup

@@ -69,12 +69,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rf_create
 
-extern const cli::Command rfCreateCmd{
+QZ_COMMAND(rfCreateCmd, {
     .use = "create",
     .short_help = "Create an R&F ad group (POST /adgroup/rf/create/)",
     .long_help = rf_create::kLong,
     .flags = rf_create::kFlags,
     .run = rf_create::run,
-};
+});
 
 }  // namespace qz::cmd::adgroup

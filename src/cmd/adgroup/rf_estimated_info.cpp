@@ -44,13 +44,13 @@ Status human(const api::adgroup::AdgroupRFEstimatedInfoResponse& resp) {
 
 }  // namespace rf_estimated_info
 
-extern const cli::Command rfEstimatedInfoCmd{
+QZ_COMMAND(rfEstimatedInfoCmd, {
     .use = "estimated-info",
     .short_help = "Get estimated info of R&F ad groups (GET /adgroup/rf/estimated/info/)",
     .long_help = rf_estimated_info::kLong,
     .flags = rf_estimated_info::kFlags,
     .run = cli::Answered<rf_estimated_info::call, rf_estimated_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::adgroup

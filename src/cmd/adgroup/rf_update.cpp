@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rf_update
 
-extern const cli::Command rfUpdateCmd{
+QZ_COMMAND(rfUpdateCmd, {
     .use = "update",
     .short_help = "Update an R&F ad group (POST /adgroup/rf/update/)",
     .long_help = rf_update::kLong,
     .flags = rf_update::kFlags,
     .run = rf_update::run,
-};
+});
 
 }  // namespace qz::cmd::adgroup

@@ -5,15 +5,15 @@
 
 namespace qz::cmd::advertiser {
 
-extern const cli::Command Cmd;
-extern const cli::Command balanceCmd;
-extern const cli::Command transactionCmd;  // advertiser transaction
-extern const cli::Command transactionListCmd;
-extern const cli::Command budgetCmd;           // advertiser budget
-extern const cli::Command budgetChangelogCmd;  // advertiser budget changelog
-extern const cli::Command budgetChangelogListCmd;
-extern const cli::Command infoCmd;
-extern const cli::Command updateCmd;
+extern const cli::Node Cmd;
+extern const cli::Node balanceCmd;
+extern const cli::Node transactionCmd;  // advertiser transaction
+extern const cli::Node transactionListCmd;
+extern const cli::Node budgetCmd;           // advertiser budget
+extern const cli::Node budgetChangelogCmd;  // advertiser budget changelog
+extern const cli::Node budgetChangelogListCmd;
+extern const cli::Node infoCmd;
+extern const cli::Node updateCmd;
 
 // The paging flags of the three list commands (the defaults named are the platform's).
 inline constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};

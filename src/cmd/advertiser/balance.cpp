@@ -73,13 +73,13 @@ Status human(const api::advertiser::BalanceGetResponse& resp) {
 
 }  // namespace balance
 
-extern const cli::Command balanceCmd{
+QZ_COMMAND(balanceCmd, {
     .use = "balance",
     .short_help = "List advertiser balances under a BC (GET /advertiser/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
     .run = cli::Answered<balance::call, balance::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::advertiser

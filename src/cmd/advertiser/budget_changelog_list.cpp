@@ -57,13 +57,13 @@ Status human(const api::advertiser::ListBudgetChangelogResponse& resp) {
 
 }  // namespace budget_changelog_list
 
-extern const cli::Command budgetChangelogListCmd{
+QZ_COMMAND(budgetChangelogListCmd, {
     .use = "list",
     .short_help = "List advertiser budget modification audit log (GET /bc/account/budget/changelog/get/)",
     .long_help = budget_changelog_list::kLong,
     .flags = budget_changelog_list::kFlags,
     .run = cli::Answered<budget_changelog_list::call, budget_changelog_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::advertiser

@@ -50,13 +50,13 @@ Status human(const api::advertiser::InfoGetResponse& resp) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get ad account details (GET /advertiser/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = cli::Answered<info::call, info::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::advertiser

@@ -69,13 +69,13 @@ Status human(const api::advertiser::ListAdvertiserTransactionResponse& resp) {
 
 }  // namespace transaction_list
 
-extern const cli::Command transactionListCmd{
+QZ_COMMAND(transactionListCmd, {
     .use = "list",
     .short_help = "Legacy advertiser transaction list (GET /advertiser/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
     .run = cli::Answered<transaction_list::call, transaction_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::advertiser

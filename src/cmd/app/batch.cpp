@@ -39,12 +39,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::app::B
 
 }  // namespace batch
 
-extern const cli::Command batchCmd{
+QZ_COMMAND(batchCmd, {
     .use = "batch",
     .short_help = "Report App events in bulk (POST /app/batch/)",
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
-};
+});
 
 }  // namespace qz::cmd::app

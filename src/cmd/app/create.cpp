@@ -51,13 +51,13 @@ Status human(const api::app::CreateAppRequest&, const api::app::CreateAppRespons
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a mobile App (POST /app/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::app::CreateApp, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::app

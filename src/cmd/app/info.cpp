@@ -42,13 +42,13 @@ Status human(const api::app::GetInfoResponse& resp) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get info of an App (GET /app/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = cli::Answered<info::call, info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -73,13 +73,13 @@ Status human(const api::app::OptimizationEventResponse& resp) {
 
 }  // namespace optimization_event_get
 
-extern const cli::Command optimizationEventGetCmd{
+QZ_COMMAND(optimizationEventGetCmd, {
     .use = "get",
     .short_help = "Get App conversion events (GET /app/optimization_event/)",
     .long_help = optimization_event_get::kLong,
     .flags = optimization_event_get::kFlags,
     .run = cli::Answered<optimization_event_get::call, optimization_event_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -35,13 +35,13 @@ Status human(const api::app::RetargetingEventResponse& resp) {
 
 }  // namespace optimization_event_retargeting
 
-extern const cli::Command optimizationEventRetargetingCmd{
+QZ_COMMAND(optimizationEventRetargetingCmd, {
     .use = "retargeting",
     .short_help = "Get App retargeting events (GET /app/optimization_event/retargeting/)",
     .long_help = optimization_event_retargeting::kLong,
     .flags = optimization_event_retargeting::kFlags,
     .run = cli::Answered<optimization_event_retargeting::call, optimization_event_retargeting::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::app

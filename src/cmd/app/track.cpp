@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::app::T
 
 }  // namespace track
 
-extern const cli::Command trackCmd{
+QZ_COMMAND(trackCmd, {
     .use = "track",
     .short_help = "Report a single App event (POST /app/track/)",
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
-};
+});
 
 }  // namespace qz::cmd::app

@@ -39,13 +39,13 @@ Status human(const cli::Ctx& ctx, const api::asset::BindQuotaResponse& r) {
 
 }  // namespace bind_quota
 
-extern const cli::Command bindQuotaCmd{
+QZ_COMMAND(bindQuotaCmd, {
     .use = "bind-quota",
     .short_help = "Get binding info of an asset (GET /asset/bind/quota/)",
     .long_help = bind_quota::kLong,
     .flags = bind_quota::kFlags,
     .run = cli::Answered<bind_quota::call, bind_quota::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::asset

@@ -53,12 +53,12 @@ Status run(cli::Ctx& ctx) { return cli::runBody(ctx, kRules, {}, api::audience::
 
 }  // namespace insight_info
 
-extern const cli::Command insightInfoCmd{
+QZ_COMMAND(insightInfoCmd, {
     .use = "info",
     .short_help = "Get details of potential audiences (POST /audience/insight/info/)",
     .long_help = insight_info::kLong,
     .flags = insight_info::kFlags,
     .run = insight_info::run,
-};
+});
 
 }  // namespace qz::cmd::audience

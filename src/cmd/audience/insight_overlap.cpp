@@ -46,13 +46,13 @@ Status human(const api::audience::InsightOverlapResponse& r) {
 
 }  // namespace insight_overlap
 
-extern const cli::Command insightOverlapCmd{
+QZ_COMMAND(insightOverlapCmd, {
     .use = "overlap",
     .short_help = "Get details of audience overlap (GET /audience/insight/overlap/)",
     .long_help = insight_overlap::kLong,
     .flags = insight_overlap::kFlags,
     .run = cli::Answered<insight_overlap::call, insight_overlap::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::audience

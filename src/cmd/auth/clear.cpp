@@ -16,10 +16,10 @@ Status run(cli::Ctx&) {
 
 }  // namespace clear
 
-extern const cli::Command clearCmd{
+QZ_COMMAND(clearCmd, {
     .use = "clear",
     .short_help = "Delete the credentials file",
     .run = clear::run,
-};
+});
 
 }  // namespace qz::cmd::auth

@@ -34,11 +34,11 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace set
 
-extern const cli::Command setCmd{
+QZ_COMMAND(setCmd, {
     .use = "set",
     .short_help = "Save credentials to the config file",
     .long_help = set::kLong,
     .run = set::run,
-};
+});
 
 }  // namespace qz::cmd::auth

@@ -41,10 +41,10 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace show
 
-extern const cli::Command showCmd{
+QZ_COMMAND(showCmd, {
     .use = "show",
     .short_help = "Show resolved credentials and their source",
     .run = show::run,
-};
+});
 
 }  // namespace qz::cmd::auth

@@ -48,13 +48,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_appeal
 
-extern const cli::Command adAppealCmd{
+QZ_COMMAND(adAppealCmd, {
     .use = "appeal",
     .short_help = "Appeal rejection of a Auvana ad (POST /auvana/ad/appeal/)",
     .long_help = ad_appeal::kLong,
     .flags = ad_appeal::kFlags,
     .run = ad_appeal::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -71,12 +71,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_create
 
-extern const cli::Command adCreateCmd{
+QZ_COMMAND(adCreateCmd, {
     .use = "create",
     .short_help = "Create a Auvana ad (POST /auvana/ad/create/)",
     .long_help = ad_create::kLong,
     .flags = ad_create::kFlags,
     .run = ad_create::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

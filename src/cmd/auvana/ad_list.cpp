@@ -79,13 +79,13 @@ Status human(const api::auvana::ListAdsResponse& resp) {
 
 }  // namespace ad_list
 
-extern const cli::Command adListCmd{
+QZ_COMMAND(adListCmd, {
     .use = "list",
     .short_help = "List Auvana ads (GET /auvana/ad/get/)",
     .long_help = ad_list::kLong,
     .flags = ad_list::kFlags,
     .run = cli::Answered<ad_list::call, ad_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::auvana

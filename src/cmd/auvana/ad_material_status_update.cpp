@@ -48,13 +48,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_material_status_update
 
-extern const cli::Command adMaterialStatusUpdateCmd{
+QZ_COMMAND(adMaterialStatusUpdateCmd, {
     .use = "material-status-update",
     .short_help = "Disable / enable creatives in an ad (POST /auvana/ad/material_status/update/)",
     .long_help = ad_material_status_update::kLong,
     .flags = ad_material_status_update::kFlags,
     .run = ad_material_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_preview
 
-extern const cli::Command adPreviewCmd{
+QZ_COMMAND(adPreviewCmd, {
     .use = "preview",
     .short_help = "Preview an Upgraded Auvana Ad (POST /auvana/ad/preview/)",
     .long_help = ad_preview::kLong,
     .flags = ad_preview::kFlags,
     .run = ad_preview::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -50,13 +50,13 @@ Status human(const api::auvana::AdReviewInfoResponse& resp) {
 
 }  // namespace ad_review_info
 
-extern const cli::Command adReviewInfoCmd{
+QZ_COMMAND(adReviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of Auvana ads (GET /auvana/ad/review_info/)",
     .long_help = ad_review_info::kLong,
     .flags = ad_review_info::kFlags,
     .run = cli::Answered<ad_review_info::call, ad_review_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -45,13 +45,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_status_update
 
-extern const cli::Command adStatusUpdateCmd{
+QZ_COMMAND(adStatusUpdateCmd, {
     .use = "status-update",
     .short_help = "Enable / pause / delete Auvana ads (POST /auvana/ad/status/update/)",
     .long_help = ad_status_update::kLong,
     .flags = ad_status_update::kFlags,
     .run = ad_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ad_update
 
-extern const cli::Command adUpdateCmd{
+QZ_COMMAND(adUpdateCmd, {
     .use = "update",
     .short_help = "Update a Auvana ad (POST /auvana/ad/update/)",
     .long_help = ad_update::kLong,
     .flags = ad_update::kFlags,
     .run = ad_update::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -64,13 +64,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace adgroup_budget_update
 
-extern const cli::Command adgroupBudgetUpdateCmd{
+QZ_COMMAND(adgroupBudgetUpdateCmd, {
     .use = "update",
     .short_help = "Update Auvana adgroup budgets (POST /auvana/adgroup/budget/update/)",
     .long_help = adgroup_budget_update::kLong,
     .flags = adgroup_budget_update::kFlags,
     .run = adgroup_budget_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

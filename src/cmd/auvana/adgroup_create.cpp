@@ -75,12 +75,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace adgroup_create
 
-extern const cli::Command adgroupCreateCmd{
+QZ_COMMAND(adgroupCreateCmd, {
     .use = "create",
     .short_help = "Create a Auvana adgroup (POST /auvana/adgroup/create/)",
     .long_help = adgroup_create::kLong,
     .flags = adgroup_create::kFlags,
     .run = adgroup_create::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

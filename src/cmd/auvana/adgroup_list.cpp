@@ -72,13 +72,13 @@ Status human(const api::auvana::ListAdgroupsResponse& resp) {
 
 }  // namespace adgroup_list
 
-extern const cli::Command adgroupListCmd{
+QZ_COMMAND(adgroupListCmd, {
     .use = "list",
     .short_help = "List Auvana adgroups (GET /auvana/adgroup/get/)",
     .long_help = adgroup_list::kLong,
     .flags = adgroup_list::kFlags,
     .run = cli::Answered<adgroup_list::call, adgroup_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::auvana

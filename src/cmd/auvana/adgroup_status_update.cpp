@@ -40,13 +40,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace adgroup_status_update
 
-extern const cli::Command adgroupStatusUpdateCmd{
+QZ_COMMAND(adgroupStatusUpdateCmd, {
     .use = "update",
     .short_help = "Enable / pause / delete Auvana adgroups (POST /auvana/adgroup/status/update/)",
     .long_help = adgroup_status_update::kLong,
     .flags = adgroup_status_update::kFlags,
     .run = adgroup_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

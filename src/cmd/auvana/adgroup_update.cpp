@@ -46,12 +46,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace adgroup_update
 
-extern const cli::Command adgroupUpdateCmd{
+QZ_COMMAND(adgroupUpdateCmd, {
     .use = "update",
     .short_help = "Update a Auvana adgroup (POST /auvana/adgroup/update/)",
     .long_help = adgroup_update::kLong,
     .flags = adgroup_update::kFlags,
     .run = adgroup_update::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -5,45 +5,45 @@
 
 namespace qz::cmd::auvana {
 
-extern const cli::Command Cmd;
+extern const cli::Node Cmd;
 
 // auvana campaign ...
-extern const cli::Command campaignCmd;
-extern const cli::Command listCmd;
-extern const cli::Command createCmd;
-extern const cli::Command campaignUpdateCmd;
-extern const cli::Command campaignStatusCmd;
-extern const cli::Command campaignStatusUpdateCmd;
-extern const cli::Command campaignCopyTaskCmd;
-extern const cli::Command campaignCopyTaskCreateCmd;
-extern const cli::Command campaignCopyTaskCheckCmd;
+extern const cli::Node campaignCmd;
+extern const cli::Node listCmd;
+extern const cli::Node createCmd;
+extern const cli::Node campaignUpdateCmd;
+extern const cli::Node campaignStatusCmd;
+extern const cli::Node campaignStatusUpdateCmd;
+extern const cli::Node campaignCopyTaskCmd;
+extern const cli::Node campaignCopyTaskCreateCmd;
+extern const cli::Node campaignCopyTaskCheckCmd;
 
 // auvana adgroup ...
-extern const cli::Command adgroupCmd;
-extern const cli::Command adgroupListCmd;
-extern const cli::Command adgroupCreateCmd;
-extern const cli::Command adgroupBudgetCmd;
-extern const cli::Command adgroupBudgetUpdateCmd;
-extern const cli::Command adgroupStatusCmd;
-extern const cli::Command adgroupStatusUpdateCmd;
-extern const cli::Command adgroupUpdateCmd;
+extern const cli::Node adgroupCmd;
+extern const cli::Node adgroupListCmd;
+extern const cli::Node adgroupCreateCmd;
+extern const cli::Node adgroupBudgetCmd;
+extern const cli::Node adgroupBudgetUpdateCmd;
+extern const cli::Node adgroupStatusCmd;
+extern const cli::Node adgroupStatusUpdateCmd;
+extern const cli::Node adgroupUpdateCmd;
 
 // auvana ad ...
-extern const cli::Command adCmd;
-extern const cli::Command adListCmd;
-extern const cli::Command adCreateCmd;
-extern const cli::Command adAppealCmd;
-extern const cli::Command adMaterialStatusUpdateCmd;
-extern const cli::Command adPreviewCmd;
-extern const cli::Command adReviewInfoCmd;
-extern const cli::Command adStatusUpdateCmd;
-extern const cli::Command adUpdateCmd;
+extern const cli::Node adCmd;
+extern const cli::Node adListCmd;
+extern const cli::Node adCreateCmd;
+extern const cli::Node adAppealCmd;
+extern const cli::Node adMaterialStatusUpdateCmd;
+extern const cli::Node adPreviewCmd;
+extern const cli::Node adReviewInfoCmd;
+extern const cli::Node adStatusUpdateCmd;
+extern const cli::Node adUpdateCmd;
 
 // auvana material ...
-extern const cli::Command materialCmd;
-extern const cli::Command materialReviewInfoCmd;
-extern const cli::Command materialReportCmd;
-extern const cli::Command materialReportOverviewCmd;
-extern const cli::Command materialReportBreakdownCmd;
+extern const cli::Node materialCmd;
+extern const cli::Node materialReviewInfoCmd;
+extern const cli::Node materialReportCmd;
+extern const cli::Node materialReportOverviewCmd;
+extern const cli::Node materialReportBreakdownCmd;
 
 }  // namespace qz::cmd::auvana

@@ -46,13 +46,13 @@ Status human(const api::auvana::CopyTaskCheckResponse& r) {
 
 }  // namespace campaign_copy_task_check
 
-extern const cli::Command campaignCopyTaskCheckCmd{
+QZ_COMMAND(campaignCopyTaskCheckCmd, {
     .use = "check",
     .short_help = "Get the result of an async campaign copy task (GET /auvana/campaign/copy/task/check/)",
     .long_help = campaign_copy_task_check::kLong,
     .flags = campaign_copy_task_check::kFlags,
     .run = cli::Answered<campaign_copy_task_check::call, campaign_copy_task_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

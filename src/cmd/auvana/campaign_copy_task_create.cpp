@@ -61,12 +61,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_copy_task_create
 
-extern const cli::Command campaignCopyTaskCreateCmd{
+QZ_COMMAND(campaignCopyTaskCreateCmd, {
     .use = "create",
     .short_help = "Create an async copy task for a Auvana campaign (POST /auvana/campaign/copy/task/create/)",
     .long_help = campaign_copy_task_create::kLong,
     .flags = campaign_copy_task_create::kFlags,
     .run = campaign_copy_task_create::run,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -118,13 +118,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create an upgraded Auvana campaign (POST /auvana/campaign/create/)",
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
     .run = campaign_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

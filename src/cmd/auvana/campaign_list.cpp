@@ -63,13 +63,13 @@ Status human(const api::auvana::ListResponse& resp) {
 
 }  // namespace campaign_list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List upgraded Auvana campaigns (GET /auvana/campaign/get/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
     .run = cli::Answered<campaign_list::call, campaign_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

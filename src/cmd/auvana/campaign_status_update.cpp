@@ -47,13 +47,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_status_update
 
-extern const cli::Command campaignStatusUpdateCmd{
+QZ_COMMAND(campaignStatusUpdateCmd, {
     .use = "update",
     .short_help = "Enable / pause / delete Auvana campaigns (POST /auvana/campaign/status/update/)",
     .long_help = campaign_status_update::kLong,
     .flags = campaign_status_update::kFlags,
     .run = campaign_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

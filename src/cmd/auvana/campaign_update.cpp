@@ -58,13 +58,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace campaign_update
 
-extern const cli::Command campaignUpdateCmd{
+QZ_COMMAND(campaignUpdateCmd, {
     .use = "update",
     .short_help = "Update an upgraded Auvana campaign (POST /auvana/campaign/update/)",
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
     .run = campaign_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

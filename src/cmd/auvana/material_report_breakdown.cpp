@@ -75,13 +75,13 @@ Status human(const api::auvana::MaterialReportBreakdownResponse& resp) {
 
 }  // namespace material_report_breakdown
 
-extern const cli::Command materialReportBreakdownCmd{
+QZ_COMMAND(materialReportBreakdownCmd, {
     .use = "breakdown",
     .short_help = "Run Auvana Creative Breakdown Report (GET /auvana/material_report/breakdown/)",
     .long_help = material_report_breakdown::kLong,
     .flags = material_report_breakdown::kFlags,
     .run = cli::Answered<material_report_breakdown::call, material_report_breakdown::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -81,13 +81,13 @@ Status human(const api::auvana::MaterialReportOverviewResponse& resp) {
 
 }  // namespace material_report_overview
 
-extern const cli::Command materialReportOverviewCmd{
+QZ_COMMAND(materialReportOverviewCmd, {
     .use = "overview",
     .short_help = "Run Auvana Creative Overview Report (GET /auvana/material_report/overview/)",
     .long_help = material_report_overview::kLong,
     .flags = material_report_overview::kFlags,
     .run = cli::Answered<material_report_overview::call, material_report_overview::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

@@ -40,13 +40,13 @@ Status human(const api::auvana::MaterialReviewInfoResponse& resp) {
 
 }  // namespace material_review_info
 
-extern const cli::Command materialReviewInfoCmd{
+QZ_COMMAND(materialReviewInfoCmd, {
     .use = "review-info",
     .short_help = "Get review info of Auvana ad creatives (GET /auvana/material/review_info/)",
     .long_help = material_review_info::kLong,
     .flags = material_review_info::kFlags,
     .run = cli::Answered<material_review_info::call, material_review_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::auvana

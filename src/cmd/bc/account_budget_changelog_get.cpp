@@ -61,13 +61,13 @@ Status human(const api::bc::AccountBudgetChangelogGetResponse& resp) {
 
 }  // namespace account_budget_changelog_get
 
-extern const cli::Command accountBudgetChangelogGetCmd{
+QZ_COMMAND(accountBudgetChangelogGetCmd, {
     .use = "account-budget-changelog-get",
     .short_help = "Get the budget change history of an ad account (GET /bc/account/budget/changelog/get/)",
     .long_help = account_budget_changelog_get::kLong,
     .flags = account_budget_changelog_get::kFlags,
     .run = cli::Answered<account_budget_changelog_get::call, account_budget_changelog_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_create
 
-extern const cli::Command advertiserCreateCmd{
+QZ_COMMAND(advertiserCreateCmd, {
     .use = "create",
     .short_help = "Create an ad account in a Business Center (POST /bc/advertiser/create/)",
     .long_help = advertiser_create::kLong,
     .flags = advertiser_create::kFlags,
     .run = advertiser_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -57,13 +57,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace advertiser_disable
 
-extern const cli::Command advertiserDisableCmd{
+QZ_COMMAND(advertiserDisableCmd, {
     .use = "disable",
     .short_help = "Disable an ad account in a Business Center (POST /bc/advertiser/disable/)",
     .long_help = advertiser_disable::kLong,
     .flags = advertiser_disable::kFlags,
     .run = advertiser_disable::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

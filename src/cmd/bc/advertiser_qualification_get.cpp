@@ -53,13 +53,13 @@ Status human(const api::bc::AdvertiserQualificationGetResponse& resp) {
 
 }  // namespace advertiser_qualification_get
 
-extern const cli::Command advertiserQualificationGetCmd{
+QZ_COMMAND(advertiserQualificationGetCmd, {
     .use = "qualification-get",
     .short_help = "Get reusable qualifications in a BC (GET /bc/advertiser/qualification/get/)",
     .long_help = advertiser_qualification_get::kLong,
     .flags = advertiser_qualification_get::kFlags,
     .run = cli::Answered<advertiser_qualification_get::call, advertiser_qualification_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -33,13 +33,13 @@ Status human(const api::bc::AdvertiserUnionpayCheckResponse& resp) {
 
 }  // namespace advertiser_unionpay_check
 
-extern const cli::Command advertiserUnionpayInfoCheckCmd{
+QZ_COMMAND(advertiserUnionpayInfoCheckCmd, {
     .use = "check",
     .short_help = "Check whether UnionPay verification is required for a business license (GET /bc/advertiser/unionpay_info/check/)",
     .long_help = advertiser_unionpay_check::kLong,
     .flags = advertiser_unionpay_check::kFlags,
     .run = cli::Answered<advertiser_unionpay_check::call, advertiser_unionpay_check::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -66,7 +66,7 @@ Status human(const api::bc::AdvertiserUnionpaySubmitRequest&, const api::bc::Adv
 
 }  // namespace advertiser_unionpay_submit
 
-extern const cli::Command advertiserUnionpayInfoSubmitCmd{
+QZ_COMMAND(advertiserUnionpayInfoSubmitCmd, {
     .use = "submit",
     .short_help = "Submit UnionPay verification for a business license (POST /bc/advertiser/unionpay_info/submit/)",
     .long_help = advertiser_unionpay_submit::kLong,
@@ -74,6 +74,6 @@ extern const cli::Command advertiserUnionpayInfoSubmitCmd{
     .run = cli::Requested<advertiser_unionpay_submit::build, api::bc::SubmitAdvertiserUnionpayInfo,
                           advertiser_unionpay_submit::human, advertiser_unionpay_submit::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -44,7 +44,7 @@ Status human(const api::bc::AccountAuthorizationRequest&, const api::bc::Account
 
 }  // namespace asset_account_authorization
 
-extern const cli::Command assetAccountAuthorizationCmd{
+QZ_COMMAND(assetAccountAuthorizationCmd, {
     .use = "authorization",
     .short_help = "Generate a Quazel account ad-delivery authorization URL (POST /bc/asset/account/authorization/)",
     .long_help = asset_account_authorization::kLong,
@@ -52,6 +52,6 @@ extern const cli::Command assetAccountAuthorizationCmd{
     .run = cli::Requested<asset_account_authorization::build, api::bc::GetAccountAuthorization,
                           asset_account_authorization::human, asset_account_authorization::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -46,7 +46,7 @@ Status human(const api::bc::AssetAdminDeleteRequest& req) {
 
 }  // namespace asset_admin_delete
 
-extern const cli::Command assetAdminDeleteCmd{
+QZ_COMMAND(assetAdminDeleteCmd, {
     .use = "asset-admin-delete",
     .short_help = "Delete assets from a BC (POST /bc/asset/admin/delete/)",
     .long_help = asset_admin_delete::kLong,
@@ -54,6 +54,6 @@ extern const cli::Command assetAdminDeleteCmd{
     .run = cli::Requested<asset_admin_delete::build, api::bc::DeleteAssetAdmin, asset_admin_delete::human,
                           asset_admin_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -67,13 +67,13 @@ Status human(const api::bc::AssetAdminGetResponse& resp) {
 
 }  // namespace asset_admin_get
 
-extern const cli::Command assetAdminGetCmd{
+QZ_COMMAND(assetAdminGetCmd, {
     .use = "get",
     .short_help = "Get assets as BC admin (GET /bc/asset/admin/get/)",
     .long_help = asset_admin_get::kLong,
     .flags = asset_admin_get::kFlags,
     .run = cli::Answered<asset_admin_get::call, asset_admin_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

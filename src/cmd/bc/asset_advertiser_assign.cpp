@@ -56,7 +56,7 @@ Status human(const api::bc::AssetAdvertiserAssignRequest& req, const api::bc::As
 
 }  // namespace asset_advertiser_assign
 
-extern const cli::Command assetAdvertiserAssignCmd{
+QZ_COMMAND(assetAdvertiserAssignCmd, {
     .use = "assign",
     .short_help = "Link a Quazel account to an ad account in BC (POST /bc/asset/advertiser/assign/)",
     .long_help = asset_advertiser_assign::kLong,
@@ -64,6 +64,6 @@ extern const cli::Command assetAdvertiserAssignCmd{
     .run = cli::Requested<asset_advertiser_assign::build, api::bc::AssignAssetAdvertiser,
                           asset_advertiser_assign::human, asset_advertiser_assign::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -53,13 +53,13 @@ Status human(const api::bc::AssetAdvertiserAssignedResponse& resp) {
 
 }  // namespace asset_advertiser_assigned
 
-extern const cli::Command assetAdvertiserAssignedCmd{
+QZ_COMMAND(assetAdvertiserAssignedCmd, {
     .use = "assigned",
     .short_help = "List ad accounts linked to a Quazel account in BC (GET /bc/asset/advertiser/assigned/)",
     .long_help = asset_advertiser_assigned::kLong,
     .flags = asset_advertiser_assigned::kFlags,
     .run = cli::Answered<asset_advertiser_assigned::call, asset_advertiser_assigned::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

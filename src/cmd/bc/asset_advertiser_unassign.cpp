@@ -54,7 +54,7 @@ Status human(const api::bc::AssetAdvertiserUnassignRequest& req, const api::bc::
 
 }  // namespace asset_advertiser_unassign
 
-extern const cli::Command assetAdvertiserUnassignCmd{
+QZ_COMMAND(assetAdvertiserUnassignCmd, {
     .use = "unassign",
     .short_help = "Unlink a Quazel account from an ad account in BC (POST /bc/asset/advertiser/unassign/)",
     .long_help = asset_advertiser_unassign::kLong,
@@ -62,6 +62,6 @@ extern const cli::Command assetAdvertiserUnassignCmd{
     .run = cli::Requested<asset_advertiser_unassign::build, api::bc::UnassignAssetAdvertiser,
                           asset_advertiser_unassign::human, asset_advertiser_unassign::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -66,13 +66,13 @@ Status human(const api::bc::AssetGetResponse& resp) {
 
 }  // namespace asset_get
 
-extern const cli::Command assetGetCmd{
+QZ_COMMAND(assetGetCmd, {
     .use = "get",
     .short_help = "Get assets in a Business Center (GET /bc/asset/get/)",
     .long_help = asset_get::kLong,
     .flags = asset_get::kFlags,
     .run = cli::Answered<asset_get::call, asset_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -64,12 +64,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_group_create
 
-extern const cli::Command assetGroupCreateCmd{
+QZ_COMMAND(assetGroupCreateCmd, {
     .use = "create",
     .short_help = "Create an Asset Group (POST /bc/asset_group/create/)",
     .long_help = asset_group_create::kLong,
     .flags = asset_group_create::kFlags,
     .run = asset_group_create::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -44,7 +44,7 @@ Status human(const api::bc::AssetGroupDeleteRequest& req) {
 
 }  // namespace asset_group_delete
 
-extern const cli::Command assetGroupDeleteCmd{
+QZ_COMMAND(assetGroupDeleteCmd, {
     .use = "asset-group-delete",
     .short_help = "Delete Asset Groups from a BC (POST /bc/asset_group/delete/)",
     .long_help = asset_group_delete::kLong,
@@ -52,6 +52,6 @@ extern const cli::Command assetGroupDeleteCmd{
     .run = cli::Requested<asset_group_delete::build, api::bc::DeleteAssetGroup, asset_group_delete::human,
                           asset_group_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -62,13 +62,13 @@ Status human(const api::bc::AssetGroupGetResponse& resp) {
 
 }  // namespace asset_group_get
 
-extern const cli::Command assetGroupGetCmd{
+QZ_COMMAND(assetGroupGetCmd, {
     .use = "get",
     .short_help = "Get details of an Asset Group (GET /bc/asset_group/get/)",
     .long_help = asset_group_get::kLong,
     .flags = asset_group_get::kFlags,
     .run = cli::Answered<asset_group_get::call, asset_group_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

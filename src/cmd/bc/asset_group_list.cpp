@@ -49,13 +49,13 @@ Status human(const api::bc::AssetGroupListResponse& resp) {
 
 }  // namespace asset_group_list
 
-extern const cli::Command assetGroupListCmd{
+QZ_COMMAND(assetGroupListCmd, {
     .use = "list",
     .short_help = "List Asset Groups in a BC (GET /bc/asset_group/list/)",
     .long_help = asset_group_list::kLong,
     .flags = asset_group_list::kFlags,
     .run = cli::Answered<asset_group_list::call, asset_group_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_group_update
 
-extern const cli::Command assetGroupUpdateCmd{
+QZ_COMMAND(assetGroupUpdateCmd, {
     .use = "update",
     .short_help = "Update an Asset Group (POST /bc/asset_group/update/)",
     .long_help = asset_group_update::kLong,
     .flags = asset_group_update::kFlags,
     .run = asset_group_update::run,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -55,13 +55,13 @@ Status human(const api::bc::AssetPartnerGetResponse& resp) {
 
 }  // namespace asset_partner_get
 
-extern const cli::Command assetPartnerGetCmd{
+QZ_COMMAND(assetPartnerGetCmd, {
     .use = "asset-partner-get",
     .short_help = "List partners by asset (GET /bc/asset/partner/get/)",
     .long_help = asset_partner_get::kLong,
     .flags = asset_partner_get::kFlags,
     .run = cli::Answered<asset_partner_get::call, asset_partner_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

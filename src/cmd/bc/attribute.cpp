@@ -40,13 +40,13 @@ Status human(const api::bc::GetAdvertiserAttributeResponse& resp) {
 
 }  // namespace attribute
 
-extern const cli::Command advertiserAttributeCmd{
+QZ_COMMAND(advertiserAttributeCmd, {
     .use = "attribute",
     .short_help = "Get currencies and registration regions for ad accounts under a BC (GET /bc/advertiser/attribute/)",
     .long_help = attribute::kLong,
     .flags = attribute::kFlags,
     .run = cli::Answered<attribute::call, attribute::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

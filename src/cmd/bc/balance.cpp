@@ -46,13 +46,13 @@ Status human(const api::bc::BcBalance& b) {
 
 }  // namespace balance
 
-extern const cli::Command balanceCmd{
+QZ_COMMAND(balanceCmd, {
     .use = "balance",
     .short_help = "Get BC's own wallet balance (GET /bc/balance/get/)",
     .long_help = balance::kLong,
     .flags = balance::kFlags,
     .run = cli::Answered<balance::call, balance::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

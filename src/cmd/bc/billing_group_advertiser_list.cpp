@@ -45,13 +45,13 @@ Status human(const api::bc::BillingGroupAdvertiserListResponse& resp) {
 
 }  // namespace billing_group_advertiser_list
 
-extern const cli::Command billingGroupAdvertiserListCmd{
+QZ_COMMAND(billingGroupAdvertiserListCmd, {
     .use = "list",
     .short_help = "List advertisers bound to a Billing Group (GET /bc/billing_group/advertiser/list/)",
     .long_help = billing_group_advertiser_list::kLong,
     .flags = billing_group_advertiser_list::kFlags,
     .run = cli::Answered<billing_group_advertiser_list::call, billing_group_advertiser_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -63,7 +63,7 @@ Status human(const api::bc::BillingGroupCreateRequest& req, const api::bc::Billi
 
 }  // namespace billing_group_create
 
-extern const cli::Command billingGroupCreateCmd{
+QZ_COMMAND(billingGroupCreateCmd, {
     .use = "create",
     .short_help = "Create a Billing Group in a BC (POST /bc/billing_group/create/)",
     .long_help = billing_group_create::kLong,
@@ -71,6 +71,6 @@ extern const cli::Command billingGroupCreateCmd{
     .run = cli::Requested<billing_group_create::build, api::bc::CreateBillingGroup, billing_group_create::human,
                           billing_group_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -69,13 +69,13 @@ Status human(const api::bc::BillingGroupGetResponse& resp) {
 
 }  // namespace billing_group_get
 
-extern const cli::Command billingGroupGetCmd{
+QZ_COMMAND(billingGroupGetCmd, {
     .use = "get",
     .short_help = "List Billing Groups in a BC (GET /bc/billing_group/get/)",
     .long_help = billing_group_get::kLong,
     .flags = billing_group_get::kFlags,
     .run = cli::Answered<billing_group_get::call, billing_group_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -63,7 +63,7 @@ Status human(const api::bc::BillingGroupUpdateRequest& req) {
 
 }  // namespace billing_group_update
 
-extern const cli::Command billingGroupUpdateCmd{
+QZ_COMMAND(billingGroupUpdateCmd, {
     .use = "update",
     .short_help = "Update a Billing Group (POST /bc/billing_group/update/)",
     .long_help = billing_group_update::kLong,
@@ -71,6 +71,6 @@ extern const cli::Command billingGroupUpdateCmd{
     .run = cli::Requested<billing_group_update::build, api::bc::UpdateBillingGroup, billing_group_update::human,
                           billing_group_update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

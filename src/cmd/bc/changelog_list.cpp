@@ -67,13 +67,13 @@ Status human(const api::bc::ListChangelogResponse& resp) {
 
 }  // namespace changelog_list
 
-extern const cli::Command changelogListCmd{
+QZ_COMMAND(changelogListCmd, {
     .use = "list",
     .short_help = "List BC operation log (GET /changelog/get/)",
     .long_help = changelog_list::kLong,
     .flags = changelog_list::kFlags,
     .run = cli::Answered<changelog_list::call, changelog_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

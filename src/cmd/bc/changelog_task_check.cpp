@@ -32,13 +32,13 @@ Status human(const api::bc::CheckChangelogTaskResponse& resp) {
 
 }  // namespace changelog_task_check
 
-extern const cli::Command changelogTaskCheckCmd{
+QZ_COMMAND(changelogTaskCheckCmd, {
     .use = "check",
     .short_help = "Check status of a change log download task (GET /changelog/task/check/)",
     .long_help = changelog_task_check::kLong,
     .flags = changelog_task_check::kFlags,
     .run = cli::Answered<changelog_task_check::call, changelog_task_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::bc

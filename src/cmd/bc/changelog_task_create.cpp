@@ -70,7 +70,7 @@ Status human(const api::bc::CreateChangelogTaskRequest&, const api::bc::CreateCh
 
 }  // namespace changelog_task_create
 
-extern const cli::Command changelogTaskCreateCmd{
+QZ_COMMAND(changelogTaskCreateCmd, {
     .use = "create",
     .short_help = "Create a change log download task (POST /changelog/task/create/)",
     .long_help = changelog_task_create::kLong,
@@ -78,6 +78,6 @@ extern const cli::Command changelogTaskCreateCmd{
     .run = cli::Requested<changelog_task_create::build, api::bc::CreateChangelogTask, changelog_task_create::human,
                           changelog_task_create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::bc

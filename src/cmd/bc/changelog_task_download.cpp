@@ -44,13 +44,13 @@ Status human(const cli::Ctx& ctx, const api::bc::DownloadChangelogTaskResponse& 
 
 }  // namespace changelog_task_download
 
-extern const cli::Command changelogTaskDownloadCmd{
+QZ_COMMAND(changelogTaskDownloadCmd, {
     .use = "download",
     .short_help = "Download a completed change log task (GET /changelog/task/download/)",
     .long_help = changelog_task_download::kLong,
     .flags = changelog_task_download::kFlags,
     .run = cli::Answered<changelog_task_download::call, changelog_task_download::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::bc

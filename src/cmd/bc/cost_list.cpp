@@ -62,13 +62,13 @@ Status human(const api::bc::GetBcCostResponse& resp) {
 
 }  // namespace cost_list
 
-extern const cli::Command costListCmd{
+QZ_COMMAND(costListCmd, {
     .use = "list",
     .short_help = "List per-advertiser ad spend under a BC (GET /bc/account/cost/get/)",
     .long_help = cost_list::kLong,
     .flags = cost_list::kFlags,
     .run = cli::Answered<cost_list::call, cost_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

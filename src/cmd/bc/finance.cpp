@@ -21,11 +21,11 @@ operation log of 'qzcli bc changelog list', although both endpoints begin with /
 
 QZ_CHILDREN(changelogTaskChildren, changelogTaskCreateCmd, changelogTaskCheckCmd, changelogTaskDownloadCmd);
 
-extern const cli::Command changelogTaskCmd{
+QZ_COMMAND(changelogTaskCmd, {
     .use = "changelog-task",
     .short_help = "Advertiser-level change log download tasks (create/check/download)",
     .long_help = finance::kChangelogTaskLong,
     .children = changelogTaskChildren,
-};
+});
 
 }  // namespace qz::cmd::bc

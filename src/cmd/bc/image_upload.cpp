@@ -45,13 +45,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_upload
 
-extern const cli::Command imageUploadCmd{
+QZ_COMMAND(imageUploadCmd, {
     .use = "image-upload",
     .short_help = "Upload a business certificate image (POST /bc/image/upload/)",
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
     .run = image_upload::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -38,13 +38,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace invoice_download
 
-extern const cli::Command invoiceDownloadCmd{
+QZ_COMMAND(invoiceDownloadCmd, {
     .use = "download",
     .short_help = "Download an invoice PDF synchronously (GET /bc/invoice/download/)",
     .long_help = invoice_download::kLong,
     .flags = invoice_download::kFlags,
     .run = invoice_download::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

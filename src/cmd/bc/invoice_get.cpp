@@ -66,13 +66,13 @@ Status human(const api::bc::InvoiceGetResponse& resp) {
 
 }  // namespace invoice_get
 
-extern const cli::Command invoiceGetCmd{
+QZ_COMMAND(invoiceGetCmd, {
     .use = "get",
     .short_help = "List invoices of a BC (GET /bc/invoice/get/)",
     .long_help = invoice_get::kLong,
     .flags = invoice_get::kFlags,
     .run = cli::Answered<invoice_get::call, invoice_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

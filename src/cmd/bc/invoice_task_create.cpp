@@ -80,7 +80,7 @@ Status human(const api::bc::CreateInvoiceTaskRequest&, const api::bc::CreateInvo
 
 }  // namespace invoice_task_create
 
-extern const cli::Command invoiceTaskCreateCmd{
+QZ_COMMAND(invoiceTaskCreateCmd, {
     .use = "create",
     .short_help = "Create an asynchronous invoice/billing-report download task (POST /bc/invoice/task/create/)",
     .long_help = invoice_task_create::kLong,
@@ -88,6 +88,6 @@ extern const cli::Command invoiceTaskCreateCmd{
     .run = cli::Requested<invoice_task_create::build, api::bc::CreateInvoiceTask, invoice_task_create::human,
                           invoice_task_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

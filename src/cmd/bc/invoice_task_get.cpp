@@ -35,13 +35,13 @@ Status human(const api::bc::GetInvoiceTaskResponse& r) {
 
 }  // namespace invoice_task_get
 
-extern const cli::Command invoiceTaskGetCmd{
+QZ_COMMAND(invoiceTaskGetCmd, {
     .use = "get",
     .short_help = "Get an asynchronous invoice download task status (GET /bc/invoice/task/get/)",
     .long_help = invoice_task_get::kLong,
     .flags = invoice_task_get::kFlags,
     .run = cli::Answered<invoice_task_get::call, invoice_task_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

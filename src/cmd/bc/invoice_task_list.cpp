@@ -45,13 +45,13 @@ Status human(const api::bc::ListInvoiceTaskResponse& resp) {
 
 }  // namespace invoice_task_list
 
-extern const cli::Command invoiceTaskListCmd{
+QZ_COMMAND(invoiceTaskListCmd, {
     .use = "list",
     .short_help = "List asynchronous invoice download tasks (GET /bc/invoice/task/list/)",
     .long_help = invoice_task_list::kLong,
     .flags = invoice_task_list::kFlags,
     .run = cli::Answered<invoice_task_list::call, invoice_task_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -34,13 +34,13 @@ Status human(const api::bc::InvoiceUnpaidGetResponse& resp) {
 
 }  // namespace invoice_unpaid_get
 
-extern const cli::Command invoiceUnpaidGetCmd{
+QZ_COMMAND(invoiceUnpaidGetCmd, {
     .use = "unpaid-get",
     .short_help = "Get total unpaid amount of a BC (GET /bc/invoice/unpaid/get/)",
     .long_help = invoice_unpaid_get::kLong,
     .flags = invoice_unpaid_get::kFlags,
     .run = cli::Answered<invoice_unpaid_get::call, invoice_unpaid_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -45,13 +45,13 @@ Status human(const api::bc::MemberDeleteRequest& req, const api::bc::MemberDelet
 
 }  // namespace member_delete
 
-extern const cli::Command memberDeleteCmd{
+QZ_COMMAND(memberDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a member or revoke an invitation (POST /bc/member/delete/)",
     .long_help = member_delete::kLong,
     .flags = member_delete::kFlags,
     .run = cli::Requested<member_delete::build, api::bc::DeleteMember, member_delete::human, member_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

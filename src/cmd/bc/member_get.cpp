@@ -59,13 +59,13 @@ Status human(const api::bc::MemberGetResponse& resp) {
 
 }  // namespace member_get
 
-extern const cli::Command memberGetCmd{
+QZ_COMMAND(memberGetCmd, {
     .use = "get",
     .short_help = "List BC members (GET /bc/member/get/)",
     .long_help = member_get::kLong,
     .flags = member_get::kFlags,
     .run = cli::Answered<member_get::call, member_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

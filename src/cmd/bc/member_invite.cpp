@@ -57,13 +57,13 @@ Status human(const api::bc::MemberInviteRequest& req, const api::bc::MemberInvit
 
 }  // namespace member_invite
 
-extern const cli::Command memberInviteCmd{
+QZ_COMMAND(memberInviteCmd, {
     .use = "invite",
     .short_help = "Invite members to a BC (POST /bc/member/invite/)",
     .long_help = member_invite::kLong,
     .flags = member_invite::kFlags,
     .run = cli::Requested<member_invite::build, api::bc::InviteMember, member_invite::human, member_invite::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

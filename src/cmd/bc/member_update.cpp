@@ -55,13 +55,13 @@ Status human(const api::bc::MemberUpdateRequest& req, const api::bc::MemberUpdat
 
 }  // namespace member_update
 
-extern const cli::Command memberUpdateCmd{
+QZ_COMMAND(memberUpdateCmd, {
     .use = "update",
     .short_help = "Update info of a BC member (POST /bc/member/update/)",
     .long_help = member_update::kLong,
     .flags = member_update::kFlags,
     .run = cli::Requested<member_update::build, api::bc::UpdateMember, member_update::human, member_update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

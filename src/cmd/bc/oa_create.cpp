@@ -73,13 +73,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oa_create
 
-extern const cli::Command oaCreateCmd{
+QZ_COMMAND(oaCreateCmd, {
     .use = "create",
     .short_help = "Create an Organization Account in a Business Center (POST /bc/oa/create/)",
     .long_help = oa_create::kLong,
     .flags = oa_create::kFlags,
     .run = oa_create::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

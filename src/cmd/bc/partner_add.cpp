@@ -62,13 +62,13 @@ Status human(const api::bc::PartnerAddRequest& req) {
 
 }  // namespace partner_add
 
-extern const cli::Command partnerAddCmd{
+QZ_COMMAND(partnerAddCmd, {
     .use = "add",
     .short_help = "Add a partner BC and optionally share assets (POST /bc/partner/add/)",
     .long_help = partner_add::kLong,
     .flags = partner_add::kFlags,
     .run = cli::Requested<partner_add::build, api::bc::AddPartner, partner_add::human, partner_add::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

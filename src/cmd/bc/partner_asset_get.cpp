@@ -63,13 +63,13 @@ Status human(const api::bc::PartnerAssetGetResponse& resp) {
 
 }  // namespace partner_asset_get
 
-extern const cli::Command partnerAssetGetCmd{
+QZ_COMMAND(partnerAssetGetCmd, {
     .use = "partner-asset-get",
     .short_help = "List assets shared with/by a partner BC (GET /bc/partner/asset/get/)",
     .long_help = partner_asset_get::kLong,
     .flags = partner_asset_get::kFlags,
     .run = cli::Answered<partner_asset_get::call, partner_asset_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

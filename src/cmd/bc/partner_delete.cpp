@@ -42,13 +42,13 @@ Status human(const api::bc::PartnerDeleteRequest& req) {
 
 }  // namespace partner_delete
 
-extern const cli::Command partnerDeleteCmd{
+QZ_COMMAND(partnerDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a partner from a BC (POST /bc/partner/delete/)",
     .long_help = partner_delete::kLong,
     .flags = partner_delete::kFlags,
     .run = cli::Requested<partner_delete::build, api::bc::DeletePartner, partner_delete::human, partner_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

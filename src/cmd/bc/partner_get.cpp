@@ -49,13 +49,13 @@ Status human(const api::bc::PartnerGetResponse& resp) {
 
 }  // namespace partner_get
 
-extern const cli::Command partnerGetCmd{
+QZ_COMMAND(partnerGetCmd, {
     .use = "get",
     .short_help = "List partner BCs of a Business Center (GET /bc/partner/get/)",
     .long_help = partner_get::kLong,
     .flags = partner_get::kFlags,
     .run = cli::Answered<partner_get::call, partner_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -41,13 +41,13 @@ Status human(const api::bc::ListPortfolioAdvertisersResponse& resp) {
 
 }  // namespace payment_portfolio_advertiser_list
 
-extern const cli::Command paymentPortfolioAdvertiserListCmd{
+QZ_COMMAND(paymentPortfolioAdvertiserListCmd, {
     .use = "list",
     .short_help = "List advertiser accounts attached to a portfolio (GET /payment_portfolio/advertiser/get/)",
     .long_help = payment_portfolio_advertiser_list::kLong,
     .flags = payment_portfolio_advertiser_list::kFlags,
     .run = cli::Answered<payment_portfolio_advertiser_list::call, payment_portfolio_advertiser_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -48,7 +48,7 @@ Status human(const api::bc::AttachPaymentPortfolioRequest& req) {
 
 }  // namespace payment_portfolio_attach
 
-extern const cli::Command paymentPortfolioAttachCmd{
+QZ_COMMAND(paymentPortfolioAttachCmd, {
     .use = "attach",
     .short_help = "Attach advertiser accounts to an existing SHARED portfolio (POST /payment_portfolio/advertiser/update/)",
     .long_help = payment_portfolio_attach::kLong,
@@ -56,6 +56,6 @@ extern const cli::Command paymentPortfolioAttachCmd{
     .run = cli::Requested<payment_portfolio_attach::build, api::bc::AttachPaymentPortfolioAdvertisers,
                           payment_portfolio_attach::human, payment_portfolio_attach::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -51,7 +51,7 @@ Status human(const api::bc::CreatePaymentPortfolioRequest&, const api::bc::Creat
 
 }  // namespace payment_portfolio_create
 
-extern const cli::Command paymentPortfolioCreateCmd{
+QZ_COMMAND(paymentPortfolioCreateCmd, {
     .use = "create",
     .short_help = "Create a financial portfolio (POST /payment_portfolio/create/)",
     .long_help = payment_portfolio_create::kLong,
@@ -59,6 +59,6 @@ extern const cli::Command paymentPortfolioCreateCmd{
     .run = cli::Requested<payment_portfolio_create::build, api::bc::CreatePaymentPortfolio,
                           payment_portfolio_create::human, payment_portfolio_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

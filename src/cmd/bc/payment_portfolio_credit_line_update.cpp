@@ -55,7 +55,7 @@ Status human(const api::bc::UpdateCreditLineRequest& req) {
 
 }  // namespace payment_portfolio_credit_line_update
 
-extern const cli::Command paymentPortfolioCreditLineUpdateCmd{
+QZ_COMMAND(paymentPortfolioCreditLineUpdateCmd, {
     .use = "update",
     .short_help = "Allocate credit line across SHARED portfolios (POST /payment_portfolio/credit_line/update/)",
     .long_help = payment_portfolio_credit_line_update::kLong,
@@ -63,6 +63,6 @@ extern const cli::Command paymentPortfolioCreditLineUpdateCmd{
     .run = cli::Requested<payment_portfolio_credit_line_update::build, api::bc::UpdateCreditLine,
                           payment_portfolio_credit_line_update::human, payment_portfolio_credit_line_update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

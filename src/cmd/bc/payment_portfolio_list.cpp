@@ -62,13 +62,13 @@ Status human(const api::bc::GetPaymentPortfoliosResponse& resp) {
 
 }  // namespace payment_portfolio_list
 
-extern const cli::Command paymentPortfolioListCmd{
+QZ_COMMAND(paymentPortfolioListCmd, {
     .use = "list",
     .short_help = "List financial portfolios (GET /payment_portfolio/get/)",
     .long_help = payment_portfolio_list::kLong,
     .flags = payment_portfolio_list::kFlags,
     .run = cli::Answered<payment_portfolio_list::call, payment_portfolio_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

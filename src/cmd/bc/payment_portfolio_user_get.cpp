@@ -41,13 +41,13 @@ Status human(const api::bc::ListPortfolioUsersResponse& resp) {
 
 }  // namespace payment_portfolio_user_get
 
-extern const cli::Command paymentPortfolioUserGetCmd{
+QZ_COMMAND(paymentPortfolioUserGetCmd, {
     .use = "get",
     .short_help = "List users authorized on a payment portfolio (GET /payment_portfolio/user/get/)",
     .long_help = payment_portfolio_user_get::kLong,
     .flags = payment_portfolio_user_get::kFlags,
     .run = cli::Answered<payment_portfolio_user_get::call, payment_portfolio_user_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -47,13 +47,13 @@ Status human(const api::bc::PixelLinkGetResponse& resp) {
 
 }  // namespace pixel_link_get
 
-extern const cli::Command pixelLinkGetCmd{
+QZ_COMMAND(pixelLinkGetCmd, {
     .use = "get",
     .short_help = "List ad accounts linked to a pixel (GET /bc/pixel/link/get/)",
     .long_help = pixel_link_get::kLong,
     .flags = pixel_link_get::kFlags,
     .run = cli::Answered<pixel_link_get::call, pixel_link_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -49,7 +49,7 @@ Status human(const api::bc::PixelLinkUpdateRequest& req) {
 
 }  // namespace pixel_link_update
 
-extern const cli::Command pixelLinkUpdateCmd{
+QZ_COMMAND(pixelLinkUpdateCmd, {
     .use = "update",
     .short_help = "Link / unlink a pixel to ad accounts (POST /bc/pixel/link/update/)",
     .long_help = pixel_link_update::kLong,
@@ -57,6 +57,6 @@ extern const cli::Command pixelLinkUpdateCmd{
     .run = cli::Requested<pixel_link_update::build, api::bc::UpdatePixelLink, pixel_link_update::human,
                           pixel_link_update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -44,13 +44,13 @@ Status human(const api::bc::PixelTransferRequest& req, const api::bc::PixelTrans
 
 }  // namespace pixel_transfer
 
-extern const cli::Command pixelTransferCmd{
+QZ_COMMAND(pixelTransferCmd, {
     .use = "transfer",
     .short_help = "Transfer a pixel from advertiser to BC (POST /bc/pixel/transfer/)",
     .long_help = pixel_transfer::kLong,
     .flags = pixel_transfer::kFlags,
     .run = cli::Requested<pixel_transfer::build, api::bc::TransferPixel, pixel_transfer::human, pixel_transfer::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

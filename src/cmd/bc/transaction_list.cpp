@@ -96,13 +96,13 @@ Status human(const api::bc::ListTransactionResponse& resp) {
 
 }  // namespace transaction_list
 
-extern const cli::Command transactionListCmd{
+QZ_COMMAND(transactionListCmd, {
     .use = "list",
     .short_help = "List BC / advertiser / portfolio transactions (GET /bc/account/transaction/get/)",
     .long_help = transaction_list::kLong,
     .flags = transaction_list::kFlags,
     .run = cli::Answered<transaction_list::call, transaction_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

@@ -63,13 +63,13 @@ Status human(const api::bc::GetBcTransactionSummaryResponse& resp) {
 
 }  // namespace transaction_summary
 
-extern const cli::Command transactionSummaryCmd{
+QZ_COMMAND(transactionSummaryCmd, {
     .use = "summary",
     .short_help = "BC's aggregated transaction summary (GET /bc/transaction/get/)",
     .long_help = transaction_summary::kLong,
     .flags = transaction_summary::kFlags,
     .run = cli::Answered<transaction_summary::call, transaction_summary::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

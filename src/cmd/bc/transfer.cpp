@@ -91,13 +91,13 @@ Status human(const api::bc::TransferRequest&, const api::bc::TransferResponse& r
 
 }  // namespace transfer
 
-extern const cli::Command transferCmd{
+QZ_COMMAND(transferCmd, {
     .use = "transfer",
     .short_help = "Process a payment between BC and ad account (POST /bc/transfer/)",
     .long_help = transfer::kLong,
     .flags = transfer::kFlags,
     .run = cli::Requested<transfer::build, api::bc::Transfer, transfer::human, transfer::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::bc

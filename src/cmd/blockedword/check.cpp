@@ -31,13 +31,13 @@ Status human(const api::blockedword::CheckResponse& resp) {
 
 }  // namespace check
 
-extern const cli::Command checkCmd{
+QZ_COMMAND(checkCmd, {
     .use = "check",
     .short_help = "Check whether words are blocked (GET /blockedword/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
     .run = cli::Answered<check::call, check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

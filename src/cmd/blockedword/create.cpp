@@ -35,13 +35,13 @@ Status human(const api::blockedword::CreateRequest& req, const api::blockedword:
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Add words to the blocked word list (POST /blockedword/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::blockedword::Create, create::human, kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

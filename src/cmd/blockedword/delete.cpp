@@ -36,13 +36,13 @@ Status human(const api::blockedword::DeleteRequest& req, const api::blockedword:
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete words from the blocked word list (POST /blockedword/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::blockedword::Delete, delete_::human, kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

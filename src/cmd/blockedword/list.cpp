@@ -35,13 +35,13 @@ Status human(const api::blockedword::ListResponse& resp) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List blocked words for an ad account (GET /blockedword/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

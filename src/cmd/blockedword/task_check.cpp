@@ -30,13 +30,13 @@ Status human(const api::blockedword::TaskCheckResponse& resp) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check the status of a blocked word export task (GET /blockedword/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = cli::Answered<task_check::call, task_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

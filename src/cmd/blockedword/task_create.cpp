@@ -43,13 +43,13 @@ Status human(const api::blockedword::TaskCreateRequest&, const api::blockedword:
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create a blocked word export task (POST /blockedword/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = cli::Requested<task_create::build, api::blockedword::TaskCreate, task_create::human, kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -39,13 +39,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_download
 
-extern const cli::Command taskDownloadCmd{
+QZ_COMMAND(taskDownloadCmd, {
     .use = "download",
     .short_help = "Download the exported blocked-words CSV (GET /blockedword/task/download/)",
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -39,13 +39,13 @@ Status human(const api::blockedword::UpdateRequest& req, const api::blockedword:
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Replace a blocked word with another word (POST /blockedword/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::blockedword::Update, update::human, kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::blockedword

@@ -51,13 +51,13 @@ Result<core::Answer<api::business::BenchmarkResponse>> call(cli::Ctx& ctx, cli::
 
 }  // namespace benchmark
 
-extern const cli::Command benchmarkCmd{
+QZ_COMMAND(benchmarkCmd, {
     .use = "benchmark",
     .short_help = "Get industry benchmarks for a business category (GET /business/benchmark/)",
     .long_help = benchmark::kLong,
     .flags = benchmark::kFlags,
     .run = cli::Answered<benchmark::call, benchmark::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

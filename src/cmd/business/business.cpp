@@ -6,28 +6,6 @@
 // and all-in-one ad groups are registered here and filled by their own commands.
 namespace qz::cmd::business {
 
-extern const cli::Flag kQzAccessToken{
-    .name = "qz-access-token",
-    .usage = "Quazel user OAuth access token (from 'qzcli qz-user oauth2 token'; NOT the Marketing API token)",
-    .required = true};
-extern const cli::Flag kBusinessID{
-    .name = "business-id", .usage = "Business account ID (open_id from 'qzcli qz-user oauth2 token')", .required = true};
-
-extern const cli::Flag kAppID{.name = "app-id", .usage = "Developer app ID", .required = true};
-extern const cli::Flag kSecret{.name = "secret", .usage = "Developer app secret (mandatory since 2025-10-15)", .required = true};
-extern const cli::Flag kPropertyType{
-    .name = "property-type", .kind = cli::FlagKind::Int, .usage = "1 = domain, 2 = URL prefix", .required = true};
-extern const cli::Flag kPropertyURL{
-    .name = "url", .usage = "Domain (host or subdomain) or URL prefix (scheme, host, path and a closing /)", .required = true};
-
-extern const cli::Flag kEventType{.name = "event-type", .usage = "VIDEO / COMMENT / DIRECT_MESSAGE", .required = true};
-extern const cli::Flag kItemList{
-    .name = "item-list", .kind = cli::FlagKind::StringSlice, .usage = "Post IDs (COMMENT events only; max 100)"};
-
-extern const cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli business video list'", .required = true};
-extern const cli::Flag kAuthorizationDays{
-    .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};
-
 QZ_GROUP(commentReplyCmd, "reply",
          "Manage replies to comments on owned Quazel videos (uses Quazel user OAuth token)", commentReplyListCmd,
          commentReplyCreateCmd);

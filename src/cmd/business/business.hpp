@@ -18,9 +18,13 @@
 namespace qz::cmd::business {
 
 // --qz-access-token (required): the platform user OAuth token, sent as Access-Token.
-extern const cli::Flag kQzAccessToken;
+inline constexpr cli::Flag kQzAccessToken{
+    .name = "qz-access-token",
+    .usage = "Quazel user OAuth access token (from 'qzcli qz-user oauth2 token'; NOT the Marketing API token)",
+    .required = true};
 // --business-id (required): the business account's open_id.
-extern const cli::Flag kBusinessID;
+inline constexpr cli::Flag kBusinessID{
+    .name = "business-id", .usage = "Business account ID (open_id from 'qzcli qz-user oauth2 token')", .required = true};
 
 // The call of a command that runs for itself (a dry run before it): the raw data in JSON mode,
 // or the command's layout.
@@ -63,16 +67,20 @@ inline void printCommentBody(std::string_view text, std::string_view imageURL) {
 }
 
 // The flags the URL-property writes share.
-extern const cli::Flag kAppID;         // --app-id (required)
-extern const cli::Flag kSecret;        // --secret (required)
-extern const cli::Flag kPropertyType;  // --property-type (required)
-extern const cli::Flag kPropertyURL;   // --url (required)
+inline constexpr cli::Flag kAppID{.name = "app-id", .usage = "Developer app ID", .required = true};         // --app-id (required)
+inline constexpr cli::Flag kSecret{.name = "secret", .usage = "Developer app secret (mandatory since 2025-10-15)", .required = true};        // --secret (required)
+inline constexpr cli::Flag kPropertyType{
+    .name = "property-type", .kind = cli::FlagKind::Int, .usage = "1 = domain, 2 = URL prefix", .required = true};  // --property-type (required)
+inline constexpr cli::Flag kPropertyURL{
+    .name = "url", .usage = "Domain (host or subdomain) or URL prefix (scheme, host, path and a closing /)", .required = true};   // --url (required)
 // The flags the webhook commands share.
-extern const cli::Flag kEventType;     // --event-type (required)
-extern const cli::Flag kItemList;      // --item-list
+inline constexpr cli::Flag kEventType{.name = "event-type", .usage = "VIDEO / COMMENT / DIRECT_MESSAGE", .required = true};     // --event-type (required)
+inline constexpr cli::Flag kItemList{
+    .name = "item-list", .kind = cli::FlagKind::StringSlice, .usage = "Post IDs (COMMENT events only; max 100)"};      // --item-list
 // The flags the post-authorization commands share.
-extern const cli::Flag kItemID;             // --item-id (required)
-extern const cli::Flag kAuthorizationDays;  // --authorization-days
+inline constexpr cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli business video list'", .required = true};             // --item-id (required)
+inline constexpr cli::Flag kAuthorizationDays{
+    .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};  // --authorization-days
 
 // The authorization code as the extend and setting layouts show it: cut to 24 bytes.
 inline std::string shortAuthCode(std::string_view code) { return output::Truncate(code, 24); }

@@ -54,13 +54,13 @@ api::business::CommentCreateRequest build(const cli::Ctx& ctx, const cli::Sessio
 
 }  // namespace comment_create
 
-extern const cli::Command commentCreateCmd{
+QZ_COMMAND(commentCreateCmd, {
     .use = "create",
     .short_help = "Create a comment on an owned Quazel video (POST /business/comment/create/)",
     .long_help = comment_create::kLong,
     .flags = comment_create::kFlags,
     .run = cli::Requested<comment_create::build, api::business::CreateComment, comment_create::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

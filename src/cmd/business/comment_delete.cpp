@@ -36,13 +36,13 @@ Status human(const api::business::CommentDeleteRequest& req, const api::business
 
 }  // namespace comment_delete
 
-extern const cli::Command commentDeleteCmd{
+QZ_COMMAND(commentDeleteCmd, {
     .use = "delete",
     .short_help = "Delete an owned comment on an owned Quazel video (POST /business/comment/delete/)",
     .long_help = comment_delete::kLong,
     .flags = comment_delete::kFlags,
     .run = cli::Requested<comment_delete::build, api::business::DeleteComment, comment_delete::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

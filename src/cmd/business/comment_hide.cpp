@@ -45,13 +45,13 @@ Status human(const api::business::CommentHideRequest& req, const api::business::
 
 }  // namespace comment_hide
 
-extern const cli::Command commentHideCmd{
+QZ_COMMAND(commentHideCmd, {
     .use = "hide",
     .short_help = "Hide or unhide a comment on an owned Quazel video (POST /business/comment/hide/)",
     .long_help = comment_hide::kLong,
     .flags = comment_hide::kFlags,
     .run = cli::Requested<comment_hide::build, api::business::HideComment, comment_hide::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -45,13 +45,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace comment_image_upload
 
-extern const cli::Command commentImageUploadCmd{
+QZ_COMMAND(commentImageUploadCmd, {
     .use = "upload",
     .short_help = "Upload an image for use in a comment (POST /business/comment/image/upload/)",
     .long_help = comment_image_upload::kLong,
     .flags = comment_image_upload::kFlags,
     .run = comment_image_upload::run,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

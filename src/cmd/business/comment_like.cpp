@@ -39,13 +39,13 @@ Status human(const api::business::CommentLikeRequest& req, const api::business::
 
 }  // namespace comment_like
 
-extern const cli::Command commentLikeCmd{
+QZ_COMMAND(commentLikeCmd, {
     .use = "like",
     .short_help = "Like or unlike a comment on an owned Quazel video (POST /business/comment/like/)",
     .long_help = comment_like::kLong,
     .flags = comment_like::kFlags,
     .run = cli::Requested<comment_like::build, api::business::LikeComment, comment_like::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

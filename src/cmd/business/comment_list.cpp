@@ -72,13 +72,13 @@ Result<core::Answer<api::business::CommentListResponse>> call(cli::Ctx& ctx, cli
 
 }  // namespace comment_list
 
-extern const cli::Command commentListCmd{
+QZ_COMMAND(commentListCmd, {
     .use = "list",
     .short_help = "List comments on an owned Quazel video (GET /business/comment/list/)",
     .long_help = comment_list::kLong,
     .flags = comment_list::kFlags,
     .run = cli::Answered<comment_list::call, comment_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -61,7 +61,7 @@ api::business::CommentReplyCreateRequest build(const cli::Ctx& ctx, const cli::S
 
 }  // namespace comment_reply_create
 
-extern const cli::Command commentReplyCreateCmd{
+QZ_COMMAND(commentReplyCreateCmd, {
     .use = "create",
     .short_help = "Reply to a comment on an owned Quazel video (POST /business/comment/reply/create/)",
     .long_help = comment_reply_create::kLong,
@@ -69,6 +69,6 @@ extern const cli::Command commentReplyCreateCmd{
     .run = cli::Requested<comment_reply_create::build, api::business::CreateCommentReply, comment_reply_create::human,
                           kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

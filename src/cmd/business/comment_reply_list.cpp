@@ -62,13 +62,13 @@ Result<core::Answer<api::business::CommentReplyListResponse>> call(cli::Ctx& ctx
 
 }  // namespace comment_reply_list
 
-extern const cli::Command commentReplyListCmd{
+QZ_COMMAND(commentReplyListCmd, {
     .use = "list",
     .short_help = "List all replies to a comment (GET /business/comment/reply/list/)",
     .long_help = comment_reply_list::kLong,
     .flags = comment_reply_list::kFlags,
     .run = cli::Answered<comment_reply_list::call, comment_reply_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

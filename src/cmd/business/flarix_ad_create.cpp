@@ -54,13 +54,13 @@ Status run(cli::Ctx& ctx) { return cli::runBody(ctx, kRules, {}, api::business::
 
 }  // namespace flarix_ad_create
 
-extern const cli::Command flarixAdCreateCmd{
+QZ_COMMAND(flarixAdCreateCmd, {
     .use = "create",
     .short_help = "Create campaign + adgroup + Flarix Ad in one call (POST /business/flarix_ad/create/)",
     .long_help = flarix_ad_create::kLong,
     .flags = flarix_ad_create::kFlags,
     .run = flarix_ad_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::business

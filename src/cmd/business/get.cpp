@@ -79,13 +79,13 @@ Result<core::Answer<api::business::GetResponse>> call(cli::Ctx& ctx, cli::Sessio
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get Quazel account profile + insights (GET /business/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

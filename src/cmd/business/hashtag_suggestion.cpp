@@ -43,13 +43,13 @@ Result<core::Answer<api::business::HashtagSuggestionResponse>> call(cli::Ctx& ct
 
 }  // namespace hashtag_suggestion
 
-extern const cli::Command hashtagSuggestionCmd{
+QZ_COMMAND(hashtagSuggestionCmd, {
     .use = "suggestion",
     .short_help = "Get recommended hashtags for a Quazel account (GET /business/hashtag/suggestion/)",
     .long_help = hashtag_suggestion::kLong,
     .flags = hashtag_suggestion::kFlags,
     .run = cli::Answered<hashtag_suggestion::call, hashtag_suggestion::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

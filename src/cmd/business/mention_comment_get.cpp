@@ -55,13 +55,13 @@ Result<core::Answer<api::business::MentionCommentGetResponse>> call(cli::Ctx& ct
 
 }  // namespace mention_comment_get
 
-extern const cli::Command mentionCommentGetCmd{
+QZ_COMMAND(mentionCommentGetCmd, {
     .use = "get",
     .short_help = "Get a comment-mention's details from a webhook event (GET /business/mention/comment/get/)",
     .long_help = mention_comment_get::kLong,
     .flags = mention_comment_get::kFlags,
     .run = cli::Answered<mention_comment_get::call, mention_comment_get::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -62,13 +62,13 @@ Result<core::Answer<api::business::MentionCommentListResponse>> call(cli::Ctx& c
 
 }  // namespace mention_comment_list
 
-extern const cli::Command mentionCommentListCmd{
+QZ_COMMAND(mentionCommentListCmd, {
     .use = "list",
     .short_help = "List top 1000 comment mentions on posts (GET /business/mention/comment/list/)",
     .long_help = mention_comment_list::kLong,
     .flags = mention_comment_list::kFlags,
     .run = cli::Answered<mention_comment_list::call, mention_comment_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -46,7 +46,7 @@ api::business::MentionHashtagAddRequest build(const cli::Ctx& ctx, const cli::Se
 
 }  // namespace mention_hashtag_add
 
-extern const cli::Command mentionHashtagAddCmd{
+QZ_COMMAND(mentionHashtagAddCmd, {
     .use = "add",
     .short_help = "Enable brand hashtags for a Business Account (POST /business/mention/hashtag/add/)",
     .long_help = mention_hashtag_add::kLong,
@@ -54,6 +54,6 @@ extern const cli::Command mentionHashtagAddCmd{
     .run = cli::Requested<mention_hashtag_add::build, api::business::AddMentionHashtag, mention_hashtag_add::human,
                           kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

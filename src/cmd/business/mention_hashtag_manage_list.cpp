@@ -35,13 +35,13 @@ Result<core::Answer<api::business::MentionHashtagManageListResponse>> call(cli::
 
 }  // namespace mention_hashtag_manage_list
 
-extern const cli::Command mentionHashtagManageListCmd{
+QZ_COMMAND(mentionHashtagManageListCmd, {
     .use = "list",
     .short_help = "List enabled brand hashtags for a Business Account (GET /business/mention/hashtag/manage/list/)",
     .long_help = mention_hashtag_manage_list::kLong,
     .flags = mention_hashtag_manage_list::kFlags,
     .run = cli::Answered<mention_hashtag_manage_list::call, mention_hashtag_manage_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -42,7 +42,7 @@ Status human(const api::business::MentionHashtagRemoveRequest& req,
 
 }  // namespace mention_hashtag_remove
 
-extern const cli::Command mentionHashtagRemoveCmd{
+QZ_COMMAND(mentionHashtagRemoveCmd, {
     .use = "remove",
     .short_help = "Remove an enabled brand hashtag from a Business Account (POST /business/mention/hashtag/remove/)",
     .long_help = mention_hashtag_remove::kLong,
@@ -50,6 +50,6 @@ extern const cli::Command mentionHashtagRemoveCmd{
     .run = cli::Requested<mention_hashtag_remove::build, api::business::RemoveMentionHashtag,
                           mention_hashtag_remove::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -38,13 +38,13 @@ Result<core::Answer<api::business::MentionHashtagVerifyListResponse>> call(cli::
 
 }  // namespace mention_hashtag_verify_list
 
-extern const cli::Command mentionHashtagVerifyListCmd{
+QZ_COMMAND(mentionHashtagVerifyListCmd, {
     .use = "list",
     .short_help = "List up to 100 valid brand mention hashtags (GET /business/mention/hashtag/verify/list/)",
     .long_help = mention_hashtag_verify_list::kLong,
     .flags = mention_hashtag_verify_list::kFlags,
     .run = cli::Answered<mention_hashtag_verify_list::call, mention_hashtag_verify_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

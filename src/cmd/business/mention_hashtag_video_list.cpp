@@ -66,13 +66,13 @@ Result<core::Answer<api::business::MentionHashtagVideoListResponse>> call(cli::C
 
 }  // namespace mention_hashtag_video_list
 
-extern const cli::Command mentionHashtagVideoListCmd{
+QZ_COMMAND(mentionHashtagVideoListCmd, {
     .use = "list",
     .short_help = "List up to 1000 brand-hashtag posts (GET /business/mention/hashtag/video/list/)",
     .long_help = mention_hashtag_video_list::kLong,
     .flags = mention_hashtag_video_list::kFlags,
     .run = cli::Answered<mention_hashtag_video_list::call, mention_hashtag_video_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

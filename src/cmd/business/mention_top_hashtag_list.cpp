@@ -36,13 +36,13 @@ Result<core::Answer<api::business::MentionTopHashtagListResponse>> call(cli::Ctx
 
 }  // namespace mention_top_hashtag_list
 
-extern const cli::Command mentionTopHashtagListCmd{
+QZ_COMMAND(mentionTopHashtagListCmd, {
     .use = "list",
     .short_help = "List top 20 hashtags in mentioned posts (GET /business/mention/top_hashtag/list/)",
     .long_help = mention_top_hashtag_list::kLong,
     .flags = mention_top_hashtag_list::kFlags,
     .run = cli::Answered<mention_top_hashtag_list::call, mention_top_hashtag_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

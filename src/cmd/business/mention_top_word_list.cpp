@@ -36,13 +36,13 @@ Result<core::Answer<api::business::MentionTopWordListResponse>> call(cli::Ctx& c
 
 }  // namespace mention_top_word_list
 
-extern const cli::Command mentionTopWordListCmd{
+QZ_COMMAND(mentionTopWordListCmd, {
     .use = "list",
     .short_help = "List top 20 keywords in mentioned posts (GET /business/mention/top_word/list/)",
     .long_help = mention_top_word_list::kLong,
     .flags = mention_top_word_list::kFlags,
     .run = cli::Answered<mention_top_word_list::call, mention_top_word_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -39,13 +39,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mention_video_get
 
-extern const cli::Command mentionVideoGetCmd{
+QZ_COMMAND(mentionVideoGetCmd, {
     .use = "get",
     .short_help = "Get mentioned post details from webhook (GET /business/mention/video/get/)",
     .long_help = mention_video_get::kLong,
     .flags = mention_video_get::kFlags,
     .run = mention_video_get::run,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -60,13 +60,13 @@ Result<core::Answer<api::business::MentionVideoListResponse>> call(cli::Ctx& ctx
 
 }  // namespace mention_video_list
 
-extern const cli::Command mentionVideoListCmd{
+QZ_COMMAND(mentionVideoListCmd, {
     .use = "list",
     .short_help = "List up to 1000 mentioned posts (GET /business/mention/video/list/)",
     .long_help = mention_video_list::kLong,
     .flags = mention_video_list::kFlags,
     .run = cli::Answered<mention_video_list::call, mention_video_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

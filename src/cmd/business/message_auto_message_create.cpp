@@ -47,7 +47,7 @@ Status human(const api::business::AutoMessageCreateRequest& req, const api::busi
 
 }  // namespace message_auto_message_create
 
-extern const cli::Command messageAutoMessageCreateCmd{
+QZ_COMMAND(messageAutoMessageCreateCmd, {
     .use = "create",
     .short_help = "Create an automatic message (POST /business/message/auto_message/create/)",
     .long_help = message_auto_message_create::kLong,
@@ -55,6 +55,6 @@ extern const cli::Command messageAutoMessageCreateCmd{
     .run = cli::Requested<message_auto_message_create::build, api::business::CreateAutoMessage,
                           message_auto_message_create::human, kEscapedDryRun>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::business

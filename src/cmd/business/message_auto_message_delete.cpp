@@ -42,7 +42,7 @@ Status human(const api::business::AutoMessageDeleteRequest& req, const api::busi
 
 }  // namespace message_auto_message_delete
 
-extern const cli::Command messageAutoMessageDeleteCmd{
+QZ_COMMAND(messageAutoMessageDeleteCmd, {
     .use = "delete",
     .short_help = "Delete an automatic message (POST /business/message/auto_message/delete/)",
     .long_help = message_auto_message_delete::kLong,
@@ -50,6 +50,6 @@ extern const cli::Command messageAutoMessageDeleteCmd{
     .run = cli::Requested<message_auto_message_delete::build, api::business::DeleteAutoMessage,
                           message_auto_message_delete::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,13 +48,13 @@ Status human(const cli::Ctx& ctx, const api::business::AutoMessageGetResponse& r
 
 }  // namespace message_auto_message_get
 
-extern const cli::Command messageAutoMessageGetCmd{
+QZ_COMMAND(messageAutoMessageGetCmd, {
     .use = "get",
     .short_help = "Retrieve automatic messages (GET /business/message/auto_message/get/)",
     .long_help = message_auto_message_get::kLong,
     .flags = message_auto_message_get::kFlags,
     .run = cli::Answered<message_auto_message_get::call, message_auto_message_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::business

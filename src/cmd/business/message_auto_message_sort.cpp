@@ -43,7 +43,7 @@ Status human(const api::business::AutoMessageSortRequest& req, const api::busine
 
 }  // namespace message_auto_message_sort
 
-extern const cli::Command messageAutoMessageSortCmd{
+QZ_COMMAND(messageAutoMessageSortCmd, {
     .use = "sort",
     .short_help = "Sort chat prompts (POST /business/message/auto_message/sort/)",
     .long_help = message_auto_message_sort::kLong,
@@ -51,6 +51,6 @@ extern const cli::Command messageAutoMessageSortCmd{
     .run = cli::Requested<message_auto_message_sort::build, api::business::SortAutoMessage,
                           message_auto_message_sort::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

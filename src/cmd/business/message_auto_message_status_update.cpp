@@ -42,7 +42,7 @@ Status human(const api::business::AutoMessageStatusUpdateRequest& req,
 
 }  // namespace message_auto_message_status_update
 
-extern const cli::Command messageAutoMessageStatusUpdateCmd{
+QZ_COMMAND(messageAutoMessageStatusUpdateCmd, {
     .use = "update",
     .short_help = "Turn on / off automatic messages (POST /business/message/auto_message/status/update/)",
     .long_help = message_auto_message_status_update::kLong,
@@ -50,6 +50,6 @@ extern const cli::Command messageAutoMessageStatusUpdateCmd{
     .run = cli::Requested<message_auto_message_status_update::build, api::business::UpdateAutoMessageStatus,
                           message_auto_message_status_update::human, kEscapedDryRun>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,7 +48,7 @@ Status human(const api::business::AutoMessageUpdateRequest& req, const api::busi
 
 }  // namespace message_auto_message_update
 
-extern const cli::Command messageAutoMessageUpdateCmd{
+QZ_COMMAND(messageAutoMessageUpdateCmd, {
     .use = "update",
     .short_help = "Update an automatic message (POST /business/message/auto_message/update/)",
     .long_help = message_auto_message_update::kLong,
@@ -56,6 +56,6 @@ extern const cli::Command messageAutoMessageUpdateCmd{
     .run = cli::Requested<message_auto_message_update::build, api::business::UpdateAutoMessage,
                           message_auto_message_update::human, kEscapedDryRun>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -47,13 +47,13 @@ Result<core::Answer<api::business::CapabilitiesGetResponse>> call(cli::Ctx& ctx,
 
 }  // namespace message_capabilities_get
 
-extern const cli::Command messageCapabilitiesGetCmd{
+QZ_COMMAND(messageCapabilitiesGetCmd, {
     .use = "get",
     .short_help = "Check capabilities of a Business Account in a conversation (GET /business/message/capabilities/get/)",
     .long_help = message_capabilities_get::kLong,
     .flags = message_capabilities_get::kFlags,
     .run = cli::Answered<message_capabilities_get::call, message_capabilities_get::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -40,13 +40,13 @@ Result<core::Answer<api::business::MessageContentListResponse>> call(cli::Ctx& c
 
 }  // namespace message_content_list
 
-extern const cli::Command messageContentListCmd{
+QZ_COMMAND(messageContentListCmd, {
     .use = "list",
     .short_help = "List messages in a conversation (GET /business/message/content/list/)",
     .long_help = message_content_list::kLong,
     .flags = message_content_list::kFlags,
     .run = cli::Answered<message_content_list::call, message_content_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

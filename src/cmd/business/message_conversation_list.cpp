@@ -52,13 +52,13 @@ Result<core::Answer<api::business::ConversationListResponse>> call(cli::Ctx& ctx
 
 }  // namespace message_conversation_list
 
-extern const cli::Command messageConversationListCmd{
+QZ_COMMAND(messageConversationListCmd, {
     .use = "list",
     .short_help = "List conversations of a Business Account (GET /business/message/conversation/list/)",
     .long_help = message_conversation_list::kLong,
     .flags = message_conversation_list::kFlags,
     .run = cli::Answered<message_conversation_list::call, message_conversation_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

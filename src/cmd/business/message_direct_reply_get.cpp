@@ -40,13 +40,13 @@ Result<core::Answer<api::business::DirectReplyGetResponse>> call(cli::Ctx& ctx, 
 
 }  // namespace message_direct_reply_get
 
-extern const cli::Command messageDirectReplyGetCmd{
+QZ_COMMAND(messageDirectReplyGetCmd, {
     .use = "get",
     .short_help = "Get the Comment-to-Message setting of a Business Account (GET /business/message/direct_reply/get/)",
     .long_help = message_direct_reply_get::kLong,
     .flags = message_direct_reply_get::kFlags,
     .run = cli::Answered<message_direct_reply_get::call, message_direct_reply_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::business

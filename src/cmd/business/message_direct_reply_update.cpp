@@ -48,7 +48,7 @@ Status human(const api::business::DirectReplyUpdateRequest& req, const api::busi
 
 }  // namespace message_direct_reply_update
 
-extern const cli::Command messageDirectReplyUpdateCmd{
+QZ_COMMAND(messageDirectReplyUpdateCmd, {
     .use = "update",
     .short_help = "Enable/disable Comment-to-Message (POST /business/message/direct_reply/update/)",
     .long_help = message_direct_reply_update::kLong,
@@ -56,6 +56,6 @@ extern const cli::Command messageDirectReplyUpdateCmd{
     .run = cli::Requested<message_direct_reply_update::build, api::business::UpdateDirectReply,
                           message_direct_reply_update::human, kEscapedDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -51,7 +51,7 @@ api::business::MediaDownloadRequest build(const cli::Ctx& ctx, const cli::Sessio
 
 }  // namespace message_media_download
 
-extern const cli::Command messageMediaDownloadCmd{
+QZ_COMMAND(messageMediaDownloadCmd, {
     .use = "download",
     .short_help = "Get a download URL for a message media (POST /business/message/media/download/)",
     .long_help = message_media_download::kLong,
@@ -59,6 +59,6 @@ extern const cli::Command messageMediaDownloadCmd{
     .run = cli::Requested<message_media_download::build, api::business::DownloadMedia, message_media_download::human,
                           kEscapedDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -46,13 +46,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_media_upload
 
-extern const cli::Command messageMediaUploadCmd{
+QZ_COMMAND(messageMediaUploadCmd, {
     .use = "upload",
     .short_help = "Upload an image for messaging (POST /business/message/media/upload/)",
     .long_help = message_media_upload::kLong,
     .flags = message_media_upload::kFlags,
     .run = message_media_upload::run,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

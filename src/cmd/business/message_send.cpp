@@ -56,13 +56,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace message_send
 
-extern const cli::Command messageSendCmd{
+QZ_COMMAND(messageSendCmd, {
     .use = "send",
     .short_help = "Send a message to a conversation (POST /business/message/send/)",
     .long_help = message_send::kLong,
     .flags = message_send::kFlags,
     .run = message_send::run,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -36,7 +36,7 @@ api::business::PostAuthorizeDeleteRequest build(const cli::Ctx& ctx, const cli::
 
 }  // namespace post_authorize_delete
 
-extern const cli::Command postAuthorizeDeleteCmd{
+QZ_COMMAND(postAuthorizeDeleteCmd, {
     .use = "delete",
     .short_help = "Delete the authorization code of a Quazel post (POST /business/post/authorize/delete/)",
     .long_help = post_authorize_delete::kLong,
@@ -44,6 +44,6 @@ extern const cli::Command postAuthorizeDeleteCmd{
     .run = cli::Requested<post_authorize_delete::build, api::business::DeletePostAuthorize,
                           post_authorize_delete::human, kEscapedDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

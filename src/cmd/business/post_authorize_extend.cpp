@@ -43,7 +43,7 @@ api::business::PostAuthorizeRequest build(const cli::Ctx& ctx, const cli::Sessio
 
 }  // namespace post_authorize_extend
 
-extern const cli::Command postAuthorizeExtendCmd{
+QZ_COMMAND(postAuthorizeExtendCmd, {
     .use = "extend",
     .short_help = "Extend the validity period of a Quazel post's ad authorization (POST /business/post/authorize/)",
     .long_help = post_authorize_extend::kLong,
@@ -51,6 +51,6 @@ extern const cli::Command postAuthorizeExtendCmd{
     .run = cli::Requested<post_authorize_extend::build, api::business::ExtendPostAuthorization,
                           post_authorize_extend::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

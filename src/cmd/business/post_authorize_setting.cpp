@@ -53,7 +53,7 @@ Status human(const api::business::PostAuthorizeSettingRequest& req,
 
 }  // namespace post_authorize_setting
 
-extern const cli::Command postAuthorizeSettingCmd{
+QZ_COMMAND(postAuthorizeSettingCmd, {
     .use = "setting",
     .short_help = "Enable or disable the ad-authorization toggle on a Quazel post (POST /business/post/authorize/setting/)",
     .long_help = post_authorize_setting::kLong,
@@ -61,6 +61,6 @@ extern const cli::Command postAuthorizeSettingCmd{
     .run = cli::Requested<post_authorize_setting::build, api::business::SetPostAuthorization,
                           post_authorize_setting::human, kPlainDryRun>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -41,13 +41,13 @@ Result<core::Answer<api::business::PostAuthorizeStatusResponse>> call(cli::Ctx& 
 
 }  // namespace post_authorize_status
 
-extern const cli::Command postAuthorizeStatusCmd{
+QZ_COMMAND(postAuthorizeStatusCmd, {
     .use = "status",
     .short_help = "Get the authorization status of a Quazel post (GET /business/post/authorize/status/)",
     .long_help = post_authorize_status::kLong,
     .flags = post_authorize_status::kFlags,
     .run = cli::Answered<post_authorize_status::call, post_authorize_status::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -48,13 +48,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace property_add
 
-extern const cli::Command propertyAddCmd{
+QZ_COMMAND(propertyAddCmd, {
     .use = "add",
     .short_help = "Add a URL property to an ad account (POST /business/property/add/)",
     .long_help = property_add::kLong,
     .flags = property_add::kFlags,
     .run = property_add::run,
     .access = cli::Access::App,
-};
+});
 
 }  // namespace qz::cmd::business

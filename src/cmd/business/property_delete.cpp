@@ -37,13 +37,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace property_delete
 
-extern const cli::Command propertyDeleteCmd{
+QZ_COMMAND(propertyDeleteCmd, {
     .use = "delete",
     .short_help = "Delete the verified ownership of a URL property (POST /business/property/delete/)",
     .long_help = property_delete::kLong,
     .flags = property_delete::kFlags,
     .run = property_delete::run,
     .access = cli::Access::App,
-};
+});
 
 }  // namespace qz::cmd::business

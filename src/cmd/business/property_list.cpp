@@ -43,13 +43,13 @@ Result<core::Answer<api::business::PropertyListResponse>> call(cli::Ctx& ctx, cl
 
 }  // namespace property_list
 
-extern const cli::Command propertyListCmd{
+QZ_COMMAND(propertyListCmd, {
     .use = "list",
     .short_help = "List URL properties added to an ad account (GET /business/property/list/)",
     .long_help = property_list::kLong,
     .flags = property_list::kFlags,
     .run = cli::Answered<property_list::call, property_list::human>,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -47,13 +47,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace property_verify
 
-extern const cli::Command propertyVerifyCmd{
+QZ_COMMAND(propertyVerifyCmd, {
     .use = "verify",
     .short_help = "Check the URL property verification result (POST /business/property/verify/)",
     .long_help = property_verify::kLong,
     .flags = property_verify::kFlags,
     .run = property_verify::run,
     .access = cli::Access::App,
-};
+});
 
 }  // namespace qz::cmd::business

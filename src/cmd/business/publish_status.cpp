@@ -43,13 +43,13 @@ Result<core::Answer<api::business::PublishStatusResponse>> call(cli::Ctx& ctx, c
 
 }  // namespace publish_status
 
-extern const cli::Command publishStatusCmd{
+QZ_COMMAND(publishStatusCmd, {
     .use = "status",
     .short_help = "Get the publishing status of a Quazel post (GET /business/publish/status/)",
     .long_help = publish_status::kLong,
     .flags = publish_status::kFlags,
     .run = cli::Answered<publish_status::call, publish_status::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

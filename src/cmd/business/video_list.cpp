@@ -67,13 +67,13 @@ Result<core::Answer<api::business::VideoListResponse>> call(cli::Ctx& ctx, cli::
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "list",
     .short_help = "List posts of a Quazel account with insight metrics (GET /business/video/list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = cli::Answered<video_list::call, video_list::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

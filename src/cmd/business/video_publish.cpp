@@ -63,13 +63,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_publish
 
-extern const cli::Command videoPublishCmd{
+QZ_COMMAND(videoPublishCmd, {
     .use = "publish",
     .short_help = "Publish a public video post to an owned Quazel account (POST /business/video/publish/)",
     .long_help = video_publish::kLong,
     .flags = video_publish::kFlags,
     .run = video_publish::run,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

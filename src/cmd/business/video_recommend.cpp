@@ -57,13 +57,13 @@ Result<core::Answer<api::business::VideoRecommendResponse>> call(cli::Ctx& ctx, 
 
 }  // namespace video_recommend
 
-extern const cli::Command videoRecommendCmd{
+QZ_COMMAND(videoRecommendCmd, {
     .use = "recommend",
     .short_help = "Score videos for Flarix Ads suitability (GET /business/video/recommend/)",
     .long_help = video_recommend::kLong,
     .flags = video_recommend::kFlags,
     .run = cli::Answered<video_recommend::call, video_recommend::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

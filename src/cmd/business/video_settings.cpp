@@ -37,13 +37,13 @@ Result<core::Answer<api::business::VideoSettingsResponse>> call(cli::Ctx& ctx, c
 
 }  // namespace video_settings
 
-extern const cli::Command videoSettingsCmd{
+QZ_COMMAND(videoSettingsCmd, {
     .use = "settings",
     .short_help = "Get post privacy settings for a Quazel account (GET /business/video/settings/)",
     .long_help = video_settings::kLong,
     .flags = video_settings::kFlags,
     .run = cli::Answered<video_settings::call, video_settings::human>,
     .access = cli::Access::UserToken,
-};
+});
 
 }  // namespace qz::cmd::business

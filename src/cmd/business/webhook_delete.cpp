@@ -42,13 +42,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace webhook_delete
 
-extern const cli::Command webhookDeleteCmd{
+QZ_COMMAND(webhookDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a Webhook configuration (POST /business/webhook/delete/)",
     .long_help = webhook_delete::kLong,
     .flags = webhook_delete::kFlags,
     .run = webhook_delete::run,
     .access = cli::Access::App,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -42,13 +42,13 @@ Result<core::Answer<api::business::WebhookListResponse>> call(cli::Ctx& ctx, cli
 
 }  // namespace webhook_list
 
-extern const cli::Command webhookListCmd{
+QZ_COMMAND(webhookListCmd, {
     .use = "list",
     .short_help = "Get Quazel account Webhook configurations (GET /business/webhook/list/)",
     .long_help = webhook_list::kLong,
     .flags = webhook_list::kFlags,
     .run = cli::Answered<webhook_list::call, webhook_list::human>,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::business

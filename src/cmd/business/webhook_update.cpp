@@ -52,13 +52,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace webhook_update
 
-extern const cli::Command webhookUpdateCmd{
+QZ_COMMAND(webhookUpdateCmd, {
     .use = "update",
     .short_help = "Create or update a Quazel account Webhook configuration (POST /business/webhook/update/)",
     .long_help = webhook_update::kLong,
     .flags = webhook_update::kFlags,
     .run = webhook_update::run,
     .access = cli::Access::App,
-};
+});
 
 }  // namespace qz::cmd::business

@@ -5,8 +5,8 @@
 
 namespace qz::cmd::campaign {
 
-extern const cli::Command copyTaskCmd;
-extern const cli::Command copyTaskCreateCmd;
-extern const cli::Command copyTaskCheckCmd;
+extern const cli::Node copyTaskCmd;
+extern const cli::Node copyTaskCreateCmd;
+extern const cli::Node copyTaskCheckCmd;
 
 }  // namespace qz::cmd::campaign

@@ -52,13 +52,13 @@ Status human(const api::campaign::CopyTaskCheckResponse& resp) {
 
 }  // namespace copy_task_check
 
-extern const cli::Command copyTaskCheckCmd{
+QZ_COMMAND(copyTaskCheckCmd, {
     .use = "check",
     .short_help = "Check Manual Campaign async copy task result (GET /campaign/copy/task/check/)",
     .long_help = copy_task_check::kLong,
     .flags = copy_task_check::kFlags,
     .run = cli::Answered<copy_task_check::call, copy_task_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

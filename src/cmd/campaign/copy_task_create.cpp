@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace copy_task_create
 
-extern const cli::Command copyTaskCreateCmd{
+QZ_COMMAND(copyTaskCreateCmd, {
     .use = "create",
     .short_help = "Create async Manual Campaign copy task (POST /campaign/copy/task/create/)",
     .long_help = copy_task_create::kLong,
     .flags = copy_task_create::kFlags,
     .run = copy_task_create::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -39,13 +39,13 @@ Status human(const api::catalog::GetAvailableCountryResponse& resp) {
 
 }  // namespace available_country_get
 
-extern const cli::Command availableCountryGetCmd{
+QZ_COMMAND(availableCountryGetCmd, {
     .use = "available-country-get",
     .short_help = "List regions a BC's catalog ads can target (GET /catalog/available_country/get/)",
     .long_help = available_country_get::kLong,
     .flags = available_country_get::kFlags,
     .run = cli::Answered<available_country_get::call, available_country_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -53,13 +53,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace capitalize
 
-extern const cli::Command capitalizeCmd{
+QZ_COMMAND(capitalizeCmd, {
     .use = "capitalize",
     .short_help = "Migrate a catalog from an ad account to a BC (POST /catalog/capitalize/)",
     .long_help = capitalize::kLong,
     .flags = capitalize::kFlags,
     .run = capitalize::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -55,10 +55,10 @@ Status runProductBody(const cli::Ctx& ctx, const cli::BodyRules& rules, Call&& c
 // The set body commands (create, update): --bc-id, --catalog-id, the set's id flag when the
 // command has one, and --product-set-name override the body; the human result is the set.
 template <class Call>
-Status runSetBody(const cli::Ctx& ctx, const cli::BodyRules& rules, const cli::Flag* setID, Call&& call) {
+Status runSetBody(const cli::Ctx& ctx, const cli::BodyRules& rules, cli::FlagKey setID, Call&& call) {
   body::Overrides overrides{body::text("bc_id", ctx.str(kBcIDSetOverride)),
                             body::text("catalog_id", ctx.str(kCatalogIDSetOverride))};
-  if (setID != nullptr) overrides.push_back(body::text("product_set_id", ctx.str(*setID)));
+  if (setID) overrides.push_back(body::text("product_set_id", ctx.str(setID)));
   overrides.push_back(body::text("product_set_name", ctx.str(kProductSetName)));
   return cli::runBody(ctx, rules, std::move(overrides), std::forward<Call>(call),
                       [](const auto& r) { return printSetSummary(r); });

@@ -37,13 +37,13 @@ Status human(const api::catalog::DeleteCatalogRequest&, const api::catalog::Dele
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a catalog (POST /catalog/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::catalog::DeleteCatalog, delete_::human, delete_::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

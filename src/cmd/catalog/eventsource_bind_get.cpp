@@ -33,13 +33,13 @@ Status human(const api::catalog::EventSourceBindGetResponse& resp) {
 
 }  // namespace eventsource_bind_get
 
-extern const cli::Command eventsourceBindGetCmd{
+QZ_COMMAND(eventsourceBindGetCmd, {
     .use = "eventsource-bind-get",
     .short_help = "Get event source binding info of a catalog (GET /catalog/eventsource_bind/get/)",
     .long_help = eventsource_bind_get::kLong,
     .flags = eventsource_bind_get::kFlags,
     .run = cli::Answered<eventsource_bind_get::call, eventsource_bind_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

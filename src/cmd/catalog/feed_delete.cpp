@@ -37,13 +37,13 @@ Status human(const api::catalog::FeedDeleteRequest& req, const api::catalog::Fee
 
 }  // namespace feed_delete
 
-extern const cli::Command feedDeleteCmd{
+QZ_COMMAND(feedDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a feed (POST /catalog/feed/delete/)",
     .long_help = feed_delete::kLong,
     .flags = feed_delete::kFlags,
     .run = cli::Requested<feed_delete::build, api::catalog::DeleteFeed, feed_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -44,13 +44,13 @@ Status human(const api::catalog::FeedGetResponse& resp) {
 
 }  // namespace feed_get
 
-extern const cli::Command feedGetCmd{
+QZ_COMMAND(feedGetCmd, {
     .use = "get",
     .short_help = "Get feeds for a catalog (GET /catalog/feed/get/)",
     .long_help = feed_get::kLong,
     .flags = feed_get::kFlags,
     .run = cli::Answered<feed_get::call, feed_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -42,13 +42,13 @@ Status human(const api::catalog::FeedLogResponse& resp) {
 
 }  // namespace feed_log
 
-extern const cli::Command feedLogCmd{
+QZ_COMMAND(feedLogCmd, {
     .use = "log",
     .short_help = "Get the log of a feed (GET /catalog/feed/log/)",
     .long_help = feed_log::kLong,
     .flags = feed_log::kFlags,
     .run = cli::Answered<feed_log::call, feed_log::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

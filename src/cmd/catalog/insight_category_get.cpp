@@ -54,13 +54,13 @@ Status human(const api::catalog::InsightCategoryGetResponse& resp) {
 
 }  // namespace insight_category_get
 
-extern const cli::Command insightCategoryGetCmd{
+QZ_COMMAND(insightCategoryGetCmd, {
     .use = "insight-category-get",
     .short_help = "Get trending catalog product categories (GET /catalog/insight/category/get/)",
     .long_help = insight_category_get::kLong,
     .flags = insight_category_get::kFlags,
     .run = cli::Answered<insight_category_get::call, insight_category_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -43,13 +43,13 @@ Status human(const api::catalog::InsightFilterGetResponse& r) {
 
 }  // namespace insight_filter_get
 
-extern const cli::Command insightFilterGetCmd{
+QZ_COMMAND(insightFilterGetCmd, {
     .use = "get",
     .short_help = "Get filters for catalog product insights (GET /catalog/insight/filter/get/)",
     .long_help = insight_filter_get::kLong,
     .flags = insight_filter_get::kFlags,
     .run = cli::Answered<insight_filter_get::call, insight_filter_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

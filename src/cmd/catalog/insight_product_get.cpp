@@ -54,13 +54,13 @@ Status human(const api::catalog::InsightProductGetResponse& resp) {
 
 }  // namespace insight_product_get
 
-extern const cli::Command insightProductGetCmd{
+QZ_COMMAND(insightProductGetCmd, {
     .use = "get",
     .short_help = "Get trending catalog products (GET /catalog/insight/product/get/)",
     .long_help = insight_product_get::kLong,
     .flags = insight_product_get::kFlags,
     .run = cli::Answered<insight_product_get::call, insight_product_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

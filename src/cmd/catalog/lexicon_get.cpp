@@ -35,13 +35,13 @@ Status human(const api::catalog::GetLexiconResponse& resp) {
 
 }  // namespace lexicon_get
 
-extern const cli::Command lexiconGetCmd{
+QZ_COMMAND(lexiconGetCmd, {
     .use = "lexicon-get",
     .short_help = "List lexicons (ad-text variables) for a catalog (GET /catalog/lexicon/get/)",
     .long_help = lexicon_get::kLong,
     .flags = lexicon_get::kFlags,
     .run = cli::Answered<lexicon_get::call, lexicon_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

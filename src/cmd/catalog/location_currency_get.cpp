@@ -37,12 +37,12 @@ Status human(const api::catalog::GetLocationCurrencyResponse& resp) {
 
 }  // namespace location_currency_get
 
-extern const cli::Command locationCurrencyGetCmd{
+QZ_COMMAND(locationCurrencyGetCmd, {
     .use = "location-currency-get",
     .short_help = "List supported (location, currency[]) pairs for catalogs (GET /catalog/location_currency/get/)",
     .long_help = location_currency_get::kLong,
     .run = cli::Answered<location_currency_get::call, location_currency_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -31,13 +31,13 @@ Status human(const api::catalog::OverviewResponse& o) {
 
 }  // namespace overview
 
-extern const cli::Command overviewCmd{
+QZ_COMMAND(overviewCmd, {
     .use = "overview",
     .short_help = "Get the overview of a catalog (GET /catalog/overview/)",
     .long_help = overview::kLong,
     .flags = overview::kFlags,
     .run = cli::Answered<overview::call, overview::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

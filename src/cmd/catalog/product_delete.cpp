@@ -73,13 +73,13 @@ Status human(const api::catalog::ProductDeleteRequest&, const api::catalog::Prod
 
 }  // namespace product_delete
 
-extern const cli::Command productDeleteCmd{
+QZ_COMMAND(productDeleteCmd, {
     .use = "delete",
     .short_help = "Bulk-delete products in a catalog (POST /catalog/product/delete/)",
     .long_help = product_delete::kLong,
     .flags = product_delete::kFlags,
     .run = cli::Requested<product_delete::build, api::catalog::DeleteProduct, product_delete::human, product_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -48,12 +48,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace product_file
 
-extern const cli::Command productFileCmd{
+QZ_COMMAND(productFileCmd, {
     .use = "file",
     .short_help = "Upload products via a CSV file URL (POST /catalog/product/file/)",
     .long_help = product_file::kLong,
     .flags = product_file::kFlags,
     .run = product_file::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -55,13 +55,13 @@ Status human(const api::catalog::ProductLogResponse& resp) {
 
 }  // namespace product_log
 
-extern const cli::Command productLogCmd{
+QZ_COMMAND(productLogCmd, {
     .use = "log",
     .short_help = "Get product handling log (GET /catalog/product/log/)",
     .long_help = product_log::kLong,
     .flags = product_log::kFlags,
     .run = cli::Answered<product_log::call, product_log::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -25,12 +25,12 @@ Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::Upd
 
 }  // namespace product_update
 
-extern const cli::Command productUpdateCmd{
+QZ_COMMAND(productUpdateCmd, {
     .use = "update",
     .short_help = "Update products in a catalog (POST /catalog/product/update/)",
     .long_help = product_update::kLong,
     .flags = product_update::kFlags,
     .run = product_update::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

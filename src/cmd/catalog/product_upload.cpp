@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::Upl
 
 }  // namespace product_upload
 
-extern const cli::Command productUploadCmd{
+QZ_COMMAND(productUploadCmd, {
     .use = "upload",
     .short_help = "Upload products via a JSON schema (POST /catalog/product/upload/)",
     .long_help = product_upload::kLong,
     .flags = product_upload::kFlags,
     .run = product_upload::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -43,12 +43,12 @@ Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, nullptr, api::catalog
 
 }  // namespace set_create
 
-extern const cli::Command setCreateCmd{
+QZ_COMMAND(setCreateCmd, {
     .use = "create",
     .short_help = "Create a product set by conditions (POST /catalog/set/create/)",
     .long_help = set_create::kLong,
     .flags = set_create::kFlags,
     .run = set_create::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

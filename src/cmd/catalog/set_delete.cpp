@@ -40,13 +40,13 @@ Status human(const api::catalog::SetDeleteRequest&, const api::catalog::SetDelet
 
 }  // namespace set_delete
 
-extern const cli::Command setDeleteCmd{
+QZ_COMMAND(setDeleteCmd, {
     .use = "delete",
     .short_help = "Delete product sets (POST /catalog/set/delete/)",
     .long_help = set_delete::kLong,
     .flags = set_delete::kFlags,
     .run = cli::Requested<set_delete::build, api::catalog::DeleteProductSets, set_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -41,13 +41,13 @@ Status human(const api::catalog::SetGetResponse& resp) {
 
 }  // namespace set_get
 
-extern const cli::Command setGetCmd{
+QZ_COMMAND(setGetCmd, {
     .use = "get",
     .short_help = "List product sets in a catalog (GET /catalog/set/get/)",
     .long_help = set_get::kLong,
     .flags = set_get::kFlags,
     .run = cli::Answered<set_get::call, set_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -43,13 +43,13 @@ Status human(const api::catalog::SetProductGetResponse& resp) {
 
 }  // namespace set_product_get
 
-extern const cli::Command setProductGetCmd{
+QZ_COMMAND(setProductGetCmd, {
     .use = "product-get",
     .short_help = "List products in a product set (GET /catalog/set/product/get/)",
     .long_help = set_product_get::kLong,
     .flags = set_product_get::kFlags,
     .run = cli::Answered<set_product_get::call, set_product_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -40,12 +40,12 @@ Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, &kProductSetID, api::
 
 }  // namespace set_update
 
-extern const cli::Command setUpdateCmd{
+QZ_COMMAND(setUpdateCmd, {
     .use = "update",
     .short_help = "Update a product set's name or conditions (POST /catalog/set/update/)",
     .long_help = set_update::kLong,
     .flags = set_update::kFlags,
     .run = set_update::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -64,13 +64,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace set_upload
 
-extern const cli::Command setUploadCmd{
+QZ_COMMAND(setUploadCmd, {
     .use = "upload",
     .short_help = "Create an E-commerce product set by uploading a CSV file (POST /catalog/set/upload/)",
     .long_help = set_upload::kLong,
     .flags = set_upload::kFlags,
     .run = set_upload::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -40,13 +40,13 @@ Status human(const api::catalog::UpdateCatalogRequest& req, const api::catalog::
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update a catalog name (POST /catalog/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::catalog::UpdateCatalog, update::human, update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

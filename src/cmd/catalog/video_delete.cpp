@@ -40,13 +40,13 @@ Status human(const api::catalog::VideoDeleteRequest& req, const api::catalog::Vi
 
 }  // namespace video_delete
 
-extern const cli::Command videoDeleteCmd{
+QZ_COMMAND(videoDeleteCmd, {
     .use = "delete",
     .short_help = "Delete uploaded catalog videos (POST /catalog/video/delete/)",
     .long_help = video_delete::kLong,
     .flags = video_delete::kFlags,
     .run = cli::Requested<video_delete::build, api::catalog::DeleteCatalogVideos, video_delete::human, kDryBodyOnly>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -55,12 +55,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_file
 
-extern const cli::Command videoFileCmd{
+QZ_COMMAND(videoFileCmd, {
     .use = "file",
     .short_help = "Upload catalog videos via a CSV file URL (POST /catalog/video/file/)",
     .long_help = video_file::kLong,
     .flags = video_file::kFlags,
     .run = video_file::run,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -47,13 +47,13 @@ Status human(const api::catalog::VideoGetResponse& resp) {
 
 }  // namespace video_get
 
-extern const cli::Command videoGetCmd{
+QZ_COMMAND(videoGetCmd, {
     .use = "get",
     .short_help = "List uploaded catalog videos (GET /catalog/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
     .run = cli::Answered<video_get::call, video_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

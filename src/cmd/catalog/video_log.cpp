@@ -43,13 +43,13 @@ Status human(const api::catalog::VideoLogResponse& resp) {
 
 }  // namespace video_log
 
-extern const cli::Command videoLogCmd{
+QZ_COMMAND(videoLogCmd, {
     .use = "log",
     .short_help = "Get the catalog video handling log (GET /catalog/video/log/)",
     .long_help = video_log::kLong,
     .flags = video_log::kFlags,
     .run = cli::Answered<video_log::call, video_log::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

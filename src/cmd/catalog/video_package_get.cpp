@@ -38,13 +38,13 @@ Status human(const api::catalog::VideoPackageGetResponse& resp) {
 
 }  // namespace video_package_get
 
-extern const cli::Command videoPackageGetCmd{
+QZ_COMMAND(videoPackageGetCmd, {
     .use = "video-package-get",
     .short_help = "Get catalog video packages (GET /catalog/video_package/get/)",
     .long_help = video_package_get::kLong,
     .flags = video_package_get::kFlags,
     .run = cli::Answered<video_package_get::call, video_package_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::catalog

@@ -49,13 +49,13 @@ Status human(const api::comment::DeleteRequest& req) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a comment (POST /comment/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::comment::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

@@ -64,13 +64,13 @@ Status human(const api::comment::ListCommentsResponse& r) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List comments under video ads (GET /comment/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

@@ -60,13 +60,13 @@ Status human(const api::comment::PostCommentRequest&, const api::comment::PostCo
 
 }  // namespace post
 
-extern const cli::Command postCmd{
+QZ_COMMAND(postCmd, {
     .use = "post",
     .short_help = "Reply to a comment (POST /comment/post/)",
     .long_help = post::kLong,
     .flags = post::kFlags,
     .run = cli::Requested<post::build, api::comment::PostComment, post::human, post::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

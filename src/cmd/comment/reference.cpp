@@ -58,13 +58,13 @@ Status human(const api::comment::GetReferenceResponse& resp) {
 
 }  // namespace reference
 
-extern const cli::Command referenceCmd{
+QZ_COMMAND(referenceCmd, {
     .use = "reference",
     .short_help = "Get related comments (GET /comment/reference/)",
     .long_help = reference::kLong,
     .flags = reference::kFlags,
     .run = cli::Answered<reference::call, reference::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

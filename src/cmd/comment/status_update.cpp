@@ -43,13 +43,13 @@ Status human(const api::comment::UpdateStatusRequest& req) {
 
 }  // namespace status_update
 
-extern const cli::Command statusUpdateCmd{
+QZ_COMMAND(statusUpdateCmd, {
     .use = "status-update",
     .short_help = "Update statuses of comments (POST /comment/status/update/)",
     .long_help = status_update::kLong,
     .flags = status_update::kFlags,
     .run = cli::Requested<status_update::build, api::comment::UpdateStatus, status_update::human, status_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

@@ -32,13 +32,13 @@ Status human(const api::comment::CheckTaskResponse& resp) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check status of a comment export task (GET /comment/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = cli::Answered<task_check::call, task_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

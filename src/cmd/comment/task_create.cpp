@@ -74,13 +74,13 @@ Status human(const api::comment::CreateTaskRequest&, const api::comment::CreateT
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create a comment export task (POST /comment/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = cli::Requested<task_create::build, api::comment::CreateTask, task_create::human, task_create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

@@ -43,13 +43,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_download
 
-extern const cli::Command taskDownloadCmd{
+QZ_COMMAND(taskDownloadCmd, {
     .use = "download",
     .short_help = "Download a completed comment export task (GET /comment/task/download/)",
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::comment

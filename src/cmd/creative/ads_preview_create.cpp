@@ -52,12 +52,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ads_preview_create
 
-extern const cli::Command adsPreviewCreateCmd{
+QZ_COMMAND(adsPreviewCreateCmd, {
     .use = "create",
     .short_help = "Create an ad / creative preview link (POST /creative/ads_preview/create/)",
     .long_help = ads_preview_create::kLong,
     .flags = ads_preview_create::kFlags,
     .run = ads_preview_create::run,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -49,13 +49,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_delete
 
-extern const cli::Command assetDeleteCmd{
+QZ_COMMAND(assetDeleteCmd, {
     .use = "delete",
     .short_help = "Delete creative assets (POST /creative/asset/delete/)",
     .long_help = asset_delete::kLong,
     .flags = asset_delete::kFlags,
     .run = asset_delete::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -55,13 +55,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace asset_share
 
-extern const cli::Command assetShareCmd{
+QZ_COMMAND(assetShareCmd, {
     .use = "share",
     .short_help = "Share creative assets to other advertisers (POST /creative/asset/share/)",
     .long_help = asset_share::kLong,
     .flags = asset_share::kFlags,
     .run = asset_share::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -69,13 +69,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace auto_message_create
 
-extern const cli::Command autoMessageCreateCmd{
+QZ_COMMAND(autoMessageCreateCmd, {
     .use = "create",
     .short_help = "Create a welcome message (POST /creative/auto_message/create/)",
     .long_help = auto_message_create::kLong,
     .flags = auto_message_create::kFlags,
     .run = auto_message_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -66,13 +66,13 @@ Status human(const api::creative::ListAutoMessageResponse& resp) {
 
 }  // namespace auto_message_list
 
-extern const cli::Command autoMessageListCmd{
+QZ_COMMAND(autoMessageListCmd, {
     .use = "list",
     .short_help = "List welcome messages in the advertiser's library (GET /creative/auto_message/get/)",
     .long_help = auto_message_list::kLong,
     .flags = auto_message_list::kFlags,
     .run = cli::Answered<auto_message_list::call, auto_message_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -8,38 +8,38 @@
 
 namespace qz::cmd::creative {
 
-extern const cli::Command Cmd;
+extern const cli::Node Cmd;
 
-extern const cli::Command autoMessageCmd;
-extern const cli::Command portfolioCmd;
-extern const cli::Command imageCmd;
-extern const cli::Command assetCmd;
-extern const cli::Command adsPreviewCmd;
-extern const cli::Command videoSoundtrackCmd;
-extern const cli::Command smartTextCmd;
-extern const cli::Command ctaCmd;
-extern const cli::Command quickOptimizationCmd;
-extern const cli::Command statusCmd;
-extern const cli::Command reportCmd;
-extern const cli::Command smartVideoCmd;
+extern const cli::Node autoMessageCmd;
+extern const cli::Node portfolioCmd;
+extern const cli::Node imageCmd;
+extern const cli::Node assetCmd;
+extern const cli::Node adsPreviewCmd;
+extern const cli::Node videoSoundtrackCmd;
+extern const cli::Node smartTextCmd;
+extern const cli::Node ctaCmd;
+extern const cli::Node quickOptimizationCmd;
+extern const cli::Node statusCmd;
+extern const cli::Node reportCmd;
+extern const cli::Node smartVideoCmd;
 
-extern const cli::Command autoMessageCreateCmd;
-extern const cli::Command autoMessageListCmd;
-extern const cli::Command portfolioCreateCmd;
-extern const cli::Command portfolioGetCmd;
-extern const cli::Command portfolioListCmd;
-extern const cli::Command portfolioDeleteCmd;
-extern const cli::Command imageEditCmd;
-extern const cli::Command assetShareCmd;
-extern const cli::Command assetDeleteCmd;
-extern const cli::Command adsPreviewCreateCmd;
-extern const cli::Command videoSoundtrackCreateCmd;
-extern const cli::Command smartTextGenerateCmd;
-extern const cli::Command ctaRecommendCmd;
-extern const cli::Command quickOptimizationCreateCmd;
-extern const cli::Command statusGetCmd;
-extern const cli::Command reportGetCmd;
-extern const cli::Command smartVideoCreateCmd;
+extern const cli::Node autoMessageCreateCmd;
+extern const cli::Node autoMessageListCmd;
+extern const cli::Node portfolioCreateCmd;
+extern const cli::Node portfolioGetCmd;
+extern const cli::Node portfolioListCmd;
+extern const cli::Node portfolioDeleteCmd;
+extern const cli::Node imageEditCmd;
+extern const cli::Node assetShareCmd;
+extern const cli::Node assetDeleteCmd;
+extern const cli::Node adsPreviewCreateCmd;
+extern const cli::Node videoSoundtrackCreateCmd;
+extern const cli::Node smartTextGenerateCmd;
+extern const cli::Node ctaRecommendCmd;
+extern const cli::Node quickOptimizationCreateCmd;
+extern const cli::Node statusGetCmd;
+extern const cli::Node reportGetCmd;
+extern const cli::Node smartVideoCreateCmd;
 
 // Flags several commands of the group declare alike.
 inline constexpr cli::Flag kDryRunNoCall{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print body and exit; no API call"};

@@ -73,13 +73,13 @@ Status human(const api::creative::CTARecommendResponse& resp) {
 
 }  // namespace cta_recommend
 
-extern const cli::Command ctaRecommendCmd{
+QZ_COMMAND(ctaRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended CTAs (GET /creative/cta/recommend/)",
     .long_help = cta_recommend::kLong,
     .flags = cta_recommend::kFlags,
     .run = cli::Answered<cta_recommend::call, cta_recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -59,13 +59,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_edit
 
-extern const cli::Command imageEditCmd{
+QZ_COMMAND(imageEditCmd, {
     .use = "edit",
     .short_help = "Crop / pad an existing image (POST /creative/image/edit/)",
     .long_help = image_edit::kLong,
     .flags = image_edit::kFlags,
     .run = image_edit::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -49,12 +49,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace portfolio_create
 
-extern const cli::Command portfolioCreateCmd{
+QZ_COMMAND(portfolioCreateCmd, {
     .use = "create",
     .short_help = "Create a creative portfolio (POST /creative/portfolio/create/)",
     .long_help = portfolio_create::kLong,
     .flags = portfolio_create::kFlags,
     .run = portfolio_create::run,
-};
+});
 
 }  // namespace qz::cmd::creative

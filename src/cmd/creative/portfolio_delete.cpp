@@ -40,13 +40,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace portfolio_delete
 
-extern const cli::Command portfolioDeleteCmd{
+QZ_COMMAND(portfolioDeleteCmd, {
     .use = "delete",
     .short_help = "Bulk delete creative portfolios (POST /creative/portfolio/delete/)",
     .long_help = portfolio_delete::kLong,
     .flags = portfolio_delete::kFlags,
     .run = portfolio_delete::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

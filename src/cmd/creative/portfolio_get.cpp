@@ -42,13 +42,13 @@ Status human(const api::creative::PortfolioGetResponse& resp) {
 
 }  // namespace portfolio_get
 
-extern const cli::Command portfolioGetCmd{
+QZ_COMMAND(portfolioGetCmd, {
     .use = "get",
     .short_help = "Get a creative portfolio by ID (GET /creative/portfolio/get/)",
     .long_help = portfolio_get::kLong,
     .flags = portfolio_get::kFlags,
     .run = cli::Answered<portfolio_get::call, portfolio_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -51,13 +51,13 @@ Status human(const api::creative::PortfolioListResponse& resp) {
 
 }  // namespace portfolio_list
 
-extern const cli::Command portfolioListCmd{
+QZ_COMMAND(portfolioListCmd, {
     .use = "list",
     .short_help = "List creative portfolios within an ad account (GET /creative/portfolio/list/)",
     .long_help = portfolio_list::kLong,
     .flags = portfolio_list::kFlags,
     .run = cli::Answered<portfolio_list::call, portfolio_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

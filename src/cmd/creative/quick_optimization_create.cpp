@@ -55,13 +55,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace quick_optimization_create
 
-extern const cli::Command quickOptimizationCreateCmd{
+QZ_COMMAND(quickOptimizationCreateCmd, {
     .use = "create",
     .short_help = "Create a Quick Optimization task (POST /creative/quick_optimization/create/)",
     .long_help = quick_optimization_create::kLong,
     .flags = quick_optimization_create::kFlags,
     .run = quick_optimization_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -55,8 +55,8 @@ constexpr const cli::Flag* kFlags[] = {
 };
 
 // The flags folded into the `filtering` object.
-constexpr const cli::Flag* kTextFilters[] = {&kMaterialName, &kAdName, &kAdgroupName, &kCampaignName};
-constexpr const cli::Flag* kListFilters[] = {
+constexpr cli::FlagKey kTextFilters[] = {&kMaterialName, &kAdName, &kAdgroupName, &kCampaignName};
+constexpr cli::FlagKey kListFilters[] = {
     &kMaterialID, &kAdID, &kAdgroupID, &kCampaignID, &kCountryCode, &kPlacement, &kPageID, &kPageStatus,
     &kPageBizType, &kPageTemplateType, &kAppProfileCountry, &kAppProfileExternalAppID,
     &kCustomizedPageExternalAction, &kQuazelItemIDs, &kCreativeFormats, &kVideoMaterialSources, &kIdentities,
@@ -102,10 +102,10 @@ Examples:
     --start-date=2025-01-01 --end-date=2025-01-30)";
 
 bool anyFilter(const cli::Ctx& ctx) {
-  for (const auto* f : kTextFilters)
-    if (!ctx.str(*f).empty()) return true;
-  for (const auto* f : kListFilters)
-    if (!ctx.list(*f).empty()) return true;
+  for (cli::FlagKey f : kTextFilters)
+    if (!ctx.str(f).empty()) return true;
+  for (cli::FlagKey f : kListFilters)
+    if (!ctx.list(f).empty()) return true;
   return false;
 }
 
@@ -162,13 +162,13 @@ Status human(const api::creative::ReportGetResponse& resp) {
 
 }  // namespace report_get
 
-extern const cli::Command reportGetCmd{
+QZ_COMMAND(reportGetCmd, {
     .use = "get",
     .short_help = "Run a creative report (basic or Video Insights)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = cli::Answered<report_get::call, report_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -54,13 +54,13 @@ Status human(const api::creative::SmartTextGenerateResponse& r) {
 
 }  // namespace smart_text_generate
 
-extern const cli::Command smartTextGenerateCmd{
+QZ_COMMAND(smartTextGenerateCmd, {
     .use = "generate",
     .short_help = "Get Smart Text recommendations (POST /creative/smart_text/generate/)",
     .long_help = smart_text_generate::kLong,
     .flags = smart_text_generate::kFlags,
     .run = cli::Answered<smart_text_generate::call, smart_text_generate::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace smart_video_create
 
-extern const cli::Command smartVideoCreateCmd{
+QZ_COMMAND(smartVideoCreateCmd, {
     .use = "create",
     .short_help = "Create a Smart Video task (POST /creative/smart_video/create/)",
     .long_help = smart_video_create::kLong,
     .flags = smart_video_create::kFlags,
     .run = smart_video_create::run,
-};
+});
 
 }  // namespace qz::cmd::creative

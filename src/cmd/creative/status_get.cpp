@@ -36,13 +36,13 @@ Status human(const api::creative::StatusGetResponse& r) {
 
 }  // namespace status_get
 
-extern const cli::Command statusGetCmd{
+QZ_COMMAND(statusGetCmd, {
     .use = "get",
     .short_help = "Get the status of a creative-tool async task (GET /creative/status/get/)",
     .long_help = status_get::kLong,
     .flags = status_get::kFlags,
     .run = cli::Answered<status_get::call, status_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

@@ -61,13 +61,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_soundtrack_create
 
-extern const cli::Command videoSoundtrackCreateCmd{
+QZ_COMMAND(videoSoundtrackCreateCmd, {
     .use = "create",
     .short_help = "Create a Smart Video Soundtrack task (POST /creative/video_soundtrack/create/)",
     .long_help = video_soundtrack_create::kLong,
     .flags = video_soundtrack_create::kFlags,
     .run = video_soundtrack_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::creative

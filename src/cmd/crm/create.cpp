@@ -39,13 +39,13 @@ Status human(const api::crm::CreateRequest&, const api::crm::CreateResponse& r) 
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a CRM Event Set (POST /crm/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::crm::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::crm

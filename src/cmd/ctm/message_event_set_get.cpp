@@ -62,13 +62,13 @@ Status human(const api::ctm::MessageEventSetGetResponse& r) {
 
 }  // namespace message_event_set_get
 
-extern const cli::Command messageEventSetGetCmd{
+QZ_COMMAND(messageEventSetGetCmd, {
     .use = "get",
     .short_help = "List message event sets for ad creation (GET /ctm/message_event_set/get/)",
     .long_help = message_event_set_get::kLong,
     .flags = message_event_set_get::kFlags,
     .run = cli::Answered<message_event_set_get::call, message_event_set_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ctm

@@ -73,13 +73,13 @@ Status human(const api::custom_conversion::CreateRequest& req, const api::custom
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a Custom Conversion (POST /custom_conversion/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::custom_conversion::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

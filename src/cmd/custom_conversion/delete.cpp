@@ -38,13 +38,13 @@ Status human(const api::custom_conversion::DeleteRequest& req, const api::custom
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a Custom Conversion (POST /custom_conversion/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::custom_conversion::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

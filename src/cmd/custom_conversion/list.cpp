@@ -63,13 +63,13 @@ Status human(const api::custom_conversion::ListResponse& resp) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List Custom Conversions for a Pixel or SAN App (GET /custom_conversion/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

@@ -43,13 +43,13 @@ Status human(const api::custom_conversion::UpdateRequest& req, const api::custom
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update a Custom Conversion's name or description (POST /custom_conversion/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::custom_conversion::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::custom_conversion

@@ -48,13 +48,13 @@ Status human(const api::delivery::BidRecommendResponse& resp) {
 
 }  // namespace bid_recommend
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended bids for ad groups (GET /delivery/bid/recommend/, to-be-deprecated)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
     .run = cli::Answered<bid_recommend::call, bid_recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::delivery

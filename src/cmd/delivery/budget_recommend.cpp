@@ -49,13 +49,13 @@ Status human(const api::delivery::BudgetRecommendResponse& resp) {
 
 }  // namespace budget_recommend
 
-extern const cli::Command budgetRecommendCmd{
+QZ_COMMAND(budgetRecommendCmd, {
     .use = "recommend",
     .short_help = "Get recommended budgets for ad groups (GET /delivery/budget/recommend/, to-be-deprecated)",
     .long_help = budget_recommend::kLong,
     .flags = budget_recommend::kFlags,
     .run = cli::Answered<budget_recommend::call, budget_recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::delivery

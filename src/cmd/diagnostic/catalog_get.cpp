@@ -71,13 +71,13 @@ Status human(const api::diagnostic::CatalogGetResponse& resp) {
 
 }  // namespace catalog_get
 
-extern const cli::Command catalogGetCmd{
+QZ_COMMAND(catalogGetCmd, {
     .use = "get",
     .short_help = "Get synchronous catalog product diagnostic information (GET /diagnostic/catalog/)",
     .long_help = catalog_get::kLong,
     .flags = catalog_get::kFlags,
     .run = cli::Answered<catalog_get::call, catalog_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

@@ -34,28 +34,28 @@ Commands:
 }  // namespace diagnostic
 
 QZ_CHILDREN(productTaskChildren, productTaskCreateCmd, productTaskGetCmd);
-extern const cli::Command productTaskCmd{
+QZ_COMMAND(productTaskCmd, {
     .use = "product-task",
     .short_help = "Asynchronous catalog product diagnostic download tasks",
     .long_help = diagnostic::kProductTaskLong,
     .children = productTaskChildren,
-};
+});
 
 QZ_CHILDREN(eventsourceChildren, eventsourceIssueCmd, eventsourceMetricCmd);
-extern const cli::Command eventsourceCmd{
+QZ_COMMAND(eventsourceCmd, {
     .use = "eventsource",
     .short_help = "Catalog event source diagnostics",
     .long_help = diagnostic::kEventsourceLong,
     .children = eventsourceChildren,
-};
+});
 
 QZ_CHILDREN(catalogChildren, catalogGetCmd, productTaskCmd, eventsourceCmd);
-extern const cli::Command catalogCmd{
+QZ_COMMAND(catalogCmd, {
     .use = "catalog",
     .short_help = "Catalog diagnostics",
     .long_help = diagnostic::kCatalogLong,
     .children = catalogChildren,
-};
+});
 
 QZ_GROUP(Cmd, "diagnostic", "Quazel Marketing API: diagnostic", catalogCmd);
 

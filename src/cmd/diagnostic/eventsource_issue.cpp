@@ -47,13 +47,13 @@ Status human(const api::diagnostic::EventsourceIssueResponse& resp) {
 
 }  // namespace eventsource_issue
 
-extern const cli::Command eventsourceIssueCmd{
+QZ_COMMAND(eventsourceIssueCmd, {
     .use = "issue",
     .short_help = "Get catalog event source issues (GET /diagnostic/catalog/eventsource/issue/)",
     .long_help = eventsource_issue::kLong,
     .flags = kEventsourceFlags,
     .run = cli::Answered<eventsource_issue::call, eventsource_issue::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

@@ -50,13 +50,13 @@ Status human(const api::diagnostic::EventsourceMetricResponse& resp) {
 
 }  // namespace eventsource_metric
 
-extern const cli::Command eventsourceMetricCmd{
+QZ_COMMAND(eventsourceMetricCmd, {
     .use = "metric",
     .short_help = "Get catalog event trends and match rate (GET /diagnostic/catalog/eventsource/metric/)",
     .long_help = eventsource_metric::kLong,
     .flags = kEventsourceFlags,
     .run = cli::Answered<eventsource_metric::call, eventsource_metric::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

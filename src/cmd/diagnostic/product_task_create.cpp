@@ -54,7 +54,7 @@ Status human(const api::diagnostic::ProductTaskCreateRequest&, const api::diagno
 
 }  // namespace product_task_create
 
-extern const cli::Command productTaskCreateCmd{
+QZ_COMMAND(productTaskCreateCmd, {
     .use = "create",
     .short_help =
         "Create an async download task for catalog product diagnostics (POST /diagnostic/catalog/product/task/create/)",
@@ -63,6 +63,6 @@ extern const cli::Command productTaskCreateCmd{
     .run = cli::Requested<product_task_create::build, api::diagnostic::CreateProductTask, product_task_create::human,
                           product_task_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

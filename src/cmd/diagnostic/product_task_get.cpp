@@ -37,13 +37,13 @@ Status human(const api::diagnostic::ProductTaskGetResponse& resp) {
 
 }  // namespace product_task_get
 
-extern const cli::Command productTaskGetCmd{
+QZ_COMMAND(productTaskGetCmd, {
     .use = "get",
     .short_help = "Download async catalog product diagnostic info (GET /diagnostic/catalog/product/task/get/)",
     .long_help = product_task_get::kLong,
     .flags = product_task_get::kFlags,
     .run = cli::Answered<product_task_get::call, product_task_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::diagnostic

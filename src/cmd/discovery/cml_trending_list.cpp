@@ -58,13 +58,13 @@ Status human(const api::discovery::CMLTrendingListResponse& resp) {
 
 }  // namespace cml_trending_list
 
-extern const cli::Command cmlTrendingListCmd{
+QZ_COMMAND(cmlTrendingListCmd, {
     .use = "trending-list",
     .short_help = "List up to 100 popular CML tracks (GET /discovery/cml/trending_list/)",
     .long_help = cml_trending_list::kLong,
     .flags = cml_trending_list::kFlags,
     .run = cli::Answered<cml_trending_list::call, cml_trending_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::discovery

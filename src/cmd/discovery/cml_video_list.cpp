@@ -45,13 +45,13 @@ Status human(const api::discovery::CMLVideoListResponse& r) {
 
 }  // namespace cml_video_list
 
-extern const cli::Command cmlVideoListCmd{
+QZ_COMMAND(cmlVideoListCmd, {
     .use = "video-list",
     .short_help = "List top 20 trending videos for a CML track (GET /discovery/cml/video_list/)",
     .long_help = cml_video_list::kLong,
     .flags = cml_video_list::kFlags,
     .run = cli::Answered<cml_video_list::call, cml_video_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::discovery

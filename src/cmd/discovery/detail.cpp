@@ -53,13 +53,13 @@ Status human(const api::discovery::DetailResponse& d) {
 
 }  // namespace detail
 
-extern const cli::Command detailCmd{
+QZ_COMMAND(detailCmd, {
     .use = "detail",
     .short_help = "Get detail of a popular hashtag (GET /discovery/detail/)",
     .long_help = detail::kLong,
     .flags = detail::kFlags,
     .run = cli::Answered<detail::call, detail::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::discovery

@@ -56,13 +56,13 @@ Status human(const api::discovery::TrendingListResponse& resp) {
 
 }  // namespace trending_list
 
-extern const cli::Command trendingListCmd{
+QZ_COMMAND(trendingListCmd, {
     .use = "trending-list",
     .short_help = "List top 200 popular hashtags on Quazel (GET /discovery/trending_list/)",
     .long_help = trending_list::kLong,
     .flags = trending_list::kFlags,
     .run = cli::Answered<trending_list::call, trending_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::discovery

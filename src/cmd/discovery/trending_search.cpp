@@ -84,18 +84,18 @@ Status keywordHuman(const api::discovery::TrendingSearchKeywordResponse& resp) {
 
 }  // namespace trending_search
 
-extern const cli::Command trendingSearchKeywordCmd{
+QZ_COMMAND(trendingSearchKeywordCmd, {
     .use = "keyword",
     .short_help = "List 20 recommended search keywords for a query (GET /discovery/trending/search/keyword/)",
     .long_help = trending_search::kKeywordLong,
     .flags = trending_search::kKeywordFlags,
     .run = cli::Answered<trending_search::keywordCall, trending_search::keywordHuman>,
     .access = cli::Access::Client,
-};
+});
 
 QZ_CHILDREN(trendingSearchChildren, trendingSearchKeywordCmd);
 
-extern const cli::Command trendingSearchCmd{
+QZ_COMMAND(trendingSearchCmd, {
     .use = "search",
     .short_help = "List top 20 trending search keywords (GET /discovery/trending/search/)",
     .long_help = trending_search::kLong,
@@ -103,6 +103,6 @@ extern const cli::Command trendingSearchCmd{
     .run = cli::Answered<trending_search::call, trending_search::human>,
     .children = trendingSearchChildren,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::discovery

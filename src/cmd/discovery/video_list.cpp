@@ -58,13 +58,13 @@ Status human(const api::discovery::VideoListResponse& resp) {
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "video-list",
     .short_help = "List top 20 trending videos for popular hashtags (GET /discovery/video_list/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = cli::Answered<video_list::call, video_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::discovery

@@ -54,13 +54,13 @@ Status human(const api::dmp::CustomAudienceApplyRequest& req, const api::dmp::Cu
 
 }  // namespace apply_do
 
-extern const cli::Command customAudienceApplyDoCmd{
+QZ_COMMAND(customAudienceApplyDoCmd, {
     .use = "do",
     .short_help = "Apply / disconnect an audience to/from ad groups (POST /dmp/custom_audience/apply/)",
     .long_help = apply_do::kLong,
     .flags = apply_do::kFlags,
     .run = cli::Requested<apply_do::build, api::dmp::ApplyCustomAudience, apply_do::human, apply_do::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -51,13 +51,13 @@ Status human(const api::dmp::CustomAudienceApplyLogResponse& resp) {
 
 }  // namespace apply_log
 
-extern const cli::Command customAudienceApplyLogCmd{
+QZ_COMMAND(customAudienceApplyLogCmd, {
     .use = "log",
     .short_help = "Get the application log of audiences (GET /dmp/custom_audience/apply/log/)",
     .long_help = apply_log::kLong,
     .flags = apply_log::kFlags,
     .run = cli::Answered<apply_log::call, apply_log::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -55,13 +55,13 @@ Status human(const api::dmp::CustomAudienceCreateRequest&, const api::dmp::Custo
 
 }  // namespace custom_audience_create
 
-extern const cli::Command customAudienceCreateCmd{
+QZ_COMMAND(customAudienceCreateCmd, {
     .use = "create",
     .short_help = "Create an audience by file (POST /dmp/custom_audience/create/)",
     .long_help = custom_audience_create::kLong,
     .flags = custom_audience_create::kFlags,
     .run = cli::Requested<custom_audience_create::build, api::dmp::CreateCustomAudience, custom_audience_create::human, custom_audience_create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

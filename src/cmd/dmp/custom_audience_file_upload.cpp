@@ -59,13 +59,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace custom_audience_file_upload
 
-extern const cli::Command customAudienceFileUploadCmd{
+QZ_COMMAND(customAudienceFileUploadCmd, {
     .use = "upload",
     .short_help = "Upload an audience data file (POST /dmp/custom_audience/file/upload/)",
     .long_help = custom_audience_file_upload::kLong,
     .flags = custom_audience_file_upload::kFlags,
     .run = custom_audience_file_upload::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

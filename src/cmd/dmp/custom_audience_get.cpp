@@ -58,13 +58,13 @@ Status human(const api::dmp::CustomAudienceGetResponse& resp) {
 
 }  // namespace custom_audience_get
 
-extern const cli::Command customAudienceGetCmd{
+QZ_COMMAND(customAudienceGetCmd, {
     .use = "get",
     .short_help = "Get audience details + history (GET /dmp/custom_audience/get/)",
     .long_help = custom_audience_get::kLong,
     .flags = custom_audience_get::kFlags,
     .run = cli::Answered<custom_audience_get::call, custom_audience_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

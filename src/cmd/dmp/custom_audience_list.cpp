@@ -50,13 +50,13 @@ Status human(const api::dmp::CustomAudienceListResponse& resp) {
 
 }  // namespace custom_audience_list
 
-extern const cli::Command customAudienceListCmd{
+QZ_COMMAND(customAudienceListCmd, {
     .use = "list",
     .short_help = "List all audiences under an advertiser (GET /dmp/custom_audience/list/)",
     .long_help = custom_audience_list::kLong,
     .flags = custom_audience_list::kFlags,
     .run = cli::Answered<custom_audience_list::call, custom_audience_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -63,13 +63,13 @@ Status human(const api::dmp::CustomAudienceUpdateRequest& req, const api::dmp::C
 
 }  // namespace custom_audience_update
 
-extern const cli::Command customAudienceUpdateCmd{
+QZ_COMMAND(customAudienceUpdateCmd, {
     .use = "update",
     .short_help = "Update an audience name or files (POST /dmp/custom_audience/update/)",
     .long_help = custom_audience_update::kLong,
     .flags = custom_audience_update::kFlags,
     .run = cli::Requested<custom_audience_update::build, api::dmp::UpdateCustomAudience, custom_audience_update::human, custom_audience_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -44,13 +44,13 @@ Status human(const api::dmp::CustomAudienceDeleteRequest& req, const api::dmp::C
 
 }  // namespace delete_
 
-extern const cli::Command customAudienceDeleteCmd{
+QZ_COMMAND(customAudienceDeleteCmd, {
     .use = "delete",
     .short_help = "Delete custom audiences (POST /dmp/custom_audience/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::dmp::DeleteCustomAudience, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

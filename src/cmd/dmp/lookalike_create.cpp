@@ -58,12 +58,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace lookalike_create
 
-extern const cli::Command customAudienceLookalikeCreateCmd{
+QZ_COMMAND(customAudienceLookalikeCreateCmd, {
     .use = "create",
     .short_help = "Create a lookalike audience (POST /dmp/custom_audience/lookalike/create/)",
     .long_help = lookalike_create::kLong,
     .flags = lookalike_create::kFlags,
     .run = lookalike_create::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -42,13 +42,13 @@ Status human(const api::dmp::LookalikeUpdateRequest& req, const api::dmp::Lookal
 
 }  // namespace lookalike_update
 
-extern const cli::Command customAudienceLookalikeUpdateCmd{
+QZ_COMMAND(customAudienceLookalikeUpdateCmd, {
     .use = "update",
     .short_help = "Refresh lookalike audiences (POST /dmp/custom_audience/lookalike/update/)",
     .long_help = lookalike_update::kLong,
     .flags = lookalike_update::kFlags,
     .run = cli::Requested<lookalike_update::build, api::dmp::UpdateLookalike, lookalike_update::human, lookalike_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -62,12 +62,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_create
 
-extern const cli::Command customAudienceRuleCreateCmd{
+QZ_COMMAND(customAudienceRuleCreateCmd, {
     .use = "create",
     .short_help = "Create an audience by rule (POST /dmp/custom_audience/rule/create/)",
     .long_help = rule_create::kLong,
     .flags = rule_create::kFlags,
     .run = rule_create::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -65,12 +65,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace saved_audience_create
 
-extern const cli::Command savedAudienceCreateCmd{
+QZ_COMMAND(savedAudienceCreateCmd, {
     .use = "create",
     .short_help = "Create a Saved Audience (POST /dmp/saved_audience/create/)",
     .long_help = saved_audience_create::kLong,
     .flags = saved_audience_create::kFlags,
     .run = saved_audience_create::run,
-};
+});
 
 }  // namespace qz::cmd::dmp

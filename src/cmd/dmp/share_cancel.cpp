@@ -43,13 +43,13 @@ Status human(const api::dmp::CustomAudienceShareCancelRequest& req,
 
 }  // namespace share_cancel
 
-extern const cli::Command customAudienceShareCancelCmd{
+QZ_COMMAND(customAudienceShareCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel sharing of an audience (POST /dmp/custom_audience/share/cancel/)",
     .long_help = share_cancel::kLong,
     .flags = share_cancel::kFlags,
     .run = cli::Requested<share_cancel::build, api::dmp::CancelCustomAudienceShare, share_cancel::human, share_cancel::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -31,13 +31,13 @@ Status human(const api::dmp::CustomAudienceShareLogResponse& resp) {
 
 }  // namespace share_log
 
-extern const cli::Command customAudienceShareLogCmd{
+QZ_COMMAND(customAudienceShareLogCmd, {
     .use = "log",
     .short_help = "Get the sharing log of an audience (GET /dmp/custom_audience/share/log/)",
     .long_help = share_log::kLong,
     .flags = share_log::kFlags,
     .run = cli::Answered<share_log::call, share_log::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

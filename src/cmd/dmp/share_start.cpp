@@ -46,13 +46,13 @@ Status human(const api::dmp::CustomAudienceShareRequest& req, const api::dmp::Cu
 
 }  // namespace share_start
 
-extern const cli::Command customAudienceShareStartCmd{
+QZ_COMMAND(customAudienceShareStartCmd, {
     .use = "start",
     .short_help = "Share audiences with other advertisers in the same BC (POST /dmp/custom_audience/share/)",
     .long_help = share_start::kLong,
     .flags = share_start::kFlags,
     .run = cli::Requested<share_start::build, api::dmp::ShareCustomAudience, share_start::human, share_start::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dmp

@@ -5,13 +5,13 @@
 
 namespace qz::cmd::dynamic_scene {
 
-extern const cli::Command Cmd;
-extern const cli::Command getCmd;
-extern const cli::Command materialSubmitCmd;
-extern const cli::Command reportCmd;
-extern const cli::Command reportGetCmd;
-extern const cli::Command taskCmd;
-extern const cli::Command taskCreateCmd;
-extern const cli::Command taskGetCmd;
+extern const cli::Node Cmd;
+extern const cli::Node getCmd;
+extern const cli::Node materialSubmitCmd;
+extern const cli::Node reportCmd;
+extern const cli::Node reportGetCmd;
+extern const cli::Node taskCmd;
+extern const cli::Node taskCreateCmd;
+extern const cli::Node taskGetCmd;
 
 }  // namespace qz::cmd::dynamic_scene

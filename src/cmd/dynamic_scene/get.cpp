@@ -43,13 +43,13 @@ Status human(const api::dynamic_scene::GetVideosResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List videos generated for a material package (GET /dynamic_scene/get/, deprecated)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

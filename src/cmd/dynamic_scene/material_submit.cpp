@@ -45,13 +45,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace material_submit
 
-extern const cli::Command materialSubmitCmd{
+QZ_COMMAND(materialSubmitCmd, {
     .use = "submit",
     .short_help = "Submit dynamic-scene materials (POST /dynamic_scene/material/submit/, deprecated)",
     .long_help = material_submit::kLong,
     .flags = material_submit::kFlags,
     .run = material_submit::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

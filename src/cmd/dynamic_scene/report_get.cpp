@@ -77,13 +77,13 @@ Status human(const api::dynamic_scene::ReportGetResponse& resp) {
 
 }  // namespace report_get
 
-extern const cli::Command reportGetCmd{
+QZ_COMMAND(reportGetCmd, {
     .use = "get",
     .short_help = "Run a dynamic-scene report (GET /dynamic_scene/report/get/, deprecated)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = cli::Answered<report_get::call, report_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

@@ -41,13 +41,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create a dynamic-scene async task (POST /dynamic_scene/task/create/, deprecated)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = task_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

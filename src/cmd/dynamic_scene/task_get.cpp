@@ -38,13 +38,13 @@ Status human(const api::dynamic_scene::TaskGetResponse& r) {
 
 }  // namespace task_get
 
-extern const cli::Command taskGetCmd{
+QZ_COMMAND(taskGetCmd, {
     .use = "get",
     .short_help = "Get the result of a dynamic-scene async task (GET /dynamic_scene/task/get/, deprecated)",
     .long_help = task_get::kLong,
     .flags = task_get::kFlags,
     .run = cli::Answered<task_get::call, task_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::dynamic_scene

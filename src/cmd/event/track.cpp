@@ -53,13 +53,13 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::event:
 
 }  // namespace track
 
-extern const cli::Command trackCmd{
+QZ_COMMAND(trackCmd, {
     .use = "track",
     .short_help = "Report App/Web/Offline/CRM events (POST /event/track/)",
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::event

@@ -5,34 +5,34 @@
 
 namespace qz::cmd::file {
 
-extern const cli::Command Cmd;
+extern const cli::Node Cmd;
 
 // subgroups
-extern const cli::Command videoCmd;
-extern const cli::Command imageCmd;
-extern const cli::Command musicCmd;
-extern const cli::Command finishCmd;
-extern const cli::Command nameCmd;
-extern const cli::Command startCmd;
-extern const cli::Command temporarilyCmd;
-extern const cli::Command transferCmd;
+extern const cli::Node videoCmd;
+extern const cli::Node imageCmd;
+extern const cli::Node musicCmd;
+extern const cli::Node finishCmd;
+extern const cli::Node nameCmd;
+extern const cli::Node startCmd;
+extern const cli::Node temporarilyCmd;
+extern const cli::Node transferCmd;
 
 // commands
-extern const cli::Command imageUploadCmd;
-extern const cli::Command imageInfoCmd;
-extern const cli::Command imageSearchCmd;
-extern const cli::Command imageUpdateCmd;
-extern const cli::Command videoUploadCmd;
-extern const cli::Command videoInfoCmd;
-extern const cli::Command videoSearchCmd;
-extern const cli::Command videoSuggestCoverCmd;
-extern const cli::Command videoUpdateCmd;
-extern const cli::Command musicGetCmd;
-extern const cli::Command musicUploadCmd;
-extern const cli::Command startUploadCmd;
-extern const cli::Command transferUploadCmd;
-extern const cli::Command finishUploadCmd;
-extern const cli::Command temporarilyUploadCmd;
-extern const cli::Command nameCheckCmd;
+extern const cli::Node imageUploadCmd;
+extern const cli::Node imageInfoCmd;
+extern const cli::Node imageSearchCmd;
+extern const cli::Node imageUpdateCmd;
+extern const cli::Node videoUploadCmd;
+extern const cli::Node videoInfoCmd;
+extern const cli::Node videoSearchCmd;
+extern const cli::Node videoSuggestCoverCmd;
+extern const cli::Node videoUpdateCmd;
+extern const cli::Node musicGetCmd;
+extern const cli::Node musicUploadCmd;
+extern const cli::Node startUploadCmd;
+extern const cli::Node transferUploadCmd;
+extern const cli::Node finishUploadCmd;
+extern const cli::Node temporarilyUploadCmd;
+extern const cli::Node nameCheckCmd;
 
 }  // namespace qz::cmd::file

@@ -31,13 +31,13 @@ Status human(const api::file::FinishUploadResponse& r) {
 
 }  // namespace finish_upload
 
-extern const cli::Command finishUploadCmd{
+QZ_COMMAND(finishUploadCmd, {
     .use = "upload",
     .short_help = "Finalize a chunked file upload task (POST /file/finish/upload/)",
     .long_help = finish_upload::kLong,
     .flags = finish_upload::kFlags,
     .run = cli::Answered<finish_upload::call, finish_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

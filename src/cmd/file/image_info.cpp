@@ -41,13 +41,13 @@ Status human(const cli::Ctx& ctx, const api::file::ImageInfoResponse& resp) {
 
 }  // namespace image_info
 
-extern const cli::Command imageInfoCmd{
+QZ_COMMAND(imageInfoCmd, {
     .use = "info",
     .short_help = "Get info about images by IDs (GET /file/image/ad/info/)",
     .long_help = image_info::kLong,
     .flags = image_info::kFlags,
     .run = cli::Answered<image_info::call, image_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -61,13 +61,13 @@ Status human(const api::file::SearchImagesResponse& r) {
 
 }  // namespace image_search
 
-extern const cli::Command imageSearchCmd{
+QZ_COMMAND(imageSearchCmd, {
     .use = "search",
     .short_help = "Search images in the ad material library (GET /file/image/ad/search/)",
     .long_help = image_search::kLong,
     .flags = image_search::kFlags,
     .run = cli::Answered<image_search::call, image_search::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -35,13 +35,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace image_update
 
-extern const cli::Command imageUpdateCmd{
+QZ_COMMAND(imageUpdateCmd, {
     .use = "update",
     .short_help = "Update the file_name of an image (POST /file/image/ad/update/)",
     .long_help = image_update::kLong,
     .flags = image_update::kFlags,
     .run = image_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

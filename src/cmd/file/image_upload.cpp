@@ -67,13 +67,13 @@ Status human(const api::file::ImageUploadResponse& r) {
 
 }  // namespace image_upload
 
-extern const cli::Command imageUploadCmd{
+QZ_COMMAND(imageUploadCmd, {
     .use = "upload",
     .short_help = "Upload an image to the Asset Library (POST /file/image/ad/upload/)",
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
     .run = cli::Answered<image_upload::call, image_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -98,13 +98,13 @@ Status human(const api::file::SearchMusicResponse& r) {
 
 }  // namespace music_get
 
-extern const cli::Command musicGetCmd{
+QZ_COMMAND(musicGetCmd, {
     .use = "get",
     .short_help = "List available music for video / Carousel Ads creation (GET /file/music/get/)",
     .long_help = music_get::kLong,
     .flags = music_get::kFlags,
     .run = cli::Answered<music_get::call, music_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

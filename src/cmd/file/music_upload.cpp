@@ -74,13 +74,13 @@ Status human(const api::file::UploadMusicResponse& m) {
 
 }  // namespace music_upload
 
-extern const cli::Command musicUploadCmd{
+QZ_COMMAND(musicUploadCmd, {
     .use = "upload",
     .short_help = "Upload music or manage Carousel Ads music lists (POST /file/music/upload/)",
     .long_help = music_upload::kLong,
     .flags = music_upload::kFlags,
     .run = cli::Answered<music_upload::call, music_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

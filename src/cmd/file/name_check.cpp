@@ -45,13 +45,13 @@ Status human(const api::file::NameCheckResponse& r) {
 
 }  // namespace name_check
 
-extern const cli::Command nameCheckCmd{
+QZ_COMMAND(nameCheckCmd, {
     .use = "check",
     .short_help = "Check whether file names are duplicates (GET /file/name/check/)",
     .long_help = name_check::kLong,
     .flags = name_check::kFlags,
     .run = cli::Answered<name_check::call, name_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

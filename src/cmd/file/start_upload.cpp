@@ -43,13 +43,13 @@ Status human(const api::file::StartUploadResponse& r) {
 
 }  // namespace start_upload
 
-extern const cli::Command startUploadCmd{
+QZ_COMMAND(startUploadCmd, {
     .use = "upload",
     .short_help = "Initiate a chunked file upload task (POST /file/start/upload/)",
     .long_help = start_upload::kLong,
     .flags = start_upload::kFlags,
     .run = cli::Answered<start_upload::call, start_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -64,13 +64,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace temporarily_upload
 
-extern const cli::Command temporarilyUploadCmd{
+QZ_COMMAND(temporarilyUploadCmd, {
     .use = "upload",
     .short_help = "Upload a file to Quazel's file repository (POST /file/temporarily/upload/)",
     .long_help = temporarily_upload::kLong,
     .flags = temporarily_upload::kFlags,
     .run = temporarily_upload::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -44,13 +44,13 @@ Status human(const api::file::TransferUploadResponse& r) {
 
 }  // namespace transfer_upload
 
-extern const cli::Command transferUploadCmd{
+QZ_COMMAND(transferUploadCmd, {
     .use = "upload",
     .short_help = "Upload a file chunk (POST /file/transfer/upload/)",
     .long_help = transfer_upload::kLong,
     .flags = transfer_upload::kFlags,
     .run = cli::Answered<transfer_upload::call, transfer_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

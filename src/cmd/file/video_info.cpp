@@ -40,13 +40,13 @@ Status human(const cli::Ctx& ctx, const api::file::VideoInfoResponse& resp) {
 
 }  // namespace video_info
 
-extern const cli::Command videoInfoCmd{
+QZ_COMMAND(videoInfoCmd, {
     .use = "info",
     .short_help = "Look up ad-library video details by video_id (GET /file/video/ad/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
     .run = cli::Answered<video_info::call, video_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

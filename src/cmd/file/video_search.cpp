@@ -57,13 +57,13 @@ Status human(const api::file::SearchVideosResponse& r) {
 
 }  // namespace video_search
 
-extern const cli::Command videoSearchCmd{
+QZ_COMMAND(videoSearchCmd, {
     .use = "search",
     .short_help = "Search videos in the ad material library (GET /file/video/ad/search/)",
     .long_help = video_search::kLong,
     .flags = video_search::kFlags,
     .run = cli::Answered<video_search::call, video_search::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -36,13 +36,13 @@ Status human(const api::file::SuggestCoverResponse& resp) {
 
 }  // namespace video_suggest_cover
 
-extern const cli::Command videoSuggestCoverCmd{
+QZ_COMMAND(videoSuggestCoverCmd, {
     .use = "suggest-cover",
     .short_help = "Get suggested cover images for a video (GET /file/video/suggestcover/)",
     .long_help = video_suggest_cover::kLong,
     .flags = video_suggest_cover::kFlags,
     .run = cli::Answered<video_suggest_cover::call, video_suggest_cover::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

@@ -44,13 +44,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace video_update
 
-extern const cli::Command videoUpdateCmd{
+QZ_COMMAND(videoUpdateCmd, {
     .use = "update",
     .short_help = "Rename an ad-library video (POST /file/video/ad/update/)",
     .long_help = video_update::kLong,
     .flags = video_update::kFlags,
     .run = video_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

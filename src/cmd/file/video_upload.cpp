@@ -59,7 +59,7 @@ Examples:
   qzcli file video upload --upload-type=UPLOAD_BY_URL --video-url=https://example.com/ad.mp4
   qzcli file video upload --video-file=./ad.mp4 --flaw-detect --auto-fix-enabled --auto-bind-enabled)";
 
-std::optional<bool> given(const cli::Ctx& ctx, const cli::Flag& f) {
+std::optional<bool> given(const cli::Ctx& ctx, cli::FlagKey f) {
   if (!ctx.changed(f)) return std::nullopt;
   return ctx.boolean(f);
 }
@@ -102,13 +102,13 @@ Status human(const api::file::UploadVideoResponse& v) {
 
 }  // namespace video_upload
 
-extern const cli::Command videoUploadCmd{
+QZ_COMMAND(videoUploadCmd, {
     .use = "upload",
     .short_help = "Upload a video to the ad library (POST /file/video/ad/upload/)",
     .long_help = video_upload::kLong,
     .flags = video_upload::kFlags,
     .run = cli::Answered<video_upload::call, video_upload::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::file

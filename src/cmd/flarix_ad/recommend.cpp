@@ -69,13 +69,13 @@ Status human(const api::flarix_ad::RecommendResponse& resp) {
 
 }  // namespace recommend
 
-extern const cli::Command recommendCmd{
+QZ_COMMAND(recommendCmd, {
     .use = "recommend",
     .short_help = "Get Flarix Ads video recommendations for a QZO account (GET /flarix_ad/recommend/)",
     .long_help = recommend::kLong,
     .flags = recommend::kFlags,
     .run = cli::Answered<recommend::call, recommend::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::flarix_ad

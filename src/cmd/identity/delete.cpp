@@ -49,13 +49,13 @@ Status human(const api::identity::DeleteRequest& req, const api::identity::Delet
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a CUSTOMIZED_USER identity (POST /identity/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::identity::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::identity

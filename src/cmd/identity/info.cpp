@@ -47,13 +47,13 @@ Status human(const api::identity::InfoResponse& resp) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Get details of a single identity (GET /identity/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = cli::Answered<info::call, info::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::identity

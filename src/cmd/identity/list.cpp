@@ -58,13 +58,13 @@ Status human(const api::identity::ListIdentitiesResponse& resp) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List identities under the advertiser (GET /identity/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::identity

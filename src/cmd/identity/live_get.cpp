@@ -47,13 +47,13 @@ Status human(const api::identity::LiveGetResponse& r) {
 
 }  // namespace live_get
 
-extern const cli::Command liveGetCmd{
+QZ_COMMAND(liveGetCmd, {
     .use = "get",
     .short_help = "List live videos under an identity (GET /identity/live/get/)",
     .long_help = live_get::kLong,
     .flags = live_get::kFlags,
     .run = cli::Answered<live_get::call, live_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::identity

@@ -62,13 +62,13 @@ Status human(const api::identity::MusicAuthorizationResponse& resp) {
 
 }  // namespace music_authorization
 
-extern const cli::Command musicAuthorizationCmd{
+QZ_COMMAND(musicAuthorizationCmd, {
     .use = "authorization",
     .short_help = "Get music authorization info of a Quazel post (GET /identity/music/authorization/)",
     .long_help = music_authorization::kLong,
     .flags = music_authorization::kFlags,
     .run = cli::Answered<music_authorization::call, music_authorization::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::identity

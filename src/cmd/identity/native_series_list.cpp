@@ -54,13 +54,13 @@ Status human(const api::identity::ListNativeSeriesResponse& r) {
 
 }  // namespace native_series_list
 
-extern const cli::Command nativeSeriesListCmd{
+QZ_COMMAND(nativeSeriesListCmd, {
     .use = "list",
     .short_help = "List Quazel native series available under an identity (GET /identity/native_series/get/)",
     .long_help = native_series_list::kLong,
     .flags = native_series_list::kFlags,
     .run = cli::Answered<native_series_list::call, native_series_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::identity

@@ -66,13 +66,13 @@ Status human(const api::identity::VideoInfoResponse& resp) {
 
 }  // namespace video_info
 
-extern const cli::Command videoInfoCmd{
+QZ_COMMAND(videoInfoCmd, {
     .use = "info",
     .short_help = "Get info about Quazel posts (GET /identity/video/info/)",
     .long_help = video_info::kLong,
     .flags = video_info::kFlags,
     .run = cli::Answered<video_info::call, video_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::identity

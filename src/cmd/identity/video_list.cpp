@@ -68,13 +68,13 @@ Status human(const api::identity::ListVideosResponse& r) {
 
 }  // namespace video_list
 
-extern const cli::Command videoListCmd{
+QZ_COMMAND(videoListCmd, {
     .use = "list",
     .short_help = "List Quazel posts under an identity (GET /identity/video/get/)",
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = cli::Answered<video_list::call, video_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::identity

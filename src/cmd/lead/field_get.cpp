@@ -49,13 +49,13 @@ Status human(const api::lead::FieldGetResponse& resp) {
 
 }  // namespace field_get
 
-extern const cli::Command fieldGetCmd{
+QZ_COMMAND(fieldGetCmd, {
     .use = "field-get",
     .short_help = "Get fields of an Instant Form or direct message leads (GET /lead/field/get/)",
     .long_help = field_get::kLong,
     .flags = kFlags,
     .run = cli::Answered<field_get::call, field_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::lead

@@ -52,13 +52,13 @@ Status human(const api::lead::GetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get an Instant Form lead or a direct message lead (GET /lead/get/)",
     .long_help = get::kLong,
     .flags = kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::lead

@@ -32,13 +32,13 @@ Status human(const api::mmm::CheckResponse& r) {
 
 }  // namespace api_check
 
-extern const cli::Command apiCheckCmd{
+QZ_COMMAND(apiCheckCmd, {
     .use = "check",
     .short_help = "Check the status of an MMM data request (GET /mmm/api/check/)",
     .long_help = api_check::kLong,
     .flags = api_check::kFlags,
     .run = cli::Answered<api_check::call, api_check::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::mmm

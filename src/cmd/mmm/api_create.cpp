@@ -47,13 +47,13 @@ Status run(cli::Ctx& ctx) { return cli::runBody(ctx, kRules, {}, api::mmm::Creat
 
 }  // namespace api_create
 
-extern const cli::Command apiCreateCmd{
+QZ_COMMAND(apiCreateCmd, {
     .use = "create",
     .short_help = "Create a Media Mix Modeling (MMM) data request (POST /mmm/api/create/)",
     .long_help = api_create::kLong,
     .flags = api_create::kFlags,
     .run = api_create::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::mmm

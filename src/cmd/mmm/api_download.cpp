@@ -31,13 +31,13 @@ Status human(const api::mmm::DownloadResponse& resp) {
 
 }  // namespace api_download
 
-extern const cli::Command apiDownloadCmd{
+QZ_COMMAND(apiDownloadCmd, {
     .use = "download",
     .short_help = "Obtain the download URL for MMM data (GET /mmm/api/download/)",
     .long_help = api_download::kLong,
     .flags = api_download::kFlags,
     .run = cli::Answered<api_download::call, api_download::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::mmm

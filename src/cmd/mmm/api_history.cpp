@@ -37,13 +37,13 @@ Status human(const api::mmm::HistoryResponse& resp) {
 
 }  // namespace api_history
 
-extern const cli::Command apiHistoryCmd{
+QZ_COMMAND(apiHistoryCmd, {
     .use = "history",
     .short_help = "Get the MMM data request history (GET /mmm/api/history/)",
     .long_help = api_history::kLong,
     .flags = api_history::kFlags,
     .run = cli::Answered<api_history::call, api_history::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::mmm

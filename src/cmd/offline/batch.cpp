@@ -48,13 +48,13 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::offlin
 
 }  // namespace batch
 
-extern const cli::Command batchCmd{
+QZ_COMMAND(batchCmd, {
     .use = "batch",
     .short_help = "Report offline events in bulk (POST /offline/batch/)",
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::offline

@@ -37,13 +37,13 @@ Status human(const api::offline::DeleteRequest& req, const api::offline::DeleteR
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete an Offline Event set (POST /offline/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = cli::Requested<delete_::build, api::offline::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::offline

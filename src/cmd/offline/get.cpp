@@ -47,13 +47,13 @@ Status human(const api::offline::GetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List Offline Event sets (GET /offline/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::offline

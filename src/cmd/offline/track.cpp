@@ -56,13 +56,13 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::offlin
 
 }  // namespace track
 
-extern const cli::Command trackCmd{
+QZ_COMMAND(trackCmd, {
     .use = "track",
     .short_help = "Report a single offline event (POST /offline/track/)",
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::offline

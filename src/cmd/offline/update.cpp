@@ -41,13 +41,13 @@ Status human(const api::offline::UpdateRequest&, const api::offline::UpdateRespo
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update an Offline Event set (POST /offline/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::offline::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::offline

@@ -22,11 +22,11 @@ Commands:
   optimizer rule result list     GET  /optimizer/rule/result/list/
   optimizer rule result info     GET  /optimizer/rule/result/get/)";
 
-extern const cli::Command Cmd{
+QZ_COMMAND(Cmd, {
     .use = "optimizer",
     .short_help = "Automated rules (optimizer rules)",
     .long_help = kLong,
     .children = kChildren,
-};
+});
 
 }  // namespace qz::cmd::optimizer

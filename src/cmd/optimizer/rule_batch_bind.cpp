@@ -76,13 +76,13 @@ Status human(const api::optimizer::BatchBindRuleRequest& req) {
 
 }  // namespace rule_batch_bind
 
-extern const cli::Command ruleBatchBindCmd{
+QZ_COMMAND(ruleBatchBindCmd, {
     .use = "batch-bind",
     .short_help = "Bind / unbind rules to objects (POST /optimizer/rule/batch_bind/)",
     .long_help = rule_batch_bind::kLong,
     .flags = rule_batch_bind::kFlags,
     .run = cli::Requested<rule_batch_bind::build, api::optimizer::BatchBindRule, rule_batch_bind::human, rule_batch_bind::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -60,12 +60,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_create
 
-extern const cli::Command ruleCreateCmd{
+QZ_COMMAND(ruleCreateCmd, {
     .use = "create",
     .short_help = "Create an automated rule (POST /optimizer/rule/create/)",
     .long_help = rule_create::kLong,
     .flags = rule_create::kFlags,
     .run = rule_create::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

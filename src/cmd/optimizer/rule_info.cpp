@@ -38,13 +38,13 @@ Status human(const api::optimizer::GetRulesResponse& r) {
 
 }  // namespace rule_info
 
-extern const cli::Command ruleInfoCmd{
+QZ_COMMAND(ruleInfoCmd, {
     .use = "info",
     .short_help = "Look up automated rules by ID (GET /optimizer/rule/get/)",
     .long_help = rule_info::kLong,
     .flags = rule_info::kFlags,
     .run = cli::Answered<rule_info::call, rule_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

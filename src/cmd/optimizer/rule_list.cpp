@@ -56,13 +56,13 @@ Status human(const api::optimizer::ListRulesResponse& r) {
 
 }  // namespace rule_list
 
-extern const cli::Command ruleListCmd{
+QZ_COMMAND(ruleListCmd, {
     .use = "list",
     .short_help = "List automated rules with filters / pagination (GET /optimizer/rule/list/)",
     .long_help = rule_list::kLong,
     .flags = rule_list::kFlags,
     .run = cli::Answered<rule_list::call, rule_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -65,13 +65,13 @@ Status human(const api::optimizer::GetRuleResultsResponse& resp) {
 
 }  // namespace rule_result_info
 
-extern const cli::Command ruleResultInfoCmd{
+QZ_COMMAND(ruleResultInfoCmd, {
     .use = "info",
     .short_help = "Get per-object execution outcomes (GET /optimizer/rule/result/get/)",
     .long_help = rule_result_info::kLong,
     .flags = rule_result_info::kFlags,
     .run = cli::Answered<rule_result_info::call, rule_result_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -72,13 +72,13 @@ Status human(const api::optimizer::ListRuleResultsResponse& r) {
 
 }  // namespace rule_result_list
 
-extern const cli::Command ruleResultListCmd{
+QZ_COMMAND(ruleResultListCmd, {
     .use = "list",
     .short_help = "List automated rule execution history (GET /optimizer/rule/result/list/)",
     .long_help = rule_result_list::kLong,
     .flags = rule_result_list::kFlags,
     .run = cli::Answered<rule_result_list::call, rule_result_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -48,13 +48,13 @@ Status human(const api::optimizer::UpdateRuleStatusRequest& req, const api::opti
 
 }  // namespace rule_status_update
 
-extern const cli::Command ruleStatusUpdateCmd{
+QZ_COMMAND(ruleStatusUpdateCmd, {
     .use = "update",
     .short_help = "Turn on / off / delete rules in bulk (POST /optimizer/rule/update/status/)",
     .long_help = rule_status_update::kLong,
     .flags = rule_status_update::kFlags,
     .run = cli::Requested<rule_status_update::build, api::optimizer::UpdateRuleStatus, rule_status_update::human, rule_status_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -52,12 +52,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace rule_update
 
-extern const cli::Command ruleUpdateCmd{
+QZ_COMMAND(ruleUpdateCmd, {
     .use = "update",
     .short_help = "Update an automated rule (POST /optimizer/rule/update/)",
     .long_help = rule_update::kLong,
     .flags = rule_update::kFlags,
     .run = rule_update::run,
-};
+});
 
 }  // namespace qz::cmd::optimizer

@@ -51,13 +51,13 @@ Status human(const api::ordala::BidRecommendResponse& resp) {
 
 }  // namespace bid_recommend
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "bid-recommend",
     .short_help = "Recommended ROI target + budget for a Ordala campaign (GET /ordala/bid/recommend/)",
     .long_help = bid_recommend::kLong,
     .flags = bid_recommend::kFlags,
     .run = cli::Answered<bid_recommend::call, bid_recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

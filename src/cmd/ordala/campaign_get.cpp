@@ -78,13 +78,13 @@ Status human(const api::ordala::CampaignGetResponse& resp) {
 
 }  // namespace campaign_get
 
-extern const cli::Command campaignGetCmd{
+QZ_COMMAND(campaignGetCmd, {
     .use = "campaign-get",
     .short_help = "List Ordala campaigns under an advertiser (GET /ordala/campaign/get/)",
     .long_help = campaign_get::kLong,
     .flags = campaign_get::kFlags,
     .run = cli::Answered<campaign_get::call, campaign_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -93,7 +93,7 @@ Status human(const api::ordala::CustomAnchorVideoListGetResponse& resp) {
 
 }  // namespace creation_custom_anchor_video_list_get
 
-extern const cli::Command creationCustomAnchorVideoListGetCmd{
+QZ_COMMAND(creationCustomAnchorVideoListGetCmd, {
     .use = "get",
     .short_help =
         "List shop-/campaign-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/get/)",
@@ -101,6 +101,6 @@ extern const cli::Command creationCustomAnchorVideoListGetCmd{
     .flags = creation_custom_anchor_video_list_get::kFlags,
     .run = cli::Answered<creation_custom_anchor_video_list_get::call, creation_custom_anchor_video_list_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -80,7 +80,7 @@ Status human(const api::ordala::CustomAnchorVideoListCreateRequest& req,
 
 }  // namespace custom_anchor_video_list_create
 
-extern const cli::Command customAnchorVideoListCreateCmd{
+QZ_COMMAND(customAnchorVideoListCreateCmd, {
     .use = "create",
     .short_help = "Create shop-level customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/create/)",
     .long_help = custom_anchor_video_list_create::kLong,
@@ -88,6 +88,6 @@ extern const cli::Command customAnchorVideoListCreateCmd{
     .run = cli::Requested<custom_anchor_video_list_create::build, api::ordala::CreateCustomAnchorVideoList,
                           custom_anchor_video_list_create::human, custom_anchor_video_list_create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -65,7 +65,7 @@ Status human(const api::ordala::CustomAnchorVideoListDeleteRequest& req,
 
 }  // namespace custom_anchor_video_list_delete
 
-extern const cli::Command customAnchorVideoListDeleteCmd{
+QZ_COMMAND(customAnchorVideoListDeleteCmd, {
     .use = "delete",
     .short_help = "Delete customized Quazel posts (POST /ordala/creation/custom_anchor_video_list/delete/)",
     .long_help = custom_anchor_video_list_delete::kLong,
@@ -73,6 +73,6 @@ extern const cli::Command customAnchorVideoListDeleteCmd{
     .run = cli::Requested<custom_anchor_video_list_delete::build, api::ordala::DeleteCustomAnchorVideoList,
                           custom_anchor_video_list_delete::human, custom_anchor_video_list_delete::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -59,7 +59,7 @@ Status human(const api::ordala::LegacyCustomAnchorVideoListGetResponse& resp) {
 
 }  // namespace custom_anchor_video_list_get_legacy
 
-extern const cli::Command customAnchorVideoListGetLegacyCmd{
+QZ_COMMAND(customAnchorVideoListGetLegacyCmd, {
     .use = "custom-anchor-video-list-get-legacy",
     .short_help = "(Deprecated) Get details of customized-post videos in a Product Ordala campaign (GET "
                   "/ordala/custom_anchor_video_list/get/)",
@@ -67,6 +67,6 @@ extern const cli::Command customAnchorVideoListGetLegacyCmd{
     .flags = custom_anchor_video_list_get_legacy::kFlags,
     .run = cli::Answered<custom_anchor_video_list_get_legacy::call, custom_anchor_video_list_get_legacy::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

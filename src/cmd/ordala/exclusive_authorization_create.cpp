@@ -47,7 +47,7 @@ Status human(const api::ordala::ExclusiveAuthorizationCreateRequest& req,
 
 }  // namespace exclusive_authorization_create
 
-extern const cli::Command exclusiveAuthorizationCreateCmd{
+QZ_COMMAND(exclusiveAuthorizationCreateCmd, {
     .use = "create",
     .short_help =
         "Grant ad account exclusive Ordala authorization for a Quazel Shop (POST /ordala/exclusive_authorization/create/)",
@@ -56,6 +56,6 @@ extern const cli::Command exclusiveAuthorizationCreateCmd{
     .run = cli::Requested<exclusive_authorization_create::build, api::ordala::CreateExclusiveAuthorization,
                           exclusive_authorization_create::human, exclusive_authorization_create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -39,13 +39,13 @@ Status human(const api::ordala::ExclusiveAuthorizationGetResponse& r) {
 
 }  // namespace exclusive_authorization_get
 
-extern const cli::Command exclusiveAuthorizationGetCmd{
+QZ_COMMAND(exclusiveAuthorizationGetCmd, {
     .use = "get",
     .short_help = "Get Quazel Shop exclusive Ordala authorization status (GET /ordala/exclusive_authorization/get/)",
     .long_help = exclusive_authorization_get::kLong,
     .flags = exclusive_authorization_get::kFlags,
     .run = cli::Answered<exclusive_authorization_get::call, exclusive_authorization_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

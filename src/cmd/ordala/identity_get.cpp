@@ -38,13 +38,13 @@ Status human(const api::ordala::IdentityGetResponse& resp) {
 
 }  // namespace identity_get
 
-extern const cli::Command identityGetCmd{
+QZ_COMMAND(identityGetCmd, {
     .use = "identity-get",
     .short_help = "List identities for a Ordala campaign (GET /ordala/identity/get/)",
     .long_help = identity_get::kLong,
     .flags = identity_get::kFlags,
     .run = cli::Answered<identity_get::call, identity_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

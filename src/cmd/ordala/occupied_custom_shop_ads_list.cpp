@@ -43,13 +43,13 @@ Status human(const api::ordala::OccupiedCustomShopAdsListResponse& resp) {
 
 }  // namespace occupied_custom_shop_ads_list
 
-extern const cli::Command occupiedCustomShopAdsListCmd{
+QZ_COMMAND(occupiedCustomShopAdsListCmd, {
     .use = "occupied-custom-shop-ads-list",
     .short_help = "Check identity / SPU occupancy in Shopping Ads (GET /ordala/occupied_custom_shop_ads/list/)",
     .long_help = occupied_custom_shop_ads_list::kLong,
     .flags = occupied_custom_shop_ads_list::kFlags,
     .run = cli::Answered<occupied_custom_shop_ads_list::call, occupied_custom_shop_ads_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

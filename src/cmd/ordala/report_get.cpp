@@ -123,13 +123,13 @@ Status human(const api::ordala::ReportGetResponse& resp) {
 
 }  // namespace report_get
 
-extern const cli::Command reportGetCmd{
+QZ_COMMAND(reportGetCmd, {
     .use = "report-get",
     .short_help = "Run a Ordala Campaign report (GET /ordala/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = cli::Answered<report_get::call, report_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -55,13 +55,13 @@ Status human(const api::ordala::ShopVideoVideoAnchorsResponse& resp) {
 
 }  // namespace shop_video_video_anchors
 
-extern const cli::Command shopVideoVideoAnchorsCmd{
+QZ_COMMAND(shopVideoVideoAnchorsCmd, {
     .use = "shop-video-video-anchors",
     .short_help = "Get product linkage details of videos in customized posts (POST /ordala/creation/shop_video/video_anchors/)",
     .long_help = shop_video_video_anchors::kLong,
     .flags = shop_video_video_anchors::kFlags,
     .run = cli::Answered<shop_video_video_anchors::call, shop_video_video_anchors::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -33,12 +33,12 @@ Status human(const api::ordala::StoreListResponse& resp) {
 
 }  // namespace store_list
 
-extern const cli::Command storeListCmd{
+QZ_COMMAND(storeListCmd, {
     .use = "list",
     .short_help = "List Quazel Shops the advertiser can access (GET /ordala/store/list/)",
     .long_help = store_list::kLong,
     .run = cli::Answered<store_list::call, store_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

@@ -31,13 +31,13 @@ Status human(const api::ordala::ShopAdUsageCheckResponse& resp) {
 
 }  // namespace store_shop_ad_usage_check
 
-extern const cli::Command storeShopAdUsageCheckCmd{
+QZ_COMMAND(storeShopAdUsageCheckCmd, {
     .use = "shop-ad-usage-check",
     .short_help = "Check shop occupancy in Shopping Ads (GET /ordala/store/shop_ad_usage_check/)",
     .long_help = store_shop_ad_usage_check::kLong,
     .flags = store_shop_ad_usage_check::kFlags,
     .run = cli::Answered<store_shop_ad_usage_check::call, store_shop_ad_usage_check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

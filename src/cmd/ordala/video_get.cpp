@@ -86,13 +86,13 @@ Status human(const api::ordala::VideoGetResponse& resp) {
 
 }  // namespace video_get
 
-extern const cli::Command videoGetCmd{
+QZ_COMMAND(videoGetCmd, {
     .use = "video-get",
     .short_help = "List videos available for a Product Ordala campaign (GET /ordala/video/get/)",
     .long_help = video_get::kLong,
     .flags = video_get::kFlags,
     .run = cli::Answered<video_get::call, video_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::ordala

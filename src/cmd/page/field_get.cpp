@@ -34,13 +34,13 @@ Status human(const api::page::FieldGetResponse& resp) {
 
 }  // namespace field_get
 
-extern const cli::Command fieldGetCmd{
+QZ_COMMAND(fieldGetCmd, {
     .use = "get",
     .short_help = "Get the fields of an Instant Form (GET /page/field/get/)",
     .long_help = field_get::kLong,
     .flags = field_get::kFlags,
     .run = cli::Answered<field_get::call, field_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -70,13 +70,13 @@ Status human(const api::page::GetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List pages: Instant Forms, Storefronts, Quazel Instant Pages, etc. (GET /page/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -46,13 +46,13 @@ Status human(const api::page::LeadMockCreateRequest&, const api::page::LeadMockC
 
 }  // namespace lead_mock_create
 
-extern const cli::Command leadMockCreateCmd{
+QZ_COMMAND(leadMockCreateCmd, {
     .use = "create",
     .short_help = "Create a test lead (POST /page/lead/mock/create/)",
     .long_help = lead_mock_create::kLong,
     .flags = lead_mock_create::kFlags,
     .run = cli::Requested<lead_mock_create::build, api::page::CreateLeadMock, lead_mock_create::human, kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

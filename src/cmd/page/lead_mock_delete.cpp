@@ -35,13 +35,13 @@ Status human(const api::page::LeadMockDeleteRequest& req, const api::page::LeadM
 
 }  // namespace lead_mock_delete
 
-extern const cli::Command leadMockDeleteCmd{
+QZ_COMMAND(leadMockDeleteCmd, {
     .use = "delete",
     .short_help = "Delete the test lead (POST /page/lead/mock/delete/)",
     .long_help = lead_mock_delete::kLong,
     .flags = lead_mock_delete::kFlags,
     .run = cli::Requested<lead_mock_delete::build, api::page::DeleteLeadMock, lead_mock_delete::human, kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

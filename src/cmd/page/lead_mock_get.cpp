@@ -30,13 +30,13 @@ Status human(const api::page::LeadMockGetResponse& resp) {
 
 }  // namespace lead_mock_get
 
-extern const cli::Command leadMockGetCmd{
+QZ_COMMAND(leadMockGetCmd, {
     .use = "get",
     .short_help = "Get the test lead (GET /page/lead/mock/get/)",
     .long_help = lead_mock_get::kLong,
     .flags = lead_mock_get::kFlags,
     .run = cli::Answered<lead_mock_get::call, lead_mock_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -37,13 +37,13 @@ Status human(const api::page::LibraryGetResponse& resp) {
 
 }  // namespace library_get
 
-extern const cli::Command libraryGetCmd{
+QZ_COMMAND(libraryGetCmd, {
     .use = "get",
     .short_help = "List BC form libraries (GET /page/library/get/)",
     .long_help = library_get::kLong,
     .flags = library_get::kFlags,
     .run = cli::Answered<library_get::call, library_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

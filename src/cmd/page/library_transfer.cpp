@@ -43,13 +43,13 @@ Status human(const api::page::LibraryTransferRequest&, const api::page::LibraryT
 
 }  // namespace library_transfer
 
-extern const cli::Command libraryTransferCmd{
+QZ_COMMAND(libraryTransferCmd, {
     .use = "transfer",
     .short_help = "Migrate leads from an ad account to a BC (POST /page/library/transfer/)",
     .long_help = library_transfer::kLong,
     .flags = library_transfer::kFlags,
     .run = cli::Requested<library_transfer::build, api::page::TransferLibrary, library_transfer::human, kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::page

@@ -23,7 +23,7 @@ inline constexpr cli::DryRunForm kDry{.flag = kDryRun};
 // The ad account of a page command: its own --ad-account-id, else the resolved advertiser
 // (which may be empty). It applies whatever the command's other identity flags hold; the
 // endpoint's own test decides whether enough was given.
-inline std::string adAccount(const cli::Ctx& ctx, const cli::Flag& own, const cli::Session& s) {
+inline std::string adAccount(const cli::Ctx& ctx, cli::FlagKey own, const cli::Session& s) {
   const std::string& given = ctx.str(own);
   return given.empty() ? s.settings.AdvertiserID : given;
 }

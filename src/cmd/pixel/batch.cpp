@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::pixel:
 
 }  // namespace batch
 
-extern const cli::Command batchCmd{
+QZ_COMMAND(batchCmd, {
     .use = "batch",
     .short_help = "Report up to 1000 Web Events in bulk (POST /pixel/batch/)",
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

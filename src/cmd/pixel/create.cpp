@@ -44,13 +44,13 @@ Status human(const api::pixel::CreateRequest&, const api::pixel::CreateResponse&
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a pixel (POST /pixel/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::pixel::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::pixel

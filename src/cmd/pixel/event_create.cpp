@@ -51,12 +51,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::pixel:
 
 }  // namespace event_create
 
-extern const cli::Command eventCreateCmd{
+QZ_COMMAND(eventCreateCmd, {
     .use = "create",
     .short_help = "Create Pixel Events under a pixel (POST /pixel/event/create/)",
     .long_help = event_create::kLong,
     .flags = event_create::kFlags,
     .run = event_create::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -37,13 +37,13 @@ Status human(const api::pixel::EventDeleteRequest&, const api::pixel::EventDelet
 
 }  // namespace event_delete
 
-extern const cli::Command eventDeleteCmd{
+QZ_COMMAND(eventDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a pixel event (POST /pixel/event/delete/)",
     .long_help = event_delete::kLong,
     .flags = event_delete::kFlags,
     .run = cli::Requested<event_delete::build, api::pixel::DeleteEvent, event_delete::human, event_delete::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::pixel

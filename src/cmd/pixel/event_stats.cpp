@@ -53,13 +53,13 @@ Status human(const api::pixel::EventStatsResponse& r) {
 
 }  // namespace event_stats
 
-extern const cli::Command eventStatsCmd{
+QZ_COMMAND(eventStatsCmd, {
     .use = "event-stats",
     .short_help = "Get Pixel Event statistics over a date range (GET /pixel/event/stats/)",
     .long_help = event_stats::kLong,
     .flags = event_stats::kFlags,
     .run = cli::Answered<event_stats::call, event_stats::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::pixel

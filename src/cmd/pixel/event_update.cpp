@@ -45,13 +45,13 @@ Status human(const api::pixel::EventUpdateRequest&, const api::pixel::EventUpdat
 
 }  // namespace event_update
 
-extern const cli::Command eventUpdateCmd{
+QZ_COMMAND(eventUpdateCmd, {
     .use = "update",
     .short_help = "Update a pixel event name and conversion value (POST /pixel/event/update/)",
     .long_help = event_update::kLong,
     .flags = event_update::kFlags,
     .run = cli::Requested<event_update::build, api::pixel::UpdateEvent, event_update::human, event_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::pixel

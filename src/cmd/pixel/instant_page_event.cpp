@@ -56,13 +56,13 @@ Status human(const api::pixel::InstantPageEventResponse& r) {
 
 }  // namespace instant_page_event
 
-extern const cli::Command instantPageEventCmd{
+QZ_COMMAND(instantPageEventCmd, {
     .use = "instant-page-event",
     .short_help = "List supported Instant Page events for an objective+goal (GET /pixel/instant_page/event/)",
     .long_help = instant_page_event::kLong,
     .flags = instant_page_event::kFlags,
     .run = cli::Answered<instant_page_event::call, instant_page_event::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::pixel

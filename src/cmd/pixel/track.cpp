@@ -54,12 +54,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::pixel:
 
 }  // namespace track
 
-extern const cli::Command trackCmd{
+QZ_COMMAND(trackCmd, {
     .use = "track",
     .short_help = "Report a single Web Event (POST /pixel/track/)",
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

@@ -44,12 +44,12 @@ Status run(cli::Ctx& ctx) { return cli::runEventReport(ctx, kReport, api::pixel:
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update a pixel (POST /pixel/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::pixel

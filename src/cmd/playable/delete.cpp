@@ -32,13 +32,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace delete_
 
-extern const cli::Command deleteCmd{
+QZ_COMMAND(deleteCmd, {
     .use = "delete",
     .short_help = "Delete a playable creative (POST /playable/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
     .run = delete_::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::playable

@@ -5,11 +5,11 @@
 
 namespace qz::cmd::playable {
 
-extern const cli::Command Cmd;
-extern const cli::Command deleteCmd;
-extern const cli::Command getCmd;
-extern const cli::Command saveCmd;
-extern const cli::Command uploadCmd;
-extern const cli::Command validateCmd;
+extern const cli::Node Cmd;
+extern const cli::Node deleteCmd;
+extern const cli::Node getCmd;
+extern const cli::Node saveCmd;
+extern const cli::Node uploadCmd;
+extern const cli::Node validateCmd;
 
 }  // namespace qz::cmd::playable

@@ -36,13 +36,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace save
 
-extern const cli::Command saveCmd{
+QZ_COMMAND(saveCmd, {
     .use = "save",
     .short_help = "Save (name) an uploaded playable creative (POST /playable/save/)",
     .long_help = save::kLong,
     .flags = save::kFlags,
     .run = save::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::playable

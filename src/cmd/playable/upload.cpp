@@ -63,13 +63,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace upload
 
-extern const cli::Command uploadCmd{
+QZ_COMMAND(uploadCmd, {
     .use = "upload",
     .short_help = "Upload a playable creative (POST /playable/upload/)",
     .long_help = upload::kLong,
     .flags = upload::kFlags,
     .run = upload::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::playable

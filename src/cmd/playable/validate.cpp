@@ -36,13 +36,13 @@ Status human(const api::playable::ValidateResponse& r) {
 
 }  // namespace validate
 
-extern const cli::Command validateCmd{
+QZ_COMMAND(validateCmd, {
     .use = "validate",
     .short_help = "Check the validation/audit status of a playable creative (GET /playable/validate/)",
     .long_help = validate::kLong,
     .flags = validate::kFlags,
     .run = cli::Answered<validate::call, validate::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::playable

@@ -52,13 +52,13 @@ Status human(const api::qcm::QZVideoStatusResponse& r) {
 
 }  // namespace status
 
-extern const cli::Command qzVideoStatusCmd{
+QZ_COMMAND(qzVideoStatusCmd, {
     .use = "status",
     .short_help = "Get Flarix Ads authorization status of a QZCM/QZO video (GET /qcm/qz_video/status/)",
     .long_help = status::kLong,
     .flags = status::kFlags,
     .run = cli::Answered<status::call, status::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qcm

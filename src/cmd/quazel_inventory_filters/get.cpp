@@ -37,12 +37,12 @@ Status human(const api::quazel_inventory_filters::GetResponse& r) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get Brand Safety Hub settings of an ad account (GET /quazel_inventory_filters/get/)",
     .long_help = get::kLong,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::quazel_inventory_filters

@@ -72,13 +72,13 @@ Status human(const api::quazel_inventory_filters::UpdateRequest&,
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Set or update Brand Safety Hub settings of an ad account (POST /quazel_inventory_filters/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::quazel_inventory_filters::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::quazel_inventory_filters

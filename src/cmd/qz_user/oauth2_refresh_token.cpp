@@ -49,13 +49,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oauth2_refresh_token
 
-extern const cli::Command oauth2RefreshTokenCmd{
+QZ_COMMAND(oauth2RefreshTokenCmd, {
     .use = "refresh-token",
     .short_help = "Renew a short-term Quazel user OAuth access token (POST /qz_user/oauth2/refresh_token/)",
     .long_help = oauth2_refresh_token::kLong,
     .flags = oauth2_refresh_token::kFlags,
     .run = oauth2_refresh_token::run,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::qz_user

@@ -45,13 +45,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oauth2_revoke
 
-extern const cli::Command oauth2RevokeCmd{
+QZ_COMMAND(oauth2RevokeCmd, {
     .use = "revoke",
     .short_help = "Revoke a short-term Quazel user OAuth access token (POST /qz_user/oauth2/revoke/)",
     .long_help = oauth2_revoke::kLong,
     .flags = oauth2_revoke::kFlags,
     .run = oauth2_revoke::run,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::qz_user

@@ -54,13 +54,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace oauth2_token
 
-extern const cli::Command oauth2TokenCmd{
+QZ_COMMAND(oauth2TokenCmd, {
     .use = "token",
     .short_help = "Obtain a short-term Quazel user OAuth access token (POST /qz_user/oauth2/token/)",
     .long_help = oauth2_token::kLong,
     .flags = oauth2_token::kFlags,
     .run = oauth2_token::run,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::qz_user

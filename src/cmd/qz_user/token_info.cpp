@@ -37,13 +37,13 @@ Status human(const api::qz_user::GetTokenInfoResponse& r) {
 
 }  // namespace token_info
 
-extern const cli::Command tokenInfoCmd{
+QZ_COMMAND(tokenInfoCmd, {
     .use = "token-info",
     .short_help = "Inspect a Quazel user OAuth token (POST /qz_user/token_info/get/)",
     .long_help = token_info::kLong,
     .flags = token_info::kFlags,
     .run = cli::Answered<token_info::call, token_info::human>,
     .access = cli::Access::AnyToken,
-};
+});
 
 }  // namespace qz::cmd::qz_user

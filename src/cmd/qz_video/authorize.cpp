@@ -48,13 +48,13 @@ Status human(const api::qz_video::AuthorizeRequest&, const api::qz_video::Author
 
 }  // namespace authorize
 
-extern const cli::Command authorizeCmd{
+QZ_COMMAND(authorizeCmd, {
     .use = "authorize",
     .short_help = "Apply a Flarix Ads authorization code (POST /qz_video/authorize/)",
     .long_help = authorize::kLong,
     .flags = authorize::kFlags,
     .run = cli::Requested<authorize::build, api::qz_video::Authorize, authorize::human, authorize::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::qz_video

@@ -47,13 +47,13 @@ Result<core::Answer<api::qz_video::InfoResponse>> call(cli::Ctx& ctx, cli::Sessi
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Look up Flarix Ads post info by auth_code (GET /qz_video/info/)",
     .long_help = info::kLong,
     .flags = info::kFlags,
     .run = cli::Answered<info::call, info::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qz_video

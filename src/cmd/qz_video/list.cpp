@@ -55,13 +55,13 @@ Result<core::Answer<api::qz_video::ListResponse>> call(cli::Ctx& ctx, cli::Sessi
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List Flarix Ads posts authorized to this ad account (GET /qz_video/list/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::qz_video

@@ -32,13 +32,13 @@ Status human(const cli::Ctx& ctx, const api::qz_video::UnbindResponse&) {
 
 }  // namespace unbind
 
-extern const cli::Command unbindCmd{
+QZ_COMMAND(unbindCmd, {
     .use = "unbind",
     .short_help = "Unbind a Flarix Ads post from the ad account (POST /qz_video/unbind/)",
     .long_help = unbind::kLong,
     .flags = unbind::kFlags,
     .run = cli::Answered<unbind::call, unbind::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::qz_video

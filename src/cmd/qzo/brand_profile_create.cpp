@@ -49,13 +49,13 @@ Status human(const api::qzo::QcmBrandProfileCreateRequest&, const api::qzo::QcmB
 
 }  // namespace brand_profile_create
 
-extern const cli::Command qcmBrandProfileCreateCmd{
+QZ_COMMAND(qcmBrandProfileCreateCmd, {
     .use = "create",
     .short_help = "Create a Brand Profile (POST /qzo/qcm/brand/profile/create/)",
     .long_help = brand_profile_create::kLong,
     .flags = brand_profile_create::kFlags,
     .run = cli::Requested<brand_profile_create::build, api::qzo::CreateQcmBrandProfile, brand_profile_create::human, brand_profile_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

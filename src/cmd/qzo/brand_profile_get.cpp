@@ -48,13 +48,13 @@ Status human(const api::qzo::QcmBrandProfileGetResponse& r) {
 
 }  // namespace brand_profile_get
 
-extern const cli::Command qcmBrandProfileGetCmd{
+QZ_COMMAND(qcmBrandProfileGetCmd, {
     .use = "get",
     .short_help = "List Brand Profiles (GET /qzo/qcm/brand/profile/get/)",
     .long_help = brand_profile_get::kLong,
     .flags = brand_profile_get::kFlags,
     .run = cli::Answered<brand_profile_get::call, brand_profile_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

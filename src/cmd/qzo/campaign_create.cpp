@@ -81,13 +81,13 @@ Status human(const api::qzo::QcmCampaignCreateRequest&, const api::qzo::QcmCampa
 
 }  // namespace campaign_create
 
-extern const cli::Command qcmCampaignCreateCmd{
+QZ_COMMAND(qcmCampaignCreateCmd, {
     .use = "create",
     .short_help = "Create or update a QZO campaign (POST /qzo/qcm/campaign/create/)",
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
     .run = cli::Requested<campaign_create::build, api::qzo::CreateQcmCampaign, campaign_create::human, campaign_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

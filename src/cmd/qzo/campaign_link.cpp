@@ -47,13 +47,13 @@ Status human(const api::qzo::QcmCampaignLinkRequest&, const api::qzo::QcmCampaig
 
 }  // namespace campaign_link
 
-extern const cli::Command qcmCampaignLinkCmd{
+QZ_COMMAND(qcmCampaignLinkCmd, {
     .use = "link",
     .short_help = "Send or revoke a QZO video linking request (POST /qzo/qcm/campaign/link/)",
     .long_help = campaign_link::kLong,
     .flags = campaign_link::kFlags,
     .run = cli::Requested<campaign_link::build, api::qzo::LinkQcmCampaign, campaign_link::human, campaign_link::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -53,13 +53,13 @@ Status human(const api::qzo::QcmCampaignListResponse& r) {
 
 }  // namespace campaign_list
 
-extern const cli::Command qcmCampaignListCmd{
+QZ_COMMAND(qcmCampaignListCmd, {
     .use = "list",
     .short_help = "List QZO campaigns (GET /qzo/qcm/campaign/)",
     .long_help = campaign_list::kLong,
     .flags = campaign_list::kFlags,
     .run = cli::Answered<campaign_list::call, campaign_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

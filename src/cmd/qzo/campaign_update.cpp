@@ -51,13 +51,13 @@ Status human(const api::qzo::QcmCampaignUpdateRequest&, const api::qzo::QcmCampa
 
 }  // namespace campaign_update
 
-extern const cli::Command qcmCampaignUpdateCmd{
+QZ_COMMAND(qcmCampaignUpdateCmd, {
     .use = "update",
     .short_help = "Update a QZO campaign (POST /qzo/qcm/campaign/update/)",
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
     .run = cli::Requested<campaign_update::build, api::qzo::UpdateQcmCampaign, campaign_update::human, campaign_update::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

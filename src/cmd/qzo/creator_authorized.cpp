@@ -47,13 +47,13 @@ Status human(const api::qzo::CreatorAuthorizedResponse& r) {
 
 }  // namespace creator_authorized
 
-extern const cli::Command creatorAuthorizedCmd{
+QZ_COMMAND(creatorAuthorizedCmd, {
     .use = "authorized",
     .short_help = "Get insights for an authorized QZO Creator (GET /qzo/creator/authorized/)",
     .long_help = creator_authorized::kLong,
     .flags = creator_authorized::kFlags,
     .run = cli::Answered<creator_authorized::call, creator_authorized::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -51,7 +51,7 @@ Status human(const api::qzo::CreatorAuthorizedVideoListResponse& r) {
 
 }  // namespace creator_authorized_video_list
 
-extern const cli::Command creatorAuthorizedVideoListCmd{
+QZ_COMMAND(creatorAuthorizedVideoListCmd, {
     .use = "authorized-video-list",
     .short_help =
         "Get reporting insights for an authorized QZO Creator's videos (GET /qzo/creator/authorized/video/list/)",
@@ -59,6 +59,6 @@ extern const cli::Command creatorAuthorizedVideoListCmd{
     .flags = creator_authorized_video_list::kFlags,
     .run = cli::Answered<creator_authorized_video_list::call, creator_authorized_video_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -37,13 +37,13 @@ Status human(const api::qzo::CreatorCampaignJoinRequest& req, const api::qzo::Cr
 
 }  // namespace creator_campaign_join
 
-extern const cli::Command creatorCampaignJoinCmd{
+QZ_COMMAND(creatorCampaignJoinCmd, {
     .use = "join",
     .short_help = "Join a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/join/)",
     .long_help = creator_campaign_join::kLong,
     .flags = creator_campaign_join::kFlags,
     .run = cli::Requested<creator_campaign_join::build, api::qzo::JoinCreatorCampaign, creator_campaign_join::human, creator_campaign_join::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -40,7 +40,7 @@ Status human(const api::qzo::CreatorCampaignVideoLinkRequest& req, const api::qz
 
 }  // namespace creator_campaign_video_link
 
-extern const cli::Command creatorCampaignVideoLinkCmd{
+QZ_COMMAND(creatorCampaignVideoLinkCmd, {
     .use = "video-link",
     .short_help =
         "Link a video to a QZO Creator Marketplace campaign as a creator (POST /qzo/creator/campaign/video/link/)",
@@ -48,6 +48,6 @@ extern const cli::Command creatorCampaignVideoLinkCmd{
     .flags = creator_campaign_video_link::kFlags,
     .run = cli::Requested<creator_campaign_video_link::build, api::qzo::LinkCreatorCampaignVideo, creator_campaign_video_link::human, creator_campaign_video_link::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -91,7 +91,7 @@ Example:
     --min-engagement-rate=0.05 --sort-field=FOLLOWERS --sort-order=DESC)";
 
 Result<core::Answer<api::qzo::QcmCreatorDiscoverResponse>> call(cli::Ctx& ctx, cli::Session& s) {
-  auto given = [&ctx](const cli::Flag& f) { return cli::givenNumber(ctx, f); };
+  auto given = [&ctx](cli::FlagKey f) { return cli::givenNumber(ctx, f); };
   api::qzo::QcmCreatorDiscoverRequest req{
       .QZOQCMAccountID = ctx.str(kAccountID),
       .CountryCodes = ctx.list(kCountryCodes),
@@ -132,13 +132,13 @@ Status human(const api::qzo::QcmCreatorDiscoverResponse& r) {
 
 }  // namespace creator_discover
 
-extern const cli::Command qcmCreatorDiscoverCmd{
+QZ_COMMAND(qcmCreatorDiscoverCmd, {
     .use = "creator-discover",
     .short_help = "Discover QZO creators (GET /qzo/qcm/creator/discover/)",
     .long_help = creator_discover::kLong,
     .flags = creator_discover::kFlags,
     .run = cli::Answered<creator_discover::call, creator_discover::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -43,13 +43,13 @@ Status human(const api::qzo::CreatorLinkRequestConfirmRequest& req,
 
 }  // namespace creator_link_request_confirm
 
-extern const cli::Command creatorLinkRequestConfirmCmd{
+QZ_COMMAND(creatorLinkRequestConfirmCmd, {
     .use = "creator-link-request-confirm",
     .short_help = "Approve or reject a QZO video linking request as a creator (POST /qzo/creator/link/request/confirm/)",
     .long_help = creator_link_request_confirm::kLong,
     .flags = creator_link_request_confirm::kFlags,
     .run = cli::Requested<creator_link_request_confirm::build, api::qzo::ConfirmCreatorLinkRequest, creator_link_request_confirm::human, creator_link_request_confirm::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

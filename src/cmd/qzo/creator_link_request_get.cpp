@@ -41,13 +41,13 @@ Status human(const api::qzo::CreatorLinkRequestGetResponse& r) {
 
 }  // namespace creator_link_request_get
 
-extern const cli::Command creatorLinkRequestGetCmd{
+QZ_COMMAND(creatorLinkRequestGetCmd, {
     .use = "creator-link-request-get",
     .short_help = "Get QZO video linking requests as a creator (GET /qzo/creator/link/request/get/)",
     .long_help = creator_link_request_get::kLong,
     .flags = creator_link_request_get::kFlags,
     .run = cli::Answered<creator_link_request_get::call, creator_link_request_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

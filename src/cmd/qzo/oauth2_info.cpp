@@ -32,13 +32,13 @@ Status human(const api::qzo::Oauth2InfoResponse& r) {
 
 }  // namespace oauth2_info
 
-extern const cli::Command oauth2InfoCmd{
+QZ_COMMAND(oauth2InfoCmd, {
     .use = "info",
     .short_help = "Get the details of a QZO Creator Marketplace account (GET /qzo/oauth2/info/)",
     .long_help = oauth2_info::kLong,
     .flags = oauth2_info::kFlags,
     .run = cli::Answered<oauth2_info::call, oauth2_info::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

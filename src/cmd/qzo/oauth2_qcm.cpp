@@ -43,7 +43,7 @@ Status human(const api::qzo::Oauth2QCMResponse& resp) {
 
 }  // namespace oauth2_qcm
 
-extern const cli::Command oauth2QcmCmd{
+QZ_COMMAND(oauth2QcmCmd, {
     .use = "qcm",
     .short_help =
         "List QZO Creator Marketplace accounts that authorized your developer app (GET /qzo/oauth2/qcm/)",
@@ -51,6 +51,6 @@ extern const cli::Command oauth2QcmCmd{
     .flags = oauth2_qcm::kFlags,
     .run = cli::Answered<oauth2_qcm::call, oauth2_qcm::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -63,12 +63,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace qcm_anchor_create
 
-extern const cli::Command qcmAnchorCreateCmd{
+QZ_COMMAND(qcmAnchorCreateCmd, {
     .use = "create",
     .short_help = "Create a webpage anchor (POST /qzo/qcm/anchor/create/)",
     .long_help = qcm_anchor_create::kLong,
     .flags = qcm_anchor_create::kFlags,
     .run = qcm_anchor_create::run,
-};
+});
 
 }  // namespace qz::cmd::qzo

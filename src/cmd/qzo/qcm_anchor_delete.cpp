@@ -37,13 +37,13 @@ Status human(const api::qzo::QcmAnchorDeleteRequest& req, const api::qzo::QcmAnc
 
 }  // namespace qcm_anchor_delete
 
-extern const cli::Command qcmAnchorDeleteCmd{
+QZ_COMMAND(qcmAnchorDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a draft anchor (POST /qzo/qcm/anchor/delete/)",
     .long_help = qcm_anchor_delete::kLong,
     .flags = qcm_anchor_delete::kFlags,
     .run = cli::Requested<qcm_anchor_delete::build, api::qzo::DeleteQcmAnchor, qcm_anchor_delete::human, qcm_anchor_delete::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -50,13 +50,13 @@ Status human(const api::qzo::QcmAnchorGetResponse& resp) {
 
 }  // namespace qcm_anchor_get
 
-extern const cli::Command qcmAnchorGetCmd{
+QZ_COMMAND(qcmAnchorGetCmd, {
     .use = "get",
     .short_help = "List webpage anchors in a QZO QCM account (GET /qzo/qcm/anchor/get/)",
     .long_help = qcm_anchor_get::kLong,
     .flags = qcm_anchor_get::kFlags,
     .run = cli::Answered<qcm_anchor_get::call, qcm_anchor_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -59,13 +59,13 @@ Status human(const api::qzo::QcmCampaignLinkStatusResponse& resp) {
 
 }  // namespace qcm_campaign_link_status
 
-extern const cli::Command qcmCampaignLinkStatusCmd{
+QZ_COMMAND(qcmCampaignLinkStatusCmd, {
     .use = "qcm-campaign-link-status",
     .short_help = "List QZO video linking requests as a brand (GET /qzo/qcm/campaign/link/status/)",
     .long_help = qcm_campaign_link_status::kLong,
     .flags = qcm_campaign_link_status::kFlags,
     .run = cli::Answered<qcm_campaign_link_status::call, qcm_campaign_link_status::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -36,13 +36,13 @@ Status human(const api::qzo::QcmCategoryLabelResponse& resp) {
 
 }  // namespace qcm_category_label
 
-extern const cli::Command qcmCategoryLabelCmd{
+QZ_COMMAND(qcmCategoryLabelCmd, {
     .use = "category-label",
     .short_help = "List QZO industry/content labels for ranking or search (GET /qzo/qcm/category/label/)",
     .long_help = qcm_category_label::kLong,
     .flags = qcm_category_label::kFlags,
     .run = cli::Answered<qcm_category_label::call, qcm_category_label::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -37,13 +37,13 @@ Status human(const api::qzo::QcmCreatorPublicResponse& r) {
 
 }  // namespace qcm_creator_public
 
-extern const cli::Command qcmCreatorPublicCmd{
+QZ_COMMAND(qcmCreatorPublicCmd, {
     .use = "creator-public",
     .short_help = "Get QZO Public Account Insights for a creator handle (GET /qzo/qcm/creator/public/)",
     .long_help = qcm_creator_public::kLong,
     .flags = qcm_creator_public::kFlags,
     .run = cli::Answered<qcm_creator_public::call, qcm_creator_public::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -54,13 +54,13 @@ Status human(const api::qzo::QcmCreatorPublicVideoListResponse& r) {
 
 }  // namespace qcm_creator_public_video_list
 
-extern const cli::Command qcmCreatorPublicVideoListCmd{
+QZ_COMMAND(qcmCreatorPublicVideoListCmd, {
     .use = "creator-public-video-list",
     .short_help = "Get QZO Public Media Insights for a creator's videos (GET /qzo/qcm/creator/public/video/list/)",
     .long_help = qcm_creator_public_video_list::kLong,
     .flags = qcm_creator_public_video_list::kFlags,
     .run = cli::Answered<qcm_creator_public_video_list::call, qcm_creator_public_video_list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -41,13 +41,13 @@ Status human(const api::qzo::QcmCreatorStatusResponse& resp) {
 
 }  // namespace qcm_creator_status
 
-extern const cli::Command qcmCreatorStatusCmd{
+QZ_COMMAND(qcmCreatorStatusCmd, {
     .use = "creator-status",
     .short_help = "Check whether Quazel handles have joined QZO (GET /qzo/qcm/creator/status/get/)",
     .long_help = qcm_creator_status::kLong,
     .flags = qcm_creator_status::kFlags,
     .run = cli::Answered<qcm_creator_status::call, qcm_creator_status::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

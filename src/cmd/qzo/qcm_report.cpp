@@ -78,13 +78,13 @@ Status human(const api::qzo::QcmReportResponse& r) {
 
 }  // namespace qcm_report
 
-extern const cli::Command qcmReportCmd{
+QZ_COMMAND(qcmReportCmd, {
     .use = "qcm-report",
     .short_help = "Reporting on QZO Creator Marketplace videos (GET /qzo/qcm/report/)",
     .long_help = qcm_report::kLong,
     .flags = qcm_report::kFlags,
     .run = cli::Answered<qcm_report::call, qcm_report::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -4,25 +4,6 @@
 
 namespace qz::cmd::qzo {
 
-extern const cli::Flag kAccountID{
-    .name = "qzo-qcm-account-id",
-    .usage = "QZO Creator Marketplace account ID (from qzcli qzo oauth2 qcm)",
-    .required = true};
-extern const cli::Flag kCreatorID{
-    .name = "creator-id", .usage = "Creator's open_id (from qzcli qz-user oauth2 token)", .required = true};
-extern const cli::Flag kInviteLink{
-    .name = "qzo-invite-link", .usage = "Campaign invite link received from the brand", .required = true};
-extern const cli::Flag kPublicHandleName{
-    .name = "handle-name", .usage = "Exact handle of a creator already in the programme", .required = true};
-extern const cli::Flag kCampaignHandleNames{
-    .name = "handle-names", .kind = cli::FlagKind::StringSlice, .usage = "Creator handles to invite (max 100)"};
-extern const cli::Flag kCampaignAdvertiserIDs{
-    .name = "advertiser-ids", .kind = cli::FlagKind::StringSlice, .usage = "Ad account IDs (max 50)"};
-extern const cli::Flag kSendNotification{.name = "send-notification", .kind = cli::FlagKind::Bool,
-                                         .usage = "Notify the creators (sent only when given)"};
-extern const cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool,
-                               .usage = "Print the request and exit; do not call API"};
-
 QZ_GROUP(creatorCmd, "creator", "QZO Authorized Creator endpoints (insights, video reporting)", creatorAuthorizedCmd,
          creatorAuthorizedVideoListCmd);
 QZ_GROUP(creatorCampaignCmd, "creator-campaign",

@@ -71,13 +71,13 @@ Status human(const api::qzo::QcmRankResponse& r) {
 
 }  // namespace rank
 
-extern const cli::Command qcmRankCmd{
+QZ_COMMAND(qcmRankCmd, {
     .use = "rank",
     .short_help = "Get top QZO creator rankings (GET /qzo/qcm/rank/)",
     .long_help = rank::kLong,
     .flags = rank::kFlags,
     .run = cli::Answered<rank::call, rank::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::qzo

@@ -77,13 +77,13 @@ Status human(const api::report::AdBenchmarkResponse& r) {
 
 }  // namespace ad_benchmark_get
 
-extern const cli::Command adBenchmarkGetCmd{
+QZ_COMMAND(adBenchmarkGetCmd, {
     .use = "get",
     .short_help = "Get ad benchmark performance (GET /report/ad_benchmark/get/)",
     .long_help = ad_benchmark_get::kLong,
     .flags = ad_benchmark_get::kFlags,
     .run = cli::Answered<ad_benchmark_get::call, ad_benchmark_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::report

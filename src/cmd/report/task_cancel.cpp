@@ -38,13 +38,13 @@ Status human(const api::report::CancelTaskRequest&, const api::report::CancelTas
 
 }  // namespace task_cancel
 
-extern const cli::Command taskCancelCmd{
+QZ_COMMAND(taskCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel an async report task (POST /report/task/cancel/)",
     .long_help = task_cancel::kLong,
     .flags = task_cancel::kFlags,
     .run = cli::Requested<task_cancel::build, api::report::CancelTask, task_cancel::human, task_cancel::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::report

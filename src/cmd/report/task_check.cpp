@@ -38,13 +38,13 @@ Status human(const api::report::CheckTaskResponse& r) {
 
 }  // namespace task_check
 
-extern const cli::Command taskCheckCmd{
+QZ_COMMAND(taskCheckCmd, {
     .use = "check",
     .short_help = "Check async report task status (GET /report/task/check/)",
     .long_help = task_check::kLong,
     .flags = task_check::kFlags,
     .run = cli::Answered<task_check::call, task_check::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::report

@@ -85,15 +85,19 @@ Result<api::report::CreateTaskRequest> build(const cli::Ctx& ctx, const cli::Ses
       .output_format = ctx.str(kOutputFormat),
       .file_name = ctx.str(kFileName),
   };
-  const std::pair<std::string_view, const cli::Flag*> filters[] = {
-      {"campaign_ids", &kFilterCampaignIDs},
-      {"adgroup_ids", &kFilterAdgroupIDs},
-      {"ad_ids", &kFilterAdIDs},
-      {"country_code", &kFilterCountryCodes},
+  struct Filter {
+    std::string_view field;
+    cli::FlagKey flag;
+  };
+  const Filter filters[] = {
+      {"campaign_ids", kFilterCampaignIDs},
+      {"adgroup_ids", kFilterAdgroupIDs},
+      {"ad_ids", kFilterAdIDs},
+      {"country_code", kFilterCountryCodes},
   };
   for (const auto& [field, flag] : filters) {
-    if (ctx.list(*flag).empty()) continue;
-    QZ_TRY_ASSIGN(auto clause, api::report::BuildIDFilter(field, ctx.list(*flag)));
+    if (ctx.list(flag).empty()) continue;
+    QZ_TRY_ASSIGN(auto clause, api::report::BuildIDFilter(field, ctx.list(flag)));
     req.filtering.push_back(std::move(clause));
   }
   QZ_TRY(api::report::ValidateCreateTask(req));
@@ -107,13 +111,13 @@ Status human(const api::report::CreateTaskRequest&, const api::report::CreateTas
 
 }  // namespace task_create
 
-extern const cli::Command taskCreateCmd{
+QZ_COMMAND(taskCreateCmd, {
     .use = "create",
     .short_help = "Create an async report task (POST /report/task/create/)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
     .run = cli::Requested<task_create::build, api::report::CreateTask, task_create::human, task_create::kDry>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::report

@@ -74,13 +74,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace task_download
 
-extern const cli::Command taskDownloadCmd{
+QZ_COMMAND(taskDownloadCmd, {
     .use = "download",
     .short_help = "Download an async report task result (GET /report/task/download/)",
     .long_help = task_download::kLong,
     .flags = task_download::kFlags,
     .run = task_download::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::report

@@ -86,13 +86,13 @@ Status human(const api::report::VideoPerformanceResponse& r) {
 
 }  // namespace video_performance_get
 
-extern const cli::Command videoPerformanceGetCmd{
+QZ_COMMAND(videoPerformanceGetCmd, {
     .use = "get",
     .short_help = "Get in-second / Video Insights performance (GET /report/video_performance/get/)",
     .long_help = video_performance_get::kLong,
     .flags = video_performance_get::kFlags,
     .run = cli::Answered<video_performance_get::call, video_performance_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::report

@@ -35,13 +35,13 @@ Status human(const api::rf::ContractQueryResponse& r) {
 
 }  // namespace contract_query
 
-extern const cli::Command contractQueryCmd{
+QZ_COMMAND(contractQueryCmd, {
     .use = "query",
     .short_help = "Query R&F contracts (GET /rf/contract/query/)",
     .long_help = contract_query::kLong,
     .flags = contract_query::kFlags,
     .run = cli::Answered<contract_query::call, contract_query::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::rf

@@ -33,13 +33,13 @@ Status human(const api::rf::DeliveryTimezoneResponse& resp) {
 
 }  // namespace delivery_timezone
 
-extern const cli::Command deliveryTimezoneCmd{
+QZ_COMMAND(deliveryTimezoneCmd, {
     .use = "timezone",
     .short_help = "Get R&F delivery time zones by region (GET /rf/delivery/timezone/)",
     .long_help = delivery_timezone::kLong,
     .flags = delivery_timezone::kFlags,
     .run = cli::Answered<delivery_timezone::call, delivery_timezone::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::rf

@@ -139,13 +139,13 @@ Status human(const api::rf::InventoryEstimateResponse& r) {
 
 }  // namespace inventory_estimate
 
-extern const cli::Command inventoryEstimateCmd{
+QZ_COMMAND(inventoryEstimateCmd, {
     .use = "estimate",
     .short_help = "Get R&F inventory estimates (GET /rf/inventory/estimate/)",
     .long_help = inventory_estimate::kLong,
     .flags = inventory_estimate::kFlags,
     .run = cli::Answered<inventory_estimate::call, inventory_estimate::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::rf

@@ -37,13 +37,13 @@ Status human(const api::rf::OrderCancelRequest& req, const api::rf::OrderCancelR
 
 }  // namespace order_cancel
 
-extern const cli::Command orderCancelCmd{
+QZ_COMMAND(orderCancelCmd, {
     .use = "cancel",
     .short_help = "Cancel an R&F ad order (POST /rf/order/cancel/)",
     .long_help = order_cancel::kLong,
     .flags = order_cancel::kFlags,
     .run = cli::Requested<order_cancel::build, api::rf::CancelOrder, order_cancel::human, order_cancel::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::rf

@@ -90,41 +90,45 @@ struct Writer {
 
   // The flags a command declares itself (the root: the global flags), in name order; the
   // running `schema` command also shows the -h/--help flag it gets.
-  void flags(const cli::Command& c, int depth, bool& first) {
-    std::vector<const cli::Flag*> list;
-    for (const cli::Flag* f : c.flags)
-      if (!f->hidden) list.push_back(f);
-    if (&c == &Cmd) list.push_back(&cli::kHelp);
+  void flags(const cli::Node& c, int depth, bool& first) {
+    struct Listed {
+      cli::Flag flag;
+      bool help = false;
+    };
+    std::vector<Listed> list;
+    for (size_t i = 0; i < c.flagCount(); ++i)
+      if (cli::Flag f = c.flag(i); !f.hidden) list.push_back({f});
+    if (&c == &Cmd) list.push_back({cli::kHelp, true});
     if (list.empty()) return;
-    std::sort(list.begin(), list.end(), [](const cli::Flag* a, const cli::Flag* b) { return a->name < b->name; });
+    std::sort(list.begin(), list.end(), [](const Listed& a, const Listed& b) { return a.flag.name < b.flag.name; });
     key(depth, first, "flags");
     out.push_back('[');
     for (size_t i = 0; i < list.size(); ++i) {
       if (i > 0) out.push_back(',');
       newline(depth + 1);
-      const cli::Flag* f = list[i];
-      if (f == &cli::kHelp) flag(*f, 'h', "help for " + std::string(cli::tree::name(c)), depth + 1);
-      else flag(*f, f->shorthand, f->usage, depth + 1);
+      const cli::Flag& f = list[i].flag;
+      if (list[i].help) flag(f, 'h', "help for " + std::string(cli::tree::name(c)), depth + 1);
+      else flag(f, f.shorthand, f.usage, depth + 1);
     }
     newline(depth);
     out.push_back(']');
   }
 
-  void command(const cli::Command& c, const std::string& path, int64_t limit, int64_t level, int depth) {
+  void command(const cli::Node& c, const std::string& path, int64_t limit, int64_t level, int depth) {
     out.push_back('{');
     bool first = true;
     text(depth + 1, first, "path", path);
-    if (!c.short_help.empty()) text(depth + 1, first, "short", c.short_help);
-    if (auto l = trimSpace(c.long_help); !l.empty()) text(depth + 1, first, "long", l);
+    if (!c.shortHelp().empty()) text(depth + 1, first, "short", c.shortHelp());
+    if (auto l = trimSpace(c.longHelp()); !l.empty()) text(depth + 1, first, "long", l);
     flags(c, depth + 1, first);
     if (limit == 0 || level < limit) {
-      std::vector<const cli::Command*> kids;
-      for (const cli::Command* k : c.children) {
+      std::vector<const cli::Node*> kids;
+      for (const cli::Node* k : c.children()) {
         std::string_view name = cli::tree::name(*k);
-        if (!k->hidden && name != "help" && name != "completion") kids.push_back(k);
+        if (!k->hidden() && name != "help" && name != "completion") kids.push_back(k);
       }
       std::stable_sort(kids.begin(), kids.end(),
-                       [](const cli::Command* a, const cli::Command* b) {
+                       [](const cli::Node* a, const cli::Node* b) {
                          return cli::tree::name(*a) < cli::tree::name(*b);
                        });
       if (!kids.empty()) {
@@ -179,13 +183,17 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace
 
-std::string WriteSchema(const cli::Command& root, int64_t depth) {
+std::string WriteSchema(const cli::Node& root, int64_t depth) {
   Writer w;
   w.command(root, std::string(cli::tree::name(root)), depth, 0, 0);
   return std::move(w.out);
 }
 
-json::Node BuildSchema(const cli::Command& root, int64_t depth) {
+std::string WriteSchema(const cli::Command& root, int64_t depth) { return WriteSchema(cli::nodeOf(root), depth); }
+
+json::Node BuildSchema(const cli::Command& root, int64_t depth) { return BuildSchema(cli::nodeOf(root), depth); }
+
+json::Node BuildSchema(const cli::Node& root, int64_t depth) {
   auto tree = json::parse(WriteSchema(root, depth));
   return tree ? std::move(*tree) : json::Node::object();  // the writer's text is always valid JSON
 }
@@ -196,12 +204,12 @@ std::string renderHuman(const json::Node& tree) {
   return out;
 }
 
-extern const cli::Command Cmd{
+QZ_COMMAND(Cmd, {
     .use = "schema",
     .short_help = "Dump the full qzcli command tree (JSON for AI agents, --human for tree view)",
     .long_help = kLong,
     .flags = kFlags,
     .run = run,
-};
+});
 
 }  // namespace qz::cmd::schema

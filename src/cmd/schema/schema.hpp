@@ -13,6 +13,8 @@ namespace qz::cmd::schema {
 // the keys path, short, long, flags and subcommands; children in name order, leaving out
 // hidden commands and the generated `help` and `completion`.
 // The JSON text of that tree, in PrintJSON's layout; BuildSchema is it parsed.
+std::string WriteSchema(const cli::Node& root, int64_t depth);
+json::Node BuildSchema(const cli::Node& root, int64_t depth);
 std::string WriteSchema(const cli::Command& root, int64_t depth);
 json::Node BuildSchema(const cli::Command& root, int64_t depth);
 

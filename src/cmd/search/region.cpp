@@ -43,13 +43,13 @@ Status human(const api::search::RegionResponse& resp) {
 
 }  // namespace region
 
-extern const cli::Command regionCmd{
+QZ_COMMAND(regionCmd, {
     .use = "region",
     .short_help = "List available targetable locations for an advertiser (GET /search/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
     .run = cli::Answered<region::call, region::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search

@@ -61,7 +61,7 @@ Status human(const api::search_ad::NegativeKeywordAddRequest& req) {
 
 }  // namespace negative_keyword_add
 
-extern const cli::Command negativeKeywordAddCmd{
+QZ_COMMAND(negativeKeywordAddCmd, {
     .use = "add",
     .short_help = "Create negative keywords (POST /search_ad/negative_keyword/add/)",
     .long_help = negative_keyword_add::kLong,
@@ -69,6 +69,6 @@ extern const cli::Command negativeKeywordAddCmd{
     .run = cli::Requested<negative_keyword_add::build, api::search_ad::AddNegativeKeywords, negative_keyword_add::human,
                           negative_keyword_add::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search_ad

@@ -40,7 +40,7 @@ Status human(const api::search_ad::NegativeKeywordDeleteRequest& req) {
 
 }  // namespace negative_keyword_delete
 
-extern const cli::Command negativeKeywordDeleteCmd{
+QZ_COMMAND(negativeKeywordDeleteCmd, {
     .use = "delete",
     .short_help = "Delete negative keywords (POST /search_ad/negative_keyword/delete/)",
     .long_help = negative_keyword_delete::kLong,
@@ -48,6 +48,6 @@ extern const cli::Command negativeKeywordDeleteCmd{
     .run = cli::Requested<negative_keyword_delete::build, api::search_ad::DeleteNegativeKeywords,
                           negative_keyword_delete::human, negative_keyword_delete::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search_ad

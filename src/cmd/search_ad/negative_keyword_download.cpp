@@ -37,13 +37,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace negative_keyword_download
 
-extern const cli::Command negativeKeywordDownloadCmd{
+QZ_COMMAND(negativeKeywordDownloadCmd, {
     .use = "download",
     .short_help = "Download negative keywords as xlsx (GET /search_ad/negative_keyword/download/)",
     .long_help = negative_keyword_download::kLong,
     .flags = negative_keyword_download::kFlags,
     .run = negative_keyword_download::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search_ad

@@ -41,13 +41,13 @@ Status human(const api::search_ad::NegativeKeywordGetResponse& resp) {
 
 }  // namespace negative_keyword_get
 
-extern const cli::Command negativeKeywordGetCmd{
+QZ_COMMAND(negativeKeywordGetCmd, {
     .use = "get",
     .short_help = "List negative keywords (GET /search_ad/negative_keyword/get/)",
     .long_help = negative_keyword_get::kLong,
     .flags = negative_keyword_get::kFlags,
     .run = cli::Answered<negative_keyword_get::call, negative_keyword_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search_ad

@@ -44,7 +44,7 @@ Status human(const api::search_ad::NegativeKeywordUpdateRequest& req,
 
 }  // namespace negative_keyword_update
 
-extern const cli::Command negativeKeywordUpdateCmd{
+QZ_COMMAND(negativeKeywordUpdateCmd, {
     .use = "update",
     .short_help = "Update a negative keyword (POST /search_ad/negative_keyword/update/)",
     .long_help = negative_keyword_update::kLong,
@@ -52,6 +52,6 @@ extern const cli::Command negativeKeywordUpdateCmd{
     .run = cli::Requested<negative_keyword_update::build, api::search_ad::UpdateNegativeKeyword,
                           negative_keyword_update::human, negative_keyword_update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::search_ad

@@ -5,13 +5,13 @@
 
 namespace qz::cmd::search_ad {
 
-extern const cli::Command Cmd;
-extern const cli::Command negativeKeywordCmd;  // search-ad negative-keyword
-extern const cli::Command negativeKeywordGetCmd;
-extern const cli::Command negativeKeywordAddCmd;
-extern const cli::Command negativeKeywordUpdateCmd;
-extern const cli::Command negativeKeywordDeleteCmd;
-extern const cli::Command negativeKeywordDownloadCmd;
+extern const cli::Node Cmd;
+extern const cli::Node negativeKeywordCmd;  // search-ad negative-keyword
+extern const cli::Node negativeKeywordGetCmd;
+extern const cli::Node negativeKeywordAddCmd;
+extern const cli::Node negativeKeywordUpdateCmd;
+extern const cli::Node negativeKeywordDeleteCmd;
+extern const cli::Node negativeKeywordDownloadCmd;
 
 // The flags every negative-keyword command shares.
 inline constexpr cli::Flag kObjectType{.name = "object-type", .usage = "CAMPAIGN or ADGROUP (required)", .required = true};

@@ -56,13 +56,13 @@ Status human(const api::segment::AudienceRequest&, const api::segment::AudienceR
 
 }  // namespace audience
 
-extern const cli::Command audienceCmd{
+QZ_COMMAND(audienceCmd, {
     .use = "audience",
     .short_help = "Create or delete a Streaming API audience segment (POST /segment/audience/)",
     .long_help = audience::kLong,
     .flags = audience::kFlags,
     .run = cli::Requested<audience::build, api::segment::Audience, audience::human, audience::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::segment

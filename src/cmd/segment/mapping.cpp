@@ -69,13 +69,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace mapping
 
-extern const cli::Command mappingCmd{
+QZ_COMMAND(mappingCmd, {
     .use = "mapping",
     .short_help = "Add/Delete audience segment mappings (POST /segment/mapping/)",
     .long_help = mapping::kLong,
     .flags = mapping::kFlags,
     .run = mapping::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::segment

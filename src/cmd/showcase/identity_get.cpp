@@ -39,12 +39,12 @@ Status human(const api::showcase::IdentityGetResponse& resp) {
 
 }  // namespace identity_get
 
-extern const cli::Command identityGetCmd{
+QZ_COMMAND(identityGetCmd, {
     .use = "identity-get",
     .short_help = "List identities with Showcase permission (GET /showcase/identity/get/)",
     .long_help = identity_get::kLong,
     .run = cli::Answered<identity_get::call, identity_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::showcase

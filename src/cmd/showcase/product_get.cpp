@@ -67,13 +67,13 @@ Status human(const api::showcase::ProductGetResponse& resp) {
 
 }  // namespace product_get
 
-extern const cli::Command productGetCmd{
+QZ_COMMAND(productGetCmd, {
     .use = "product-get",
     .short_help = "List products in a Showcase available for region targeting (GET /showcase/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
     .run = cli::Answered<product_get::call, product_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::showcase

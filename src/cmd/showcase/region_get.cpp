@@ -44,13 +44,13 @@ Status human(const api::showcase::RegionGetResponse& resp) {
 
 }  // namespace region_get
 
-extern const cli::Command regionGetCmd{
+QZ_COMMAND(regionGetCmd, {
     .use = "region-get",
     .short_help = "Get available target regions for a Showcase identity (GET /showcase/region/get/)",
     .long_help = region_get::kLong,
     .flags = region_get::kFlags,
     .run = cli::Answered<region_get::call, region_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::showcase

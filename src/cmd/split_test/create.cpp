@@ -81,13 +81,13 @@ Status human(const api::split_test::CreateRequest&, const api::split_test::Creat
 
 }  // namespace create
 
-extern const cli::Command createCmd{
+QZ_COMMAND(createCmd, {
     .use = "create",
     .short_help = "Create a split test group (POST /split_test/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = cli::Requested<create::build, api::split_test::Create, create::human, create::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::split_test

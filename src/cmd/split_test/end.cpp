@@ -34,13 +34,13 @@ Status human(const api::split_test::EndRequest& req, const api::split_test::EndR
 
 }  // namespace end
 
-extern const cli::Command endCmd{
+QZ_COMMAND(endCmd, {
     .use = "end",
     .short_help = "End an in-progress split test (POST /split_test/end/)",
     .long_help = end::kLong,
     .flags = end::kFlags,
     .run = cli::Requested<end::build, api::split_test::End, end::human, end::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::split_test

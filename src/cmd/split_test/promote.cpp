@@ -37,13 +37,13 @@ Status human(const api::split_test::PromoteRequest& req, const api::split_test::
 
 }  // namespace promote
 
-extern const cli::Command promoteCmd{
+QZ_COMMAND(promoteCmd, {
     .use = "promote",
     .short_help = "Run the winning ad group of a split test (POST /split_test/promote/)",
     .long_help = promote::kLong,
     .flags = promote::kFlags,
     .run = cli::Requested<promote::build, api::split_test::Promote, promote::human, promote::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::split_test

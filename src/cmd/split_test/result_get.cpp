@@ -41,13 +41,13 @@ Status human(const api::split_test::ResultGetResponse& r) {
 
 }  // namespace result_get
 
-extern const cli::Command resultGetCmd{
+QZ_COMMAND(resultGetCmd, {
     .use = "result-get",
     .short_help = "Get the results of a split test (GET /split_test/result/get/)",
     .long_help = result_get::kLong,
     .flags = result_get::kFlags,
     .run = cli::Answered<result_get::call, result_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::split_test

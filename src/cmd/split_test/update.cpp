@@ -38,13 +38,13 @@ Status human(const api::split_test::UpdateRequest& req, const api::split_test::U
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update the start/end time of a split test (POST /split_test/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::split_test::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::split_test

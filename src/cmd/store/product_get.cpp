@@ -93,13 +93,13 @@ Status human(const api::store::ProductGetResponse& resp) {
 
 }  // namespace product_get
 
-extern const cli::Command productGetCmd{
+QZ_COMMAND(productGetCmd, {
     .use = "get",
     .short_help = "Get products within a Quazel Shop (GET /store/product/get/)",
     .long_help = product_get::kLong,
     .flags = product_get::kFlags,
     .run = cli::Answered<product_get::call, product_get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::store

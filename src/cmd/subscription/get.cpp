@@ -47,13 +47,13 @@ Status human(const api::subscription::GetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List subscriptions of a developer app (GET /subscription/get/)",
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::subscription

@@ -107,13 +107,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace subscribe
 
-extern const cli::Command subscribeCmd{
+QZ_COMMAND(subscribeCmd, {
     .use = "subscribe",
     .short_help = "Create a webhook subscription (POST /subscription/subscribe/)",
     .long_help = subscribe::kLong,
     .flags = subscribe::kFlags,
     .run = subscribe::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::subscription

@@ -34,13 +34,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace unsubscribe
 
-extern const cli::Command unsubscribeCmd{
+QZ_COMMAND(unsubscribeCmd, {
     .use = "unsubscribe",
     .short_help = "Cancel a webhook subscription (POST /subscription/unsubscribe/)",
     .long_help = unsubscribe::kLong,
     .flags = unsubscribe::kFlags,
     .run = unsubscribe::run,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::subscription

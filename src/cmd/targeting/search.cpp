@@ -110,13 +110,13 @@ Status human(const cli::Ctx& ctx, const api::targeting::SearchResponse& r) {
 
 }  // namespace search
 
-extern const cli::Command searchCmd{
+QZ_COMMAND(searchCmd, {
     .use = "search",
     .short_help = "Search/list interest, behavior, and hashtag categories (GET /targeting/search/)",
     .long_help = search::kLong,
     .flags = search::kFlags,
     .run = cli::Answered<search::call, search::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::targeting

@@ -28,13 +28,13 @@ Status human(const cli::Ctx& ctx, const api::term::CheckResponse& resp) {
 
 }  // namespace check
 
-extern const cli::Command checkCmd{
+QZ_COMMAND(checkCmd, {
     .use = "check",
     .short_help = "Check the signed status of an agreement (GET /term/check/)",
     .long_help = check::kLong,
     .flags = check::kFlags,
     .run = cli::Answered<check::call, check::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::term

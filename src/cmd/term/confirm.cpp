@@ -36,13 +36,13 @@ Status human(const api::term::ConfirmRequest& req, const api::term::ConfirmRespo
 
 }  // namespace confirm
 
-extern const cli::Command confirmCmd{
+QZ_COMMAND(confirmCmd, {
     .use = "confirm",
     .short_help = "Sign the agreement for a feature (POST /term/confirm/)",
     .long_help = confirm::kLong,
     .flags = confirm::kFlags,
     .run = cli::Requested<confirm::build, api::term::Confirm, confirm::human, confirm::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::term

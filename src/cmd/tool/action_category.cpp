@@ -56,14 +56,14 @@ Status human(const api::tool::ActionCategoryResponse& resp) {
 
 }  // namespace action_category
 
-extern const cli::Command actionCategoryListCmd{
+QZ_COMMAND(actionCategoryListCmd, {
     .use = "list",
     .short_help = "List behavior (action) categories (GET /tool/action_category/)",
     .long_help = action_category::kLong,
     .flags = action_category::kFlags,
     .run = cli::Answered<action_category::call, action_category::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(actionCategoryCmd, "action-category", "Action category enumeration (GET /tool/action_category/)",
          actionCategoryListCmd);

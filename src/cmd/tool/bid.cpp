@@ -56,14 +56,14 @@ Status human(const api::tool::BidRecommendResponse& resp) {
 
 }  // namespace bid
 
-extern const cli::Command bidRecommendCmd{
+QZ_COMMAND(bidRecommendCmd, {
     .use = "recommend",
     .short_help = "System-recommended bid for cost-cap bidding (POST /tool/bid/recommend/)",
     .long_help = bid::kLong,
     .flags = bid::kFlags,
     .run = cli::Answered<bid::call, bid::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(bidCmd, "bid", "Bid suggestion (POST /tool/bid/recommend/)", bidRecommendCmd);
 

@@ -35,14 +35,14 @@ Status human(const cli::Ctx& ctx, const api::tool::BrandSafetyPartnerStatusRespo
 
 }  // namespace brand_safety
 
-extern const cli::Command brandSafetyPartnerStatusCmd{
+QZ_COMMAND(brandSafetyPartnerStatusCmd, {
     .use = "partner-status",
     .short_help = "Check brand-safety partner authorization status (GET /tool/brand_safety/partner/authorize/status/)",
     .long_help = brand_safety::kLong,
     .flags = brand_safety::kFlags,
     .run = cli::Answered<brand_safety::call, brand_safety::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(brandSafetyCmd, "brand-safety", "Brand-safety partner authorization helpers", brandSafetyPartnerStatusCmd);
 

@@ -62,14 +62,14 @@ Status human(const cli::Ctx& ctx, const api::tool::CarrierResponse& resp) {
 
 }  // namespace carrier
 
-extern const cli::Command carrierListCmd{
+QZ_COMMAND(carrierListCmd, {
     .use = "list",
     .short_help = "List mobile carriers grouped by country (GET /tool/carrier/)",
     .long_help = carrier::kLong,
     .flags = carrier::kFlags,
     .run = cli::Answered<carrier::call, carrier::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(carrierCmd, "carrier", "Mobile carrier enumeration (GET /tool/carrier/)", carrierListCmd);
 

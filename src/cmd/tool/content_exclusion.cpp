@@ -113,16 +113,16 @@ Status human(const api::tool::ContentExclusionInfoResponse& resp) {
 
 }  // namespace content_exclusion
 
-extern const cli::Command contentExclusionListCmd{
+QZ_COMMAND(contentExclusionListCmd, {
     .use = "list",
     .short_help = "List content exclusion + vertical sensitivity category IDs (GET /tool/content_exclusion/get/)",
     .long_help = content_exclusion::list::kLong,
     .flags = content_exclusion::list::kFlags,
     .run = cli::Answered<content_exclusion::list::call, content_exclusion::list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command contentExclusionInfoCmd{
+QZ_COMMAND(contentExclusionInfoCmd, {
     .use = "info",
     .short_help =
         "Look up content exclusion / vertical sensitivity categories by ID (GET /tool/content_exclusion/info/)",
@@ -130,7 +130,7 @@ extern const cli::Command contentExclusionInfoCmd{
     .flags = content_exclusion::info::kFlags,
     .run = cli::Answered<content_exclusion::info::call, content_exclusion::info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(contentExclusionCmd, "content-exclusion",
          "Content exclusion + vertical sensitivity categories (GET /tool/content_exclusion/get/)",

@@ -103,23 +103,23 @@ Status human(const api::tool::ContextualTagInfoResponse& resp) {
 
 }  // namespace contextual_tag
 
-extern const cli::Command contextualTagListCmd{
+QZ_COMMAND(contextualTagListCmd, {
     .use = "list",
     .short_help = "List contextual targeting tags (GET /tool/contextual_tag/get/)",
     .long_help = contextual_tag::list::kLong,
     .flags = contextual_tag::list::kFlags,
     .run = cli::Answered<contextual_tag::list::call, contextual_tag::list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command contextualTagInfoCmd{
+QZ_COMMAND(contextualTagInfoCmd, {
     .use = "info",
     .short_help = "Look up contextual tag details by ID (GET /tool/contextual_tag/info/)",
     .long_help = contextual_tag::info::kLong,
     .flags = contextual_tag::info::kFlags,
     .run = cli::Answered<contextual_tag::info::call, contextual_tag::info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(contextualTagCmd, "contextual-tag", "Contextual targeting tags (whitelist; REACH / VIDEO_VIEWS / RF_REACH)",
          contextualTagListCmd, contextualTagInfoCmd);

@@ -57,14 +57,14 @@ Status human(const cli::Ctx& ctx, const api::tool::DeviceModelResponse& resp) {
 
 }  // namespace device_model
 
-extern const cli::Command deviceModelListCmd{
+QZ_COMMAND(deviceModelListCmd, {
     .use = "list",
     .short_help = "List device model tree (GET /tool/device_model/)",
     .long_help = device_model::kLong,
     .flags = device_model::kFlags,
     .run = cli::Answered<device_model::call, device_model::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(deviceModelCmd, "device-model", "Device model enumeration (GET /tool/device_model/)", deviceModelListCmd);
 

@@ -127,23 +127,23 @@ Status human(const api::tool::DiagnosisGetResponse& resp) {
 
 }  // namespace diagnosis
 
-extern const cli::Command diagnosisSearchHealthCmd{
+QZ_COMMAND(diagnosisSearchHealthCmd, {
     .use = "search-health",
     .short_help = "Search Ads health diagnosis (GET /tool/diagnosis/search/health/)",
     .long_help = diagnosis::search_health::kLong,
     .flags = diagnosis::search_health::kFlags,
     .run = cli::Answered<diagnosis::search_health::call, diagnosis::search_health::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command diagnosisGetCmd{
+QZ_COMMAND(diagnosisGetCmd, {
     .use = "get",
     .short_help = "Get diagnoses for active ad groups (GET /tool/diagnosis/get/)",
     .long_help = diagnosis::get::kLong,
     .flags = diagnosis::get::kFlags,
     .run = cli::Answered<diagnosis::get::call, diagnosis::get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(diagnosisCmd, "diagnosis", "Search Ads health diagnosis + ad-group diagnosis", diagnosisSearchHealthCmd,
          diagnosisGetCmd);

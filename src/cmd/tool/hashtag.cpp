@@ -100,23 +100,23 @@ Status human(const api::tool::HashtagGetResponse& resp) {
 
 }  // namespace hashtag
 
-extern const cli::Command hashtagRecommendCmd{
+QZ_COMMAND(hashtagRecommendCmd, {
     .use = "recommend",
     .short_help = "Recommend hashtag IDs from seed keywords (GET /tool/hashtag/recommend/)",
     .long_help = hashtag::recommend::kLong,
     .flags = hashtag::recommend::kFlags,
     .run = cli::Answered<hashtag::recommend::call, hashtag::recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command hashtagInfoCmd{
+QZ_COMMAND(hashtagInfoCmd, {
     .use = "info",
     .short_help = "Look up hashtag by keyword_id (GET /tool/hashtag/get/)",
     .long_help = hashtag::info::kLong,
     .flags = hashtag::info::kFlags,
     .run = cli::Answered<hashtag::info::call, hashtag::info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(hashtagCmd, "hashtag", "Hashtag-targeting helpers (recommend, info)", hashtagRecommendCmd, hashtagInfoCmd);
 

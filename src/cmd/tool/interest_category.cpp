@@ -59,14 +59,14 @@ Status human(const api::tool::InterestCategoryResponse& resp) {
 
 }  // namespace interest_category
 
-extern const cli::Command interestCategoryListCmd{
+QZ_COMMAND(interestCategoryListCmd, {
     .use = "list",
     .short_help = "List general interest categories (GET /tool/interest_category/)",
     .long_help = interest_category::kLong,
     .flags = interest_category::kFlags,
     .run = cli::Answered<interest_category::call, interest_category::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(interestCategoryCmd, "interest-category", "Interest category enumeration (GET /tool/interest_category/)",
          interestCategoryListCmd);

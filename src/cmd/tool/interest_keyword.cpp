@@ -126,23 +126,23 @@ Status human(const api::tool::InterestKeywordGetResponse& resp) {
 
 }  // namespace interest_keyword
 
-extern const cli::Command interestKeywordRecommendCmd{
+QZ_COMMAND(interestKeywordRecommendCmd, {
     .use = "recommend",
     .short_help = "Recommend other-interest keywords for a seed (GET /tool/interest_keyword/recommend/)",
     .long_help = interest_keyword::recommend::kLong,
     .flags = interest_keyword::recommend::kFlags,
     .run = cli::Answered<interest_keyword::recommend::call, interest_keyword::recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command interestKeywordInfoCmd{
+QZ_COMMAND(interestKeywordInfoCmd, {
     .use = "info",
     .short_help = "Look up other-interest keyword by ID (GET /tool/interest_keyword/get/)",
     .long_help = interest_keyword::info::kLong,
     .flags = interest_keyword::info::kFlags,
     .run = cli::Answered<interest_keyword::info::call, interest_keyword::info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(interestKeywordCmd, "interest-keyword", "Interest keyword (other interests) discovery",
          interestKeywordRecommendCmd, interestKeywordInfoCmd);

@@ -29,12 +29,12 @@ Status human(const api::tool::ListLanguagesResponse& resp) {
 
 }  // namespace language
 
-extern const cli::Command languageCmd{
+QZ_COMMAND(languageCmd, {
     .use = "language",
     .short_help = "List audience targeting language codes (GET /tool/language/)",
     .long_help = language::kLong,
     .run = cli::Answered<language::call, language::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -42,13 +42,13 @@ Status human(const api::tool::OpenURLResponse& resp) {
 
 }  // namespace open_url
 
-extern const cli::Command openURLCmd{
+QZ_COMMAND(openURLCmd, {
     .use = "open-url",
     .short_help = "Convert a Quazel web URL to its in-app deep link (GET /tool/open_url/)",
     .long_help = open_url::kLong,
     .flags = open_url::kFlags,
     .run = cli::Answered<open_url::call, open_url::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

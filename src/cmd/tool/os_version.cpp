@@ -36,14 +36,14 @@ Status human(const api::tool::OSVersionResponse& resp) {
 
 }  // namespace os_version
 
-extern const cli::Command osVersionListCmd{
+QZ_COMMAND(osVersionListCmd, {
     .use = "list",
     .short_help = "List audience OS versions for ANDROID or IOS (GET /tool/os_version/)",
     .long_help = os_version::kLong,
     .flags = os_version::kFlags,
     .run = cli::Answered<os_version::call, os_version::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(osVersionCmd, "os-version", "OS version enumeration (GET /tool/os_version/)", osVersionListCmd);
 

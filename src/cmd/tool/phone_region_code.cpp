@@ -46,13 +46,13 @@ Status human(const cli::Ctx& ctx, const api::tool::PhoneRegionCodeResponse& resp
 
 }  // namespace phone_region_code
 
-extern const cli::Command phoneRegionCodeCmd{
+QZ_COMMAND(phoneRegionCodeCmd, {
     .use = "phone-region-code",
     .short_help = "List phone region codes (country code + ISO + calling code, GET /tool/phone_region_code/)",
     .long_help = phone_region_code::kLong,
     .flags = phone_region_code::kFlags,
     .run = cli::Answered<phone_region_code::call, phone_region_code::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

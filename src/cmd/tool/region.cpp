@@ -88,13 +88,13 @@ Status human(const api::tool::RegionResponse& resp) {
 
 }  // namespace region
 
-extern const cli::Command regionCmd{
+QZ_COMMAND(regionCmd, {
     .use = "region",
     .short_help = "List targetable regions for given objective + placements (GET /tool/region/)",
     .long_help = region::kLong,
     .flags = region::kFlags,
     .run = cli::Answered<region::call, region::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

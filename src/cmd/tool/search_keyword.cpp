@@ -140,23 +140,23 @@ Status human(const api::tool::SearchKeywordIdeaResponse& r) {
 
 }  // namespace search_keyword
 
-extern const cli::Command searchKeywordRecommendCmd{
+QZ_COMMAND(searchKeywordRecommendCmd, {
     .use = "recommend",
     .short_help = "Recommend Search-Ads keywords with monthly search volume (GET /tool/search_keyword/recommend/)",
     .long_help = search_keyword::recommend::kLong,
     .flags = search_keyword::recommend::kFlags,
     .run = cli::Answered<search_keyword::recommend::call, search_keyword::recommend::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
-extern const cli::Command searchKeywordIdeaCmd{
+QZ_COMMAND(searchKeywordIdeaCmd, {
     .use = "idea",
     .short_help = "Explore keyword ideas with volume range, trends, competition, CPC (GET /tool/search_keyword/keyword_idea/)",
     .long_help = search_keyword::idea::kLong,
     .flags = search_keyword::idea::kFlags,
     .run = cli::Answered<search_keyword::idea::call, search_keyword::idea::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(searchKeywordCmd, "search-keyword", "Search Ads keyword recommendation / idea exploration",
          searchKeywordRecommendCmd, searchKeywordIdeaCmd);

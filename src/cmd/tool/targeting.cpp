@@ -265,31 +265,31 @@ Status human(const api::tool::TargetingListResponse& resp) {
 
 }  // namespace targeting
 
-extern const cli::Command targetingSearchCmd{
+QZ_COMMAND(targetingSearchCmd, {
     .use = "search",
     .short_help = "Search GEO targeting IDs (POST /tool/targeting/search/)",
     .long_help = targeting::search::kLong,
     .flags = targeting::search::kFlags,
     .run = cli::Answered<targeting::search::call, targeting::search::human>,
     .access = cli::Access::Client,
-};
+});
 
-extern const cli::Command targetingInfoCmd{
+QZ_COMMAND(targetingInfoCmd, {
     .use = "info",
     .short_help = "Look up targeting tags by ID (POST /tool/targeting/info/)",
     .long_help = targeting::info::kLong,
     .flags = targeting::info::kFlags,
     .run = cli::Answered<targeting::info::call, targeting::info::human>,
     .access = cli::Access::Client,
-};
+});
 
-extern const cli::Command targetingListCmd{
+QZ_COMMAND(targetingListCmd, {
     .use = "list",
     .short_help = "List ISP targeting tags by COUNTRY-level location_id (GET /tool/targeting/list/)",
     .long_help = targeting::list::kLong,
     .flags = targeting::list::kFlags,
     .run = cli::Answered<targeting::list::call, targeting::list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

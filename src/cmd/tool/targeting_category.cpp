@@ -67,14 +67,14 @@ Status human(const api::tool::TargetingCategoryRecommendResponse& r) {
 
 }  // namespace targeting_category
 
-extern const cli::Command targetingCategoryRecommendCmd{
+QZ_COMMAND(targetingCategoryRecommendCmd, {
     .use = "recommend",
     .short_help = "System-recommended interest+action categories (POST /tool/targeting_category/recommend/)",
     .long_help = targeting_category::kLong,
     .flags = targeting_category::kFlags,
     .run = cli::Answered<targeting_category::call, targeting_category::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 QZ_GROUP(targetingCategoryCmd, "targeting-category",
          "Recommended targeting categories (interest + action) by region/app", targetingCategoryRecommendCmd);

@@ -48,13 +48,13 @@ Status human(const cli::Ctx& ctx, const api::tool::TimezoneResponse& resp) {
 
 }  // namespace timezone
 
-extern const cli::Command timezoneCmd{
+QZ_COMMAND(timezoneCmd, {
     .use = "timezone",
     .short_help = "List supported timezones with GMT offsets (GET /tool/timezone/)",
     .long_help = timezone::kLong,
     .flags = timezone::kFlags,
     .run = cli::Answered<timezone::call, timezone::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -38,13 +38,13 @@ Status human(const cli::Ctx& ctx, const api::tool::URLValidateResponse& resp) {
 
 }  // namespace url_validate
 
-extern const cli::Command urlValidateCmd{
+QZ_COMMAND(urlValidateCmd, {
     .use = "url-validate",
     .short_help = "Validate iOS Universal Link / Android App Link / custom URL scheme (GET /tool/url_validate/)",
     .long_help = url_validate::kLong,
     .flags = url_validate::kFlags,
     .run = cli::Answered<url_validate::call, url_validate::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

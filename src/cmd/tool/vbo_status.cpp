@@ -130,13 +130,13 @@ Status human(const api::tool::VBOStatusResponse& r) {
 
 }  // namespace vbo_status
 
-extern const cli::Command vboStatusCmd{
+QZ_COMMAND(vboStatusCmd, {
     .use = "vbo-status",
     .short_help = "Check Value-Based Optimization (VBO) support for given adgroup config (GET /tool/vbo_status/)",
     .long_help = vbo_status::kLong,
     .flags = vbo_status::kFlags,
     .run = cli::Answered<vbo_status::call, vbo_status::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::tool

@@ -56,12 +56,12 @@ Status human(const api::user::InfoResponse& r) {
 
 }  // namespace info
 
-extern const cli::Command infoCmd{
+QZ_COMMAND(infoCmd, {
     .use = "info",
     .short_help = "Show Quazel for Business user info for the current access token (GET /user/info/)",
     .long_help = info::kLong,
     .run = cli::Answered<info::call, info::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::user

@@ -68,13 +68,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace fix_task_create
 
-extern const cli::Command fixTaskCreateCmd{
+QZ_COMMAND(fixTaskCreateCmd, {
     .use = "create",
     .short_help = "Create a Smart Fix task to auto-detect and fix video issues (POST /video/fix/task/create/)",
     .long_help = fix_task_create::kLong,
     .flags = fix_task_create::kFlags,
     .run = fix_task_create::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::video

@@ -36,13 +36,13 @@ Status human(const api::video::FixTaskGetResponse& r) {
 
 }  // namespace fix_task_get
 
-extern const cli::Command fixTaskGetCmd{
+QZ_COMMAND(fixTaskGetCmd, {
     .use = "get",
     .short_help = "Get the result of a Smart Fix task (GET /video/fix/task/get/)",
     .long_help = fix_task_get::kLong,
     .flags = fix_task_get::kFlags,
     .run = cli::Answered<fix_task_get::call, fix_task_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::video

@@ -5,9 +5,9 @@
 
 namespace qz::cmd::video {
 
-extern const cli::Command Cmd;
-extern const cli::Command fixTaskCmd;
-extern const cli::Command fixTaskCreateCmd;
-extern const cli::Command fixTaskGetCmd;
+extern const cli::Node Cmd;
+extern const cli::Node fixTaskCmd;
+extern const cli::Node fixTaskCreateCmd;
+extern const cli::Node fixTaskGetCmd;
 
 }  // namespace qz::cmd::video

@@ -40,12 +40,12 @@ Status human(const api::wendra_audience_package::GetResponse& resp) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "List Wendra audience packages available to the advertiser (GET /wendra_audience_package/get/)",
     .long_help = get::kLong,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::wendra_audience_package

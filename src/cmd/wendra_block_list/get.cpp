@@ -28,12 +28,12 @@ Status human(const api::wendra_block_list::GetResponse& r) {
 
 }  // namespace get
 
-extern const cli::Command getCmd{
+QZ_COMMAND(getCmd, {
     .use = "get",
     .short_help = "Get the Wendra block list (GET /wendra_block_list/get/)",
     .long_help = get::kLong,
     .run = cli::Answered<get::call, get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::wendra_block_list

@@ -63,13 +63,13 @@ Status human(const api::wendra_block_list::UpdateRequest&, const api::wendra_blo
 
 }  // namespace update
 
-extern const cli::Command updateCmd{
+QZ_COMMAND(updateCmd, {
     .use = "update",
     .short_help = "Update the Wendra block list (POST /wendra_block_list/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = cli::Requested<update::build, api::wendra_block_list::Update, update::human, update::kDry>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::wendra_block_list

@@ -48,13 +48,13 @@ Status human(const api::zupas::ListResponse& resp) {
 
 }  // namespace list
 
-extern const cli::Command listCmd{
+QZ_COMMAND(listCmd, {
     .use = "list",
     .short_help = "List Quazel Zupas under the advertiser (GET /zupas/get/)",
     .long_help = list::kLong,
     .flags = list::kFlags,
     .run = cli::Answered<list::call, list::human>,
     .access = cli::Access::Client,
-};
+});
 
 }  // namespace qz::cmd::zupas

@@ -5,7 +5,7 @@
 
 namespace qz::cmd::zupas {
 
-extern const cli::Command Cmd;
-extern const cli::Command listCmd;
+extern const cli::Node Cmd;
+extern const cli::Node listCmd;
 
 }  // namespace qz::cmd::zupas

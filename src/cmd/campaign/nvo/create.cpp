@@ -50,12 +50,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace create
 
-extern const cli::Command nvoCreateCmd{
+QZ_COMMAND(nvoCreateCmd, {
     .use = "create",
     .short_help = "Create a Legacy Auvana Campaign (POST /campaign/nvo/create/)",
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -55,13 +55,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace material_status_update
 
-extern const cli::Command nvoMaterialStatusUpdateCmd{
+QZ_COMMAND(nvoMaterialStatusUpdateCmd, {
     .use = "update",
     .short_help = "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
     .long_help = material_status_update::kLong,
     .flags = material_status_update::kFlags,
     .run = material_status_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

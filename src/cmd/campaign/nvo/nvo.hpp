@@ -5,14 +5,14 @@
 
 namespace qz::cmd::campaign {
 
-extern const cli::Command nvoQuotaCmd;                 // campaign nvo quota
-extern const cli::Command nvoQuotaGetCmd;              // campaign nvo quota get
-extern const cli::Command nvoCreateCmd;                // campaign nvo create
-extern const cli::Command nvoUpdateCmd;                // campaign nvo update
-extern const cli::Command nvoMaterialStatusCmd;        // campaign nvo material-status
-extern const cli::Command nvoMaterialStatusUpdateCmd;  // campaign nvo material-status update
-extern const cli::Command nvoReportCmd;                // campaign nvo report
-extern const cli::Command nvoReportGetCmd;             // campaign nvo report get
+extern const cli::Node nvoQuotaCmd;                 // campaign nvo quota
+extern const cli::Node nvoQuotaGetCmd;              // campaign nvo quota get
+extern const cli::Node nvoCreateCmd;                // campaign nvo create
+extern const cli::Node nvoUpdateCmd;                // campaign nvo update
+extern const cli::Node nvoMaterialStatusCmd;        // campaign nvo material-status
+extern const cli::Node nvoMaterialStatusUpdateCmd;  // campaign nvo material-status update
+extern const cli::Node nvoReportCmd;                // campaign nvo report
+extern const cli::Node nvoReportGetCmd;             // campaign nvo report get
 
 // The closing line of every help text of the subtree.
 #define QZ_NVO_DEPRECATION                                                                       \

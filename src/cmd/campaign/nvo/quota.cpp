@@ -32,12 +32,12 @@ Status human(const api::campaign::NvoQuotaGetResponse& q) {
 
 }  // namespace quota
 
-extern const cli::Command nvoQuotaGetCmd{
+QZ_COMMAND(nvoQuotaGetCmd, {
     .use = "get",
     .short_help = "Get the dynamic quota on Legacy Auvana Campaigns (GET /campaign/nvo/quota/get/)",
     .long_help = quota::kLong,
     .run = cli::Answered<quota::call, quota::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

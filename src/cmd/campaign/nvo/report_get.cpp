@@ -73,13 +73,13 @@ Status human(const api::campaign::NvoReportGetResponse& r) {
 
 }  // namespace report_get
 
-extern const cli::Command nvoReportGetCmd{
+QZ_COMMAND(nvoReportGetCmd, {
     .use = "get",
     .short_help = "Run a Legacy Auvana Campaign creative-level report (GET /campaign/nvo/report/get/)",
     .long_help = report_get::kLong,
     .flags = report_get::kFlags,
     .run = cli::Answered<report_get::call, report_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

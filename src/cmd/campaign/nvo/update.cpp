@@ -42,12 +42,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace update
 
-extern const cli::Command nvoUpdateCmd{
+QZ_COMMAND(nvoUpdateCmd, {
     .use = "update",
     .short_help = "Update a Legacy Auvana Campaign (POST /campaign/nvo/update/)",
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -5,12 +5,12 @@
 
 namespace qz::cmd::campaign {
 
-extern const cli::Command ordalaInfoCmd;            // campaign ordala info
-extern const cli::Command ordalaCreateCmd;          // campaign ordala create
-extern const cli::Command ordalaUpdateCmd;          // campaign ordala update
-extern const cli::Command ordalaSessionCmd;         // campaign ordala session
-extern const cli::Command ordalaCreativeCmd;        // campaign ordala creative
-extern const cli::Command ordalaCreativeUpdateCmd;  // campaign ordala creative update
+extern const cli::Node ordalaInfoCmd;            // campaign ordala info
+extern const cli::Node ordalaCreateCmd;          // campaign ordala create
+extern const cli::Node ordalaUpdateCmd;          // campaign ordala update
+extern const cli::Node ordalaSessionCmd;         // campaign ordala session
+extern const cli::Node ordalaCreativeCmd;        // campaign ordala creative
+extern const cli::Node ordalaCreativeUpdateCmd;  // campaign ordala creative update
 
 // The flags the session commands share.
 inline constexpr cli::Flag kSessionCampaignID{.name = "campaign-id",

@@ -59,12 +59,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_create
 
-extern const cli::Command ordalaCreateCmd{
+QZ_COMMAND(ordalaCreateCmd, {
     .use = "create",
     .short_help = "Create a Ordala Campaign (POST /campaign/ordala/create/)",
     .long_help = ordala_create::kLong,
     .flags = ordala_create::kFlags,
     .run = ordala_create::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -89,13 +89,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_creative_update
 
-extern const cli::Command ordalaCreativeUpdateCmd{
+QZ_COMMAND(ordalaCreativeUpdateCmd, {
     .use = "update",
     .short_help = "Remove or add back creatives in a Ordala Campaign (POST /campaign/ordala/creative/update/)",
     .long_help = ordala_creative_update::kLong,
     .flags = ordala_creative_update::kFlags,
     .run = ordala_creative_update::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

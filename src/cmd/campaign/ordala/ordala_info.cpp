@@ -40,13 +40,13 @@ Status human(const api::campaign::OrdalaInfoResponse& c) {
 
 }  // namespace ordala_info
 
-extern const cli::Command ordalaInfoCmd{
+QZ_COMMAND(ordalaInfoCmd, {
     .use = "info",
     .short_help = "Get Ordala Campaign details (GET /campaign/ordala/info/)",
     .long_help = ordala_info::kLong,
     .flags = ordala_info::kFlags,
     .run = cli::Answered<ordala_info::call, ordala_info::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

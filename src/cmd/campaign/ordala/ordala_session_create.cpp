@@ -47,12 +47,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_session_create
 
-extern const cli::Command ordalaSessionCreateCmd{
+QZ_COMMAND(ordalaSessionCreateCmd, {
     .use = "create",
     .short_help = "Create max delivery or creative boost session (POST /campaign/ordala/session/create/)",
     .long_help = ordala_session_create::kLong,
     .flags = ordala_session_create::kFlags,
     .run = ordala_session_create::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

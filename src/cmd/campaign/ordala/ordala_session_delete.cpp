@@ -38,13 +38,13 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_session_delete
 
-extern const cli::Command ordalaSessionDeleteCmd{
+QZ_COMMAND(ordalaSessionDeleteCmd, {
     .use = "delete",
     .short_help = "Delete a max delivery / creative boost session (POST /campaign/ordala/session/delete/)",
     .long_help = ordala_session_delete::kLong,
     .flags = ordala_session_delete::kFlags,
     .run = ordala_session_delete::run,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

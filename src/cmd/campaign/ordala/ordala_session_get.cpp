@@ -41,13 +41,13 @@ Status human(const api::campaign::OrdalaSessionGetResponse& resp) {
 
 }  // namespace ordala_session_get
 
-extern const cli::Command ordalaSessionGetCmd{
+QZ_COMMAND(ordalaSessionGetCmd, {
     .use = "get",
     .short_help = "Get max delivery / creative boost session details (GET /campaign/ordala/session/get/)",
     .long_help = ordala_session_get::kLong,
     .flags = ordala_session_get::kFlags,
     .run = cli::Answered<ordala_session_get::call, ordala_session_get::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

@@ -42,13 +42,13 @@ Status human(const api::campaign::OrdalaSessionListResponse& resp) {
 
 }  // namespace ordala_session_list
 
-extern const cli::Command ordalaSessionListCmd{
+QZ_COMMAND(ordalaSessionListCmd, {
     .use = "list",
     .short_help = "List active sessions in a Product Ordala Campaign (GET /campaign/ordala/session/list/)",
     .long_help = ordala_session_list::kLong,
     .flags = ordala_session_list::kFlags,
     .run = cli::Answered<ordala_session_list::call, ordala_session_list::human>,
     .access = cli::Access::Advertiser,
-};
+});
 
 }  // namespace qz::cmd::campaign

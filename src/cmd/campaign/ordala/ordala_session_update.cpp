@@ -41,12 +41,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_session_update
 
-extern const cli::Command ordalaSessionUpdateCmd{
+QZ_COMMAND(ordalaSessionUpdateCmd, {
     .use = "update",
     .short_help = "Update max delivery or creative boost session (POST /campaign/ordala/session/update/)",
     .long_help = ordala_session_update::kLong,
     .flags = ordala_session_update::kFlags,
     .run = ordala_session_update::run,
-};
+});
 
 }  // namespace qz::cmd::campaign

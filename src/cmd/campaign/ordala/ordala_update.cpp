@@ -37,12 +37,12 @@ Status run(cli::Ctx& ctx) {
 
 }  // namespace ordala_update
 
-extern const cli::Command ordalaUpdateCmd{
+QZ_COMMAND(ordalaUpdateCmd, {
     .use = "update",
     .short_help = "Update a Ordala Campaign (POST /campaign/ordala/update/)",
     .long_help = ordala_update::kLong,
     .flags = ordala_update::kFlags,
     .run = ordala_update::run,
-};
+});
 
 }  // namespace qz::cmd::campaign
