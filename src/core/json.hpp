@@ -321,6 +321,25 @@ template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlex
 template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; static void ready() {} };
 template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; static void ready() {} };
 
+// Fills the table of a container type from the hooks its operations (Ops) define, ties it to
+// its element type and readies the element's table.
+template <class Ops, class X>
+void readyContainer() {
+  TypeOps& value = Ops::value;
+  if (value.filled) return;
+  value.filled = true;
+  ContainerOps& hooks = Ops::hooks;
+  hooks.size = Ops::size;
+  hooks.resize = Ops::resize;
+  if constexpr (requires { Ops::item; }) hooks.item = Ops::item;
+  if constexpr (requires { Ops::slot; }) hooks.slot = Ops::slot;
+  if constexpr (requires { Ops::each; }) hooks.each = Ops::each;
+  if constexpr (requires { Ops::kList; }) hooks.elemSize = sizeof(X);  // a list
+  value.elem = &OpsOf<X>::value;
+  value.container = &hooks;
+  OpsOf<X>::ready();
+}
+
 template <class X>
 struct OpsOf<std::optional<X>> {
   using C = std::optional<X>;
@@ -333,21 +352,13 @@ struct OpsOf<std::optional<X>> {
   static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Optional};
-  static void ready() {
-    if (value.filled) return;
-    value.filled = true;
-    hooks.size = size;
-    hooks.item = item;
-    hooks.resize = resize;
-    value.elem = &OpsOf<X>::value;
-    value.container = &hooks;
-    OpsOf<X>::ready();
-  }
+  static void ready() { readyContainer<OpsOf, X>(); }
 };
 
 template <class X>
 struct OpsOf<std::vector<X>> {
   using C = std::vector<X>;
+  static constexpr bool kList = true;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
   static void* item(void* p, size_t i) {
     C& c = *static_cast<C*>(p);
@@ -363,17 +374,7 @@ struct OpsOf<std::vector<X>> {
   }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Vector};
-  static void ready() {
-    if (value.filled) return;
-    value.filled = true;
-    hooks.size = size;
-    hooks.item = item;
-    hooks.resize = resize;
-    hooks.elemSize = sizeof(X);
-    value.elem = &OpsOf<X>::value;
-    value.container = &hooks;
-    OpsOf<X>::ready();
-  }
+  static void ready() { readyContainer<OpsOf, X>(); }
 };
 
 template <class X>
@@ -391,17 +392,7 @@ struct OpsOf<std::map<std::string, X>> {
   }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Map};
-  static void ready() {
-    if (value.filled) return;
-    value.filled = true;
-    hooks.size = size;
-    hooks.resize = resize;
-    hooks.slot = slot;
-    hooks.each = each;
-    value.elem = &OpsOf<X>::value;
-    value.container = &hooks;
-    OpsOf<X>::ready();
-  }
+  static void ready() { readyContainer<OpsOf, X>(); }
 };
 
 template <class X>
@@ -423,17 +414,7 @@ struct OpsOf<OrderedMap<X>> {
   }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::OrderedMap};
-  static void ready() {
-    if (value.filled) return;
-    value.filled = true;
-    hooks.size = size;
-    hooks.resize = resize;
-    hooks.slot = slot;
-    hooks.each = each;
-    value.elem = &OpsOf<X>::value;
-    value.container = &hooks;
-    OpsOf<X>::ready();
-  }
+  static void ready() { readyContainer<OpsOf, X>(); }
 };
 
 // A declaration's fields as one array (the declarations give a tuple or an array).
