@@ -1,6 +1,8 @@
-// Flag descriptors, the parsed-flag context and the command-line parser. The parser follows the
-// conventions of GNU getopt_long and of Go's pflag, which users of the program know; its error
-// texts are pflag's, and numbers are read with the rules (and messages) of Go's strconv.
+// Flag descriptors, the parsed-flag context and the command-line parser. Long flags are
+// --name, --name=value or --name value; shorthands -x, -xvalue, -x value and grouped booleans
+// (-ab); a bool takes a value only after "=". "--" ends the flags. Its error texts and the
+// number errors ("strconv.ParseInt: parsing \"x\": invalid syntax") are what users of such
+// command lines know, byte for byte.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -65,7 +67,8 @@ std::string Ctx::global(FlagKey f) const {
 }
 
 // ---------------------------------------------------------------------------------------
-// Go's strconv, for flag values.
+// Numbers in flag values: base prefixes 0x, 0o, 0b (and a leading 0 for octal) and underscores
+// between digits, range-checked for the flag's width, with the strconv.* error texts.
 
 namespace {
 
@@ -175,8 +178,8 @@ bool equalFold(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Go's float literal syntax: decimal with optional exponent, or hexadecimal with a 'p'
-// exponent; underscores between digits.
+// Float literal syntax: decimal with optional exponent, or hexadecimal with a 'p' exponent;
+// underscores between digits.
 bool floatSyntaxOK(std::string_view s) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -258,8 +261,8 @@ Result<bool> parseBool(std::string_view s) {
   return fail(numError("ParseBool", s, kSyntax));
 }
 
-// One record of Go's encoding/csv with its default settings: how list flags split their
-// values ("a,b" -> [a b], "\"a,b\",c" -> [a,b c]).
+// One comma-separated record, fields optionally in double quotes ("" inside a quoted field is
+// one quote): how list flags split their values ("a,b" -> [a b], "\"a,b\",c" -> [a,b c]).
 Result<std::vector<std::string>> readCSV(std::string_view in) {
   size_t pos = 0;
   int numLine = 0;
@@ -364,7 +367,8 @@ std::vector<std::string_view> splitComma(std::string_view s) {
   }
 }
 
-// Sets one value the way pflag's Value.Set does; a list's first value replaces its default.
+// Sets one value given on the line; a list's first value replaces its default, later ones
+// append.
 Status setValue(Ctx::Slot& s, std::string_view value) {
   switch (s.flag->kind) {
     case FlagKind::String:
@@ -546,7 +550,8 @@ bool consumesNext(const Node& c, std::string_view s) {
 
 namespace {
 
-// Go's %q of a byte: a quoted rune ('x', '\\n', '\\x01', 'Ã' for 0xc3).
+// A byte quoted as a character: 'x', '\\n', '\\x01', and a byte from 0x80 as the Latin-1 letter
+// of that value ('Ã' for 0xc3).
 std::string quoteRune(char ch) {
   const auto u = static_cast<unsigned char>(ch);
   static constexpr char kHex[] = "0123456789abcdef";

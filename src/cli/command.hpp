@@ -52,24 +52,23 @@ struct Flag {
   bool required = false;
   char shorthand = 0;
   bool hidden = false;
+  bool global = false;                // one of the four below
 };
 
 // The four global flags of the root, accepted anywhere on the line.
-inline constexpr Flag kHuman{.name = "human", .kind = FlagKind::Bool, .usage = "Human-readable output (default is JSON)"};
-inline constexpr Flag kToken{.name = "token", .usage = "Access token (overrides env / config)"};
-inline constexpr Flag kAdvertiserID{.name = "advertiser-id", .usage = "Advertiser ID (overrides env / config)"};
-inline constexpr Flag kBaseURL{.name = "base-url", .usage = "API base URL (overrides env / config)"};
+inline constexpr Flag kHuman{.name = "human", .kind = FlagKind::Bool, .usage = "Human-readable output (default is JSON)", .global = true};
+inline constexpr Flag kToken{.name = "token", .usage = "Access token (overrides env / config)", .global = true};
+inline constexpr Flag kAdvertiserID{.name = "advertiser-id", .usage = "Advertiser ID (overrides env / config)", .global = true};
+inline constexpr Flag kBaseURL{.name = "base-url", .usage = "API base URL (overrides env / config)", .global = true};
 // The root's own flags: those four, in that order.
 inline constexpr const Flag* kGlobalFlags[4] = {&kHuman, &kToken, &kAdvertiserID, &kBaseURL};
 
 // The -h/--help flag every command has (shorthand h unless the command declares its own).
 inline constexpr Flag kHelp{.name = "help", .kind = FlagKind::Bool, .usage = "help for this command", .shorthand = 'h'};
 
-constexpr bool isGlobalFlag(const Flag* f) {
-  for (const Flag* g : kGlobalFlags)
-    if (f == g) return true;
-  return false;
-}
+// Told by the descriptor's mark, not its address: addresses of distinct objects are not
+// compile-time constants in every build (the sanitizer build).
+constexpr bool isGlobalFlag(const Flag* f) { return f->global; }
 
 // How a run function names a flag it reads: made at compile time from the flag's descriptor.
 // A global flag and a command's own flag of the same name are different keys. Sixteen bytes,

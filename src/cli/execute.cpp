@@ -16,7 +16,8 @@ namespace {
 // Words left over on the line of the command that runs (read by `help`).
 std::vector<std::string> g_args;
 
-// Go's %#q of a list of words: [`a` `b`], each back-quoted when it can be.
+// A list of words as [`a` `b`]: each back-quoted when it holds no back quote or control
+// character, else double-quoted with escapes.
 std::string topicList(const std::vector<std::string>& words) {
   std::string out = "[";
   for (size_t i = 0; i < words.size(); ++i) {
@@ -187,7 +188,7 @@ int finish() {
   return 0;
 }
 
-// cobra's required-flag check: every flag marked required and not given, in name order.
+// The required-flag check: every flag marked required and not given, in name order.
 Status checkRequired(const Ctx& ctx) {
   std::vector<std::string_view> missing;
   for (const auto& s : ctx.slots())

@@ -1,5 +1,5 @@
-// Help texts in the layout users know from cobra/pflag programs, and the suggestions for an
-// unknown command.
+// Help texts (Usage:, Available Commands:, Flags:, Global Flags: sections) and the
+// suggestions for an unknown command.
 #include <algorithm>
 #include <cctype>
 
@@ -64,7 +64,8 @@ std::string trimRight(std::string_view s) {
   return std::string(s);
 }
 
-// Back-quoted name in a usage text gives the value placeholder, as in pflag.
+// A back-quoted name in a usage text is the value placeholder (and the quotes are dropped);
+// otherwise the placeholder is the flag's type.
 std::pair<std::string, std::string> unquoteUsage(const Flag& f) {
   std::string usage(f.usage);
   size_t i = usage.find('`');
@@ -87,7 +88,8 @@ std::pair<std::string, std::string> unquoteUsage(const Flag& f) {
   return {std::string(type), usage};
 }
 
-// pflag's FlagUsages: one line per flag in name order, usages aligned in one column.
+// The flag lines: one per flag in name order, "  -x, --name type   usage (default ...)", the
+// usages aligned in one column.
 std::string flagUsages(const Node& c, std::string_view cmdName, std::vector<FlagRef> flags) {
   std::sort(flags.begin(), flags.end(), [](const FlagRef& a, const FlagRef& b) { return a.flag.name < b.flag.name; });
   struct Line {

@@ -65,7 +65,7 @@ std::string defaultText(const Flag& f);
 // Whether that default is the zero value of its kind (left out of help).
 bool defaultIsZero(const Flag& f);
 
-// Help of a command at `path` ("qzcli ad get"), cobra's layout.
+// Help of a command at `path` ("qzcli ad get"): its long help, then its usage sections.
 std::string help(const Node& c, std::string_view path);
 // The usage part of the help alone.
 std::string usage(const Node& c, std::string_view path);
@@ -96,7 +96,8 @@ std::string complete(const Node& root, std::span<const std::string_view> words);
 // The scripts of `qzcli completion <shell>`.
 extern const std::string_view kBashCompletion, kZshCompletion, kFishCompletion, kPowershellCompletion;
 
-// "unknown command %q for %q" with cobra's "Did you mean this?" list.
+// "unknown command %q for %q", with a "Did you mean this?" list of the children within two
+// edits of the word (ignoring ASCII case) or starting with it.
 std::string unknownCommand(const Node& parent, std::string_view parentPath, std::string_view word);
 
 }  // namespace qz::cli::tree
