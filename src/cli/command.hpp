@@ -79,10 +79,10 @@ class FlagKey {
   constexpr FlagKey() = default;
   consteval FlagKey(const Flag& f)
       : name_(f.name.data()), size_(static_cast<uint32_t>(f.name.size())), kind_(f.kind), global_(isGlobalFlag(&f)) {}
-  // A null pointer is the empty key (no flag).
-  consteval FlagKey(const Flag* f) : FlagKey() {
-    if (f) *this = FlagKey(*f);
-  }
+  // nullptr is the empty key (no flag). A pointer is not tested against null here: the address
+  // of a descriptor is not a compile-time constant in every build (the sanitizer build).
+  consteval FlagKey(std::nullptr_t) : FlagKey() {}
+  consteval FlagKey(const Flag* f) : FlagKey(*f) {}
   // For the runtime, from a flag it found by name.
   static constexpr FlagKey of(std::string_view name, FlagKind kind, bool global) {
     FlagKey k;
