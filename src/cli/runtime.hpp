@@ -68,6 +68,14 @@ void keepToExit(T&& value) {
   if (g_kept.free) g_kept.free(g_kept.value);
   g_kept = {new V(std::forward<T>(value)), [](void* p) { delete static_cast<V*>(p); }};
 }
+// The half of an answer the run's mode reads: the records for the human layout, else the raw data.
+inline core::Reads modeReads(const Ctx& ctx) { return ctx.human() ? core::Reads::Records : core::Reads::Raw; }
+// A human layout called with the context first when it takes one.
+template <auto Human, class... A>
+Status callHuman(const Ctx& ctx, const A&... a) {
+  if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, const A&...>) return Human(ctx, a...);
+  else return Human(a...);
+}
 // Prints an answer as the mode asks, then keeps it to the end of the process.
 template <class Answer, class H>
 Status printAnswer(const Ctx& ctx, Answer&& answer, H&& human) {
@@ -80,12 +88,10 @@ Status printAnswer(const Ctx& ctx, Answer&& answer, H&& human) {
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
-  const core::AnswerUse use(ctx.human() ? core::Reads::Records : core::Reads::Raw);
+  const core::AnswerUse use(detail::modeReads(ctx));
   QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
-  return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) -> Status {
-    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(a.response)>) return Human(ctx, a.response);
-    else return Human(a.response);
-  });
+  return detail::printAnswer(ctx, std::move(answer),
+                             [&](const auto& a) { return detail::callHuman<Human>(ctx, a.response); });
 }
 
 // The missing-token guidance text for an advertiser id ("<advertiser_id>" when empty).
@@ -159,20 +165,14 @@ Status Requested(Ctx& ctx) {
   }
   const auto& request = detail::unwrapped(built);
   if (ctx.boolean(Dry.flag)) return dryRunRecord(Dry.banner, request, Dry.style);
-  const core::AnswerUse use(ctx.human() ? core::Reads::Records : core::Reads::Raw);
+  const core::AnswerUse use(detail::modeReads(ctx));
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
-  using Answer = decltype(answer);
-  if constexpr (std::is_same_v<Answer, core::Data>) {
+  if constexpr (std::is_same_v<decltype(answer), core::Data>) {
     if (!ctx.human()) return output::PrintRawJSON(answer);
-    if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request)>) return Human(ctx, request);
-    else return Human(request);
+    return detail::callHuman<Human>(ctx, request);
   } else {
-    return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) -> Status {
-      if constexpr (std::is_invocable_v<decltype(Human), const Ctx&, decltype(request), decltype(a.response)>)
-        return Human(ctx, request, a.response);
-      else
-        return Human(request, a.response);
-    });
+    return detail::printAnswer(ctx, std::move(answer),
+                               [&](const auto& a) { return detail::callHuman<Human>(ctx, request, a.response); });
   }
 }
 
