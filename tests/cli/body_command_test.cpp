@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QZ_TU {
 
 struct Item {
   int64_t order = 0;

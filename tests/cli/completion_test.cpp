@@ -21,7 +21,7 @@
 extern char** environ;
 
 namespace qz::test {
-namespace {
+namespace QZ_TU {
 
 // Runs a bash script with the built qzcli first on PATH; returns its standard output.
 std::string bash(const std::string& script) {

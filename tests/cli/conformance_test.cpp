@@ -27,7 +27,7 @@
 #include "support/runner.hpp"
 
 namespace qz::test {
-namespace {
+namespace QZ_TU {
 
 // Which token a command sends.
 enum class Token {

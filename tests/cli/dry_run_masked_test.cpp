@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace QZ_TU {
 
 TEST(DryRunMasked, MasksNamedTopLevelTexts) {
   constexpr std::string_view keys[] = {"secret", "access_token"};

@@ -23,7 +23,7 @@ QZ_JSON_FIELDS(Req, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("na
 }  // namespace dryruntest
 
 namespace qz::cli {
-namespace {
+namespace QZ_TU {
 
 struct Printed {
   bool ok;

@@ -26,7 +26,7 @@ QZ_JSON(Batch, partial_failure, failed_events)
 }  // namespace eventreporttest
 
 namespace qz::cli {
-namespace {
+namespace QZ_TU {
 
 using eventreporttest::Batch;
 

@@ -4,7 +4,7 @@
 #include "support/runner.hpp"
 
 namespace qz::test {
-namespace {
+namespace QZ_TU {
 
 TEST(CliExecute, UnknownTopLevelCommand) {
   struct Case {

@@ -9,10 +9,10 @@
 
 #include "cli/command.hpp"
 
+namespace QZ_TU {
+
 using namespace qz;
 using namespace qz::cli;
-
-namespace {
 
 constexpr Flag kLocalText{.name = "advertiser-id", .usage = "Own text"};
 constexpr Flag kLocalRequired{.name = "advertiser-id", .usage = "Own required text", .required = true};

@@ -10,7 +10,7 @@
 #include "support/cases.hpp"
 
 namespace qz::cli {
-namespace {
+namespace QZ_TU {
 
 constexpr Flag kName{.name = "name", .usage = "Name", .shorthand = 'n'};
 constexpr Flag kDry{.name = "dry-run", .kind = FlagKind::Bool, .usage = "Dry run", .shorthand = 'd'};

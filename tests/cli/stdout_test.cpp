@@ -11,7 +11,7 @@
 #include "support/runner.hpp"
 
 namespace qz::test {
-namespace {
+namespace QZ_TU {
 
 std::string shellQuote(const std::string& s) {
   std::string q = "'";

@@ -7,7 +7,7 @@
 
 using namespace qz;
 
-namespace {
+namespace QZ_TU {
 
 TEST(MergeRawOverrides, TopLevelSortedNestedKeptAsReceived) {
   struct Case {

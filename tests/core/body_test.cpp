@@ -11,7 +11,7 @@
 namespace body = qz::body;
 namespace json = qz::json;
 
-namespace {
+namespace QZ_TU {
 
 std::string errorText(const qz::Result<std::string>& r) { return r ? "<ok> " + *r : r.error().text(); }
 

@@ -11,7 +11,7 @@
 namespace body = qz::body;
 namespace json = qz::json;
 
-namespace {
+namespace QZ_TU {
 
 std::string text(const qz::Result<std::string>& r) { return r ? *r : "error: " + r.error().text(); }
 

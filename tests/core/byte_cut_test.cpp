@@ -11,7 +11,7 @@
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 
-namespace {
+namespace QZ_TU {
 
 const std::string kE = "\xC3\xA9";                  // é, 2 bytes
 const std::string kNi = "\xE6\x97\xA5";             // 日, 3 bytes

@@ -16,7 +16,7 @@
 #include "support/runner.hpp"
 
 namespace qz::core {
-namespace {
+namespace QZ_TU {
 
 using test::FakeQuazel;
 using test::Reply;

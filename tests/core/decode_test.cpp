@@ -55,7 +55,7 @@ struct Top {
 QZ_JSON(Top, name, on, mid, mids, raw, fid, any, groups, maybe)
 }  // namespace decodetest
 
-namespace {
+namespace QZ_TU {
 
 using qz::core::DataPolicy;
 using decodetest::Empty;

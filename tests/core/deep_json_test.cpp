@@ -13,7 +13,7 @@
 #include "core/json.hpp"
 
 namespace qz {
-namespace {
+namespace QZ_TU {
 
 #ifdef QZCLI_SANITIZE
 // AddressSanitizer puts red zones around every frame, which multiplies the stack a level

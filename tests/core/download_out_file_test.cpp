@@ -14,7 +14,7 @@
 #include "support/runner.hpp"
 
 namespace qz::download {
-namespace {
+namespace QZ_TU {
 
 TEST(DownloadWrite, OptionalOutFileVariants) {
   struct Case {

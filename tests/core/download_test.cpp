@@ -18,7 +18,7 @@
 #include "support/runner.hpp"
 
 namespace qz::download {
-namespace {
+namespace QZ_TU {
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include "core/fsutil.hpp"
 #include "support/runner.hpp"
 
-namespace {
+namespace QZ_TU {
 
 std::string slurp(const std::string& p) {
   std::ifstream f(p, std::ios::binary);

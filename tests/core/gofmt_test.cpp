@@ -11,7 +11,7 @@
 namespace gofmt = qz::gofmt;
 namespace json = qz::json;
 
-namespace {
+namespace QZ_TU {
 
 TEST(Gofmt, FloatVerbs) {
   struct Case {

@@ -58,7 +58,7 @@ QZ_JSON_FIELDS(Mixed, QZ_JSON_KEY("id", id), QZ_JSON_KEY("note", note, json::kOm
 
 }  // namespace jsontest
 
-namespace {
+namespace QZ_TU {
 
 using jsontest::CaseKeys;
 using jsontest::Mixed;

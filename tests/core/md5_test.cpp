@@ -7,7 +7,7 @@
 #include "support/runner.hpp"
 
 namespace qz::md5 {
-namespace {
+namespace QZ_TU {
 
 TEST(MD5, DigestsFilesAndReportsOpeningErrors) {
   test::TempDir dir;

@@ -11,7 +11,7 @@
 namespace json = qz::json;
 namespace output = qz::output;
 
-namespace {
+namespace QZ_TU {
 
 // Captures both streams for the length of a test.
 class Output : public ::testing::Test {

@@ -8,7 +8,7 @@
 
 #include "core/io.hpp"
 
-namespace {
+namespace QZ_TU {
 
 TEST(PrintPaging, FormsAndStreams) {
   using qz::output::Paging;
@@ -43,7 +43,7 @@ TEST(PrintPaging, FormsAndStreams) {
 
 }  // namespace
 
-namespace {
+namespace QZ_TU {
 
 struct NamedPagingAnswer {
   std::optional<qz::core::NamedPageInfo<"DSPageInfo">> page_info;
@@ -73,7 +73,7 @@ TEST(NamedPageInfo, DecodesUnderItsNameAndPrints) {
 
 #include "core/listing.hpp"
 
-namespace {
+namespace QZ_TU {
 
 // The cursor lines, each wording with its stream; "shown" and "count" are the items printed.
 TEST(PrintFooter, CursorFormsAndStreams) {

@@ -17,7 +17,7 @@ struct Filter {
 QZ_JSON_OMITEMPTY(Filter, ids, name, on)
 }  // namespace querytest
 
-namespace {
+namespace QZ_TU {
 
 TEST(QueryBuilder, ScalarsListsAndJSONValues) {
   json::Node obj = json::Node::object();

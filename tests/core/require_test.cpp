@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace QZ_TU {
 
 TEST(RequireAll, FirstEmptyKeyInOrder) {
   const std::vector<std::string> none, some{"1"};

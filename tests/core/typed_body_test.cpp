@@ -30,7 +30,7 @@ QZ_JSON_FIELDS(Body, QZ_JSON_KEY("id", id), QZ_JSON_KEY("note", note, json::kOmi
                QZ_JSON_KEY("labels", labels, json::kOmitEmpty))
 }  // namespace typedbodytest
 
-namespace {
+namespace QZ_TU {
 
 TEST(TypedBody, WhichFieldsAreWritten) {
   using typedbodytest::Body;

@@ -11,7 +11,7 @@
 
 using namespace qz::test;
 
-namespace {
+namespace QZ_TU {
 
 TEST(UploadVariant, SignatureAndOpenFailureWording) {
   TempDir dir;
