@@ -1,5 +1,5 @@
 // Dry runs of requests that carry secrets (app secrets, client secrets, tokens): the values of
-// the named top-level keys are printed masked by `auth show`'s rule; what is sent is not.
+// the named keys (or key paths) are printed masked by `auth show`'s rule; what is sent is not.
 #pragma once
 
 #include <span>
