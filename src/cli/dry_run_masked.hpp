@@ -1,5 +1,5 @@
 // Dry runs of requests that carry secrets (app secrets, client secrets, tokens): the values of
-// the named top-level keys are printed masked by `auth show`'s rule; what is sent is not.
+// the named keys (or key paths) are printed masked by `auth show`'s rule; what is sent is not.
 #pragma once
 
 #include <span>
@@ -10,7 +10,8 @@
 
 namespace qz::cli {
 
-// The request's members named in `secretKeys` whose values are texts, masked (config::mask).
+// The request's members named in `secretKeys` whose values are texts, masked (config::mask); a
+// name "parent.key" is the member `key` of the object member `parent`.
 json::Node maskSecrets(json::Node request, std::span<const std::string_view> secretKeys);
 
 // dryRunNode of the request with its secrets masked.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "cli/dry_run_masked.hpp"
 #include "cli/organic.hpp"
 
 #include "core/io.hpp"
@@ -111,9 +112,18 @@ Status dryRun(std::string_view banner, std::string_view json) {
 }
 
 Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyle style) {
+  if (style == DryRunStyle::Marshalled) {
+    QZ_TRY_ASSIGN(std::string body, json::tryEncode(request, json::Style{}));
+    return dryRun(banner, body);
+  }
   io::errln(banner);
   QZ_TRY_ASSIGN(std::string text, json::tryEncode(request, json::Style{style == DryRunStyle::Escaped, 2}));
   return output::PrintLine(std::move(text));
+}
+
+Status dryRunAs(const DryRunForm& form, json::Node request) {
+  if (!form.secrets.empty()) request = maskSecrets(std::move(request), form.secrets);
+  return dryRunNode(form.banner, request, form.style);
 }
 
 std::optional<bool> givenBool(const Ctx& ctx, FlagKey f) {

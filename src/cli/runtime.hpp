@@ -115,9 +115,11 @@ inline constexpr std::string_view kDryRunFields = "DRY RUN: not calling Quazel. 
 // A body as JSON text (merged, or as given), re-indented with two spaces, its bytes kept.
 Status dryRun(std::string_view banner, std::string_view json);
 // A typed request record: two-space indented with <, > and & escaped as \u003c, \u003e and
-// \u0026 (Escaped), or as PrintJSON writes it, those characters left alone (Plain). A number
-// JSON cannot hold fails as the encoder does ("json: unsupported value: NaN").
-enum class DryRunStyle { Escaped, Plain };
+// \u0026 (Escaped), or as PrintJSON writes it, those characters left alone (Plain), or encoded
+// compact as the body that is sent and that text re-indented by dryRun (Marshalled). A number
+// JSON cannot hold fails as the encoder does ("json: unsupported value: NaN"); Marshalled fails
+// so before the banner is written.
+enum class DryRunStyle { Escaped, Plain, Marshalled };
 Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyle style = DryRunStyle::Escaped);
 template <class T>
 Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style = DryRunStyle::Escaped) {
@@ -125,12 +127,16 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
 }
 
 // How a command's dry run shows the request it would send: the flag that asks for it, the
-// banner and the style of the record.
+// banner, the style of the record and the secrets it carries, printed masked by `auth show`'s
+// rule (text members named by key, or by a path "parent.key" inside an object member).
 struct DryRunForm {
   FlagKey flag;
   std::string_view banner = kDryRunBody;
   DryRunStyle style = DryRunStyle::Escaped;
+  std::span<const std::string_view> secrets = {};
 };
+// The dry run of a request, as its form says.
+Status dryRunAs(const DryRunForm& form, json::Node request);
 
 namespace detail {
 template <class T>
@@ -164,7 +170,7 @@ Status Requested(Ctx& ctx) {
     if (!built) return std::unexpected(std::move(built).error());
   }
   const auto& request = detail::unwrapped(built);
-  if (ctx.boolean(Dry.flag)) return dryRunRecord(Dry.banner, request, Dry.style);
+  if (ctx.boolean(Dry.flag)) return dryRunAs(Dry, json::toNode(request));
   const core::AnswerUse use(detail::modeReads(ctx));
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
   if constexpr (std::is_same_v<decltype(answer), core::Data>) {

@@ -1,4 +1,5 @@
-// The masking of secrets in printed requests: top-level text values of the named keys only.
+// The masking of secrets in printed requests: the text values of the named keys only, at the top
+// level or at a "parent.key" path.
 #include "cli/dry_run_masked.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 namespace QZ_TU {
 
 TEST(DryRunMasked, MasksNamedTopLevelTexts) {
-  constexpr std::string_view keys[] = {"secret", "access_token"};
+  constexpr std::string_view keys[] = {"secret", "access_token", "detail.access_token"};
   struct Case {
     std::string in, out;
   };
@@ -20,6 +21,8 @@ TEST(DryRunMasked, MasksNamedTopLevelTexts) {
       {R"({"secret":123,"access_token":null})", R"({"secret":123,"access_token":null})"},
       {R"({"nested":{"secret":"abcdefghijkl"},"secretary":"abcdefghijkl"})",
        R"({"nested":{"secret":"abcdefghijkl"},"secretary":"abcdefghijkl"})"},
+      {R"({"detail":{"access_token":"abcdefghijkl","secret":"abcdefghijkl"},"other":{"access_token":"abcdefghijkl"}})",
+       R"({"detail":{"access_token":"abcd…ijkl","secret":"abcdefghijkl"},"other":{"access_token":"abcdefghijkl"}})"},
   };
   for (const auto& c : cases) {
     auto node = qz::json::parse(c.in);

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/ad/ad.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::ad {
 
@@ -32,19 +31,18 @@ pass exactly the status you want.
 Example:
   qzcli ad aco material-status update --ad-group-id=123 --material-ids=456 --material-status=DISABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::ad::ACOMaterialStatusUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::ad::ACOMaterialStatusUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .ad_group_id = ctx.str(kAdGroupID),
       .material_ids = ctx.list(kMaterialIDs),
       .material_status = ctx.str(kMaterialStatus),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::ad::UpdateACOMaterialStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::ad::ACOMaterialStatusUpdateRequest&, const api::ad::ACOMaterialStatusUpdateResponse& r) {
   gofmt::errf("ad_group_id=%s  material_ids=%v  status=%s\n", r.ad_group_id, r.material_ids, r.material_status);
   return {};
 }
@@ -56,7 +54,8 @@ QZ_COMMAND(acoMaterialStatusUpdateCmd, {
     .short_help = "Update Smart Creative material statuses (POST /ad/aco/material_status/update/)",
     .long_help = aco_material_status_update::kLong,
     .flags = aco_material_status_update::kFlags,
-    .run = aco_material_status_update::run,
+    .run = cli::Requested<aco_material_status_update::build, api::ad::UpdateACOMaterialStatus,
+                            aco_material_status_update::human, aco_material_status_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

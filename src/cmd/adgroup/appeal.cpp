@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::adgroup {
 
@@ -31,20 +30,20 @@ Examples:
   qzcli adgroup appeal --adgroup-id=123 --appeal-reason="The landing page has been fixed"
   qzcli adgroup appeal --adgroup-id=123 --ad-id=456 --attachment=https://example.com/proof.png --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::adgroup::AdgroupAppealRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::adgroup::AdgroupAppealRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .adgroup_id = ctx.str(kAdgroupID),
       .ad_id = ctx.str(kAdID),
       .appeal_reason = ctx.str(kAppealReason),
       .attachment_list = ctx.list(kAttachment),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::adgroup::AppealAdgroup(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("appeal submitted for adgroup=%s\n", ctx.str(kAdgroupID));
+Status human(const api::adgroup::AdgroupAppealRequest& req, const api::adgroup::AdgroupAppealResponse&) {
+  gofmt::outf("appeal submitted for adgroup=%s\n", req.adgroup_id);
   return {};
 }
 
@@ -55,7 +54,7 @@ QZ_COMMAND(appealCmd, {
     .short_help = "Appeal a rejected ad group (POST /adgroup/appeal/)",
     .long_help = appeal::kLong,
     .flags = appeal::kFlags,
-    .run = appeal::run,
+    .run = cli::Requested<appeal::build, api::adgroup::AppealAdgroup, appeal::human, appeal::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -30,19 +29,17 @@ Examples:
   qzcli auvana ad appeal --ad-id=789
   qzcli auvana ad appeal --ad-id=789 --appeal-reason="not violating policy" --attachment=https://example.com/proof.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::auvana::AdAppealRequest req{
+api::auvana::AdAppealRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_id = ctx.str(kAdID),
       .appeal_reason = ctx.str(kAppealReason),
       .attachment_list = ctx.list(kAttachment),
   };
-  if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::AppealAd(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("appeal submitted for ad=%s\n", ctx.str(kAdID));
+Status human(const api::auvana::AdAppealRequest& req, const api::auvana::AdAppealResponse&) {
+  gofmt::outf("appeal submitted for ad=%s\n", req.auvana_ad_id);
   return {};
 }
 
@@ -53,7 +50,7 @@ QZ_COMMAND(adAppealCmd, {
     .short_help = "Appeal rejection of a Auvana ad (POST /auvana/ad/appeal/)",
     .long_help = ad_appeal::kLong,
     .flags = ad_appeal::kFlags,
-    .run = ad_appeal::run,
+    .run = cli::Requested<ad_appeal::build, api::auvana::AppealAd, ad_appeal::human, kPrintBodyDry>,
     .access = cli::Access::Advertiser,
 });
 

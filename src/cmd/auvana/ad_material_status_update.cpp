@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -28,19 +27,16 @@ Examples:
   qzcli auvana ad material-status-update --ad-id=789 --material-ids=M1,M2 --operation-status=DISABLE
   qzcli auvana ad material-status-update --ad-id=789 --material-ids=M1 --operation-status=ENABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::auvana::AdMaterialStatusUpdateRequest req{
+api::auvana::AdMaterialStatusUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_id = ctx.str(kAdID),
       .ad_material_ids = ctx.list(kMaterialIDs),
       .operation_status = ctx.str(kOperationStatus),
   };
-  if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdMaterialStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::auvana::AdMaterialStatusUpdateRequest&, const api::auvana::AdMaterialStatusUpdateResponse& r) {
   gofmt::outf("ad=%s  status=%s\n", r.auvana_ad_id, r.MaterialStatusName());
   for (const auto& id : r.ad_material_ids) io::outln(id);
   return {};
@@ -53,7 +49,8 @@ QZ_COMMAND(adMaterialStatusUpdateCmd, {
     .short_help = "Disable / enable creatives in an ad (POST /auvana/ad/material_status/update/)",
     .long_help = ad_material_status_update::kLong,
     .flags = ad_material_status_update::kFlags,
-    .run = ad_material_status_update::run,
+    .run = cli::Requested<ad_material_status_update::build, api::auvana::UpdateAdMaterialStatus,
+                            ad_material_status_update::human, kPrintBodyDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -27,19 +26,17 @@ Examples:
   qzcli auvana ad status-update --ad-ids=111 --operation-status=ENABLE
   qzcli auvana ad status-update --ad-ids=111 --operation-status=DELETE --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::auvana::AdStatusUpdateRequest req{
+api::auvana::AdStatusUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .auvana_ad_ids = ctx.list(kAdIDs),
       .operation_status = ctx.str(kOperationStatus),
   };
-  if (ctx.boolean(kDryRunPrintBody)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("status=%s\n", answer.response.status);
-  for (const auto& id : answer.response.auvana_ad_ids) io::outln(id);
+Status human(const api::auvana::AdStatusUpdateRequest&, const api::auvana::AdStatusUpdateResponse& r) {
+  gofmt::outf("status=%s\n", r.status);
+  for (const auto& id : r.auvana_ad_ids) io::outln(id);
   return {};
 }
 
@@ -50,7 +47,7 @@ QZ_COMMAND(adStatusUpdateCmd, {
     .short_help = "Enable / pause / delete Auvana ads (POST /auvana/ad/status/update/)",
     .long_help = ad_status_update::kLong,
     .flags = ad_status_update::kFlags,
-    .run = ad_status_update::run,
+    .run = cli::Requested<ad_status_update::build, api::auvana::UpdateAdStatus, ad_status_update::human, kPrintBodyDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -32,8 +31,7 @@ Examples:
   qzcli auvana adgroup budget update --adgroup-id=1 --budget=20.0 --adgroup-id=2 --budget=30.0
   qzcli auvana adgroup budget update --scheduled-adgroup-id=1 --scheduled-budget=50.0)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::auvana::AdgroupBudgetUpdateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const auto& ids = ctx.list(kAdgroupID);
   const auto& budgets = ctx.numbers(kBudget);
   const auto& schedIDs = ctx.list(kScheduledAdgroupID);
@@ -48,13 +46,10 @@ Status run(cli::Ctx& ctx) {
   for (size_t i = 0; i < ids.size(); ++i) req.budget.push_back({ids[i], budgets[i]});
   for (size_t i = 0; i < schedIDs.size(); ++i) req.scheduled_budget.push_back({schedIDs[i], schedBudgets[i]});
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) {
-    QZ_TRY_ASSIGN(auto body, req.Marshal());
-    return cli::dryRun(cli::kDryRunBody, body);
-  }
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroupBudget(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+Status human(const api::auvana::AdgroupBudgetUpdateRequest& req, const api::auvana::AdgroupBudgetUpdateResponse&) {
   io::errln("adgroup budget update accepted (response data is {} on success)");
   for (const auto& b : req.budget) gofmt::outf("immediate  %s  budget=%g\n", b.adgroup_id, b.budget);
   for (const auto& b : req.scheduled_budget)
@@ -69,7 +64,8 @@ QZ_COMMAND(adgroupBudgetUpdateCmd, {
     .short_help = "Update Auvana adgroup budgets (POST /auvana/adgroup/budget/update/)",
     .long_help = adgroup_budget_update::kLong,
     .flags = adgroup_budget_update::kFlags,
-    .run = adgroup_budget_update::run,
+    .run = cli::Requested<adgroup_budget_update::build, api::auvana::UpdateAdgroupBudget, adgroup_budget_update::human,
+                            kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -21,20 +20,19 @@ Examples:
   qzcli auvana adgroup status update --adgroup-id=111 --adgroup-id=222 --operation-status=DISABLE
   qzcli auvana adgroup status update --adgroup-id=111 --operation-status=ENABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::auvana::AdgroupStatusUpdateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::auvana::AdgroupStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .adgroup_ids = ctx.list(kAdgroupID),
       .operation_status = ctx.str(kOperationStatus),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateAdgroupStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  for (const auto& g : answer.response.adgroup_list) gofmt::outf("OK  %s  status=%s\n", g.adgroup_id, g.status);
-  for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.adgroup_id, e.error_message);
+Status human(const api::auvana::AdgroupStatusUpdateRequest&, const api::auvana::AdgroupStatusUpdateResponse& r) {
+  for (const auto& g : r.adgroup_list) gofmt::outf("OK  %s  status=%s\n", g.adgroup_id, g.status);
+  for (const auto& e : r.error_list) gofmt::errf("ERR  %s  %s\n", e.adgroup_id, e.error_message);
   return {};
 }
 
@@ -45,7 +43,8 @@ QZ_COMMAND(adgroupStatusUpdateCmd, {
     .short_help = "Enable / pause / delete Auvana adgroups (POST /auvana/adgroup/status/update/)",
     .long_help = adgroup_status_update::kLong,
     .flags = adgroup_status_update::kFlags,
-    .run = adgroup_status_update::run,
+    .run = cli::Requested<adgroup_status_update::build, api::auvana::UpdateAdgroupStatus, adgroup_status_update::human,
+                            kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

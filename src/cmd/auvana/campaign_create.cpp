@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -74,12 +73,10 @@ Examples:
   qzcli auvana campaign create --objective-type=APP_PROMOTION --app-promotion-type=APP_INSTALL \
     --campaign-name=app_launch --budget=20 --operation-status=DISABLE --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const std::string requestID = cli::EnsureRequestID(ctx.str(kRequestID));
+Result<api::auvana::CreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::auvana::CreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
-      .request_id = requestID,
+      .request_id = cli::EnsureRequestID(ctx.str(kRequestID)),
       .operation_status = ctx.str(kOperationStatus),
       .objective_type = ctx.str(kObjectiveType),
       .app_promotion_type = ctx.str(kAppPromotionType),
@@ -105,11 +102,10 @@ Status run(cli::Ctx& ctx) {
       .rta_product_selection_enabled = cli::givenBool(ctx, kRtaProductSelectionEnabled),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::Create(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& c = answer.response;
+Status human(const api::auvana::CreateRequest&, const api::auvana::Campaign& c) {
   gofmt::errf("campaign created: %s\n", c.campaign_id);
   gofmt::outf("%s  %s  status=%s  objective=%s  budget=%g  budget_mode=%s\n", c.campaign_id, c.campaign_name,
               c.operation_status, c.objective_type, c.budget, c.budget_mode);
@@ -123,7 +119,7 @@ QZ_COMMAND(createCmd, {
     .short_help = "Create an upgraded Auvana campaign (POST /auvana/campaign/create/)",
     .long_help = campaign_create::kLong,
     .flags = campaign_create::kFlags,
-    .run = campaign_create::run,
+    .run = cli::Requested<campaign_create::build, api::auvana::Create, campaign_create::human, kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

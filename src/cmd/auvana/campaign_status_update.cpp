@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -27,8 +26,7 @@ Examples:
   qzcli auvana campaign status update --campaign-id=111 --campaign-id=222 --operation-status=DISABLE
   qzcli auvana campaign status update --campaign-id=111 --operation-status=ENABLE)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::auvana::CampaignStatusUpdateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::auvana::CampaignStatusUpdateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_ids = ctx.list(kCampaignID),
@@ -36,12 +34,12 @@ Status run(cli::Ctx& ctx) {
       .postback_window_mode = ctx.str(kPostbackWindowMode),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateCampaignStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  for (const auto& c : answer.response.campaign_list) gofmt::outf("OK  %s  status=%s\n", c.campaign_id, c.status);
-  for (const auto& e : answer.response.error_list) gofmt::errf("ERR  %s  %s\n", e.campaign_id, e.error_message);
+Status human(const api::auvana::CampaignStatusUpdateRequest&, const api::auvana::CampaignStatusUpdateResponse& r) {
+  for (const auto& c : r.campaign_list) gofmt::outf("OK  %s  status=%s\n", c.campaign_id, c.status);
+  for (const auto& e : r.error_list) gofmt::errf("ERR  %s  %s\n", e.campaign_id, e.error_message);
   return {};
 }
 
@@ -52,7 +50,8 @@ QZ_COMMAND(campaignStatusUpdateCmd, {
     .short_help = "Enable / pause / delete Auvana campaigns (POST /auvana/campaign/status/update/)",
     .long_help = campaign_status_update::kLong,
     .flags = campaign_status_update::kFlags,
-    .run = campaign_status_update::run,
+    .run = cli::Requested<campaign_status_update::build, api::auvana::UpdateCampaignStatus,
+                            campaign_status_update::human, kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -3,7 +3,6 @@
 #include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::auvana {
 
@@ -34,8 +33,7 @@ Editable fields:
 Example:
   qzcli auvana campaign update --campaign-id=123 --campaign-name=renamed --budget=50)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::auvana::UpdateCampaignRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::auvana::UpdateCampaignRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_id = ctx.str(kCampaignID),
@@ -45,11 +43,10 @@ Status run(cli::Ctx& ctx) {
       .po_number = ctx.str(kPoNumber),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::auvana::UpdateCampaign(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& c = answer.response;
+Status human(const api::auvana::UpdateCampaignRequest&, const api::auvana::UpdateCampaignResponse& c) {
   gofmt::errf("campaign updated: %s\n", c.campaign_id);
   gofmt::outf("%s  %s  status=%s  budget=%g  budget_mode=%s  modify=%s\n", c.campaign_id, c.campaign_name,
               c.operation_status, c.budget, c.budget_mode, c.modify_time);
@@ -63,7 +60,7 @@ QZ_COMMAND(campaignUpdateCmd, {
     .short_help = "Update an upgraded Auvana campaign (POST /auvana/campaign/update/)",
     .long_help = campaign_update::kLong,
     .flags = campaign_update::kFlags,
-    .run = campaign_update::run,
+    .run = cli::Requested<campaign_update::build, api::auvana::UpdateCampaign, campaign_update::human, kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

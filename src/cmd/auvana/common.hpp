@@ -14,6 +14,9 @@ inline constexpr cli::Flag kRequestID{.name = "request-id", .usage = "Idempotenc
 // --dry-run of the typed requests built from flags.
 inline constexpr cli::Flag kDryRunTyped{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
 inline constexpr cli::Flag kDryRunPrintBody{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print body and exit; do not call API"};
+// Their dry runs print the body as it is sent, re-indented.
+inline constexpr cli::DryRunForm kTypedDry{.flag = kDryRunTyped, .style = cli::DryRunStyle::Marshalled};
+inline constexpr cli::DryRunForm kPrintBodyDry{.flag = kDryRunPrintBody, .style = cli::DryRunStyle::Marshalled};
 
 inline constexpr cli::Flag kFields{.name = "fields", .kind = cli::FlagKind::StringSlice, .usage = "Fields to return (default: all)"};
 inline constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (default 1)"};

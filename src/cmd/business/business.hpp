@@ -3,13 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "api/business/business.hpp"
 #include "cli/command.hpp"
-#include "cli/dry_run_masked.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
@@ -35,26 +33,11 @@ Status sendQuery(const cli::Ctx& ctx, const cli::Session& s, const Req& req, Cal
   return human(answer.response);
 }
 
-// How a typed write prints its dry run.
-struct DryRunRule {
-  cli::DryRunStyle style = cli::DryRunStyle::Plain;
-  std::span<const std::string_view> secrets = {};  // masked by auth show's rule
-};
-
 // The dry runs of the typed writes that carry no secret: --dry-run prints the record after the
 // body banner, <, > and & escaped (the auto-message, direct-reply, media-download and
 // post-authorization delete writes) or left as they are (the others).
 inline constexpr cli::DryRunForm kEscapedDryRun{.flag = cli::kDryRun};
 inline constexpr cli::DryRunForm kPlainDryRun{.flag = cli::kDryRun, .style = cli::DryRunStyle::Plain};
-
-// A typed write with secrets: with --dry-run the record after the body banner, its secrets
-// masked (its checks not run), else the call and its output.
-template <class Req, class Call, class Human>
-Status sendRecord(const cli::Ctx& ctx, const cli::Session& s, const Req& req, DryRunRule dry, Call&& call,
-                  Human&& human) {
-  if (ctx.boolean(cli::kDryRun)) return cli::dryRunMasked(cli::kDryRunBody, req, dry.secrets, dry.style);
-  return sendQuery(ctx, s, req, call, human);
-}
 
 // "  text: %s" with the text cut to 100 bytes, when there is one (comment layouts).
 inline void printCommentText(std::string_view text) {
@@ -85,13 +68,14 @@ inline constexpr cli::Flag kAuthorizationDays{
 // The authorization code as the extend and setting layouts show it: cut to 24 bytes.
 inline std::string shortAuthCode(std::string_view code) { return output::Truncate(code, 24); }
 
-// The dry run of the app-credential writes: the body with its secret masked, <>& escaped.
+// The dry run of the app-credential writes: the body with its secret masked, <>& escaped (its
+// checks not run).
 inline constexpr std::string_view kAppSecretKeys[] = {"secret"};
-inline constexpr DryRunRule kAppSecretDryRun{cli::DryRunStyle::Escaped, kAppSecretKeys};
+inline constexpr cli::DryRunForm kAppSecretDryRun{.flag = cli::kDryRun, .secrets = kAppSecretKeys};
 
 // The request of the three property writes, from their shared flags (the property object
 // always attached).
-inline api::business::PropertyRequest propertyRequest(const cli::Ctx& ctx) {
+inline api::business::PropertyRequest propertyRequest(const cli::Ctx& ctx, const cli::Session&) {
   return {.app_id = ctx.str(kAppID),
           .secret = ctx.str(kSecret),
           .url_property_meta = api::business::URLPropertyMeta{ctx.integer(kPropertyType), ctx.str(kPropertyURL)}};

@@ -30,7 +30,7 @@ publishes for verification; then run `qzcli business property verify`.
 Example:
   qzcli business property add --app-id=APP_ID --secret=APP_SECRET --property-type=1 --url=example.com)";
 
-Status human(const api::business::PropertyAddResponse& r) {
+Status human(const api::business::PropertyRequest&, const api::business::PropertyAddResponse& r) {
   if (!r.url_property_info) {
     io::outln("(no url_property_info in response)");
     return {};
@@ -41,11 +41,6 @@ Status human(const api::business::PropertyAddResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  return sendRecord(ctx, s, propertyRequest(ctx), kAppSecretDryRun, api::business::AddProperty, human);
-}
-
 }  // namespace property_add
 
 QZ_COMMAND(propertyAddCmd, {
@@ -53,7 +48,7 @@ QZ_COMMAND(propertyAddCmd, {
     .short_help = "Add a URL property to an ad account (POST /business/property/add/)",
     .long_help = property_add::kLong,
     .flags = property_add::kFlags,
-    .run = property_add::run,
+    .run = cli::Requested<propertyRequest, api::business::AddProperty, property_add::human, kAppSecretDryRun>,
     .access = cli::Access::App,
 });
 

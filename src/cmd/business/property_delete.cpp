@@ -26,13 +26,10 @@ The platform answers an empty object; success is the envelope's code 0.
 Example:
   qzcli business property delete --app-id=APP_ID --secret=APP_SECRET --property-type=2 --url=https://example.com/shop/)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const auto req = propertyRequest(ctx);
-  return sendRecord(ctx, s, req, kAppSecretDryRun, api::business::DeleteProperty, [&](const auto&) {
-    gofmt::outf("deleted  type=%d  url=%s\n", ctx.integer(kPropertyType), req.url_property_meta->url);
-    return Status{};
-  });
+Status human(const cli::Ctx& ctx, const api::business::PropertyRequest& req,
+             const api::business::PropertyDeleteResponse&) {
+  gofmt::outf("deleted  type=%d  url=%s\n", ctx.integer(kPropertyType), req.url_property_meta->url);
+  return {};
 }
 
 }  // namespace property_delete
@@ -42,7 +39,7 @@ QZ_COMMAND(propertyDeleteCmd, {
     .short_help = "Delete the verified ownership of a URL property (POST /business/property/delete/)",
     .long_help = property_delete::kLong,
     .flags = property_delete::kFlags,
-    .run = property_delete::run,
+    .run = cli::Requested<propertyRequest, api::business::DeleteProperty, property_delete::human, kAppSecretDryRun>,
     .access = cli::Access::App,
 });
 

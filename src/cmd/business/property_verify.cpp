@@ -29,7 +29,7 @@ of a verified domain count as verified but are listed only when added explicitly
 Example:
   qzcli business property verify --app-id=APP_ID --secret=APP_SECRET --property-type=1 --url=example.com)";
 
-Status human(const api::business::PropertyVerifyResponse& r) {
+Status human(const api::business::PropertyRequest&, const api::business::PropertyVerifyResponse& r) {
   if (!r.url_property_info) {
     io::outln("(no url_property_info in response)");
     return {};
@@ -40,11 +40,6 @@ Status human(const api::business::PropertyVerifyResponse& r) {
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  return sendRecord(ctx, s, propertyRequest(ctx), kAppSecretDryRun, api::business::VerifyProperty, human);
-}
-
 }  // namespace property_verify
 
 QZ_COMMAND(propertyVerifyCmd, {
@@ -52,7 +47,7 @@ QZ_COMMAND(propertyVerifyCmd, {
     .short_help = "Check the URL property verification result (POST /business/property/verify/)",
     .long_help = property_verify::kLong,
     .flags = property_verify::kFlags,
-    .run = property_verify::run,
+    .run = cli::Requested<propertyRequest, api::business::VerifyProperty, property_verify::human, kAppSecretDryRun>,
     .access = cli::Access::App,
 });
 

@@ -25,19 +25,17 @@ Optional:
 Example:
   qzcli business webhook delete --app-id=APP_ID --secret=APP_SECRET --event-type=COMMENT --item-list=7300000000000000000)";
 
-Status human(const api::business::WebhookDeleteResponse& r) {
+Status human(const api::business::WebhookDeleteRequest&, const api::business::WebhookDeleteResponse& r) {
   gofmt::outf("deleted webhook  app_id=%s  event_type=%s\n", r.app_id, r.event_type);
   if (!r.item_list.empty()) gofmt::outf("remaining items subscribed: %v\n", r.item_list);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::WebhookDeleteRequest req{.app_id = ctx.str(kAppID),
-                                          .secret = ctx.str(kSecret),
-                                          .event_type = ctx.str(kEventType),
-                                          .item_list = ctx.list(kItemList)};
-  return sendRecord(ctx, s, req, kAppSecretDryRun, api::business::DeleteWebhook, human);
+api::business::WebhookDeleteRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.app_id = ctx.str(kAppID),
+          .secret = ctx.str(kSecret),
+          .event_type = ctx.str(kEventType),
+          .item_list = ctx.list(kItemList)};
 }
 
 }  // namespace webhook_delete
@@ -47,7 +45,7 @@ QZ_COMMAND(webhookDeleteCmd, {
     .short_help = "Delete a Webhook configuration (POST /business/webhook/delete/)",
     .long_help = webhook_delete::kLong,
     .flags = webhook_delete::kFlags,
-    .run = webhook_delete::run,
+    .run = cli::Requested<webhook_delete::build, api::business::DeleteWebhook, webhook_delete::human, kAppSecretDryRun>,
     .access = cli::Access::App,
 });
 

@@ -33,21 +33,19 @@ Example:
   qzcli business webhook update --app-id=APP_ID --secret=APP_SECRET --event-type=COMMENT \
     --callback-url=https://example.com/hooks/quazel --item-list=7300000000000000000)";
 
-Status human(const api::business::WebhookUpdateResponse& r) {
+Status human(const api::business::WebhookUpdateRequest&, const api::business::WebhookUpdateResponse& r) {
   gofmt::outf("webhook configured  app_id=%s  event_type=%s  callback_url=%s\n", r.app_id, r.event_type,
               r.callback_url);
   if (!r.item_list.empty()) gofmt::outf("subscribed items: %v\n", r.item_list);
   return {};
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::WebhookUpdateRequest req{.app_id = ctx.str(kAppID),
-                                          .secret = ctx.str(kSecret),
-                                          .event_type = ctx.str(kEventType),
-                                          .callback_url = ctx.str(kCallbackURL),
-                                          .item_list = ctx.list(kItemList)};
-  return sendRecord(ctx, s, req, kAppSecretDryRun, api::business::UpdateWebhook, human);
+api::business::WebhookUpdateRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.app_id = ctx.str(kAppID),
+          .secret = ctx.str(kSecret),
+          .event_type = ctx.str(kEventType),
+          .callback_url = ctx.str(kCallbackURL),
+          .item_list = ctx.list(kItemList)};
 }
 
 }  // namespace webhook_update
@@ -57,7 +55,7 @@ QZ_COMMAND(webhookUpdateCmd, {
     .short_help = "Create or update a Quazel account Webhook configuration (POST /business/webhook/update/)",
     .long_help = webhook_update::kLong,
     .flags = webhook_update::kFlags,
-    .run = webhook_update::run,
+    .run = cli::Requested<webhook_update::build, api::business::UpdateWebhook, webhook_update::human, kAppSecretDryRun>,
     .access = cli::Access::App,
 });
 

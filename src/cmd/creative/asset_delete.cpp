@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -24,20 +23,17 @@ Optional:
 Example:
   qzcli creative asset delete --video-id=v1 --video-id=v2 --image-id=i1)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::AssetDeleteRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::AssetDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_ids = ctx.list(kVideoID),
       .image_ids = ctx.list(kImageID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::DeleteAsset(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-
-  const auto& resp = answer.response;
+Status human(const api::creative::AssetDeleteRequest&, const api::creative::AssetDeleteResponse& resp) {
   if (resp.failed_video_ids.empty() && resp.failed_image_ids.empty()) {
     io::errln("all assets deleted successfully");
     return {};
@@ -54,7 +50,7 @@ QZ_COMMAND(assetDeleteCmd, {
     .short_help = "Delete creative assets (POST /creative/asset/delete/)",
     .long_help = asset_delete::kLong,
     .flags = asset_delete::kFlags,
-    .run = asset_delete::run,
+    .run = cli::Requested<asset_delete::build, api::creative::DeleteAsset, asset_delete::human, kNoCallDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -29,8 +28,7 @@ Optional:
 Example:
   qzcli creative asset share --asset-type=IMAGE --material-id=111 --shared-advertiser-id=222)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::AssetShareRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::AssetShareRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .asset_type = ctx.str(kAssetType),
@@ -38,12 +36,11 @@ Status run(cli::Ctx& ctx) {
       .shared_advertiser_ids = ctx.list(kSharedAdvertiserID),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::ShareAsset(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-
-  const auto& failed = answer.response.failed_infos;
+Status human(const api::creative::AssetShareRequest&, const api::creative::AssetShareResponse& r) {
+  const auto& failed = r.failed_infos;
   if (failed.empty()) {
     io::errln("all assets shared successfully");
     return {};
@@ -60,7 +57,7 @@ QZ_COMMAND(assetShareCmd, {
     .short_help = "Share creative assets to other advertisers (POST /creative/asset/share/)",
     .long_help = asset_share::kLong,
     .flags = asset_share::kFlags,
-    .run = asset_share::run,
+    .run = cli::Requested<asset_share::build, api::creative::ShareAsset, asset_share::human, kNoCallDry>,
     .access = cli::Access::Advertiser,
 });
 

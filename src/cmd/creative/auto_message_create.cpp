@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -40,8 +39,7 @@ Examples:
   qzcli creative auto-message create --title=Hello --content="Hi there" \
     --question="Price?" --answer="See our website" --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::CreateAutoMessageRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   const auto& questions = ctx.list(kQuestion);
   const auto& answers = ctx.list(kAnswer);
   if (questions.size() != answers.size())
@@ -57,13 +55,13 @@ Status run(cli::Ctx& ctx) {
       .welcome_message = std::move(msg),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreateAutoMessage(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& id = answer.response.auto_message_id;
-  gofmt::errf("auto_message created: %s (title=%s)\n", id, ctx.str(kTitle));
-  io::outln(id);
+Status human(const cli::Ctx& ctx, const api::creative::CreateAutoMessageRequest&,
+             const api::creative::CreateAutoMessageResponse& r) {
+  gofmt::errf("auto_message created: %s (title=%s)\n", r.auto_message_id, ctx.str(kTitle));
+  io::outln(r.auto_message_id);
   return {};
 }
 
@@ -74,7 +72,8 @@ QZ_COMMAND(autoMessageCreateCmd, {
     .short_help = "Create a welcome message (POST /creative/auto_message/create/)",
     .long_help = auto_message_create::kLong,
     .flags = auto_message_create::kFlags,
-    .run = auto_message_create::run,
+    .run = cli::Requested<auto_message_create::build, api::creative::CreateAutoMessage, auto_message_create::human,
+                            kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "cli/runtime.hpp"
 
 namespace qz::cmd::creative {
 
@@ -45,6 +46,9 @@ extern const cli::Node smartVideoCreateCmd;
 inline constexpr cli::Flag kDryRunNoCall{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print body and exit; no API call"};
 inline constexpr cli::Flag kDryRunMerged{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};
 inline constexpr cli::Flag kDryRunTyped{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the JSON body that would be sent and exit, without calling the API"};
+// The dry runs of the typed requests print the body as it is sent, re-indented.
+inline constexpr cli::DryRunForm kNoCallDry{.flag = kDryRunNoCall, .style = cli::DryRunStyle::Marshalled};
+inline constexpr cli::DryRunForm kTypedDry{.flag = kDryRunTyped, .style = cli::DryRunStyle::Marshalled};
 inline constexpr cli::Flag kPageFrom1{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number (≥1, default 1)"};
 // The task commands' source video and callback.
 inline constexpr cli::Flag kSourceVideoID{.name = "video-id", .usage = "REQUIRED. Source video ID", .required = true};

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -36,8 +35,7 @@ Recommended source resolution: ≥ 1200x628.
 Example:
   qzcli creative image edit --image-id=ad-site-i18n-sg/202501015d0d --width=620 --height=788)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::ImageEditRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::ImageEditRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .image_id = ctx.str(kImageID),
@@ -47,11 +45,10 @@ Status run(cli::Ctx& ctx) {
       .image_name = ctx.str(kImageName),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::EditImage(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::creative::ImageEditRequest&, const api::creative::ImageEditResponse& r) {
   gofmt::errf("edited image: %s (%dx%d, %s, %d bytes)\n", r.image_id, r.width, r.height, r.format, r.size);
   io::outln(r.image_url);
   return {};
@@ -64,7 +61,7 @@ QZ_COMMAND(imageEditCmd, {
     .short_help = "Crop / pad an existing image (POST /creative/image/edit/)",
     .long_help = image_edit::kLong,
     .flags = image_edit::kFlags,
-    .run = image_edit::run,
+    .run = cli::Requested<image_edit::build, api::creative::EditImage, image_edit::human, kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

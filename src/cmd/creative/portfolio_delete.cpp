@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -23,17 +22,16 @@ If ANY ID is invalid (does not exist or already deleted), the entire batch fails
 Example:
   qzcli creative portfolio delete --creative-portfolio-ids=111,222 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::PortfolioDeleteRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::PortfolioDeleteRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .creative_portfolio_ids = ctx.list(kIDs),
   };
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunTyped)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::DeletePortfolios(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+Status human(const api::creative::PortfolioDeleteRequest& req, const api::creative::PortfolioDeleteResponse&) {
   gofmt::errf("deleted %d portfolio(s)\n", req.creative_portfolio_ids.size());
   return {};
 }
@@ -45,7 +43,7 @@ QZ_COMMAND(portfolioDeleteCmd, {
     .short_help = "Bulk delete creative portfolios (POST /creative/portfolio/delete/)",
     .long_help = portfolio_delete::kLong,
     .flags = portfolio_delete::kFlags,
-    .run = portfolio_delete::run,
+    .run = cli::Requested<portfolio_delete::build, api::creative::DeletePortfolios, portfolio_delete::human, kTypedDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -33,8 +32,7 @@ Optional:
 Example:
   qzcli creative quick-optimization create --video-id=v10033g50000abc --title="Summer sale")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::QuickOptimizationCreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::QuickOptimizationCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_id = ctx.str(kSourceVideoID),
@@ -44,12 +42,13 @@ Status run(cli::Ctx& ctx) {
   };
   QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunNoCall)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreateQuickOptimization(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+Status human(const api::creative::QuickOptimizationCreateRequest&,
+             const api::creative::QuickOptimizationCreateResponse& r) {
   io::errln("quick optimization task created");
-  gofmt::outf("task_id=%s\n", answer.response.TaskID());
+  gofmt::outf("task_id=%s\n", r.TaskID());
   return {};
 }
 
@@ -60,7 +59,8 @@ QZ_COMMAND(quickOptimizationCreateCmd, {
     .short_help = "Create a Quick Optimization task (POST /creative/quick_optimization/create/)",
     .long_help = quick_optimization_create::kLong,
     .flags = quick_optimization_create::kFlags,
-    .run = quick_optimization_create::run,
+    .run = cli::Requested<quick_optimization_create::build, api::creative::CreateQuickOptimization,
+                            quick_optimization_create::human, kNoCallDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/creative/creative.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::creative {
 
@@ -35,8 +34,7 @@ Optional:
 Example:
   qzcli creative video-soundtrack create --video-id=v10033g50000abc --music-volume=0.8)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+Result<api::creative::VideoSoundtrackCreateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::creative::VideoSoundtrackCreateRequest req{
       .advertiser_id = s.settings.AdvertiserID,
       .video_id = ctx.str(kSourceVideoID),
@@ -47,15 +45,13 @@ Status run(cli::Ctx& ctx) {
   if (ctx.changed(kMusicVolume)) req.music_volume = ctx.number(kMusicVolume);
   QZ_TRY_ASSIGN(req.callback_info, api::creative::BuildCallbackInfo(ctx.str(kCallbackURL), ctx.str(kCallbackExtra)));
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRunNoCall)) {
-    QZ_TRY_ASSIGN(auto body, json::tryMarshal(req));
-    return cli::dryRun(cli::kDryRunBody, body);
-  }
+  return req;
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::creative::CreateVideoSoundtrack(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+Status human(const api::creative::VideoSoundtrackCreateRequest&,
+             const api::creative::VideoSoundtrackCreateResponse& r) {
   io::errln("soundtrack task created");
-  gofmt::outf("task_id=%s\n", answer.response.TaskID());
+  gofmt::outf("task_id=%s\n", r.TaskID());
   return {};
 }
 
@@ -66,7 +62,8 @@ QZ_COMMAND(videoSoundtrackCreateCmd, {
     .short_help = "Create a Smart Video Soundtrack task (POST /creative/video_soundtrack/create/)",
     .long_help = video_soundtrack_create::kLong,
     .flags = video_soundtrack_create::kFlags,
-    .run = video_soundtrack_create::run,
+    .run = cli::Requested<video_soundtrack_create::build, api::creative::CreateVideoSoundtrack,
+                            video_soundtrack_create::human, kNoCallDry>,
     .access = cli::Access::Advertiser,
 });
 

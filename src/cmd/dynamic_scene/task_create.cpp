@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dynamic_scene {
 
@@ -27,15 +26,19 @@ Example:
 
 This API is deprecated and beta-allowlist gated.)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  if (ctx.boolean(kDryRun)) {
-    api::dynamic_scene::TaskCreateRequest req{s.settings.AdvertiserID, ctx.str(kPackageID)};
-    return cli::dryRun(cli::kDryRunBody, json::marshal(req));
-  }
-  QZ_TRY_ASSIGN(auto answer, api::dynamic_scene::CreateTask(s.client, s.settings.AdvertiserID, ctx.str(kPackageID)));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("task_id=%s\n", answer.response.task_id);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::dynamic_scene::TaskCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kPackageID)};
+}
+
+Result<core::Answer<api::dynamic_scene::TaskCreateResponse>> send(const core::Client& c,
+                                                                   const api::dynamic_scene::TaskCreateRequest& req) {
+  return api::dynamic_scene::CreateTask(c, req.advertiser_id, req.material_package_id);
+}
+
+Status human(const api::dynamic_scene::TaskCreateRequest&, const api::dynamic_scene::TaskCreateResponse& r) {
+  gofmt::outf("task_id=%s\n", r.task_id);
   return {};
 }
 
@@ -46,7 +49,7 @@ QZ_COMMAND(taskCreateCmd, {
     .short_help = "Create a dynamic-scene async task (POST /dynamic_scene/task/create/, deprecated)",
     .long_help = task_create::kLong,
     .flags = task_create::kFlags,
-    .run = task_create::run,
+    .run = cli::Requested<task_create::build, task_create::send, task_create::human, task_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

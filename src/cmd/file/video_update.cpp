@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -29,14 +28,16 @@ Examples:
   qzcli file video update --video-id=v10033g50000abc --file-name=summer-sale-v2
   qzcli file video update --video-id=v10033g50000abc --file-name=summer-sale-v2 --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+Result<api::file::UpdateVideoRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   api::file::UpdateVideoRequest req{
       .advertiser_id = s.settings.AdvertiserID, .video_id = ctx.str(kVideoID), .file_name = ctx.str(kFileName)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
-  QZ_TRY_ASSIGN(auto raw, api::file::UpdateVideo(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+Status human(const api::file::UpdateVideoRequest& req) {
   gofmt::errf("video %s renamed → %s (verify via 'qzcli file video info --video-ids=%s')\n", req.video_id,
               req.file_name, req.video_id);
   return {};
@@ -49,7 +50,7 @@ QZ_COMMAND(videoUpdateCmd, {
     .short_help = "Rename an ad-library video (POST /file/video/ad/update/)",
     .long_help = video_update::kLong,
     .flags = video_update::kFlags,
-    .run = video_update::run,
+    .run = cli::Requested<video_update::build, api::file::UpdateVideo, video_update::human, video_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/playable/playable.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::playable {
 
@@ -20,13 +19,14 @@ A deleted creative gets the operation status DELETED and is still listed by
 Example:
   qzcli playable delete --playable-id=<PLAYABLE_ID>)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::playable::DeleteRequest req{.advertiser_id = s.settings.AdvertiserID, .playable_id = ctx.str(kPlayableID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
-  QZ_TRY_ASSIGN(auto answer, api::playable::Delete(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("deleted playable_id=%s\n", answer.response.playable_id);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::playable::DeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .playable_id = ctx.str(kPlayableID)};
+}
+
+Status human(const api::playable::DeleteRequest&, const api::playable::DeleteResponse& r) {
+  gofmt::outf("deleted playable_id=%s\n", r.playable_id);
   return {};
 }
 
@@ -37,7 +37,7 @@ QZ_COMMAND(deleteCmd, {
     .short_help = "Delete a playable creative (POST /playable/delete/)",
     .long_help = delete_::kLong,
     .flags = delete_::kFlags,
-    .run = delete_::run,
+    .run = cli::Requested<delete_::build, api::playable::Delete, delete_::human, delete_::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/playable/playable.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::playable {
 
@@ -19,15 +18,15 @@ or used in real ads. The playable_id comes from 'qzcli playable upload'.
 Example:
   qzcli playable save --playable-id=<PLAYABLE_ID> --playable-name="Puzzle demo")";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::playable::SaveRequest req{.advertiser_id = s.settings.AdvertiserID,
-                                 .playable_id = ctx.str(kPlayableID),
-                                 .playable_name = ctx.str(kPlayableName)};
-  if (ctx.boolean(kDryRun)) return cli::dryRun(cli::kDryRunBody, json::marshal(req));
-  QZ_TRY_ASSIGN(auto answer, api::playable::Save(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::playable::SaveRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID,
+          .playable_id = ctx.str(kPlayableID),
+          .playable_name = ctx.str(kPlayableName)};
+}
+
+Status human(const api::playable::SaveRequest&, const api::playable::SaveResponse& r) {
   gofmt::outf("%s  %s  status=%s  orientation=%s\n", r.playable_id, r.playable_name, r.status,
               r.playable_orientation);
   if (!r.playable_url.empty()) gofmt::outf("  url=%s\n", r.playable_url);
@@ -41,7 +40,7 @@ QZ_COMMAND(saveCmd, {
     .short_help = "Save (name) an uploaded playable creative (POST /playable/save/)",
     .long_help = save::kLong,
     .flags = save::kFlags,
-    .run = save::run,
+    .run = cli::Requested<save::build, api::playable::Save, save::human, save::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,8 +1,6 @@
 #include "api/subscription/subscription.hpp"
-#include "cli/dry_run_masked.hpp"
 #include "cmd/subscription/subscription.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::subscription {
 
@@ -67,12 +65,12 @@ Example:
     --callback-url=https://example.com/webhook --detail-advertiser-id=ADVERTISER_ID \
     --detail-access-token=ADVERTISER_SCOPED_TOKEN)";
 
-// The detail's access token is a credential too.
-constexpr std::string_view kDetailSecretKeys[] = {"access_token"};
+// The app secret and the detail's access token are printed masked in dry runs.
+constexpr std::string_view kSubscribeSecretKeys[] = {"secret", "subscription_detail.access_token"};
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunPlain, .secrets = kSubscribeSecretKeys};
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::subscription::SubscribeRequest req{
+api::subscription::SubscribeRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {
       .app_id = ctx.str(kAppID),
       .secret = ctx.str(kSecret),
       .subscribe_entity = ctx.str(kSubscribeEntity),
@@ -93,15 +91,10 @@ Status run(cli::Ctx& ctx) {
               .qzo_qcm_account_id = ctx.str(kQcmAccountID),
           },
   };
-  if (ctx.boolean(kDryRun)) {
-    json::Node shown = cli::maskSecrets(json::toNode(req), kSecretKeys);
-    if (json::Node* detail = shown.find("subscription_detail"))
-      *detail = cli::maskSecrets(std::move(*detail), kDetailSecretKeys);
-    return cli::dryRunNode(cli::kDryRunPlain, shown);
-  }
-  QZ_TRY_ASSIGN(auto answer, api::subscription::Subscribe(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("subscription_id=%s\n", answer.response.subscription_id);
+}
+
+Status human(const api::subscription::SubscribeRequest&, const api::subscription::SubscribeResponse& r) {
+  gofmt::outf("subscription_id=%s\n", r.subscription_id);
   return {};
 }
 
@@ -112,7 +105,7 @@ QZ_COMMAND(subscribeCmd, {
     .short_help = "Create a webhook subscription (POST /subscription/subscribe/)",
     .long_help = subscribe::kLong,
     .flags = subscribe::kFlags,
-    .run = subscribe::run,
+    .run = cli::Requested<subscribe::build, api::subscription::Subscribe, subscribe::human, subscribe::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -14,5 +14,6 @@ inline constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Boo
 
 // The app secret is printed masked in dry runs.
 inline constexpr std::string_view kSecretKeys[] = {"secret"};
+inline constexpr cli::DryRunForm kMaskedDry{.flag = kDryRun, .banner = cli::kDryRunPlain, .secrets = kSecretKeys};
 
 }  // namespace qz::cmd::subscription

@@ -1,8 +1,6 @@
 #include "api/subscription/subscription.hpp"
-#include "cli/dry_run_masked.hpp"
 #include "cmd/subscription/subscription.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::subscription {
 
@@ -21,14 +19,12 @@ Required:
 Example:
   qzcli subscription unsubscribe --app-id=APP_ID --secret=APP_SECRET --subscription-id=SUBSCRIPTION_ID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::subscription::UnsubscribeRequest req{
-      .app_id = ctx.str(kAppID), .secret = ctx.str(kSecret), .subscription_id = ctx.str(kSubscriptionID)};
-  if (ctx.boolean(kDryRun)) return cli::dryRunMasked(cli::kDryRunPlain, req, kSecretKeys);
-  QZ_TRY_ASSIGN(auto answer, api::subscription::Unsubscribe(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("OK: unsubscribed subscription_id=%s\n", answer.response.subscription_id.value);
+api::subscription::UnsubscribeRequest build(const cli::Ctx& ctx, const cli::Session&) {
+  return {.app_id = ctx.str(kAppID), .secret = ctx.str(kSecret), .subscription_id = ctx.str(kSubscriptionID)};
+}
+
+Status human(const api::subscription::UnsubscribeRequest&, const api::subscription::UnsubscribeResponse& r) {
+  gofmt::outf("OK: unsubscribed subscription_id=%s\n", r.subscription_id.value);
   return {};
 }
 
@@ -39,7 +35,7 @@ QZ_COMMAND(unsubscribeCmd, {
     .short_help = "Cancel a webhook subscription (POST /subscription/unsubscribe/)",
     .long_help = unsubscribe::kLong,
     .flags = unsubscribe::kFlags,
-    .run = unsubscribe::run,
+    .run = cli::Requested<unsubscribe::build, api::subscription::Unsubscribe, unsubscribe::human, kMaskedDry>,
     .access = cli::Access::Client,
 });
 

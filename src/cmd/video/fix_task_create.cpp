@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/video/video.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::video {
 
@@ -42,22 +41,26 @@ Examples:
   qzcli video fix-task create --video-id=v10033g50000abc,v10033g50000def
   qzcli video fix-task create --video-id=v10033g50000abc --auto-bind-enabled --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  std::optional<bool> autoBind;
-  if (ctx.changed(kAutoBindEnabled)) autoBind = ctx.boolean(kAutoBindEnabled);
-  std::vector<api::video::FixTaskItem> items;
-  for (const auto& id : ctx.list(kVideoID)) items.push_back({id, autoBind});
-  if (ctx.boolean(kDryRun))
-    return cli::dryRun(cli::kDryRunBody, json::marshal(api::video::FixTaskCreateRequest{s.settings.AdvertiserID, items}));
-  QZ_TRY_ASSIGN(auto answer, api::video::CreateFixTask(s.client, s.settings.AdvertiserID, items));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& tasks = answer.response.tasks;
-  if (tasks.empty()) {
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Marshalled};
+
+api::video::FixTaskCreateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  const std::optional<bool> autoBind = cli::givenBool(ctx, kAutoBindEnabled);
+  api::video::FixTaskCreateRequest req{.advertiser_id = s.settings.AdvertiserID};
+  for (const auto& id : ctx.list(kVideoID)) req.tasks.push_back({id, autoBind});
+  return req;
+}
+
+Result<core::Answer<api::video::FixTaskCreateResponse>> send(const core::Client& c,
+                                                              const api::video::FixTaskCreateRequest& req) {
+  return api::video::CreateFixTask(c, req.advertiser_id, req.tasks);
+}
+
+Status human(const api::video::FixTaskCreateRequest&, const api::video::FixTaskCreateResponse& r) {
+  if (r.tasks.empty()) {
     io::errln("no tasks returned");
     return {};
   }
-  for (const auto& t : tasks) {
+  for (const auto& t : r.tasks) {
     if (!t.fix_task_id.empty())
       gofmt::outf("video=%s  fix_task_id=%s  flaws=%v\n", t.video_id, t.fix_task_id, t.flaw_types);
     else
@@ -73,7 +76,7 @@ QZ_COMMAND(fixTaskCreateCmd, {
     .short_help = "Create a Smart Fix task to auto-detect and fix video issues (POST /video/fix/task/create/)",
     .long_help = fix_task_create::kLong,
     .flags = fix_task_create::kFlags,
-    .run = fix_task_create::run,
+    .run = cli::Requested<fix_task_create::build, fix_task_create::send, fix_task_create::human, fix_task_create::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/nvo/nvo.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::campaign {
 
@@ -32,22 +31,19 @@ Example:
 
 )" QZ_NVO_DEPRECATION;
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::campaign::NvoMaterialStatusUpdateRequest req{
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::campaign::NvoMaterialStatusUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_id = ctx.str(kCampaignID),
       .ad_material_ids = ctx.list(kAdMaterialID),
       .material_status = ctx.str(kMaterialStatus),
   };
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    return output::PrintJSON(req);
-  }
+}
 
-  QZ_TRY_ASSIGN(auto answer, api::campaign::UpdateNvoMaterialStatus(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+Status human(const api::campaign::NvoMaterialStatusUpdateRequest&,
+             const api::campaign::NvoMaterialStatusUpdateResponse& r) {
   gofmt::outf("campaign=%s  status=%s  materials=%d\n", r.campaign_id, r.material_status, r.ad_material_ids.size());
   for (const auto& id : r.ad_material_ids) io::outln(id);
   return {};
@@ -60,7 +56,8 @@ QZ_COMMAND(nvoMaterialStatusUpdateCmd, {
     .short_help = "Disable or enable creatives in a Legacy Auvana Campaign (POST /campaign/nvo/material_status/update/)",
     .long_help = material_status_update::kLong,
     .flags = material_status_update::kFlags,
-    .run = material_status_update::run,
+    .run = cli::Requested<material_status_update::build, api::campaign::UpdateNvoMaterialStatus,
+                            material_status_update::human, material_status_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -69,19 +69,21 @@ Result<Items> readOrdalaItemList(std::string_view inlineJSON, const std::string&
   return items;
 }
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+Result<api::campaign::OrdalaCreativeUpdateRequest> build(const cli::Ctx& ctx, const cli::Session& s) {
   QZ_TRY_ASSIGN(auto items, readOrdalaItemList(ctx.str(kItemListJSON), ctx.str(kItemListFile), ctx.list(kItemID),
                                                ctx.list(kSpuIDList)));
-  api::campaign::OrdalaCreativeUpdateRequest req{
+  return api::campaign::OrdalaCreativeUpdateRequest{
       .advertiser_id = s.settings.AdvertiserID,
       .campaign_id = ctx.str(kCampaignID),
       .action = ctx.str(kAction),
       .item_list = std::move(items),
   };
-  if (ctx.boolean(kDryRun)) return cli::dryRunRecord(cli::kDryRunBody, req, cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::campaign::UpdateOrdalaCreative(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+}
+
+Status human(const api::campaign::OrdalaCreativeUpdateRequest& req,
+             const api::campaign::OrdalaCreativeUpdateResponse&) {
   gofmt::errf("%s applied to %d item(s) in campaign %s (verify via /ordala/report/get/ after ~20 min)\n", req.action,
               req.item_list->size(), req.campaign_id);
   return {};
@@ -94,7 +96,8 @@ QZ_COMMAND(ordalaCreativeUpdateCmd, {
     .short_help = "Remove or add back creatives in a Ordala Campaign (POST /campaign/ordala/creative/update/)",
     .long_help = ordala_creative_update::kLong,
     .flags = ordala_creative_update::kFlags,
-    .run = ordala_creative_update::run,
+    .run = cli::Requested<ordala_creative_update::build, api::campaign::UpdateOrdalaCreative,
+                            ordala_creative_update::human, ordala_creative_update::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -2,7 +2,6 @@
 #include "cli/runtime.hpp"
 #include "cmd/campaign/ordala/ordala.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::campaign {
 
@@ -24,15 +23,19 @@ Use --dry-run to preview the body without calling the API.
 Example:
   qzcli campaign ordala session delete --session-id=SID)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const std::string& sessionID = ctx.str(kSessionID);
-  if (ctx.boolean(kDryRun))
-    return cli::dryRunRecord(cli::kDryRunBody, api::campaign::OrdalaSessionDeleteRequest{s.settings.AdvertiserID, sessionID},
-                             cli::DryRunStyle::Plain);
-  QZ_TRY_ASSIGN(auto answer, api::campaign::DeleteOrdalaSession(s.client, s.settings.AdvertiserID, sessionID));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("session %s deleted\n", sessionID);
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
+
+api::campaign::OrdalaSessionDeleteRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {s.settings.AdvertiserID, ctx.str(kSessionID)};
+}
+
+Result<core::Answer<api::campaign::OrdalaSessionDeleteResponse>> send(
+    const core::Client& c, const api::campaign::OrdalaSessionDeleteRequest& req) {
+  return api::campaign::DeleteOrdalaSession(c, req.advertiser_id, req.session_id);
+}
+
+Status human(const api::campaign::OrdalaSessionDeleteRequest& req, const api::campaign::OrdalaSessionDeleteResponse&) {
+  gofmt::errf("session %s deleted\n", req.session_id);
   return {};
 }
 
@@ -43,7 +46,8 @@ QZ_COMMAND(ordalaSessionDeleteCmd, {
     .short_help = "Delete a max delivery / creative boost session (POST /campaign/ordala/session/delete/)",
     .long_help = ordala_session_delete::kLong,
     .flags = ordala_session_delete::kFlags,
-    .run = ordala_session_delete::run,
+    .run = cli::Requested<ordala_session_delete::build, ordala_session_delete::send, ordala_session_delete::human,
+                            ordala_session_delete::kDry>,
     .access = cli::Access::Advertiser,
 });
 
