@@ -70,6 +70,15 @@ void keepToExit(T&& value) {
 }
 // The half of an answer the run's mode reads: the records for the human layout, else the raw data.
 inline core::Reads modeReads(const Ctx& ctx) { return ctx.human() ? core::Reads::Records : core::Reads::Raw; }
+// The type of the records in an endpoint's answer (Result<core::Answer<T>>), or nullptr.
+template <class R>
+struct AnswerRecords {
+  static const json::detail::TypeOps* type() { return nullptr; }
+};
+template <class T>
+struct AnswerRecords<Result<core::Answer<T>>> {
+  static const json::detail::TypeOps* type() { return &json::detail::opsOf<T>(); }
+};
 // A human layout called with the context first when it takes one.
 template <auto Human, class... A>
 Status callHuman(const Ctx& ctx, const A&... a) {
@@ -88,7 +97,7 @@ Status printAnswer(const Ctx& ctx, Answer&& answer, H&& human) {
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
-  const core::AnswerUse use(detail::modeReads(ctx));
+  const core::AnswerUse use(detail::modeReads(ctx), detail::AnswerRecords<decltype(Call(ctx, session))>::type());
   QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
   return detail::printAnswer(ctx, std::move(answer),
                              [&](const auto& a) { return detail::callHuman<Human>(ctx, a.response); });
@@ -171,7 +180,8 @@ Status Requested(Ctx& ctx) {
   }
   const auto& request = detail::unwrapped(built);
   if (ctx.boolean(Dry.flag)) return dryRunAs(Dry, json::toNode(request));
-  const core::AnswerUse use(detail::modeReads(ctx));
+  const core::AnswerUse use(detail::modeReads(ctx),
+                            detail::AnswerRecords<decltype(Send(session.client, request))>::type());
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
   if constexpr (std::is_same_v<decltype(answer), core::Data>) {
     if (!ctx.human()) return output::PrintRawJSON(answer);

@@ -8,8 +8,15 @@ namespace {
 Reads g_reads = Reads::Both;
 }  // namespace
 
-AnswerUse::AnswerUse(Reads reads) : outer_(g_reads) { g_reads = reads; }
-AnswerUse::~AnswerUse() { g_reads = outer_; }
+AnswerUse::AnswerUse(Reads reads, const json::detail::TypeOps* type)
+    : outer_(g_reads), outerType_(detail::expectedDataType()) {
+  g_reads = reads;
+  detail::expectDataType(reads == Reads::Raw ? type : nullptr);
+}
+AnswerUse::~AnswerUse() {
+  g_reads = outer_;
+  detail::expectDataType(outerType_);
+}
 
 Status checkObjectOrNull(std::string_view data, std::string_view record) {
   QZ_TRY(json::validate(data));
@@ -39,7 +46,11 @@ Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_vi
   // The data comes from an envelope whose whole text was checked, so its text may be given
   // back as it is read.
   const auto use = g_reads == Reads::Records ? json::detail::Text::Released : json::detail::Text::Kept;
-  if (auto st = json::detail::decodeText(data, g_reads == Reads::Raw ? nullptr : response, ops, use); !st) {
+  // Only checked: the envelope's pass may have done that already.
+  std::optional<Status> checked;
+  if (g_reads == Reads::Raw) checked = detail::takeDataCheck(data, ops);
+  if (auto st = checked ? std::move(*checked) : json::detail::decodeText(data, g_reads == Reads::Raw ? nullptr : response, ops, use);
+      !st) {
     if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
     return false;
   }

@@ -51,17 +51,19 @@ Status checkObjectOrNull(std::string_view data, std::string_view record);
 //            decoded (Answer::raw then reads as zeros there), so the text and its records are
 //            not held whole at the same time.
 // An endpoint function that reads the records it decoded (to check them, say) decodes under
-// an AnswerUse(Reads::Both) of its own.
+// an AnswerUse(Reads::Both) of its own. With Raw, `type` names the type the answer's `data`
+// will be checked against, so that the check is done in the pass that reads the envelope.
 enum class Reads : uint8_t { Both, Raw, Records };
 class AnswerUse {
  public:
-  explicit AnswerUse(Reads reads);
+  explicit AnswerUse(Reads reads, const json::detail::TypeOps* type = nullptr);
   ~AnswerUse();
   AnswerUse(const AnswerUse&) = delete;
   AnswerUse& operator=(const AnswerUse&) = delete;
 
  private:
   Reads outer_;
+  const json::detail::TypeOps* outerType_;
 };
 
 // The policy applied to `data` for a response of the given type: false when a failure was

@@ -567,10 +567,30 @@ struct envelope {
 };
 QZ_JSON(envelope, code, message, request_id, data)
 
+// The outcome of checking the last envelope's `data` against the expected type, and which
+// text it was: where it lies, its size and its first and last bytes.
+struct DataCheck {
+  const json::detail::TypeOps* type = nullptr;
+  const char* data = nullptr;
+  size_t size = 0;
+  std::string head, tail;
+  std::optional<Status> result;
+};
+const json::detail::TypeOps* g_expected = nullptr;
+DataCheck g_check;
+
+constexpr size_t kCheckMark = 32;
+
+void rememberCheck(const json::detail::TypeOps* type, std::string_view data, Status result) {
+  g_check = DataCheck{type, data.data(), data.size(), std::string(data.substr(0, kCheckMark)),
+                      std::string(data.substr(data.size() - std::min(data.size(), kCheckMark))), std::move(result)};
+}
+
 // Reads the envelope from the top level of the body: syntax errors anywhere first, then a
 // body that is not an object (the type named with its package, client.envelope), then the
-// fields' types. `data` is left in the body.
-Result<envelope> readEnvelope(std::string_view body) {
+// fields' types. `data` is left in the body; with `check`, it is also checked against
+// check->type on the way.
+Result<envelope> readEnvelope(std::string_view body, json::detail::SpanCheck* check = nullptr) {
   envelope env;
   const size_t first = body.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && body[first] != '{' && body[first] != 'n') {
@@ -579,7 +599,8 @@ Result<envelope> readEnvelope(std::string_view body) {
     const std::string_view kind = c == '[' ? "array" : c == '"' ? "string" : c == 't' || c == 'f' ? "bool" : "number";
     return fail("json: cannot unmarshal " + std::string(kind) + " into Go value of type client.envelope");
   }
-  QZ_TRY(json::decodeInto(body, env));
+  if (check) QZ_TRY(json::detail::decodeTextChecking(body, &env, json::detail::opsOf<envelope>(), *check));
+  else QZ_TRY(json::decodeInto(body, env));
   return env;
 }
 
@@ -637,9 +658,29 @@ Result<Envelope> decodeEnvelope(std::string_view body) {
                   std::string(body.substr(env.data.begin, env.data.end - env.data.begin))};
 }
 
+namespace detail {
+
+void expectDataType(const json::detail::TypeOps* type) { g_expected = type; }
+const json::detail::TypeOps* expectedDataType() { return g_expected; }
+
+std::optional<Status> takeDataCheck(std::string_view data, const json::detail::TypeOps& type) {
+  DataCheck c = std::move(g_check);
+  g_check = DataCheck{};
+  if (c.type != &type || c.data != data.data() || c.size != data.size() || !c.result) return std::nullopt;
+  // The same buffer could in principle hold other text by now: its ends must still read the same.
+  if (data.substr(0, kCheckMark) != c.head || data.substr(data.size() - std::min(data.size(), kCheckMark)) != c.tail)
+    return std::nullopt;
+  return std::move(c.result);
+}
+
+}  // namespace detail
+
 Result<Data> handleEnvelope(long status, std::string body) {
+  g_check = DataCheck{};
   if (status >= 500) return fail(serverError(status, body));
-  auto env = readEnvelope(body);
+  std::optional<json::detail::SpanCheck> check;
+  if (g_expected) check.emplace(json::detail::SpanCheck{.type = g_expected});
+  auto env = readEnvelope(body, check ? &*check : nullptr);
   if (!env) {
     return fail("decode response (status=" + std::to_string(status) + "): " + env.error().text() +
                 " body=" + cutBody(body, 500));
@@ -648,6 +689,9 @@ Result<Data> handleEnvelope(long status, std::string body) {
   // The body's buffer becomes the data: cut to the data's bytes in place, without a copy.
   body.erase(env->data.end);
   body.erase(0, env->data.begin);
+  // The check met the `data` that counts (a later duplicate key replaces an earlier one).
+  if (check && check->result && check->span.begin == env->data.begin && check->span.end == env->data.end)
+    rememberCheck(g_expected, body, std::move(*check->result));
   return body;
 }
 

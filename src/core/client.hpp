@@ -5,11 +5,16 @@
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/error.hpp"
+
+namespace qz::json::detail {
+struct TypeOps;
+}
 
 namespace qz::core {
 
@@ -130,6 +135,16 @@ Result<Envelope> decodeEnvelope(std::string_view body);
 // otherwise decode {code,message,request_id,data}; non-zero code -> API error. The data is
 // cut from the body's own buffer.
 Result<Data> handleEnvelope(long status, std::string body);
+
+namespace detail {
+// The type the `data` of the answers to come is checked against, without keeping anything
+// (nullptr: none). handleEnvelope then checks it in its own pass over the body, and
+// takeDataCheck hands that outcome to the next check of that same `data` against that type,
+// which is then spared a pass of its own.
+void expectDataType(const json::detail::TypeOps* type);
+const json::detail::TypeOps* expectedDataType();
+std::optional<Status> takeDataCheck(std::string_view data, const json::detail::TypeOps& type);
+}  // namespace detail
 
 // Cuts a text to n bytes (fewer when the cut would split a character) followed by "..." when
 // it is longer (error bodies).

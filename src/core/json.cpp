@@ -424,25 +424,35 @@ namespace {
 
 // ---- writers over validated text ----------------------------------------------------------
 
-// Where the writers put their text: a string, or a bounded buffer handed on in pieces.
+// Where the writers put their text: a string, or a bounded buffer handed on in pieces. A
+// writer asks for room (at most kRoom bytes), writes there, then says where it stopped.
+constexpr size_t kRoom = 4096;
+
 struct StringOut {
   std::string& s;
-  void put(char c) { s.push_back(c); }
-  void append(std::string_view v) { s.append(v); }
-  void newline(size_t spaces) {
-    s.push_back('\n');
-    s.append(spaces, ' ');
+  size_t used = s.size();
+  char* room(size_t n) {
+    if (s.size() - used < n) s.resize(std::max(used + n, 2 * s.size()));
+    return s.data() + used;
   }
+  void done(const char* p) { used = static_cast<size_t>(p - s.data()); }
+  void append(std::string_view v) {
+    if (s.size() > used) s.resize(used);
+    s.append(v);
+    used = s.size();
+  }
+  void finish() { s.resize(used); }
 };
 
 class ChunkOut {
  public:
   ChunkOut(void (*write)(void*, std::string_view), void* ctx)
       : write_(write), ctx_(ctx), buf_(std::make_unique<char[]>(kIndentChunk)) {}
-  void put(char c) {
-    if (n_ == kIndentChunk) flush();
-    buf_[n_++] = c;
+  char* room(size_t n) {
+    if (kIndentChunk - n_ < n) flush();
+    return buf_.get() + n_;
   }
+  void done(const char* p) { n_ = static_cast<size_t>(p - buf_.get()); }
   void append(std::string_view v) {
     if (v.size() <= kIndentChunk - n_) {
       std::memcpy(buf_.get() + n_, v.data(), v.size());
@@ -457,22 +467,7 @@ class ChunkOut {
       v.remove_prefix(k);
     }
   }
-  void newline(size_t spaces) {
-    if (n_ + 1 + spaces > kIndentChunk) {
-      put('\n');
-      while (spaces > 0) {
-        if (n_ == kIndentChunk) flush();
-        const size_t k = std::min(kIndentChunk - n_, spaces);
-        std::memset(buf_.get() + n_, ' ', k);
-        n_ += k;
-        spaces -= k;
-      }
-      return;
-    }
-    buf_[n_++] = '\n';
-    std::memset(buf_.get() + n_, ' ', spaces);
-    n_ += spaces;
-  }
+  void finish() { flush(); }
   void flush() {
     if (n_ > 0) write_(ctx_, std::string_view(buf_.get(), n_));
     n_ = 0;
@@ -496,6 +491,24 @@ size_t stringEnd(std::string_view s, size_t i) {
   }
 }
 
+// A line break and `spaces` spaces.
+template <class Out>
+void newline(Out& out, size_t spaces) {
+  if (spaces < kRoom) {
+    char* o = out.room(spaces + 1);
+    *o++ = '\n';
+    std::memset(o, ' ', spaces);
+    out.done(o + spaces);
+    return;
+  }
+  out.append("\n");
+  for (; spaces > 0; spaces -= std::min(spaces, kRoom)) {
+    char* o = out.room(kRoom);
+    std::memset(o, ' ', std::min(spaces, kRoom));
+    out.done(o + std::min(spaces, kRoom));
+  }
+}
+
 // Re-indents valid JSON, `width` spaces a level, an element or member a line and ": " after
 // keys: only white space between tokens changes, and empty arrays and objects stay "[]" and
 // "{}". Leading white space is dropped; white space after the value is kept as it is.
@@ -504,62 +517,93 @@ void reindent(Out& out, std::string_view s, size_t width, int depth = 0) {
   size_t valueEnd = s.size();
   while (valueEnd > 0 && isSpace(s[valueEnd - 1])) --valueEnd;
   const std::string_view trailing = s.substr(valueEnd);
-  s = s.substr(0, valueEnd);
-  auto newline = [&] { out.newline(width * static_cast<size_t>(depth)); };
-  bool needIndent = false;
-  for (size_t i = 0; i < s.size();) {
-    const char c = s[i];
-    if (isSpace(c)) {
-      ++i;
-      continue;
-    }
-    if (needIndent && c != '}' && c != ']') {
-      needIndent = false;
-      ++depth;
-      newline();
-    }
+  const char* p = s.data();
+  const char* const e = p + valueEnd;
+  size_t spaces = width * static_cast<size_t>(depth);
+  // A token of at most kShort bytes with kShort more bytes of text after it is copied in
+  // 16-byte blocks.
+  constexpr size_t kShort = 64;
+  while (p < e) {
+    const char c = *p;
     switch (c) {
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r':
+        ++p;
+        break;
       case '{':
-      case '[':
-        needIndent = true;  // delayed so that empty ones stay {} and []
-        out.put(c);
-        ++i;
+      case '[': {
+        const char close = c == '{' ? '}' : ']';
+        const char* q = scan::skipSpace(p + 1, e);
+        char* o = out.room(2);
+        *o++ = c;
+        if (q < e && *q == close) {  // empty: stays {} or []
+          *o++ = close;
+          out.done(o);
+          p = q + 1;
+          break;
+        }
+        out.done(o);
+        spaces += width;
+        newline(out, spaces);
+        p = q;
         break;
-      case ',':
-        out.put(c);
-        newline();
-        ++i;
-        break;
-      case ':':
-        out.append(": ");
-        ++i;
-        break;
+      }
       case '}':
       case ']':
-        if (needIndent) {
-          needIndent = false;
+      case ',': {
+        if (c == ',') {
+          char* o = out.room(1);
+          *o = ',';
+          out.done(o + 1);
+          newline(out, spaces);
         } else {
-          --depth;
-          newline();
+          spaces -= width;
+          newline(out, spaces);
+          char* o = out.room(1);
+          *o = c;
+          out.done(o + 1);
         }
-        out.put(c);
-        ++i;
+        ++p;
         break;
-      case '"': {
-        const size_t e = stringEnd(s, i);
-        out.append(s.substr(i, e - i));
-        i = e;
+      }
+      case ':': {
+        char* o = out.room(2);
+        o[0] = ':';
+        o[1] = ' ';
+        out.done(o + 2);
+        ++p;
         break;
       }
       default: {
-        size_t e = i;
-        while (e < s.size() && !isSpace(s[e]) && s[e] != ',' && s[e] != ']' && s[e] != '}' && s[e] != ':') ++e;
-        out.append(s.substr(i, e - i));
-        i = e;
+        const char* q;
+        if (c == '"') {
+          q = p + 1;
+          for (;;) {
+            q = scan::stringRun<false>(q, e);
+            if (q >= e || *q == '"') break;
+            q += 2;  // an escape: the backslash and the byte after it
+          }
+          q = std::min(q + 1, e);
+        } else {  // a number or a literal
+          q = p + 1;
+          while (q < e && !isSpace(*q) && *q != ',' && *q != ']' && *q != '}' && *q != ':') ++q;
+        }
+        const size_t n = static_cast<size_t>(q - p);
+        if (n <= kShort && static_cast<size_t>(e - p) >= 2 * kShort) {
+          char* o = out.room(kShort);
+          for (size_t k = 0; k < n; k += 16) __builtin_memcpy(o + k, p + k, 16);
+          out.done(o + n);
+        } else {
+          out.append(std::string_view(p, n));
+        }
+        p = q;
       }
     }
   }
   out.append(trailing);
+  out.finish();
 }
 
 // Drops the white space between the tokens of valid JSON; when asked, also writes <, >, &

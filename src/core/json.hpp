@@ -562,6 +562,16 @@ const TypeOps& opsOf() {
 // that the text and its records are not held whole at the same time.
 enum class Text : uint8_t { Kept, Released };
 Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text text_use = Text::Kept);
+// decodeText (text kept), with the first located member (RawSpan) met also checked against
+// `check.type` as decodeText(its text, nullptr, check.type) would: `check` gets where that
+// member's text lies and the outcome (no outcome when no such member is met, or when the
+// text is not JSON). What this call returns is as without the check.
+struct SpanCheck {
+  const TypeOps* type = nullptr;
+  RawSpan span;
+  std::optional<Status> result;
+};
+Status decodeTextChecking(std::string_view text, void* out, const TypeOps& ops, SpanCheck& check);
 Node toNode(const void* value, const TypeOps& ops);
 // The name decode errors give a type: the leaf or record name, "[]" before a list's element,
 // "map[string]" before a map's value ("int64", "[]string", "map[string]AdInfo").

@@ -99,6 +99,10 @@ class Decoder {
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record),
         released_(use == Text::Released ? text.data() : nullptr) {}
 
+  // The first located member met is also checked, as decodeText would check its text alone;
+  // the decode goes on as without it.
+  void checkSpan(SpanCheck& check) { spanCheck_ = &check; }
+
   Res document(void* out, const TypeOps& ops) {
     p_ = scan::skipSpace(p_, end_);
     Res r = value(out, ops);
@@ -117,6 +121,36 @@ class Decoder {
   int depth_ = 0;
   Error err_;
   const char* released_;  // the text before it is given back; nullptr when the text is kept
+  SpanCheck* spanCheck_ = nullptr;  // until the first located member is met
+
+  // A located value at p_, checked against spanType_ on the way over it. A wrong type is
+  // the check's result only: the value is then passed over again for its syntax alone.
+  Res checkSpan() {
+    SpanCheck& check = *spanCheck_;
+    spanCheck_ = nullptr;
+    const TypeOps& type = *check.type;
+    const char* start = p_;
+    const int depth = depth_;
+    const std::string_view record = record_;
+    std::vector<std::string_view> path;
+    path.swap(path_);
+    record_ = type.kind == TypeKind::Record ? type.name : "record";
+    const Res r = value(nullptr, type);
+    record_ = record;
+    path_.swap(path);
+    if (r == Res::Syntax) return r;
+    check.span = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
+    if (r == Res::Ok) {
+      check.result = Status{};
+      return r;
+    }
+    check.result = std::unexpected(takeError());
+    depth_ = depth;
+    p_ = start;
+    const Res skipped = skip();
+    check.span.end = static_cast<size_t>(p_ - begin_);
+    return skipped;
+  }
 
   // Gives back the text passed since the last time, in steps of kReleaseStep.
   static constexpr size_t kReleaseStep = size_t{4} << 20;
@@ -403,7 +437,7 @@ class Decoder {
       }
       case TypeKind::RawSpan: {
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok || !out) return r;
+        if (Res r = spanCheck_ ? checkSpan() : skip(); r != Res::Ok || !out) return r;
         *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
         return Res::Ok;
       }
@@ -497,12 +531,9 @@ void unpackFields(FieldDesc* out, const PackedField* rows, size_t n, const char*
     out[i] = FieldDesc{keys + rows[i].keyAt, types[rows[i].type], rows[i].offset, rows[i].keyLength, rows[i].omitempty};
 }
 
-Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
-  // What a large answer's records take (the records and the texts they hold) stays within
-  // about twice its size.
-  mem::HeapReserve reserve(out ? 2 * text.size() : 0);
-  const Res r = d.document(out, ops);
+namespace {
+
+Status finish(Decoder& d, Res r, std::string_view text, Text use) {
   if (r == Res::Ok) return {};
   // A syntax error anywhere in the text wins over a wrong type met before it: the text counts
   // as checked whole before any value is read. Text that is given back was checked whole
@@ -510,6 +541,22 @@ Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use
   if (use == Text::Kept || r == Res::Syntax) QZ_TRY(validate(text));
   if (r == Res::Failed) return std::unexpected(d.takeError());
   return fail("json: invalid text");  // the scanner and the parser disagree: not reached
+}
+
+}  // namespace
+
+Status decodeTextChecking(std::string_view text, void* out, const TypeOps& ops, SpanCheck& check) {
+  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", Text::Kept);
+  d.checkSpan(check);
+  return finish(d, d.document(out, ops), text, Text::Kept);
+}
+
+Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
+  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
+  // What a large answer's records take (the records and the texts they hold) stays within
+  // about twice its size.
+  mem::HeapReserve reserve(out ? 2 * text.size() : 0);
+  return finish(d, d.document(out, ops), text, use);
 }
 
 Node toNode(const void* p, const TypeOps& ops) {

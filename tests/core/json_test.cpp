@@ -294,6 +294,43 @@ TEST(JsonIndent, OnlyWhiteSpaceBetweenTokensChanges) {
   EXPECT_EQ(json::indent("{}}").error().text(), "invalid character '}' after top-level value");
 }
 
+// Tokens of every length are copied whole, at the end of the text too and across the pieces
+// indentTo hands on; nesting as deep as the parser allows is laid out level by level.
+TEST(JsonIndent, TokensOfEveryLengthAndDeepNesting) {
+  auto pieces = [](std::string_view text) {
+    std::string out;
+    auto st = json::indentTo(text, false, [](void* c, std::string_view p) { static_cast<std::string*>(c)->append(p); }, &out);
+    EXPECT_TRUE(st) << text.substr(0, 80);
+    return out;
+  };
+  for (size_t n : {0, 1, 15, 16, 17, 47, 63, 64, 65, 127, 128, 129, 200, 70000, 140000}) {
+    const std::string str = "\"" + std::string(n, 'x') + "\\\"\"";  // ends with an escaped quote
+    const std::string num = "-1" + std::string(n, '0');
+    const std::string in = "[" + str + " ,\n" + num + "]";
+    const std::string want = "[\n  " + str + ",\n  " + num + "\n]";
+    EXPECT_EQ(*json::indent(in), want) << n;
+    EXPECT_EQ(pieces(in), want) << n;
+    EXPECT_EQ(*json::indent(str), str) << n;
+    EXPECT_EQ(*json::indent(num + " \n"), num + " \n") << n;
+  }
+  std::string in, want;
+  const int depth = json::kMaxDepth - 1;  // and the empty object inside
+  for (int d = 0; d < depth; ++d) {
+    in += d % 2 ? "[" : "{\"k\":";
+    want += d % 2 ? "[\n" : "{\n";
+    want += std::string(2 * (d + 1), ' ');
+    if (d % 2 == 0) want += "\"k\": ";
+  }
+  in += "{}";
+  want += "{}";
+  for (int d = depth - 1; d >= 0; --d) {
+    in += d % 2 ? "]" : "}";
+    want += "\n" + std::string(2 * d, ' ') + (d % 2 ? "]" : "}");
+  }
+  EXPECT_EQ(*json::indent(in), want);
+  EXPECT_EQ(pieces(in), want);
+}
+
 TEST(JsonCompact, RemovesWhiteSpaceAndEscapesHTMLWhenAsked) {
   const std::string in = " { \"a\" : [ 1 , \"x y\\n\" , 25000000000000000000000001 ] , \"h\" : \"<&>\xe2\x80\xa8\" } ";
   EXPECT_EQ(*json::compact(in, false), "{\"a\":[1,\"x y\\n\",25000000000000000000000001],\"h\":\"<&>\xe2\x80\xa8\"}");

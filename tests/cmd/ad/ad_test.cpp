@@ -136,6 +136,41 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
   EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
 }
 
+// JSON mode checks `data` against its records in the same pass that reads the envelope: what
+// the envelope says still comes first, and only the `data` that counts is judged.
+TEST(AdGet, DataCheckedWithTheEnvelope) {
+  const std::string typeError =
+      "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n";
+  std::vector<AnswerCase> cases;
+  for (const char* mode : {"", "--human"}) {
+    auto args = [&] {
+      std::vector<std::string> a = {"ad", "get"};
+      if (*mode) a.push_back(mode);
+      return a;
+    };
+    // A failing code wins over a wrong type in `data`.
+    cases.push_back({args(), rawJSON(R"({"code":40001,"message":"bad","request_id":"r1","data":{"list":[{"ad_id":1}]}})"),
+                     1, "", "Error: quazel api error: code=40001 message=\"bad\" request_id=r1\n"});
+    // A syntax error after `data` wins over a wrong type inside it.
+    cases.push_back({args(), rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})"), 1, "",
+                     "Error: decode response (status=200): invalid character ']' looking for beginning of value "
+                     R"(body={"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})"
+                     "\n"});
+    // So does a wrong type in the envelope's own fields.
+    cases.push_back({args(), rawJSON(R"({"code":0,"data":{"list":[{"ad_id":1}]},"message":5})"), 1, "",
+                     "Error: decode response (status=200): json: cannot unmarshal number into Go struct field "
+                     R"(envelope.message of type string body={"code":0,"data":{"list":[{"ad_id":1}]},"message":5})"
+                     "\n"});
+    // The last of two `data` members counts, whichever of them is wrong.
+    cases.push_back({args(), rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":"1"}]},"DATA":{"list":[{"ad_id":2}]}})"),
+                     1, "", typeError});
+  }
+  cases.push_back({{"ad", "get"},
+                   rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"data":{"list":[{"ad_id":"2"}]}})"), 0,
+                   "{\n  \"list\": [\n    {\n      \"ad_id\": \"2\"\n    }\n  ]\n}\n", ""});
+  runAnswerCases(cases);
+}
+
 // A list large enough that human mode gives its text back while decoding it: the layout and a
 // wrong type met at the very end read as they do for a small one.
 TEST(AdGet, LargeListInHumanMode) {
