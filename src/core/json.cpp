@@ -344,34 +344,6 @@ bool document(std::string_view text) {
   return p && skipSpace(p, end) == end;
 }
 
-size_t countElements(const char* p, const char* end) {
-  p = skipSpace(p + 1, end);
-  if (p >= end || *p == ']') return 0;
-  size_t commas = 0;
-  int depth = 1;
-  for (; p < end; ++p) {
-    switch (*p) {
-      case '"':
-        for (++p;; ++p) {
-          p = stringRun<false>(p, end);
-          if (p >= end || *p == '"') break;
-          if (*p == '\\') ++p;
-        }
-        if (p >= end) return commas + 1;
-        break;
-      case '[': case '{': ++depth; break;
-      case ']': case '}':
-        if (--depth == 0) return commas + 1;
-        break;
-      case ',':
-        if (depth == 1) ++commas;
-        break;
-      default: break;
-    }
-  }
-  return commas + 1;
-}
-
 void unquote(std::string_view s, std::string& out) {
   out.clear();
   out.reserve(s.size());

@@ -333,11 +333,18 @@ class Decoder {
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
     if (!out) return checkList(ops);
-    // Counted first, so that the list is made at its size once. The count comes before the
-    // text is checked: what is set aside for it stays within a few times the text's size,
-    // and a list that needs more grows as it is read.
+    // Room for as many elements as the rest of the text would hold at the size of the first,
+    // and a quarter more: room only (the elements are made as they are read), within a few
+    // times the text's size. A list that needs more grows as it is read.
     const size_t cap = kRoomPerTextByte * static_cast<size_t>(end_ - begin_) / ops.container->elemSize + 1;
-    ops.container->resize(out, std::min(scan::countElements(p_, end_), cap));
+    size_t room = 1;
+    if (const char* first = scan::skipSpace(p_ + 1, end_); first < end_ && *first != ']') {
+      if (const char* after = scan::value(first, end_, depth_ + 1)) {
+        const size_t each = static_cast<size_t>(after - first) + 1;  // with its comma
+        room = static_cast<size_t>(end_ - first) / each + static_cast<size_t>(end_ - first) / each / 4 + 1;
+      }
+    }
+    ops.container->resize(out, std::min(room, cap));
     bool more = false;
     if (Res r = open(']', more); r != Res::Ok) return r;
     const bool any = more;

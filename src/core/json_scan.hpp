@@ -109,10 +109,6 @@ const char* value(const char* p, const char* end, int depth);
 // A whole document: one value with nothing but white space around it.
 bool document(std::string_view text);
 
-// The number of elements of the array at p (its '['), counted without checking the text:
-// exact for valid JSON, a hint otherwise.
-size_t countElements(const char* p, const char* end);
-
 // The text of a string token's body (between its quotes), checked already: escapes decoded,
 // bad surrogates and invalid UTF-8 as U+FFFD.
 void unquote(std::string_view body, std::string& out);
