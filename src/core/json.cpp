@@ -419,7 +419,7 @@ struct StringOut {
 class ChunkOut {
  public:
   ChunkOut(void (*write)(void*, std::string_view), void* ctx)
-      : write_(write), ctx_(ctx), buf_(std::make_unique<char[]>(kIndentChunk)) {}
+      : write_(write), ctx_(ctx), buf_(std::make_unique_for_overwrite<char[]>(kIndentChunk)) {}
   char* room(size_t n) {
     if (kIndentChunk - n_ < n) flush();
     return buf_.get() + n_;
