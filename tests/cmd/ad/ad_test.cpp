@@ -34,33 +34,22 @@ TEST(AdGet, JsonModePrintsDataUnchangedAndSendsOnlyGivenKeys) {
 }
 
 TEST(AdGet, QueryFromFlags) {
-  struct Case {
-    std::vector<std::string> args;
-    std::vector<std::pair<std::string, std::string>> want;  // key -> value ("" = absent)
+  auto sent = [](std::vector<std::pair<std::string, std::string>> keys) {  // key -> value ("" = absent)
+    return Sent{.method = "GET", .path = "/ad/get/", .keys = std::move(keys)};
   };
-  const std::vector<Case> cases = {
-      {{"--primary-status", "STATUS_DELETE"}, {{"filtering", R"({"primary_status":"STATUS_DELETE"})"}}},
-      {{"--primary-status="}, {{"filtering", ""}}},
-      {{"--campaign-ids=1,2", "--campaign-ids", "3", "--destination", "APP"},
-       {{"filtering", R"({"campaign_ids":["1","2","3"],"destination":"APP"})"}}},
-      {{"--fields", "ad_id,ad_name", "--exclude-field-types-in-response", "NULL_FIELD"},
-       {{"fields", R"(["ad_id","ad_name"])"}, {"exclude_field_types_in_response", R"(["NULL_FIELD"])"}}},
-      {{"--page", "0", "--page-size", "1000"}, {{"page", ""}, {"page_size", "1000"}}},
-      {{"--page=2", "--page-size=5"}, {{"page", "2"}, {"page_size", "5"}}},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/ad/get/", Reply::ok(R"({"list":[]})"));
-    std::vector<std::string> args = {"ad", "get"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
-  }
+  const std::string out = "{\n  \"list\": []\n}\n";
+  runCommandCases(
+      {
+          {{"--primary-status", "STATUS_DELETE"}, sent({{"filtering", R"({"primary_status":"STATUS_DELETE"})"}}), 0, out},
+          {{"--primary-status="}, sent({{"filtering", ""}}), 0, out},
+          {{"--campaign-ids=1,2", "--campaign-ids", "3", "--destination", "APP"},
+           sent({{"filtering", R"({"campaign_ids":["1","2","3"],"destination":"APP"})"}}), 0, out},
+          {{"--fields", "ad_id,ad_name", "--exclude-field-types-in-response", "NULL_FIELD"},
+           sent({{"fields", R"(["ad_id","ad_name"])"}, {"exclude_field_types_in_response", R"(["NULL_FIELD"])"}}), 0, out},
+          {{"--page", "0", "--page-size", "1000"}, sent({{"page", ""}, {"page_size", "1000"}}), 0, out},
+          {{"--page=2", "--page-size=5"}, sent({{"page", "2"}, {"page_size", "5"}}), 0, out},
+      },
+      {.prefix = {"ad", "get"}, .reply = Reply::ok(R"({"list":[]})")});
 }
 
 TEST(AdGet, LocalChecksSendNothing) {
@@ -99,11 +88,7 @@ TEST(AdGet, HumanEmptyListAndNoPaging) {
 // JSON mode checks the records without keeping them: every failure reads as in human mode,
 // where they are kept.
 TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
-  struct Case {
-    const char* data;
-    const char* err;
-  };
-  const Case cases[] = {
+  const std::pair<const char*, const char*> failures[] = {
       {R"({"list":[{"ad_id":123}]})",
        "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n"},
       {R"({"list":[{"ad_id":"1"},{"ad_id":"2","IS_ACO":"yes"}]})",
@@ -114,26 +99,25 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
        "Error: decode response: json: cannot unmarshal object into Go struct field AdGetResponse.list of type []AdInfo\n"},
       {R"({"list":[{"ad_id":1}],"page_info":{"page":"x"}})",
        "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n"},
-      {R"({"page_info":null,"list":[null,{"ad_id":null}],"x":[1,{"y":2}]})", ""},
   };
-  for (const auto& c : cases) {
-    for (bool human : {false, true}) {
-      ApiEnv env;
-      env.server().on("/ad/get/", Reply::ok(c.data));
-      std::vector<std::string> args = {"ad", "get"};
-      if (human) args.push_back("--human");
-      auto r = env.run(args);
-      SCOPED_TRACE(std::string(c.data) + (human ? " --human" : ""));
-      EXPECT_EQ(r.err, c.err);
-      EXPECT_EQ(r.status, *c.err ? 1 : 0);
-      if (*c.err) EXPECT_EQ(r.out, "");
-    }
+  const Sent sent{.method = "GET", .path = "/ad/get/"};
+  std::vector<CommandCase> cases;
+  for (const auto& [data, err] : failures) {
+    cases.push_back({.args = {}, .sent = sent, .status = 1, .err = err, .reply = Reply::ok(data)});
+    cases.push_back({.args = {"--human"}, .sent = sent, .status = 1, .err = err, .reply = Reply::ok(data)});
   }
-  ApiEnv env;
-  env.server().on("/ad/get/", Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
-  auto r = env.run({"ad", "get"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+  const char* nulls = R"({"page_info":null,"list":[null,{"ad_id":null}],"x":[1,{"y":2}]})";
+  cases.push_back({.args = {}, .sent = sent,
+                   .out = "{\n  \"page_info\": null,\n  \"list\": [\n    null,\n    {\n      \"ad_id\": null\n    }\n  ],\n"
+                          "  \"x\": [\n    1,\n    {\n      \"y\": 2\n    }\n  ]\n}\n",
+                   .reply = Reply::ok(nulls)});
+  cases.push_back({.args = {"--human"}, .sent = sent,
+                   .out = std::string(34, ' ') + "campaign=  adgroup=  status=/  type=\n" + std::string(34, ' ') +
+                          "campaign=  adgroup=  status=/  type=\n",
+                   .reply = Reply::ok(nulls)});
+  cases.push_back({.args = {}, .sent = sent, .status = 1, .err = "Error: decode response: unexpected end of JSON input\n",
+                   .reply = rawJSON(R"({"code":0,"message":"OK"})")});
+  runCommandCases(cases, {.prefix = {"ad", "get"}});
 }
 
 // JSON mode checks `data` against its records in the same pass that reads the envelope: what

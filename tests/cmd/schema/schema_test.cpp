@@ -94,7 +94,9 @@ TEST(CliSchema, FullTree) {
     }
     if (const json::Node* flags = n.find("flags")) {
       for (const auto& f : flags->items) {
-        if (path != "qzcli") EXPECT_NE(f.find("name")->text, "human") << path;  // globals only on the root
+        if (path != "qzcli") {
+          EXPECT_NE(f.find("name")->text, "human") << path;  // globals only on the root
+        }
         if (const json::Node* req = f.find("required")) {
           EXPECT_TRUE(req->boolean) << path;
           ++required;
@@ -104,7 +106,9 @@ TEST(CliSchema, FullTree) {
           ++lists;
           EXPECT_EQ(f.find("default")->text, "[]") << path;
         }
-        if (type == "string" && f.find("default")) EXPECT_FALSE(f.find("default")->text.empty());
+        if (type == "string" && f.find("default")) {
+          EXPECT_FALSE(f.find("default")->text.empty());
+        }
       }
     }
   });
