@@ -144,6 +144,8 @@ struct DryRunForm {
   DryRunStyle style = DryRunStyle::Escaped;
   std::span<const std::string_view> secrets = {};
 };
+// The form of a command that has no dry run.
+inline constexpr DryRunForm kNoDryRun{.flag = nullptr};
 // The dry run of a request, as its form says.
 Status dryRunAs(const DryRunForm& form, json::Node request);
 
@@ -179,7 +181,9 @@ Status Requested(Ctx& ctx) {
     if (!built) return std::unexpected(std::move(built).error());
   }
   const auto& request = detail::unwrapped(built);
-  if (ctx.boolean(Dry.flag)) return dryRunAs(Dry, json::toNode(request));
+  if constexpr (static_cast<bool>(Dry.flag)) {
+    if (ctx.boolean(Dry.flag)) return dryRunAs(Dry, json::toNode(request));
+  }
   const core::AnswerUse use(detail::modeReads(ctx),
                             detail::AnswerRecords<decltype(Send(session.client, request))>::type());
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));

@@ -23,12 +23,11 @@ Response is empty {}; code=0 means success.
 Example:
   qzcli file image update --image-id=ad-site-i18n-sg/abc --file-name=spring-cover)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::file::ImageUpdateRequest req{
-      .advertiser_id = s.settings.AdvertiserID, .file_name = ctx.str(kFileName), .image_id = ctx.str(kImageID)};
-  QZ_TRY_ASSIGN(auto raw, api::file::UpdateImage(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+api::file::ImageUpdateRequest build(const cli::Ctx& ctx, const cli::Session& s) {
+  return {.advertiser_id = s.settings.AdvertiserID, .file_name = ctx.str(kFileName), .image_id = ctx.str(kImageID)};
+}
+
+Status human(const api::file::ImageUpdateRequest& req) {
   gofmt::errf("ok  image_id=%s  file_name=%s\n", req.image_id, req.file_name);
   return {};
 }
@@ -40,7 +39,7 @@ QZ_COMMAND(imageUpdateCmd, {
     .short_help = "Update the file_name of an image (POST /file/image/ad/update/)",
     .long_help = image_update::kLong,
     .flags = image_update::kFlags,
-    .run = image_update::run,
+    .run = cli::Requested<image_update::build, api::file::UpdateImage, image_update::human, cli::kNoDryRun>,
     .access = cli::Access::Advertiser,
 });
 
