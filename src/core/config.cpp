@@ -30,11 +30,8 @@ Result<std::string> Path() {
 
 Result<File> Load() {
   QZ_TRY_ASSIGN(auto path, Path());
-  auto data = fsutil::readFile(path);
-  if (!data) {
-    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return File{};
-    return std::unexpected(data.error());
-  }
+  QZ_TRY_ASSIGN(auto data, fsutil::readFileIfExists(path));
+  if (!data) return File{};  // no file: nothing saved
   File f;
   if (auto st = json::decodeInto(*data, f); !st) return failWrap("parse " + path, st.error());
   return f;

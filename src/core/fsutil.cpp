@@ -38,8 +38,17 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 Result<std::string> readFile(const std::string& path) {
+  QZ_TRY_ASSIGN(auto data, readFileIfExists(path));
+  if (!data) return std::unexpected(pathError("open", path, ENOENT));
+  return std::move(*data);
+}
+
+Result<std::optional<std::string>> readFileIfExists(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(pathError("open", path, errno));
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return std::unexpected(pathError("open", path, errno));
+  }
   std::string data;
   char buf[65536];
   for (;;) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ Error pathError(std::string_view op, std::string_view path, int errnum);
 bool writeAll(int fd, std::string_view bytes);
 // The whole file.
 Result<std::string> readFile(const std::string& path);
+// The same, with a file that does not exist read as no text (and no error made for it).
+Result<std::optional<std::string>> readFileIfExists(const std::string& path);
 // Creates a folder and its missing parents with the given mode.
 Status mkdirAll(const std::string& path, unsigned mode);
 
