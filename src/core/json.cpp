@@ -403,8 +403,10 @@ constexpr size_t kRoom = 4096;
 struct StringOut {
   std::string& s;
   size_t used = s.size();
+  // Only the room asked for is added (the string's own growth keeps that cheap): a string
+  // that already holds a long text and takes a short one more is not doubled and filled.
   char* room(size_t n) {
-    if (s.size() - used < n) s.resize(std::max(used + n, 2 * s.size()));
+    if (s.size() - used < n) s.resize(used + n);
     return s.data() + used;
   }
   void done(const char* p) { used = static_cast<size_t>(p - s.data()); }
