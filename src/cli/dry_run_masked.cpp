@@ -26,9 +26,4 @@ json::Node maskSecrets(json::Node request, std::span<const std::string_view> sec
   return request;
 }
 
-Status dryRunMasked(std::string_view banner, const json::Node& request, std::span<const std::string_view> secretKeys,
-                    DryRunStyle style) {
-  return dryRunNode(banner, maskSecrets(request, secretKeys), style);
-}
-
 }  // namespace qz::cli

@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "cli/runtime.hpp"
 #include "core/json.hpp"
 
 namespace qz::cli {
@@ -13,14 +12,5 @@ namespace qz::cli {
 // The request's members named in `secretKeys` whose values are texts, masked (config::mask); a
 // name "parent.key" is the member `key` of the object member `parent`.
 json::Node maskSecrets(json::Node request, std::span<const std::string_view> secretKeys);
-
-// dryRunNode of the request with its secrets masked.
-Status dryRunMasked(std::string_view banner, const json::Node& request, std::span<const std::string_view> secretKeys,
-                    DryRunStyle style = DryRunStyle::Escaped);
-template <class T>
-Status dryRunMasked(std::string_view banner, const T& request, std::span<const std::string_view> secretKeys,
-                    DryRunStyle style = DryRunStyle::Escaped) {
-  return dryRunMasked(banner, json::toNode(request), secretKeys, style);
-}
 
 }  // namespace qz::cli

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api/qz_user/qz_user.hpp"
-#include "cli/dry_run_masked.hpp"
+#include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 
@@ -13,7 +13,7 @@ namespace qz::cmd::qz_user {
 // secrets and tokens are masked.
 template <class Req>
 Status dryRun(const Req& req) {
-  return cli::dryRunMasked(cli::kDryRunPlain, req, api::qz_user::secretKeys);
+  return cli::dryRunAs({.banner = cli::kDryRunPlain, .secrets = api::qz_user::secretKeys}, json::toNode(req));
 }
 
 // JSON mode prints the data as received even when it does not fit the record, so that an
