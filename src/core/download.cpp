@@ -63,9 +63,8 @@ class FileSink final : public core::BodySink {
 
   Result<bool> accept(long status, std::string_view contentType, int64_t) override {
     if (status < 200 || status > 299 || isJSONType(contentType)) return false;
-    auto f = fsutil::AtomicFile::create(out_, how_.mode, fsutil::ModeRule::Create, fsutil::AtomicFile::InPlace::Refuse);
+    auto f = fsutil::AtomicFile::create(out_, how_.mode);
     if (!f) return std::unexpected(failure(f.error()));
-    if (f->fd() < 0) return false;  // written whole later, in place
     file_.emplace(std::move(*f));
     return true;
   }

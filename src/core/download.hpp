@@ -44,8 +44,7 @@ Result<Downloaded> Parse(core::RawResponse answer, std::string_view endpointPath
 // GET of a download endpoint and Parse of its answer. With a file named in `out` (neither
 // "" nor "-"), a file answer streams into it as it arrives, through the atomic writer, and
 // comes back `written`: a transfer cut part-way leaves the old file and no temporary file.
-// An envelope, or a folder where only an in-place write would do, is held in memory as
-// without `out`.
+// An envelope is held in memory as without `out`.
 Result<Downloaded> Get(const core::Client& c, std::string_view path, const core::Query& q, OnJSONSuccess onSuccess,
                        const std::string& out = "", const OutFile& how = {.wrapError = true});
 

@@ -7,8 +7,12 @@
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/io.hpp"
 
 namespace qz::fsutil {
 
@@ -108,13 +112,8 @@ Result<std::string> followLinks(const std::string& path) {
 }  // namespace
 
 Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode, ModeRule rule) {
-  return writeFileAtomicWith(
-      path, mode,
-      [&](int fd) -> Status {
-        if (!writeAll(fd, bytes)) return std::unexpected(pathError("write", path, errno));
-        return {};
-      },
-      rule);
+  QZ_TRY_ASSIGN(AtomicFile f, AtomicFile::create(path, mode, rule, AtomicFile::Content::Whole));
+  return f.commit(bytes);
 }
 
 namespace {
@@ -141,6 +140,9 @@ void installCleanup() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  // A write beyond the file-size limit then fails with EFBIG, reported as any failed write,
+  // instead of ending the process with the temporary file left behind.
+  ::signal(SIGXFSZ, SIG_IGN);
   for (int sig : kCleanupSignals) {
     struct sigaction old{};
     if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;  // keep nohup's choice
@@ -194,17 +196,70 @@ mode_t currentUmask() {
   return m;
 }
 
+// An unnamed file where content waits until it is whole: in $TMPDIR, else /tmp (a named
+// file removed at once where the file system has no unnamed ones), else in memory.
+Result<int> openHolding() {
+  std::string dir = io::getenvNonEmpty("TMPDIR");
+  if (dir.empty()) dir = "/tmp";
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string name = dir + "/.qzcli-XXXXXX";
+  {
+    SignalsHeld held;
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  if (fd >= 0) return fd;
+  const int err = errno;
+  fd = ::memfd_create("qzcli", MFD_CLOEXEC);
+  if (fd < 0) return std::unexpected(pathError("open", dir, err));
+  return fd;
+}
+
+// A failure once a target rewritten in place has been truncated.
+std::unexpected<Error> leftIncomplete(const char* op, const std::string& path, int errnum) {
+  return std::unexpected(Error(pathError(op, path, errnum).text() + " (written in place, the file may be incomplete)"));
+}
+
+// Rewrites the target `to` with the whole content: the file `from` from its start when it
+// is open, else `bytes`. A content beyond the file-size limit fails before the target is
+// truncated, leaving the old file whole; a failure after that says the file may be cut.
+Status rewriteInPlace(int to, int from, std::string_view bytes, const std::string& path) {
+  auto size = static_cast<int64_t>(bytes.size());
+  struct stat st{};
+  if (from >= 0) {
+    if (::fstat(from, &st) != 0) return std::unexpected(pathError("write", path, errno));
+    size = st.st_size;
+  }
+  struct rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(size) > limit.rlim_cur)
+    return std::unexpected(pathError("write", path, EFBIG));
+  if (::ftruncate(to, 0) != 0) return std::unexpected(pathError("truncate", path, errno));
+  auto incomplete = [&] { return leftIncomplete("write", path, errno); };
+  if (from < 0) return writeAll(to, bytes) ? Status{} : incomplete();
+  char buf[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(from, buf, sizeof buf, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return incomplete();
+    if (n == 0) return {};
+    if (!writeAll(to, std::string_view(buf, static_cast<size_t>(n)))) return incomplete();
+    at += n;
+  }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(AtomicFile&& o) noexcept
     : path_(std::move(o.path_)), target_(std::move(o.target_)), dir_(std::move(o.dir_)), tmp_(std::move(o.tmp_)),
-      fd_(std::exchange(o.fd_, -1)), slot_(std::exchange(o.slot_, -1)), written_(o.written_), flushed_(o.flushed_),
-      mode_(o.mode_),
-      setMode_(o.setMode_), direct_(o.direct_) {}
+      fd_(std::exchange(o.fd_, -1)), targetFd_(std::exchange(o.targetFd_, -1)), slot_(std::exchange(o.slot_, -1)),
+      written_(o.written_), flushed_(o.flushed_), mode_(o.mode_), setMode_(o.setMode_), direct_(o.direct_) {}
 
 AtomicFile::~AtomicFile() { abandon(); }
 
 void AtomicFile::abandon() {
+  if (targetFd_ >= 0) ::close(std::exchange(targetFd_, -1));
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
@@ -216,7 +271,7 @@ void AtomicFile::abandon() {
   }
 }
 
-Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, ModeRule rule, InPlace inPlace) {
+Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, ModeRule rule, Content content) {
   AtomicFile f;
   f.path_ = path;
   struct stat st{};
@@ -254,13 +309,16 @@ Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, Mo
   if (f.fd_ >= 0) return f;
   const int err = errno;
   // A folder that takes no new file (no write permission, say) can still hold a target that
-  // may be written: then it is written in place, truncated first.
+  // may be written: then it is rewritten in place once the content is whole, which streamed
+  // content awaits in a file elsewhere.
   if (exists && ::access(f.target_.c_str(), W_OK) == 0) {
     f.direct_ = true;
-    if (inPlace == InPlace::Refuse) return f;  // deferred: fd() is -1
-    f.fd_ = ::open(f.target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    if (f.fd_ < 0) return std::unexpected(pathError("open", path, errno));
-    if (f.setMode_ && ::fchmod(f.fd_, f.mode_) != 0) return std::unexpected(pathError("chmod", path, errno));
+    f.targetFd_ = ::open(f.target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (f.targetFd_ < 0) return std::unexpected(pathError("open", path, errno));
+    if (f.setMode_ && ::fchmod(f.targetFd_, f.mode_) != 0) return std::unexpected(pathError("chmod", path, errno));
+    if (content == Content::Streamed) {
+      QZ_TRY_ASSIGN(f.fd_, openHolding());
+    }
     return f;
   }
   return std::unexpected(pathError("open", f.dir_, err));
@@ -278,7 +336,23 @@ bool AtomicFile::append(std::string_view bytes) {
   return true;
 }
 
+Status AtomicFile::commitInPlace(std::string_view bytes) {
+  const int from = std::exchange(fd_, -1);
+  const int to = std::exchange(targetFd_, -1);
+  Status st = rewriteInPlace(to, from, bytes, path_);
+  if (from >= 0) ::close(from);
+  if (::close(to) != 0 && st) return leftIncomplete("close", path_, errno);
+  return st;
+}
+
+Status AtomicFile::commit(std::string_view bytes) {
+  if (targetFd_ >= 0 && fd_ < 0) return commitInPlace(bytes);
+  if (!writeAll(fd_, bytes)) return std::unexpected(pathError("write", path_, errno));
+  return commit();
+}
+
 Status AtomicFile::commit() {
+  if (targetFd_ >= 0) return commitInPlace({});
   if (fd_ < 0) return {};
   if (direct_) {
     const int fd = std::exchange(fd_, -1);

@@ -32,30 +32,33 @@ Status mkdirAll(const std::string& path, unsigned mode);
 // then rename, so the target is never left partial and an existing file survives a failed
 // write. A new file gets `mode` less the umask, a replaced one keeps its own mode. SIGINT,
 // SIGTERM or SIGHUP during the write remove the temporary file and then end the process by
-// that signal. A folder that takes no temporary file, holding a target that may be written,
-// has the target written in place (truncated first). A symbolic link is followed and the
-// file it leads to replaced, the link kept. An existing target that is not a regular file
-// (a FIFO, a terminal, /dev/null, a link to /proc/self/fd/1) is opened and written
-// directly. Errors name the path as given ("open PATH: is a directory", "write PATH: no
-// space left on device"), or the folder when the temporary file failed ("open DIR:
-// permission denied").
+// that signal. A file-size limit (ulimit -f) does not end the process: the write fails with
+// "file too large". A folder that takes no temporary file, holding a target that may be
+// written, has the target written in place, and only once the whole content is in hand
+// (streamed content waits in an unnamed file in $TMPDIR, else /tmp, else memory), so that a
+// failed transfer or a content beyond the size limit leaves the old file whole; a failure
+// while the target is being rewritten says so ("write PATH: <reason> (written in place, the
+// file may be incomplete)"). A symbolic link is followed and the file it leads to replaced,
+// the link kept. An existing target that is not a regular file (a FIFO, a terminal,
+// /dev/null, a link to /proc/self/fd/1) is opened and written directly. Errors name the path
+// as given ("open PATH: is a directory", "write PATH: no space left on device"), or the
+// folder when the temporary file failed ("open DIR: permission denied").
 //
 // ModeRule::Exact gives the file exactly `mode` whether new or replaced (the credentials:
 // a secret is never left readable by others, whatever the umask or the file had).
 enum class ModeRule { Create, Exact };
 Status writeFileAtomic(const std::string& path, std::string_view bytes, unsigned mode,
                        ModeRule rule = ModeRule::Create);
-// The writer's steps, for content that arrives piece by piece (a download streamed as it
-// comes): create, write to fd(), then commit; a file never committed is removed with its
-// object and the target stays as it was.
+// The writer's steps: create, write the content, then commit; a file never committed is
+// removed with its object and the target stays as it was.
 class AtomicFile {
  public:
-  // Refuse: where only an in-place write would do (the folder takes no temporary file), no
-  // file is opened and fd() is -1, so that the caller can hold the content and write it
-  // whole later.
-  enum class InPlace { Allow, Refuse };
+  // How the content comes. Streamed: piece by piece, through fd() or append(), then
+  // commit(). Whole: at once, to commit(bytes), which writes a target rewritten in place
+  // straight from them (fd() is then -1 until commit).
+  enum class Content { Streamed, Whole };
   static Result<AtomicFile> create(const std::string& path, unsigned mode, ModeRule rule = ModeRule::Create,
-                                   InPlace inPlace = InPlace::Allow);
+                                   Content content = Content::Streamed);
   AtomicFile(AtomicFile&& other) noexcept;
   AtomicFile& operator=(AtomicFile&&) = delete;
   ~AtomicFile();
@@ -64,19 +67,23 @@ class AtomicFile {
   // Writes a piece of the content ("write PATH: %w"-free: errno tells why it failed) and
   // starts writing it back to the disk, so that the sync of commit finds little left to do.
   bool append(std::string_view bytes);
-  // Mode, sync, close and rename over the target.
+  // Mode, sync, close and rename over the target (or the target rewritten in place).
   Status commit();
+  // The whole content, then commit ("write PATH: <reason>" when the write fails).
+  Status commit(std::string_view bytes);
 
  private:
   AtomicFile() = default;
   void abandon();
+  Status commitInPlace(std::string_view bytes);
   std::string path_, target_, dir_, tmp_;
   int fd_ = -1;
+  int targetFd_ = -1;  // a target rewritten in place at commit, from fd_ or commit's bytes
   int slot_ = -1;  // in the table of temporary files removed on a signal
   int64_t written_ = 0, flushed_ = 0;  // bytes appended, and handed to write-back
   unsigned mode_ = 0;
   bool setMode_ = false;
-  bool direct_ = false;  // written in place: nothing to rename or remove
+  bool direct_ = false;  // no temporary file beside the target: nothing to rename or remove
 };
 
 // The same with the content streamed by `fill` into the open file descriptor (a long
