@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -299,7 +300,13 @@ int hex4(std::string_view s) {
   return r;
 }
 
-const char* container(const char* p, const char* end, int depth, char close) {
+// The scanner, with onNumber(begin, end) called on each number literal met: false stops the
+// scan there (nullptr).
+template <class OnNumber>
+const char* walk(const char* p, const char* end, int depth, OnNumber& onNumber);
+
+template <class OnNumber>
+const char* container(const char* p, const char* end, int depth, char close, OnNumber& onNumber) {
   if (depth >= kMaxDepth) return nullptr;
   p = skipSpace(p + 1, end);
   if (p >= end) return nullptr;
@@ -311,7 +318,7 @@ const char* container(const char* p, const char* end, int depth, char close) {
       if (p >= end || *p != ':') return nullptr;
       p = skipSpace(p + 1, end);
     }
-    if (!(p = value(p, end, depth + 1))) return nullptr;
+    if (!(p = walk(p, end, depth + 1, onNumber))) return nullptr;
     p = skipSpace(p, end);
     if (p >= end) return nullptr;
     if (*p == ',') {
@@ -323,19 +330,71 @@ const char* container(const char* p, const char* end, int depth, char close) {
   }
 }
 
-}  // namespace
-
-const char* value(const char* p, const char* end, int depth) {
+template <class OnNumber>
+const char* walk(const char* p, const char* end, int depth, OnNumber& onNumber) {
   if (p >= end) return nullptr;
   switch (*p) {
-    case '{': return container(p, end, depth, '}');
-    case '[': return container(p, end, depth, ']');
+    case '{': return container(p, end, depth, '}', onNumber);
+    case '[': return container(p, end, depth, ']', onNumber);
     case '"': return skipString(p, end);
     case 't': return literal(p, end, "true");
     case 'f': return literal(p, end, "false");
     case 'n': return literal(p, end, "null");
-    default: return *p == '-' || isDigit(*p) ? number(p, end) : nullptr;
+    default: {
+      if (*p != '-' && !isDigit(*p)) return nullptr;
+      const char* e = number(p, end);
+      return e && onNumber(p, e) ? e : nullptr;
+    }
   }
+}
+
+// Whether a number literal (checked already) is below 1e308 by its count of digits before the
+// point and its exponent alone, so that it need not be read to know it is within float64.
+bool belowE308(std::string_view lit) {
+  size_t i = lit[0] == '-' ? 1 : 0;
+  const size_t first = i;
+  while (i < lit.size() && isDigit(lit[i])) ++i;
+  const auto digits = static_cast<long>(i - first);
+  while (i < lit.size() && (lit[i] | 0x20) != 'e') ++i;  // the fraction
+  if (i == lit.size()) return digits <= 308;
+  const bool negative = lit[++i] == '-';
+  if (lit[i] == '-' || lit[i] == '+') ++i;
+  if (lit.size() - i > 4) return false;  // an exponent this long is left to the reader
+  long exponent = 0;
+  for (; i < lit.size(); ++i) exponent = exponent * 10 + (lit[i] - '0');
+  return digits + (negative ? -exponent : exponent) <= 308;
+}
+
+}  // namespace
+
+const char* value(const char* p, const char* end, int depth) {
+  auto any = [](const char*, const char*) { return true; };
+  return walk(p, end, depth, any);
+}
+
+double float64(std::string_view lit) {
+  // strtod wants a terminated text; number literals are short.
+  char small[64];
+  std::string big;
+  const char* z = small;
+  if (lit.size() < sizeof small) {
+    std::memcpy(small, lit.data(), lit.size());
+    small[lit.size()] = '\0';
+  } else {
+    big.assign(lit);
+    z = big.c_str();
+  }
+  return std::strtod(z, nullptr);
+}
+
+const char* generic(const char* p, const char* end, int depth, std::string_view& huge) {
+  auto inRange = [&huge](const char* b, const char* e) {
+    const std::string_view lit(b, static_cast<size_t>(e - b));
+    if (belowE308(lit) || !std::isinf(float64(lit))) return true;
+    huge = lit;
+    return false;
+  };
+  return walk(p, end, depth, inRange);
 }
 
 bool document(std::string_view text) {

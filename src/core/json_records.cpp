@@ -3,9 +3,7 @@
 // through the same tables.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "core/gofmt.hpp"
@@ -177,6 +175,8 @@ class Decoder {
     return Res::Failed;
   }
   Res mismatch(std::string_view goType) { return failWith(std::string(kindOf(*p_)), goType); }
+  // A number beyond float64's range, refused as Go refuses it for a float64 or an interface{}.
+  Res huge(std::string_view lit) { return failWith("number " + std::string(lit), "float64"); }
 
   Res null() {
     p_ = scan::literal(p_, end_, "null");
@@ -269,19 +269,8 @@ class Decoder {
     if (!p_) return Res::Syntax;
     const std::string_view lit(start, static_cast<size_t>(p_ - start));
     if (ops.kind == TypeKind::Float) {
-      // strtod wants a terminated text; number literals are short.
-      char small[64];
-      std::string big;
-      const char* z = small;
-      if (lit.size() < sizeof small) {
-        std::memcpy(small, lit.data(), lit.size());
-        small[lit.size()] = '\0';
-      } else {
-        big.assign(lit);
-        z = big.c_str();
-      }
-      const double v = std::strtod(z, nullptr);
-      if (std::isinf(v)) return failWith("number " + std::string(lit), "float64");
+      const double v = scan::float64(lit);
+      if (std::isinf(v)) return huge(lit);
       if (!out) return Res::Ok;
       if (ops.width == 4) *static_cast<float*>(out) = static_cast<float>(v);
       else *static_cast<double*>(out) = v;
@@ -453,8 +442,14 @@ class Decoder {
         return flexID(out ? *static_cast<FlexID*>(out) : unused);
       }
       case TypeKind::Any: {
+        // Go reads the numbers of a generic value as float64: the first one beyond its range
+        // fails as it would in a float64 field.
         const char* start = p_;
-        if (Res r = skip(); r != Res::Ok || !out) return r;
+        std::string_view hugeNumber;
+        p_ = scan::generic(p_, end_, depth_, hugeNumber);
+        if (!hugeNumber.empty()) return huge(hugeNumber);
+        if (!p_) return Res::Syntax;
+        if (!out) return Res::Ok;
         auto node = parse(std::string_view(start, static_cast<size_t>(p_ - start)));
         if (!node) return Res::Syntax;
         Node& n = static_cast<Any*>(out)->node;

@@ -106,6 +106,14 @@ inline const char* literal(const char* p, const char* end, std::string_view word
 // One value at p (no white space before it) with `depth` arrays and objects open around it.
 const char* value(const char* p, const char* end, int depth);
 
+// value() for a generic value, whose numbers are read as float64: the first literal beyond
+// float64's range (one that reads as an infinity) stops the scan (nullptr) and is put in
+// `huge`. A literal that rounds to zero is in range.
+const char* generic(const char* p, const char* end, int depth, std::string_view& huge);
+
+// A number literal (checked already) read as the nearest float64; beyond its range, an infinity.
+double float64(std::string_view lit);
+
 // A whole document: one value with nothing but white space around it.
 bool document(std::string_view text);
 

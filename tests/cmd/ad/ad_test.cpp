@@ -244,4 +244,17 @@ TEST(AdReviewInfo, ChecksAndEmptyAnswer) {
   EXPECT_FALSE(env.server().only().hasQuery("lang"));
 }
 
+TEST(AdReviewInfo, GenericNumberBeyondFloat64FailsInBothModes) {
+  const std::string err = "Error: decode response: json: cannot unmarshal number 1E400 into Go struct field "
+                          "ReviewInfo.ad_review_map.last_audit_time of type float64\n";
+  const Reply huge = Reply::ok(R"({"ad_review_map":{"111":{"ad_id":"111","last_audit_time":1E400}}})");
+  runAnswerCases({
+      {{"ad", "review-info", "--ad-ids=111"}, huge, 1, "", err},
+      {{"ad", "review-info", "--ad-ids=111", "--human"}, huge, 1, "", err},
+      {{"ad", "review-info", "--ad-ids=111"}, Reply::ok(R"({"ad_review_map":{"111":{"last_audit_time":[1e-400]}}})"), 0,
+       "{\n  \"ad_review_map\": {\n    \"111\": {\n      \"last_audit_time\": [\n        1e-400\n      ]\n    }\n  }\n}\n",
+       ""},
+  });
+}
+
 }  // namespace QZ_TU
