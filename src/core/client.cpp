@@ -372,7 +372,7 @@ Result<std::vector<std::unique_ptr<FileSource>>> openFileParts(const std::vector
     auto src = std::make_unique<FileSource>();
     src->path = f.path;
     src->field = f.field;
-    src->fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
+    src->fd = f.fd >= 0 ? ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0) : ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (src->fd < 0) return fail(fsutil::pathError("open", f.path, errno));
     struct stat st{};
     if (::fstat(src->fd, &st) == 0 && S_ISDIR(st.st_mode))

@@ -27,12 +27,15 @@ using Query = std::map<std::string, std::vector<std::string>>;
 std::string encodeQuery(const Query& q);
 
 // One file part of a multipart upload. The file at `path` is streamed from disk, never held
-// in memory; `bytes` is used instead when `path` is empty (small in-memory parts).
+// in memory; `bytes` is used instead when `path` is empty (small in-memory parts). With `fd`,
+// the file is not opened again: its content is read from that open descriptor, from where it
+// stands (`path` then names it in errors).
 struct MultipartFile {
   std::string field;     // form field name
   std::string filename;  // file name announced in the part
   std::string path;      // file to stream
   std::string bytes;     // or the content itself
+  int fd = -1;           // the file already open, left open
 };
 // Text fields of a form, in the order they are written.
 using FormFields = std::vector<std::pair<std::string, std::string>>;

@@ -1,10 +1,13 @@
 #include "core/config.hpp"
 
-#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
+#include "core/input.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
 
@@ -28,9 +31,30 @@ Result<std::string> Path() {
   return base + "/qzcli/credentials.json";
 }
 
+namespace {
+
+// The file's text, none when there is no file. It is opened without waiting and read only
+// when it is a regular file: a FIFO or a device in its place fails at once ("read PATH: not
+// a regular file") instead of blocking every command, and a folder fails as its read does
+// ("read PATH: is a directory").
+Result<std::optional<std::string>> readIfExists(const std::string& path) {
+  QZ_TRY_ASSIGN(auto opened, input::openIfExists(path));
+  if (!opened) return std::nullopt;
+  if (S_ISDIR(opened->mode)) return std::unexpected(fsutil::pathError("read", path, EISDIR));
+  if (!opened->regular()) return fail("read " + path + ": not a regular file");
+  std::string data;
+  QZ_TRY(input::readPieces(opened->fd.get(), path, [&](std::string_view piece) -> Status {
+    data += piece;
+    return {};
+  }));
+  return data;
+}
+
+}  // namespace
+
 Result<File> Load() {
   QZ_TRY_ASSIGN(auto path, Path());
-  QZ_TRY_ASSIGN(auto data, fsutil::readFileIfExists(path));
+  QZ_TRY_ASSIGN(auto data, readIfExists(path));
   if (!data) return File{};  // no file: nothing saved
   File f;
   if (auto st = json::decodeInto(*data, f); !st) return failWrap("parse " + path, st.error());

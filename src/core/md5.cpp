@@ -1,13 +1,10 @@
 #include "core/md5.hpp"
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <type_traits>
 
-#include "core/fsutil.hpp"
+#include "core/input.hpp"
 
 namespace qz::md5 {
 
@@ -85,25 +82,17 @@ std::string md5Hex(std::string_view bytes) {
   return digest->hex();
 }
 
-Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix, std::string_view readPrefix) {
-  auto failed = [](std::string_view prefix, Error e) { return fail(prefix.empty() ? std::move(e) : wrap(prefix, e)); };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return failed(openPrefix, fsutil::pathError("open", path, errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+Result<std::string> readMD5(int fd, std::string_view path, std::string_view readPrefix,
+                            const std::function<Status(std::string_view)>& copy) {
   QZ_TRY_ASSIGN(auto digest, Digest::start());
-  char buf[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return failed(readPrefix, fsutil::pathError("read", path, errno));
-    }
-    if (n == 0) break;
-    digest.update(std::string_view(buf, static_cast<size_t>(n)));
-  }
+  Status copied;  // an error of the copy, which is returned as it is
+  auto read = input::readPieces(fd, path, [&](std::string_view piece) -> Status {
+    digest.update(piece);
+    if (copy) copied = copy(piece);
+    return copied;
+  });
+  if (!copied) return std::unexpected(copied.error());
+  if (!read) return fail(readPrefix.empty() ? read.error() : wrap(readPrefix, read.error()));
   return digest.hex();
 }
 

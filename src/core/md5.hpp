@@ -1,8 +1,9 @@
 // MD5 digests through OpenSSL's libcrypto, loaded on first use: linking it would cost every
 // start of the program ~2.5 ms, and only uploads need a digest. Upload signatures are the
-// MD5 of a file.
+// MD5 of a file (core::LocalFile::md5).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,10 @@ class Digest {
 // MD5 of bytes as 32 lower-case hex digits (empty when libcrypto cannot be loaded).
 std::string md5Hex(std::string_view bytes);
 
-// MD5 of a whole file as 32 lower-case hex digits, read in pieces. Errors of opening and
-// reading as they are ("open PATH: no such file or directory"), or wrapped with the given
-// prefixes (openPrefix "open file" gives "open file: %w").
-Result<std::string> fileMD5(const std::string& path, std::string_view openPrefix = {},
-                            std::string_view readPrefix = {});
+// MD5 of everything read from `fd` to its end, as 32 lower-case hex digits; each piece is
+// also handed to `copy` when one is given, whose error is returned as it is. A read error as
+// it is ("read PATH: input/output error"), or wrapped in readPrefix when given.
+Result<std::string> readMD5(int fd, std::string_view path, std::string_view readPrefix = {},
+                            const std::function<Status(std::string_view)>& copy = {});
 
 }  // namespace qz::md5

@@ -1,31 +1,50 @@
 #include "core/upload.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "core/fsutil.hpp"
+#include "core/io.hpp"
 #include "core/md5.hpp"
 
 namespace qz::core {
 
 namespace {
 
-// Holds the file open for the duration of the upload.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+std::string temporaryDir() {
+  std::string dir = io::getenvNonEmpty("TMPDIR");
+  return dir.empty() ? std::string("/tmp") : dir;
+}
 
- private:
-  int fd_;
-};
+// A file in `dir` that has no name, so that nothing is left behind whatever ends the program.
+Result<input::Fd> unnamedFile(const std::string& dir) {
+  input::Fd fd(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+  if (!fd && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {  // no O_TMPFILE there
+    std::string name = dir + "/.qzcli-upload-XXXXXX";
+    fd = input::Fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd) ::unlink(name.c_str());
+  }
+  if (!fd) return std::unexpected(fsutil::pathError("open", dir, errno));
+  return fd;
+}
+
+// Whether a pipe is sure to read as empty: nothing waits in it and it has no writer. tee(2)
+// copies what waits without taking it.
+bool pipeAtEnd(int fd) {
+  int scratch[2];
+  if (::pipe2(scratch, O_CLOEXEC) != 0) return false;
+  const ssize_t n = ::tee(fd, scratch[1], 1, SPLICE_F_NONBLOCK);
+  ::close(scratch[0]);
+  ::close(scratch[1]);
+  return n == 0;
+}
+
+Error prefixed(std::string_view prefix, const Error& e) { return prefix.empty() ? e : wrap(prefix, e); }
 
 }  // namespace
 
@@ -34,26 +53,72 @@ std::string uploadFileName(std::string_view path) {
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+Status LocalFile::open() {
+  if (opened_) return {};
+  QZ_TRY_ASSIGN(opened_, input::open(path_));
+  return {};
+}
+
+Result<std::string> LocalFile::md5(std::string_view openPrefix, std::string_view readPrefix) {
+  if (auto st = open(); !st) return std::unexpected(prefixed(openPrefix, st.error()));
+  if (opened_->regular() || copy_) {  // read where it lies, then from the start again to send it
+    const int fd = copy_ ? copy_.get() : opened_->fd.get();
+    QZ_TRY_ASSIGN(auto sum, md5::readMD5(fd, path_, readPrefix));
+    if (::lseek(fd, 0, SEEK_SET) < 0) return std::unexpected(prefixed(readPrefix, fsutil::pathError("read", path_, errno)));
+    return sum;
+  }
+  const std::string dir = temporaryDir();
+  QZ_TRY_ASSIGN(auto copy, unnamedFile(dir));
+  QZ_TRY_ASSIGN(auto sum, md5::readMD5(opened_->fd.get(), path_, readPrefix, [&](std::string_view piece) -> Status {
+                  if (!fsutil::writeAll(copy.get(), piece)) return std::unexpected(fsutil::pathError("write", dir, errno));
+                  return {};
+                }));
+  if (::lseek(copy.get(), 0, SEEK_SET) < 0) return std::unexpected(fsutil::pathError("read", dir, errno));
+  copy_ = std::move(copy);
+  return sum;
+}
+
+Result<MultipartFile> LocalFile::part(std::string_view field) {
+  QZ_TRY(open());
+  int fd = opened_->fd.get();
+  if (!opened_->regular()) {
+    struct stat st{};
+    const bool empty = copy_ ? ::fstat(copy_.get(), &st) == 0 && st.st_size == 0
+                             : S_ISFIFO(opened_->mode) && pipeAtEnd(fd);
+    if (empty) {
+      std::string flag(field);
+      for (char& ch : flag)
+        if (ch == '_') ch = '-';
+      return fail("--" + flag + ": " + path_ + " gave no data (not a regular file; a FIFO with no writer reads as empty)");
+    }
+    if (copy_) fd = copy_.get();
+  }
+  return MultipartFile{std::string(field), uploadFileName(path_), path_, {}, fd};
+}
+
 Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
-                             std::string_view fileField, const std::string& localPath,
+                             std::string_view fileField, LocalFile& file,
                              const std::optional<UploadSignature>& sign, std::string_view openName) {
   if (sign) {
     std::string signature = sign->given;
     if (signature.empty()) {
-      auto digest = md5::fileMD5(localPath);
-      if (!digest) return failWrap("compute MD5 of " + localPath, digest.error());
+      auto digest = file.md5();
+      if (!digest) return failWrap("compute MD5 of " + file.path(), digest.error());
       signature = std::move(*digest);
     }
     fields.emplace_back(sign->field, std::move(signature));
   }
-  const int fd = ::open(localPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return failWrap("open " + (openName.empty() ? localPath : std::string(openName)),
-                    fsutil::pathError("open", localPath, errno));
-  OpenFile held(fd);
-  const std::vector<MultipartFile> files{
-      MultipartFile{std::string(fileField), uploadFileName(localPath), localPath, {}}};
-  return c.PostMultipart(endpoint, fields, files);
+  if (auto st = file.open(); !st)
+    return failWrap("open " + (openName.empty() ? file.path() : std::string(openName)), st.error());
+  QZ_TRY_ASSIGN(auto part, file.part(fileField));
+  return c.PostMultipart(endpoint, fields, std::vector<MultipartFile>{std::move(part)});
+}
+
+Result<Data> uploadLocalFile(const Client& c, std::string_view endpoint, FormFields fields,
+                             std::string_view fileField, const std::string& localPath,
+                             const std::optional<UploadSignature>& sign, std::string_view openName) {
+  LocalFile file(localPath);
+  return uploadLocalFile(c, endpoint, std::move(fields), fileField, file, sign, openName);
 }
 
 }  // namespace qz::core

@@ -1,4 +1,5 @@
 #include "core/md5.hpp"
+#include "core/upload.hpp"
 
 #include <string>
 
@@ -11,6 +12,9 @@ namespace QZ_TU {
 
 TEST(MD5, DigestsFilesAndReportsOpeningErrors) {
   test::TempDir dir;
+  auto fileMD5 = [](const std::string& path, std::string_view openPrefix = {}, std::string_view readPrefix = {}) {
+    return core::LocalFile(path).md5(openPrefix, readPrefix);
+  };
   EXPECT_EQ(fileMD5(dir.file("empty", "")).value_or("?"), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(fileMD5(dir.file("abc", "abc")).value_or("?"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/api.hpp"
+#include "core/upload.hpp"
 
 namespace qz::api::catalog {
 
@@ -539,9 +540,12 @@ Result<core::Query> BuildSetProductGetQuery(std::string_view bcID, std::string_v
 Result<core::Answer<SetProductGetResponse>> GetSetProducts(const core::Client& c, std::string_view bcID,
                                                            std::string_view catalogID, std::string_view setID,
                                                            int64_t page, int64_t pageSize);
-// The file's MD5 ("open file: %w", "read file: %w").
-Result<std::string> ComputeFileSignature(const std::string& path);
-Result<core::Answer<SetUploadResponse>> UploadSet(const core::Client& c, const SetUploadRequest& req);
+// The file's MD5 ("open file: %w", "read file: %w"). The file stays open for UploadSet, which
+// sends what it read (a pipe is read once).
+Result<std::string> ComputeFileSignature(core::LocalFile& file);
+// Sends `file`, the one at req.FilePath, opening it when its MD5 was not taken ("open file: %w").
+Result<core::Answer<SetUploadResponse>> UploadSet(const core::Client& c, const SetUploadRequest& req,
+                                                  core::LocalFile& file);
 
 // ---- catalog videos ---------------------------------------------------------------------
 

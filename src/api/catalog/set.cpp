@@ -3,7 +3,6 @@
 #include "api/catalog/catalog.hpp"
 
 #include "core/body.hpp"
-#include "core/md5.hpp"
 #include "core/require.hpp"
 #include "core/upload.hpp"
 
@@ -70,17 +69,18 @@ Result<core::Answer<SetProductGetResponse>> GetSetProducts(const core::Client& c
   return core::decodeAnswer<SetProductGetResponse>(c.Get("/catalog/set/product/get/", query));
 }
 
-Result<std::string> ComputeFileSignature(const std::string& path) { return md5::fileMD5(path, "open file", "read file"); }
+Result<std::string> ComputeFileSignature(core::LocalFile& file) { return file.md5("open file", "read file"); }
 
 // The signature was worked out before the dry run: every field is sent as it is.
-Result<core::Answer<SetUploadResponse>> UploadSet(const core::Client& c, const SetUploadRequest& req) {
+Result<core::Answer<SetUploadResponse>> UploadSet(const core::Client& c, const SetUploadRequest& req,
+                                                  core::LocalFile& file) {
   QZ_TRY(req.Validate());
   core::FormFields fields{{"bc_id", req.BcID},
                           {"catalog_id", req.CatalogID},
                           {"product_set_name", req.ProductSetName},
                           {"file_signature", req.FileSignature}};
   return core::decodeAnswer<SetUploadResponse>(core::uploadLocalFile(c, "/catalog/set/upload/", std::move(fields), "file",
-                                                                     req.FilePath, std::nullopt, "file"));
+                                                                     file, std::nullopt, "file"));
 }
 
 }  // namespace qz::api::catalog

@@ -41,8 +41,9 @@ Status run(cli::Ctx& ctx) {
                                      .ProductSetName = ctx.str(kName),
                                      .FilePath = ctx.str(kFile),
                                      .FileSignature = ctx.str(kFileSignature)};
+  core::LocalFile file(req.FilePath);
   if (req.FileSignature.empty() && !req.FilePath.empty()) {
-    auto signature = api::catalog::ComputeFileSignature(req.FilePath);
+    auto signature = api::catalog::ComputeFileSignature(file);
     if (!signature) return failWrap("auto-compute file_signature", signature.error());
     req.FileSignature = std::move(*signature);
     gofmt::errf("file_signature auto-computed: %s\n", req.FileSignature);
@@ -56,7 +57,7 @@ Status run(cli::Ctx& ctx) {
     fields.set("product_set_name", json::Node::fromString(req.ProductSetName));
     return cli::dryRunNode(cli::kDryRunFields, fields, cli::DryRunStyle::Plain);
   }
-  QZ_TRY_ASSIGN(auto answer, api::catalog::UploadSet(s.client, req));
+  QZ_TRY_ASSIGN(auto answer, api::catalog::UploadSet(s.client, req, file));
   if (!ctx.human()) return output::PrintRawJSON(answer.raw);
   gofmt::outf("%s  %s\n", answer.response.product_set_id, answer.response.product_set_name);
   return {};
