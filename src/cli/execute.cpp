@@ -242,7 +242,10 @@ int Execute(const Node& root, std::span<const std::string_view> args) {
 
   if (auto st = checkRequired(ctx); !st) return printError(st.error().text());
   g_args = std::move(words);
-  if (auto st = cmd.run(ctx); !st) return printError(st.error().text());
+  io::screenRun(ctx.human());
+  auto st = cmd.run(ctx);
+  io::endScreening();  // the error line is not screened: error texts escape what they quote of an answer
+  if (!st) return printError(st.error().text());
   return finish();
 }
 

@@ -16,8 +16,10 @@
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
+#include "core/io.hpp"
 #include "core/json.hpp"
 #include "core/memory.hpp"
+#include "core/terminal.hpp"
 
 namespace qz::core {
 
@@ -622,8 +624,8 @@ std::string encodeQuery(const Query& q) {
 }
 
 std::string cutBody(std::string_view body, size_t n) {
-  if (body.size() <= n) return std::string(body);
-  std::string s(gofmt::cutBytes(body, n));
+  if (body.size() <= n) return terminal::safe(body);
+  std::string s = terminal::safe(gofmt::cutBytes(body, n));
   s.append("...");
   return s;
 }
@@ -676,6 +678,7 @@ std::optional<Status> takeDataCheck(std::string_view data, const json::detail::T
 }  // namespace detail
 
 Result<Data> handleEnvelope(long status, std::string body) {
+  io::answered();
   g_check = DataCheck{};
   if (status >= 500) return fail(serverError(status, body));
   std::optional<json::detail::SpanCheck> check;

@@ -149,8 +149,8 @@ const json::detail::TypeOps* expectedDataType();
 std::optional<Status> takeDataCheck(std::string_view data, const json::detail::TypeOps& type);
 }  // namespace detail
 
-// Cuts a text to n bytes (fewer when the cut would split a character) followed by "..." when
-// it is longer (error bodies).
+// How an error text quotes an answer's body: cut to n bytes (fewer when the cut would split a
+// character) followed by "..." when it is longer, and made safe for a terminal (terminal::safe).
 std::string cutBody(std::string_view body, size_t n);
 
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that

@@ -13,8 +13,9 @@ namespace qz::download {
 
 namespace {
 
+// The file's bytes as they are, never screened.
 Status writeStdout(std::string_view bytes) {
-  io::out(bytes);
+  io::outBytes(bytes);
   if (auto e = io::stdoutError()) return std::unexpected(std::move(*e));
   return {};
 }
@@ -36,6 +37,7 @@ bool isJSONType(std::string_view contentType) {
 
 Result<Downloaded> parse(std::string body, std::string_view contentType, long status, std::string_view endpointPath,
                          OnJSONSuccess onSuccess) {
+  io::answered();
   Downloaded r;
   r.content_type.assign(contentType);
   if (!isJSONType(contentType)) {

@@ -15,7 +15,8 @@ struct ApiError {
   int64_t code = 0;
   std::string message;
   std::string request_id;
-  // "quazel api error: code=%d message=%q request_id=%s" (request id part left out when empty)
+  // "quazel api error: code=%d message=%q request_id=%s" (request id part left out when empty,
+  // and made safe for a terminal)
   std::string text() const;
 };
 

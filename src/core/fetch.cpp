@@ -6,6 +6,7 @@
 
 #include "core/client.hpp"
 #include "core/curl_loader.hpp"
+#include "core/terminal.hpp"
 
 namespace qz::core {
 
@@ -49,9 +50,12 @@ std::string schemeOf(std::string_view url) {
   return colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
 }
 
-// `Get "URL": unsupported protocol scheme "file"`, the URL's secrets masked.
+// The platform's address as an error shows it: its secrets masked, made safe for a terminal.
+std::string shownURL(std::string_view url) { return terminal::safe(redactURL(url)); }
+
+// `Get "URL": unsupported protocol scheme "file"`.
 Error schemeRefusal(std::string_view url) {
-  return Error("Get \"" + redactURL(url) + "\": unsupported protocol scheme \"" + schemeOf(url) + "\"");
+  return Error("Get \"" + shownURL(url) + "\": unsupported protocol scheme \"" + terminal::safe(schemeOf(url)) + "\"");
 }
 
 struct EasyDeleter {
@@ -62,7 +66,7 @@ struct EasyDeleter {
 }  // namespace
 
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
-  const std::string shown = redactURL(url);
+  const std::string shown = shownURL(url);
   auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
   const std::string scheme = schemeOf(url);
   if (scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
@@ -99,7 +103,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   if (st.sinkError) return fail(*st.sinkError);
   if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
   if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
-    return fail("download_url returned http " + std::to_string(st.status) + ": " + st.errorBody);
+    return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
   if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
     // A redirect to a scheme other than http or https: refused in the words of a direct
     // address, naming the address redirected to.

@@ -19,6 +19,8 @@ using FetchSink = std::function<Status(std::string_view chunk)>;
 // an overall time-out of its own. Status 200: the body goes to `sink`, and the number of
 // bytes is returned. Any other status: "download_url returned http %d: %s" with at most 500
 // bytes of the body. Transport errors read `Get "URL": <reason>` (secret query values masked).
+// The address and the body in these texts come from the platform: they are made safe for a
+// terminal (terminal::safe).
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs = 300000);
 
 }  // namespace qz::core

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/fsutil.hpp"
+#include "core/terminal.hpp"
 
 namespace qz::io {
 
@@ -35,13 +36,29 @@ void flush() {
   g_pending.clear();
 }
 
+// The platform's text screened: a human run (g_humanRun) from its first answer on.
+bool g_humanRun = false;
+bool g_screening = false;
+terminal::Screen g_outScreen, g_errScreen;
+
+void errBytes(std::string_view s) {
+  if (g_capture) {
+    g_capture->err.append(s);
+    return;
+  }
+  flush();
+  fsutil::writeAll(STDERR_FILENO, s);
+}
+
 struct FlushAtExit {
   ~FlushAtExit() { flush(); }
 } g_flushAtExit;
 
 }  // namespace
 
-void out(std::string_view s) {
+void out(std::string_view s) { outBytes(g_screening ? g_outScreen.pass(s) : s); }
+
+void outBytes(std::string_view s) {
   if (g_capture) {
     g_capture->out.append(s);
     return;
@@ -57,13 +74,18 @@ void out(std::string_view s) {
   if (g_terminal == 1 && s.find('\n') != std::string_view::npos) flush();
 }
 
-void err(std::string_view s) {
-  if (g_capture) {
-    g_capture->err.append(s);
-    return;
+void err(std::string_view s) { errBytes(g_screening ? g_errScreen.pass(s) : s); }
+
+void screenRun(bool human) { g_humanRun = human; }
+
+void answered() { g_screening = g_humanRun; }
+
+void endScreening() {
+  if (g_screening) {
+    if (auto held = g_outScreen.finish(); !held.empty()) outBytes(held);
+    if (auto held = g_errScreen.finish(); !held.empty()) errBytes(held);
   }
-  flush();
-  fsutil::writeAll(STDERR_FILENO, s);
+  g_humanRun = g_screening = false;
 }
 
 std::optional<Error> stdoutError() {
@@ -103,6 +125,7 @@ std::string getenvNonEmpty(std::string_view name) { return getenv(name).value_or
 
 void install(Capture* c) { g_capture = c; }
 void resetRun() {
+  endScreening();
   flush();
   g_stdoutError.reset();
 }

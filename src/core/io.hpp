@@ -21,6 +21,20 @@ void err(std::string_view s);
 inline void outln(std::string_view s) { out(s); out("\n"); }
 inline void errln(std::string_view s) { err(s); err("\n"); }
 
+// File content for standard output (a download written to stdout): written as the bytes it
+// is, never screened.
+void outBytes(std::string_view s);
+
+// Screening of the platform's text. A run in human mode is marked before its command runs;
+// from the first answer of the platform on (answered()), everything written to standard
+// output and standard error, outBytes aside, goes through terminal::Screen, so that no
+// control character or malformed UTF-8 of an answer reaches the terminal as it is. Ending
+// the run's screening writes what the screens held back. JSON runs are never screened, and
+// neither is what a run writes before its first answer (help, dry runs).
+void screenRun(bool human);
+void endScreening();
+void answered();
+
 // The first stdout write error of this run, if any ("write /dev/stdout: ...").
 std::optional<Error> stdoutError();
 
