@@ -4,15 +4,12 @@ namespace qz::cli {
 
 Result<PreparedBody> prepareBody(const Ctx& ctx, const BodyRules& rules, body::Overrides overrides,
                                  const body::Overrides& forced) {
-  QZ_TRY_ASSIGN(auto session, ctx.command().access() != Access::None   ? Open(ctx)
-                               : rules.account == BodyAccount::Required ? NewAdvertiserClient(ctx)
-                                                                        : NewClient(ctx));
+  QZ_TRY_ASSIGN(auto session, Open(ctx));
   QZ_TRY_ASSIGN(auto raw, body::readBody(ctx.str(rules.body), ctx.str(rules.bodyFromFile)));
   if (!forced.empty()) {
     QZ_TRY_ASSIGN(raw, body::MergeBodyOverrides(raw, forced, body::Skip::Never));
   }
-  if (rules.account != BodyAccount::None)
-    overrides.push_back(body::text("advertiser_id", session.settings.AdvertiserID));
+  if (rules.advertiserIntoBody) overrides.push_back(body::text("advertiser_id", session.settings.AdvertiserID));
   if (rules.requestID) overrides.push_back(body::text("request_id", EnsureRequestID(ctx.str(rules.requestID))));
   if (rules.disableByDefault)
     overrides.push_back(body::text("operation_status", defaultOperationStatus(ctx.str(rules.disableByDefault))));

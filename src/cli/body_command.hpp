@@ -1,6 +1,6 @@
 // The run function of a JSON-body command, as data: each command gives its rules and its
 // call, the runner does the rest in the one order every body command follows:
-//   client (and the advertiser guard) -> read the body -> request id -> operation_status
+//   session (the command's access) -> read the body -> request id -> operation_status
 //   default -> merge the overrides -> check the body -> dry run or send -> print.
 // (Bodies that are decoded into a typed request use BodyRules::mergeRecord; a command whose
 // body is read but not merged takes readBody and prints its dry run with dryRunRecord.)
@@ -25,17 +25,11 @@
 
 namespace qz::cli {
 
-// Which advertiser the body carries. The session is the one the command's descriptor names
-// (Command::access, opened by cli::Open); a descriptor naming none has the advertiser guard
-// for Required and the plain client otherwise.
-enum class BodyAccount {
-  Required,  // a command on one ad account: the guard, and advertiser_id set over the body
-  Optional,  // advertiser_id set over the body when one resolves; no guard
-  None,      // the body is keyed by something else: no advertiser_id override
-};
-
+// The session is the one the command acts for (its descriptor's access, opened by cli::Open).
 struct BodyRules {
-  BodyAccount account = BodyAccount::Required;
+  // advertiser_id of the settings set over the body's (a command on one ad account); false for
+  // a body keyed by something else.
+  bool advertiserIntoBody = true;
   // Which override values leave the body's key alone.
   body::Skip skip = body::Skip::Empty;
   // Keys added as empty objects after the merge when the body lacks them.
@@ -55,7 +49,7 @@ struct BodyRules {
   // the body instead of MergeBodyOverrides (mergeIntoRecord<Record>).
   Result<std::string> (*mergeRecord)(std::string_view raw, const body::Overrides& overrides) = nullptr;
   // false: the body is sent (and shown by the dry run) as given, its key order kept; no
-  // override is merged into it (use with BodyAccount::None).
+  // override is merged into it (use with advertiserIntoBody = false).
   bool merge = true;
   // Commands whose body or dry-run flags have usage texts of their own declare them here.
   FlagKey body = kBody;

@@ -715,6 +715,24 @@ Result<Ctx> parseLine(const Node& root, std::span<const std::string_view> args, 
   return ctx;
 }
 
+Acting actingAs(const Node& root, std::string_view path) {
+  Acting out;
+  auto take = [&](const Node& c) {
+    if (c.access() != Access::Unset) out.access = c.access();
+    if (FlagKey token = c.userToken()) out.userToken = token;
+  };
+  take(root);
+  const Node* c = &root;
+  // The words after the root's name, each a child of the one before.
+  for (size_t at = path.find(' '); c != nullptr && at != std::string_view::npos;) {
+    const size_t end = path.find(' ', at + 1);
+    c = tree::child(*c, path.substr(at + 1, end - at - 1));
+    if (c != nullptr) take(*c);
+    at = end;
+  }
+  return out;
+}
+
 Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> args, std::vector<std::string>* words,
                       std::string* unknownIn) {
   return parseLine(nodeOf(root), args, words, unknownIn);

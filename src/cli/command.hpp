@@ -4,7 +4,7 @@
 //   constexpr cli::Flag kPage{.name = "page", .kind = cli::FlagKind::Int, .usage = "Page number"};
 //   constexpr const cli::Flag* kFlags[] = {&kPage};
 //   QZ_COMMAND(getCmd, {.use = "get", .short_help = "...", .long_help = "...",
-//                       .flags = kFlags, .run = runGet});
+//                       .flags = kFlags, .run = runGet, .access = cli::Access::Advertiser});
 //
 // The descriptor written there (cli::Command, with its cli::Flag list) is only read by the
 // compiler: QZ_COMMAND packs its texts and flags into one constant object without pointers
@@ -109,14 +109,18 @@ static_assert(sizeof(FlagKey) == 16);
 class Ctx;
 using RunFn = Status (*)(Ctx&);
 
-// Whom a command acts for: the session the runtime opens for it (cli::Open).
+// Whom a command acts for: the session the runtime opens for it (cli::Open). A command that
+// names none acts as the closest group above it that names one (actingAs), as an auth check
+// is inherited; every runnable command resolves to one of the real values (a test walks the
+// whole tree), so none is taken by default.
 enum class Access : uint8_t {
-  None,        // no session, or one the run function opens for itself
+  Unset,       // names none: the group's applies
+  Local,       // sends nothing and opens no session (local files, the tree itself)
   Advertiser,  // the marketing token and an advertiser id, both required
   Client,      // the marketing token, required
-  AnyToken,    // the marketing token when one resolves, else none
-  UserToken,   // the platform user token of the command's own --qz-access-token flag
-  App,         // the developer app's credentials: no token at all
+  UserToken,   // the platform user token of the text flag Command::userToken names
+  App,         // no token: the request carries its own credentials (the developer app's, a
+               // user's OAuth grant)
 };
 
 struct Command;
@@ -157,7 +161,10 @@ struct Command {
   RunFn run = nullptr;
   Children children;
   bool hidden = false;
-  Access access = Access::None;
+  Access access = Access::Unset;
+  // For Access::UserToken: the command's text flag that carries the user token. Named by the
+  // command or, like the access, by a group above it.
+  FlagKey userToken = {};
 };
 
 // ---- the packed form ---------------------------------------------------------------------
@@ -180,11 +187,13 @@ struct PackedFlag {
 
 struct PackedHead {
   PackedText use, short_help, long_help;
+  PackedText userToken;  // the name of Command::userToken
   uint32_t flagCount = 0;
   uint32_t flagsAt = 0;  // byte offsets of the flag records and of the texts from the head
   uint32_t textAt = 0;
   bool hidden = false;
-  Access access = Access::None;
+  Access access = Access::Unset;
+  FlagKind userTokenKind = FlagKind::String;
 };
 
 template <size_t NF, size_t NT>
@@ -197,7 +206,7 @@ struct PackedCommand {
 namespace pack {
 
 constexpr size_t textSize(const Command& c) {
-  size_t n = c.use.size() + c.short_help.size() + c.long_help.size();
+  size_t n = c.use.size() + c.short_help.size() + c.long_help.size() + c.userToken.name().size();
   for (const Flag* f : c.flags) n += f->name.size() + f->usage.size() + f->def.size();
   return n;
 }
@@ -215,6 +224,8 @@ constexpr void fill(const Command& c, PackedHead& head, PackedFlag* flags, char*
   head.use = put(c.use);
   head.short_help = put(c.short_help);
   head.long_help = put(c.long_help);
+  head.userToken = put(c.userToken.name());
+  head.userTokenKind = c.userToken.kind();
   head.flagCount = static_cast<uint32_t>(c.flags.size());
   head.hidden = c.hidden;
   head.access = c.access;
@@ -274,7 +285,12 @@ struct Node {
   std::string_view shortHelp() const { return text(packed->short_help); }
   std::string_view longHelp() const { return text(packed->long_help); }
   bool hidden() const { return packed->hidden; }
+  // What the descriptor names itself; actingAs resolves what a command inherits.
   Access access() const { return packed->access; }
+  FlagKey userToken() const {
+    if (packed->userToken.size == 0) return {};
+    return FlagKey::of(text(packed->userToken), packed->userTokenKind, false);
+  }
   std::span<const Node* const> children() const { return {kids, kidCount}; }
   size_t flagCount() const { return packed->flagCount; }
   // The i-th flag the command declares, its texts viewing the packed ones.
@@ -301,6 +317,16 @@ consteval Node node() {
   return Node{&pack::Packed<C>::value.head, C.run, C.children.nodes().data(),
               static_cast<uint32_t>(C.children.nodes().size()), nameHash(C.use)};
 }
+
+// Whom a command acts for, resolved along its path from the root ("qzcli business get", as
+// Ctx::path() holds it): its own access and user-token flag, else those of the closest group
+// above it that names them; Access::Unset when none does. Walks the path's words once, with
+// no allocation.
+struct Acting {
+  Access access = Access::Unset;
+  FlagKey userToken;
+};
+Acting actingAs(const Node& root, std::string_view path);
 
 // The node of a descriptor met at run time (a tree written as descriptors alone, or the
 // descriptor view of the program's own tree), packed on first use and kept.
@@ -434,9 +460,18 @@ Result<Ctx> parseLine(const Command& root, std::span<const std::string_view> arg
   constexpr const ::qz::cli::Node* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}
 
 // A group whose commands are still to come is written with no names after its short help.
-#define QZ_GROUP(var, use_, short_, ...)                                              \
+#define QZ_GROUP(var, use_, short_, ...) QZ_GROUP_ACTING(var, use_, short_, (), __VA_ARGS__)
+
+// A group whose commands act alike: `acting` holds, in parentheses, the descriptor members that
+// say whom they act for, taken by every command below that names none of its own.
+//
+//   QZ_GROUP_ACTING(Cmd, "business", "...",
+//                   (.access = cli::Access::UserToken, .userToken = kQzAccessToken), getCmd, ...);
+#define QZ_CLI_UNPAREN(...) __VA_ARGS__
+#define QZ_GROUP_ACTING(var, use_, short_, acting, ...)                               \
   QZ_CLI_FOR_EACH(QZ_CLI_DECL_, __VA_ARGS__)                                          \
   __VA_OPT__(namespace QZ_CONCAT(var, _children) {                                    \
   constexpr const ::qz::cli::Node* list[] = {QZ_CLI_FOR_EACH(QZ_CLI_ADDR_, __VA_ARGS__)}; \
   })                                                                                  \
-  QZ_COMMAND(var, {.use = use_, .short_help = short_ __VA_OPT__(, .children = QZ_CONCAT(var, _children)::list)})
+  QZ_COMMAND(var, {.use = use_, .short_help = short_ __VA_OPT__(, .children = QZ_CONCAT(var, _children)::list), \
+                   QZ_CLI_UNPAREN acting})

@@ -11,7 +11,7 @@ Result<PreparedBody> prepareEventReport(const Ctx& ctx, const EventReport& repor
       merged.push_back(body::text(std::string(o.key), ctx.str(o.flag)));
     }
   }
-  const BodyRules rules{.account = report.account, .validate = report.validate};
+  const BodyRules rules{.advertiserIntoBody = report.advertiserIntoBody, .validate = report.validate};
   return prepareBody(ctx, rules, std::move(merged), forced);
 }
 

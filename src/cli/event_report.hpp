@@ -1,9 +1,9 @@
 // The event-reporting body commands (web, server, app and offline events, and the pixel bodies
 // built the same way), as data: the caller's whole body, a few override flags laid over its
 // top-level keys, the endpoint's check, one post, and what a human-mode run prints. They run
-// on the body-command runner (prepareBody): client (the advertiser guard and the advertiser_id
-// override only with BodyAccount::Required), readBody, overrides, the check before any dry
-// run, dry run, call.
+// on the body-command runner (prepareBody): the session of the command's access, readBody,
+// overrides (advertiser_id only with advertiserIntoBody), the check before any dry run, dry
+// run, call.
 //
 //   // api: the check as data, used by the endpoint function and the command alike
 //   inline constexpr std::string_view batchRequiredFields[] = {"pixel_code", "batch"};
@@ -48,7 +48,9 @@ struct BatchLines {
 };
 
 struct EventReport {
-  BodyAccount account = BodyAccount::None;
+  // advertiser_id of the settings set over the body's: event bodies are keyed by their event
+  // source, but for a few on one ad account.
+  bool advertiserIntoBody = false;
   std::span<const EventOverride> overrides;
   // The endpoint's check of the merged body (body::check over its body::Check).
   Status (*validate)(std::string_view body) = nullptr;

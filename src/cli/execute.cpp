@@ -156,6 +156,7 @@ QZ_COMMAND(kHelpCmd, {
     .long_help = "Help provides help for any command in the application.\n"
                  "Simply type qzcli help [path to command] for full details.",
     .run = runHelp,
+    .access = Access::Local,
 });
 
 QZ_COMMAND(kCompletionCmd, {
@@ -164,6 +165,7 @@ QZ_COMMAND(kCompletionCmd, {
     .long_help = "Generate the autocompletion script for qzcli for the specified shell.\n"
                  "See each sub-command's help for details on how to use the generated script.\n",
     .children = kShells,
+    .access = Access::Local,
 });
 
 bool tree::generated(const Node& c) {

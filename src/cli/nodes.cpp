@@ -88,7 +88,8 @@ const Command& descriptorOf(const Node& n) {
                                                 .run = n.run,
                                                 .children = std::span<const Command* const>(kids),
                                                 .hidden = n.hidden(),
-                                                .access = n.access()});
+                                                .access = n.access(),
+                                                .userToken = n.userToken()});
   s.views.emplace(&n, &c);
   s.nodes.emplace(&c, &n);
   return c;

@@ -7,9 +7,9 @@
 
 namespace qz::cli {
 
-// Resolve (its error unchanged), then the user token of `tokenFlag`: empty gives
-// "--qz-access-token is required (Quazel user OAuth token, not Marketing API token)"; then a
-// client with the resolved base URL and that token. No advertiser guard applies.
+// Resolve (its error unchanged), then the user token of `tokenFlag`: empty gives "--<flag> is
+// required (Quazel user OAuth token, not Marketing API token)"; then a client with the
+// resolved base URL and that token. No advertiser guard applies.
 Result<Session> NewUserTokenClient(const Ctx& ctx, FlagKey tokenFlag);
 
 // Resolve (its error unchanged), then a client with the resolved base URL and no token, for

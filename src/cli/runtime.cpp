@@ -54,12 +54,6 @@ Result<Session> NewClient(const Ctx& ctx) {
   return Session{std::move(client), std::move(settings)};
 }
 
-Result<Session> NewClientNoAuth(const Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto settings, Resolve(ctx));
-  core::Client client(settings.BaseURL, settings.AccessToken);
-  return Session{std::move(client), std::move(settings)};
-}
-
 Status RequireAdvertiserID(const config::Resolved& r) {
   if (r.AdvertiserID.empty())
     return fail("advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`");
@@ -73,21 +67,19 @@ Result<Session> NewAdvertiserClient(const Ctx& ctx) {
 }
 
 Result<Session> Open(const Ctx& ctx) {
-  switch (ctx.command().access()) {
+  const Acting acting = actingAs(ctx.root(), ctx.path());
+  switch (acting.access) {
     case Access::Advertiser: return NewAdvertiserClient(ctx);
     case Access::Client: return NewClient(ctx);
-    case Access::UserToken: {
-      const Node& c = ctx.command();
-      FlagKey token;
-      for (size_t i = 0; i < c.flagCount(); ++i)
-        if (c.flagName(i) == "qz-access-token") token = FlagKey::of(c.flagName(i), c.flag(i).kind, false);
-      if (!token) std::abort();  // a descriptor naming a user token declares the flag
-      return NewUserTokenClient(ctx, token);
-    }
+    case Access::UserToken:
+      if (!acting.userToken) break;
+      return NewUserTokenClient(ctx, acting.userToken);
     case Access::App: return NewAppClient(ctx);
-    case Access::AnyToken:
-    case Access::None: return NewClientNoAuth(ctx);
+    case Access::Unset:
+    case Access::Local: break;
   }
+  // A command that sends names whom it acts for, and a user token its flag: the tree's test
+  // checks every command for both.
   std::abort();
 }
 

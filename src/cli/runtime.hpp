@@ -32,16 +32,15 @@ struct Session {
 Result<config::Resolved> Resolve(const Ctx& ctx);
 // Fails with the missing-token guidance when no token resolves.
 Result<Session> NewClient(const Ctx& ctx);
-// The token may be empty; for the token-less operations only.
-Result<Session> NewClientNoAuth(const Ctx& ctx);
 // "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run
 // `qzcli auth set --advertiser-id=...`"
 Status RequireAdvertiserID(const config::Resolved& r);
 // NewClient followed by RequireAdvertiserID: the opening of every command on one ad account.
 Result<Session> NewAdvertiserClient(const Ctx& ctx);
 
-// The session the command's descriptor names (Command::access), with the errors of the
-// opening it stands for; Access::None opens a client on the resolved settings without checks.
+// The session the running command acts for (its descriptor's access, or its group's:
+// actingAs), with the errors of the opening it stands for. A command that opens one names an
+// access other than Unset and Local.
 Result<Session> Open(const Ctx& ctx);
 
 // The run function of a command that is one call and its answer. The runtime opens the session

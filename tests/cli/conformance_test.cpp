@@ -9,6 +9,8 @@
 //   - need the marketing token (NewClient),
 //   - act on one ad account (RequireAdvertiserID right after NewClient),
 //   - send one request whose answer goes through the envelope rules.
+// What those runs find, the descriptors say too: each command's access (its own or its
+// group's) agrees with its entry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,6 +449,64 @@ TEST_F(Conformance, TableNamesRegisteredCommands) {
   EXPECT_GT(sending().size(), 90u);
   EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                           [](const ApiCommand& c) { return c.path == "auvana material material-report breakdown"; }));
+}
+
+// Every runnable command names whom it acts for, itself or through a group above it (the
+// runtime's own `help` and `completion` included): nothing is taken by default. A user token is
+// read from a text flag the command declares.
+void eachRunnable(const cli::Node& n, const std::string& path,
+                  const std::function<void(const cli::Node&, const std::string&)>& fn) {
+  if (n.run != nullptr) fn(n, path);
+  for (const cli::Node* child : n.children())
+    eachRunnable(*child, path + " " + std::string(cli::tree::name(*child)), fn);
+}
+
+TEST_F(Conformance, EveryCommandNamesWhomItActsFor) {
+  const cli::Node& root = qz::cmd::Tree();
+  size_t seen = 0;
+  eachRunnable(root, std::string(cli::tree::name(root)), [&](const cli::Node& n, const std::string& path) {
+    ++seen;
+    const cli::Acting acting = cli::actingAs(root, path);
+    EXPECT_TRUE(acting.access != cli::Access::Unset)
+        << path << " names no access: give it one (.access), or its group (QZ_GROUP_ACTING)";
+    if (acting.access != cli::Access::UserToken) return;
+    bool declared = false;
+    for (size_t i = 0; i < n.flagCount(); ++i)
+      declared = declared || (n.flagName(i) == acting.userToken.name() && n.flag(i).kind == cli::FlagKind::String);
+    EXPECT_TRUE(declared) << path << " acts with a user token, but declares no text flag --"
+                          << acting.userToken.name() << " (the flag .userToken names, on it or its group)";
+  });
+  EXPECT_GT(seen, allCommands().size());  // the runtime's commands too
+}
+
+// The access a command's entry in the table stands for, by name.
+std::string_view accessOf(const Departure& how) {
+  if (how.road == Road::SendsNothing) return "Local";
+  switch (how.token) {
+    case Token::Marketing: return how.advertiser == Advertiser::Guard ? "Advertiser" : "Client";
+    case Token::User: return "UserToken";
+    case Token::None: return "App";
+  }
+  return "?";
+}
+std::string_view nameOf(cli::Access a) {
+  switch (a) {
+    case cli::Access::Unset: return "Unset";
+    case cli::Access::Local: return "Local";
+    case cli::Access::Advertiser: return "Advertiser";
+    case cli::Access::Client: return "Client";
+    case cli::Access::UserToken: return "UserToken";
+    case cli::Access::App: return "App";
+  }
+  return "?";
+}
+
+// What the checks below find by running each command, its descriptor says: the accesses and
+// the table agree.
+TEST_F(Conformance, AccessAgreesWithTheTable) {
+  for (const ApiCommand& c : allCommands())
+    EXPECT_EQ(nameOf(cli::actingAs(qz::cmd::Tree(), "qzcli " + c.path).access), accessOf(c.how))
+        << c.path << " (" << c.how.reason << ")" << kTableHint;
 }
 
 TEST_F(Conformance, MissingTokenGivesTheGuidance) {

@@ -79,12 +79,16 @@ constexpr BatchLines kLines{.partial = "partial: %d rejected\n", .entry = "at=%d
 
 constexpr EventReport kSingle{.overrides = kOverrides, .validate = validate, .reported = "reported", .out = "ok"};
 constexpr EventReport kBatch{.overrides = kOverrides, .validate = validate, .reported = "all reported", .batch = &kLines};
-constexpr EventReport kOnAccount{.account = BodyAccount::Required, .overrides = kOverrides, .validate = validate,
+constexpr EventReport kOnAccount{.advertiserIntoBody = true, .overrides = kOverrides, .validate = validate,
                                  .reported = "done"};
 
+// Two commands: one keyed by its event source, one on one ad account (for kOnAccount).
 Status noop(Ctx&) { return {}; }
-constexpr Command kLeaf{.use = "report", .short_help = "Report", .flags = kFlags, .run = noop};
-constexpr const Command* kKids[] = {&kLeaf};
+constexpr Command kLeaf{
+    .use = "report", .short_help = "Report", .flags = kFlags, .run = noop, .access = Access::Client};
+constexpr Command kAccountLeaf{
+    .use = "account-report", .short_help = "Report", .flags = kFlags, .run = noop, .access = Access::Advertiser};
+constexpr const Command* kKids[] = {&kLeaf, &kAccountLeaf};
 constexpr Command kRoot{.use = "t", .short_help = "Test root", .children = kKids};
 
 struct Outcome {
@@ -102,7 +106,7 @@ Outcome runReport(const EventReport& report, std::vector<std::string> args, cons
   cap.env = {{"QUAZEL_ACCESS_TOKEN", "tok"}, {"QUAZEL_BASE_URL", server.baseURL()},
              {"XDG_CONFIG_HOME", dir.path().string()}};
   if (withAdvertiser) cap.env["QUAZEL_ADVERTISER_ID"] = "42";
-  args.insert(args.begin(), "report");
+  args.insert(args.begin(), report.advertiserIntoBody ? "account-report" : "report");
   if (human) args.push_back("--human");
   std::vector<std::string_view> line(args.begin(), args.end());
   io::install(&cap);

@@ -56,6 +56,7 @@ QZ_COMMAND(acoCreateCmd, {
     .long_help = aco_create::kLong,
     .flags = kACOWriteFlags,
     .run = aco_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ad

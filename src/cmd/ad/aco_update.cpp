@@ -45,6 +45,7 @@ QZ_COMMAND(acoUpdateCmd, {
     .long_help = aco_update::kLong,
     .flags = kACOWriteFlags,
     .run = aco_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::ad

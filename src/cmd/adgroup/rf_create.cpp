@@ -75,6 +75,7 @@ QZ_COMMAND(rfCreateCmd, {
     .long_help = rf_create::kLong,
     .flags = rf_create::kFlags,
     .run = rf_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

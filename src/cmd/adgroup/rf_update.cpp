@@ -49,6 +49,7 @@ QZ_COMMAND(rfUpdateCmd, {
     .long_help = rf_update::kLong,
     .flags = rf_update::kFlags,
     .run = rf_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::adgroup

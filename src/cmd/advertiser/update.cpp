@@ -38,10 +38,10 @@ Examples:
   qzcli advertiser update --body='{"advertiser_name":"New name"}'
   qzcli advertiser update --bc-id=7000000000000000000 --body-from-file=budgets.json --dry-run)";
 
-// No guard: the body may name the accounts itself. The request id is a plain override, sent
-// only when given: this endpoint accepts it for one mode only.
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::Optional,
-                                .validate = api::advertiser::ValidateUpdateBody};
+// No guard (Access::Client): the body may name the accounts itself, and advertiser_id is set
+// over it only when one resolves. The request id is a plain override, sent only when given:
+// this endpoint accepts it for one mode only.
+constexpr cli::BodyRules kRules{.validate = api::advertiser::ValidateUpdateBody};
 
 Status human(const api::advertiser::UpdateSummary& resp) {
   const auto& list = resp.list;
@@ -72,6 +72,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::advertiser

@@ -45,6 +45,7 @@ QZ_COMMAND(batchCmd, {
     .long_help = batch::kLong,
     .flags = batch::kFlags,
     .run = batch::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::app

@@ -56,6 +56,7 @@ QZ_COMMAND(trackCmd, {
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::app

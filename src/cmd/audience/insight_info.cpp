@@ -59,6 +59,7 @@ QZ_COMMAND(insightInfoCmd, {
     .long_help = insight_info::kLong,
     .flags = insight_info::kFlags,
     .run = insight_info::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::audience

@@ -3,6 +3,7 @@
 
 namespace qz::cmd::auth {
 
-QZ_GROUP(Cmd, "auth", "Manage Quazel API credentials", setCmd, showCmd, clearCmd);
+QZ_GROUP_ACTING(Cmd, "auth", "Manage Quazel API credentials", (.access = cli::Access::Local), setCmd, showCmd,
+                clearCmd);
 
 }  // namespace qz::cmd::auth

@@ -77,6 +77,7 @@ QZ_COMMAND(adCreateCmd, {
     .long_help = ad_create::kLong,
     .flags = ad_create::kFlags,
     .run = ad_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

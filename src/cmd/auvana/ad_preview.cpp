@@ -61,6 +61,7 @@ QZ_COMMAND(adPreviewCmd, {
     .long_help = ad_preview::kLong,
     .flags = ad_preview::kFlags,
     .run = ad_preview::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -56,6 +56,7 @@ QZ_COMMAND(adUpdateCmd, {
     .long_help = ad_update::kLong,
     .flags = ad_update::kFlags,
     .run = ad_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

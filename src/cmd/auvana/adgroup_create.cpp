@@ -81,6 +81,7 @@ QZ_COMMAND(adgroupCreateCmd, {
     .long_help = adgroup_create::kLong,
     .flags = adgroup_create::kFlags,
     .run = adgroup_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

@@ -52,6 +52,7 @@ QZ_COMMAND(adgroupUpdateCmd, {
     .long_help = adgroup_update::kLong,
     .flags = adgroup_update::kFlags,
     .run = adgroup_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

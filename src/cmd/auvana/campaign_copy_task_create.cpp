@@ -67,6 +67,7 @@ QZ_COMMAND(campaignCopyTaskCreateCmd, {
     .long_help = campaign_copy_task_create::kLong,
     .flags = campaign_copy_task_create::kFlags,
     .run = campaign_copy_task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::auvana

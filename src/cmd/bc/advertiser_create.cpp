@@ -36,7 +36,7 @@ Example:
     "contact_info": {"name": "Jane Doe", "email": "jane@example.com"}
   }' --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::bc::advertiserCreateRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::bc::advertiserCreateRequiredFields};
 
 Status human(const api::bc::AdvertiserCreateSummary& r) {
   if (!r.advertiser_id.empty()) {
@@ -60,6 +60,7 @@ QZ_COMMAND(advertiserCreateCmd, {
     .long_help = advertiser_create::kLong,
     .flags = advertiser_create::kFlags,
     .run = advertiser_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -44,7 +44,7 @@ Example:
     "members": [{"member_id": "6900000000000000003", "asset_roles": {"ADVERTISER": "ADVERTISER_ROLE_OPERATOR"}}]
   }')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false,
                                 .validate = api::bc::checkMergedBody<api::bc::AssetGroupCreateRequest>,
                                 .mergeRecord = body::MergeRawOverrides};
 
@@ -70,6 +70,7 @@ QZ_COMMAND(assetGroupCreateCmd, {
     .long_help = asset_group_create::kLong,
     .flags = asset_group_create::kFlags,
     .run = asset_group_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -39,7 +39,7 @@ Example:
   qzcli bc asset-group update --bc-id=7000000000000000001 --asset-group-id=7400000000000000006 \
     --update-entity=ASSET --action=ADD --body='{"assets": [{"asset_id": "7100000000000000007"}]}')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false,
                                 .validate = api::bc::checkMergedBody<api::bc::AssetGroupUpdateRequest>,
                                 .mergeRecord = body::MergeRawOverrides};
 
@@ -68,6 +68,7 @@ QZ_COMMAND(assetGroupUpdateCmd, {
     .long_help = asset_group_update::kLong,
     .flags = asset_group_update::kFlags,
     .run = asset_group_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::bc

@@ -57,7 +57,6 @@ QZ_COMMAND(benchmarkCmd, {
     .long_help = benchmark::kLong,
     .flags = benchmark::kFlags,
     .run = cli::Answered<benchmark::call, benchmark::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -54,18 +54,19 @@ QZ_GROUP(messageCmd, "message", "Business Messaging API endpoints (/business/mes
 QZ_GROUP(postAuthorizeCmd, "post-authorize",
          "Flarix Ads ad-authorization on owned Quazel posts (/business/post/authorize/*)", postAuthorizeExtendCmd,
          postAuthorizeStatusCmd, postAuthorizeSettingCmd, postAuthorizeDeleteCmd);
-QZ_GROUP(propertyCmd, "property", "URL property management for ad accounts (/business/property/*)", propertyAddCmd,
-         propertyVerifyCmd, propertyListCmd, propertyDeleteCmd);
+QZ_GROUP_ACTING(propertyCmd, "property", "URL property management for ad accounts (/business/property/*)",
+                (.access = cli::Access::App), propertyAddCmd, propertyVerifyCmd, propertyListCmd, propertyDeleteCmd);
 QZ_GROUP(publishCmd, "publish", "Query post-publishing tasks for owned Quazel accounts (uses Quazel user OAuth token)",
          publishStatusCmd);
 QZ_GROUP(flarixAdCmd, "flarix-ad", "All-in-One Flarix Ads (single-call campaign + adgroup + ad)", flarixAdCreateCmd);
 QZ_GROUP(videoCmd, "video", "Publish and manage videos on owned Quazel accounts (uses Quazel user OAuth token)",
          videoPublishCmd, videoListCmd, videoSettingsCmd, videoRecommendCmd);
-QZ_GROUP(webhookCmd, "webhook", "Manage Business Messaging / Account API webhook configurations", webhookUpdateCmd,
-         webhookListCmd, webhookDeleteCmd);
+QZ_GROUP_ACTING(webhookCmd, "webhook", "Manage Business Messaging / Account API webhook configurations",
+                (.access = cli::Access::App), webhookUpdateCmd, webhookListCmd, webhookDeleteCmd);
 
-QZ_GROUP(Cmd, "business", "Quazel Account API (uses Quazel user OAuth token, NOT Marketing token)", getCmd,
-         benchmarkCmd, commentCmd, hashtagCmd, mentionCmd, messageCmd, postAuthorizeCmd, propertyCmd, publishCmd,
-         flarixAdCmd, videoCmd, webhookCmd);
+QZ_GROUP_ACTING(Cmd, "business", "Quazel Account API (uses Quazel user OAuth token, NOT Marketing token)",
+                (.access = cli::Access::UserToken, .userToken = kQzAccessToken), getCmd, benchmarkCmd, commentCmd,
+                hashtagCmd, mentionCmd, messageCmd, postAuthorizeCmd, propertyCmd, publishCmd, flarixAdCmd, videoCmd,
+                webhookCmd);
 
 }  // namespace qz::cmd::business

@@ -15,7 +15,8 @@
 
 namespace qz::cmd::business {
 
-// --qz-access-token (required): the platform user OAuth token, sent as Access-Token.
+// --qz-access-token (required): the platform user OAuth token, sent as Access-Token. The group
+// names it as its commands' user token (Command::userToken).
 inline constexpr cli::Flag kQzAccessToken{
     .name = "qz-access-token",
     .usage = "Quazel user OAuth access token (from 'qzcli qz-user oauth2 token'; NOT the Marketing API token)",

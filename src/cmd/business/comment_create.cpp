@@ -60,7 +60,6 @@ QZ_COMMAND(commentCreateCmd, {
     .long_help = comment_create::kLong,
     .flags = comment_create::kFlags,
     .run = cli::Requested<comment_create::build, api::business::CreateComment, comment_create::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -42,7 +42,6 @@ QZ_COMMAND(commentDeleteCmd, {
     .long_help = comment_delete::kLong,
     .flags = comment_delete::kFlags,
     .run = cli::Requested<comment_delete::build, api::business::DeleteComment, comment_delete::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -51,7 +51,6 @@ QZ_COMMAND(commentHideCmd, {
     .long_help = comment_hide::kLong,
     .flags = comment_hide::kFlags,
     .run = cli::Requested<comment_hide::build, api::business::HideComment, comment_hide::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -51,7 +51,6 @@ QZ_COMMAND(commentImageUploadCmd, {
     .long_help = comment_image_upload::kLong,
     .flags = comment_image_upload::kFlags,
     .run = comment_image_upload::run,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

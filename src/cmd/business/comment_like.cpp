@@ -45,7 +45,6 @@ QZ_COMMAND(commentLikeCmd, {
     .long_help = comment_like::kLong,
     .flags = comment_like::kFlags,
     .run = cli::Requested<comment_like::build, api::business::LikeComment, comment_like::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -78,7 +78,6 @@ QZ_COMMAND(commentListCmd, {
     .long_help = comment_list::kLong,
     .flags = comment_list::kFlags,
     .run = cli::Answered<comment_list::call, comment_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -68,7 +68,6 @@ QZ_COMMAND(commentReplyCreateCmd, {
     .flags = comment_reply_create::kFlags,
     .run = cli::Requested<comment_reply_create::build, api::business::CreateCommentReply, comment_reply_create::human,
                           kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -68,7 +68,6 @@ QZ_COMMAND(commentReplyListCmd, {
     .long_help = comment_reply_list::kLong,
     .flags = comment_reply_list::kFlags,
     .run = cli::Answered<comment_reply_list::call, comment_reply_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

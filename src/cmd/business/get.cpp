@@ -85,7 +85,6 @@ QZ_COMMAND(getCmd, {
     .long_help = get::kLong,
     .flags = get::kFlags,
     .run = cli::Answered<get::call, get::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

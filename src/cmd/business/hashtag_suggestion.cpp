@@ -49,7 +49,6 @@ QZ_COMMAND(hashtagSuggestionCmd, {
     .long_help = hashtag_suggestion::kLong,
     .flags = hashtag_suggestion::kFlags,
     .run = cli::Answered<hashtag_suggestion::call, hashtag_suggestion::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -61,7 +61,6 @@ QZ_COMMAND(mentionCommentGetCmd, {
     .long_help = mention_comment_get::kLong,
     .flags = mention_comment_get::kFlags,
     .run = cli::Answered<mention_comment_get::call, mention_comment_get::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -68,7 +68,6 @@ QZ_COMMAND(mentionCommentListCmd, {
     .long_help = mention_comment_list::kLong,
     .flags = mention_comment_list::kFlags,
     .run = cli::Answered<mention_comment_list::call, mention_comment_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -53,7 +53,6 @@ QZ_COMMAND(mentionHashtagAddCmd, {
     .flags = mention_hashtag_add::kFlags,
     .run = cli::Requested<mention_hashtag_add::build, api::business::AddMentionHashtag, mention_hashtag_add::human,
                           kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

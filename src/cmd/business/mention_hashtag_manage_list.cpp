@@ -41,7 +41,6 @@ QZ_COMMAND(mentionHashtagManageListCmd, {
     .long_help = mention_hashtag_manage_list::kLong,
     .flags = mention_hashtag_manage_list::kFlags,
     .run = cli::Answered<mention_hashtag_manage_list::call, mention_hashtag_manage_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

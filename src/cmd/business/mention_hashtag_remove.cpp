@@ -49,7 +49,6 @@ QZ_COMMAND(mentionHashtagRemoveCmd, {
     .flags = mention_hashtag_remove::kFlags,
     .run = cli::Requested<mention_hashtag_remove::build, api::business::RemoveMentionHashtag,
                           mention_hashtag_remove::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -44,7 +44,6 @@ QZ_COMMAND(mentionHashtagVerifyListCmd, {
     .long_help = mention_hashtag_verify_list::kLong,
     .flags = mention_hashtag_verify_list::kFlags,
     .run = cli::Answered<mention_hashtag_verify_list::call, mention_hashtag_verify_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -72,7 +72,6 @@ QZ_COMMAND(mentionHashtagVideoListCmd, {
     .long_help = mention_hashtag_video_list::kLong,
     .flags = mention_hashtag_video_list::kFlags,
     .run = cli::Answered<mention_hashtag_video_list::call, mention_hashtag_video_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -42,7 +42,6 @@ QZ_COMMAND(mentionTopHashtagListCmd, {
     .long_help = mention_top_hashtag_list::kLong,
     .flags = mention_top_hashtag_list::kFlags,
     .run = cli::Answered<mention_top_hashtag_list::call, mention_top_hashtag_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

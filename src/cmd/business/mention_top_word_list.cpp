@@ -42,7 +42,6 @@ QZ_COMMAND(mentionTopWordListCmd, {
     .long_help = mention_top_word_list::kLong,
     .flags = mention_top_word_list::kFlags,
     .run = cli::Answered<mention_top_word_list::call, mention_top_word_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

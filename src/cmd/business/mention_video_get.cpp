@@ -45,7 +45,6 @@ QZ_COMMAND(mentionVideoGetCmd, {
     .long_help = mention_video_get::kLong,
     .flags = mention_video_get::kFlags,
     .run = mention_video_get::run,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -66,7 +66,6 @@ QZ_COMMAND(mentionVideoListCmd, {
     .long_help = mention_video_list::kLong,
     .flags = mention_video_list::kFlags,
     .run = cli::Answered<mention_video_list::call, mention_video_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -49,7 +49,6 @@ QZ_COMMAND(messageAutoMessageDeleteCmd, {
     .flags = message_auto_message_delete::kFlags,
     .run = cli::Requested<message_auto_message_delete::build, api::business::DeleteAutoMessage,
                           message_auto_message_delete::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

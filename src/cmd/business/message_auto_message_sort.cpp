@@ -50,7 +50,6 @@ QZ_COMMAND(messageAutoMessageSortCmd, {
     .flags = message_auto_message_sort::kFlags,
     .run = cli::Requested<message_auto_message_sort::build, api::business::SortAutoMessage,
                           message_auto_message_sort::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -53,7 +53,6 @@ QZ_COMMAND(messageCapabilitiesGetCmd, {
     .long_help = message_capabilities_get::kLong,
     .flags = message_capabilities_get::kFlags,
     .run = cli::Answered<message_capabilities_get::call, message_capabilities_get::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -46,7 +46,6 @@ QZ_COMMAND(messageContentListCmd, {
     .long_help = message_content_list::kLong,
     .flags = message_content_list::kFlags,
     .run = cli::Answered<message_content_list::call, message_content_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

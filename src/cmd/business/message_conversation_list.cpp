@@ -58,7 +58,6 @@ QZ_COMMAND(messageConversationListCmd, {
     .long_help = message_conversation_list::kLong,
     .flags = message_conversation_list::kFlags,
     .run = cli::Answered<message_conversation_list::call, message_conversation_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -55,7 +55,6 @@ QZ_COMMAND(messageDirectReplyUpdateCmd, {
     .flags = message_direct_reply_update::kFlags,
     .run = cli::Requested<message_direct_reply_update::build, api::business::UpdateDirectReply,
                           message_direct_reply_update::human, kEscapedDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -58,7 +58,6 @@ QZ_COMMAND(messageMediaDownloadCmd, {
     .flags = message_media_download::kFlags,
     .run = cli::Requested<message_media_download::build, api::business::DownloadMedia, message_media_download::human,
                           kEscapedDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -52,7 +52,6 @@ QZ_COMMAND(messageMediaUploadCmd, {
     .long_help = message_media_upload::kLong,
     .flags = message_media_upload::kFlags,
     .run = message_media_upload::run,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

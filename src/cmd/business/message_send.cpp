@@ -41,7 +41,7 @@ Example (a text message):
     "recipient_type": "CONVERSATION", "recipient": "CONV_ID",
     "message_type": "TEXT", "text": {"body": "Thanks for reaching out!"}}')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::business::messageSendRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::business::messageSendRequiredFields};
 
 Status human(const api::business::MessageSendSummary& r) {
   if (r.message && !r.message->message_id.empty()) gofmt::outf("message_id=%s\n", r.message->message_id);
@@ -62,7 +62,6 @@ QZ_COMMAND(messageSendCmd, {
     .long_help = message_send::kLong,
     .flags = message_send::kFlags,
     .run = message_send::run,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

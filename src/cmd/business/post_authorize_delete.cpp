@@ -43,7 +43,6 @@ QZ_COMMAND(postAuthorizeDeleteCmd, {
     .flags = post_authorize_delete::kFlags,
     .run = cli::Requested<post_authorize_delete::build, api::business::DeletePostAuthorize,
                           post_authorize_delete::human, kEscapedDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

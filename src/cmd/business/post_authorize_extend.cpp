@@ -50,7 +50,6 @@ QZ_COMMAND(postAuthorizeExtendCmd, {
     .flags = post_authorize_extend::kFlags,
     .run = cli::Requested<post_authorize_extend::build, api::business::ExtendPostAuthorization,
                           post_authorize_extend::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -60,7 +60,6 @@ QZ_COMMAND(postAuthorizeSettingCmd, {
     .flags = post_authorize_setting::kFlags,
     .run = cli::Requested<post_authorize_setting::build, api::business::SetPostAuthorization,
                           post_authorize_setting::human, kPlainDryRun>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -47,7 +47,6 @@ QZ_COMMAND(postAuthorizeStatusCmd, {
     .long_help = post_authorize_status::kLong,
     .flags = post_authorize_status::kFlags,
     .run = cli::Answered<post_authorize_status::call, post_authorize_status::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -49,7 +49,6 @@ QZ_COMMAND(propertyAddCmd, {
     .long_help = property_add::kLong,
     .flags = property_add::kFlags,
     .run = cli::Requested<propertyRequest, api::business::AddProperty, property_add::human, kAppSecretDryRun>,
-    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -40,7 +40,6 @@ QZ_COMMAND(propertyDeleteCmd, {
     .long_help = property_delete::kLong,
     .flags = property_delete::kFlags,
     .run = cli::Requested<propertyRequest, api::business::DeleteProperty, property_delete::human, kAppSecretDryRun>,
-    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -49,7 +49,6 @@ QZ_COMMAND(propertyListCmd, {
     .long_help = property_list::kLong,
     .flags = property_list::kFlags,
     .run = cli::Answered<property_list::call, property_list::human>,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::business

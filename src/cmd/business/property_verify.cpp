@@ -48,7 +48,6 @@ QZ_COMMAND(propertyVerifyCmd, {
     .long_help = property_verify::kLong,
     .flags = property_verify::kFlags,
     .run = cli::Requested<propertyRequest, api::business::VerifyProperty, property_verify::human, kAppSecretDryRun>,
-    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -49,7 +49,6 @@ QZ_COMMAND(publishStatusCmd, {
     .long_help = publish_status::kLong,
     .flags = publish_status::kFlags,
     .run = cli::Answered<publish_status::call, publish_status::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

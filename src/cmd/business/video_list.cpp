@@ -73,7 +73,6 @@ QZ_COMMAND(videoListCmd, {
     .long_help = video_list::kLong,
     .flags = video_list::kFlags,
     .run = cli::Answered<video_list::call, video_list::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

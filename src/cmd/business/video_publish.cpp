@@ -44,7 +44,7 @@ Example:
 
 constexpr std::string_view kEnsured[] = {"post_info"};
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false,
                                 .skip = body::Skip::NullOrEmptyText,
                                 .ensureObjects = kEnsured,
                                 .validate = api::business::ValidateVideoPublishBody};
@@ -69,7 +69,6 @@ QZ_COMMAND(videoPublishCmd, {
     .long_help = video_publish::kLong,
     .flags = video_publish::kFlags,
     .run = video_publish::run,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

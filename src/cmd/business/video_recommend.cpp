@@ -63,7 +63,6 @@ QZ_COMMAND(videoRecommendCmd, {
     .long_help = video_recommend::kLong,
     .flags = video_recommend::kFlags,
     .run = cli::Answered<video_recommend::call, video_recommend::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -43,7 +43,6 @@ QZ_COMMAND(videoSettingsCmd, {
     .long_help = video_settings::kLong,
     .flags = video_settings::kFlags,
     .run = cli::Answered<video_settings::call, video_settings::human>,
-    .access = cli::Access::UserToken,
 });
 
 }  // namespace qz::cmd::business

@@ -46,7 +46,6 @@ QZ_COMMAND(webhookDeleteCmd, {
     .long_help = webhook_delete::kLong,
     .flags = webhook_delete::kFlags,
     .run = cli::Requested<webhook_delete::build, api::business::DeleteWebhook, webhook_delete::human, kAppSecretDryRun>,
-    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

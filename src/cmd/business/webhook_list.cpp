@@ -48,7 +48,6 @@ QZ_COMMAND(webhookListCmd, {
     .long_help = webhook_list::kLong,
     .flags = webhook_list::kFlags,
     .run = cli::Answered<webhook_list::call, webhook_list::human>,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::business

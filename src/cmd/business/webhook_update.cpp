@@ -56,7 +56,6 @@ QZ_COMMAND(webhookUpdateCmd, {
     .long_help = webhook_update::kLong,
     .flags = webhook_update::kFlags,
     .run = cli::Requested<webhook_update::build, api::business::UpdateWebhook, webhook_update::human, kAppSecretDryRun>,
-    .access = cli::Access::App,
 });
 
 }  // namespace qz::cmd::business

@@ -69,6 +69,7 @@ QZ_COMMAND(copyTaskCreateCmd, {
     .long_help = copy_task_create::kLong,
     .flags = copy_task_create::kFlags,
     .run = copy_task_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -39,7 +39,7 @@ Example:
   qzcli catalog create --bc-id=B --dry-run \
     --body='{"name":"My catalog","catalog_type":"ECOM","catalog_conf":{"region_code":"US","currency":"USD"}}')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .validate = api::catalog::ValidateCatalogCreateBody};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .validate = api::catalog::ValidateCatalogCreateBody};
 
 Status run(cli::Ctx& ctx) {
   return cli::runBody(ctx, kRules, {body::text("bc_id", ctx.str(kBcID))}, api::catalog::CreateCatalog,
@@ -58,6 +58,7 @@ QZ_COMMAND(createCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -35,7 +35,7 @@ Example:
   qzcli catalog product file --bc-id=B --catalog-id=C --feed-id=F \
     --file-url=https://example.com/products.csv --update-mode=INCREMENTAL --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productFileRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::productFileRequiredFields};
 
 Status run(cli::Ctx& ctx) {
   return cli::runBody(ctx, kRules,
@@ -54,6 +54,7 @@ QZ_COMMAND(productFileCmd, {
     .long_help = product_file::kLong,
     .flags = product_file::kFlags,
     .run = product_file::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

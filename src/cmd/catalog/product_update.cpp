@@ -19,7 +19,7 @@ batches and partial-field updates; the per-type products shape mirrors that of
 Example:
   qzcli catalog product update --bc-id=B --catalog-id=C --body-from-file=changes.json --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productUpdateRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::productUpdateRequiredFields};
 
 Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::UpdateProducts); }
 
@@ -31,6 +31,7 @@ QZ_COMMAND(productUpdateCmd, {
     .long_help = product_update::kLong,
     .flags = product_update::kFlags,
     .run = product_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -31,7 +31,7 @@ Example:
   JSON
   qzcli catalog product upload --bc-id=B --catalog-id=C --body-from-file=products.json --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::productUploadRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::productUploadRequiredFields};
 
 Status run(cli::Ctx& ctx) { return runProductBody(ctx, kRules, api::catalog::UploadProducts); }
 
@@ -43,6 +43,7 @@ QZ_COMMAND(productUploadCmd, {
     .long_help = product_upload::kLong,
     .flags = product_upload::kFlags,
     .run = product_upload::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

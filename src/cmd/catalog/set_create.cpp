@@ -37,7 +37,7 @@ Example:
   qzcli catalog set create --body-from-file=set.json --bc-id=B --catalog-id=C \
     --product-set-name=premium_us --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::setCreateRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::setCreateRequiredFields};
 
 Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, nullptr, api::catalog::CreateSet); }
 
@@ -49,6 +49,7 @@ QZ_COMMAND(setCreateCmd, {
     .long_help = set_create::kLong,
     .flags = set_create::kFlags,
     .run = set_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -34,7 +34,7 @@ Example (rename only):
   qzcli catalog set update --bc-id=B --catalog-id=C --product-set-id=1234 \
     --product-set-name=new_name --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::setUpdateRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::setUpdateRequiredFields};
 
 Status run(cli::Ctx& ctx) { return runSetBody(ctx, kRules, &kProductSetID, api::catalog::UpdateSet); }
 
@@ -46,6 +46,7 @@ QZ_COMMAND(setUpdateCmd, {
     .long_help = set_update::kLong,
     .flags = set_update::kFlags,
     .run = set_update::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -39,7 +39,7 @@ Example:
   qzcli catalog video file --bc-id=B --catalog-id=C --file-url=https://example.com/videos.csv \
     --advertiser-id=A1 --advertiser-id=A2 --dry-run)";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None, .required = api::catalog::videoFileRequiredFields};
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false, .required = api::catalog::videoFileRequiredFields};
 
 Status run(cli::Ctx& ctx) {
   return cli::runBody(ctx, kRules,
@@ -61,6 +61,7 @@ QZ_COMMAND(videoFileCmd, {
     .long_help = video_file::kLong,
     .flags = video_file::kFlags,
     .run = video_file::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::catalog

@@ -58,6 +58,7 @@ QZ_COMMAND(adsPreviewCreateCmd, {
     .long_help = ads_preview_create::kLong,
     .flags = ads_preview_create::kFlags,
     .run = ads_preview_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -55,6 +55,7 @@ QZ_COMMAND(portfolioCreateCmd, {
     .long_help = portfolio_create::kLong,
     .flags = portfolio_create::kFlags,
     .run = portfolio_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

@@ -56,6 +56,7 @@ QZ_COMMAND(smartVideoCreateCmd, {
     .long_help = smart_video_create::kLong,
     .flags = smart_video_create::kFlags,
     .run = smart_video_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::creative

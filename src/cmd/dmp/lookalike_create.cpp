@@ -64,6 +64,7 @@ QZ_COMMAND(customAudienceLookalikeCreateCmd, {
     .long_help = lookalike_create::kLong,
     .flags = lookalike_create::kFlags,
     .run = lookalike_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

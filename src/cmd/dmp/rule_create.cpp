@@ -68,6 +68,7 @@ QZ_COMMAND(customAudienceRuleCreateCmd, {
     .long_help = rule_create::kLong,
     .flags = rule_create::kFlags,
     .run = rule_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

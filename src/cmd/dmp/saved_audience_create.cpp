@@ -71,6 +71,7 @@ QZ_COMMAND(savedAudienceCreateCmd, {
     .long_help = saved_audience_create::kLong,
     .flags = saved_audience_create::kFlags,
     .run = saved_audience_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::dmp

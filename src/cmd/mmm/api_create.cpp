@@ -35,7 +35,7 @@ Example:
   qzcli mmm api create --body-from-file=mmm.json --dry-run)";
 
 constexpr cli::BodyRules kRules{
-    .account = cli::BodyAccount::None, .required = api::mmm::createRequiredTopLevel, .merge = false};
+    .advertiserIntoBody = false, .required = api::mmm::createRequiredTopLevel, .merge = false};
 
 Status human(const api::mmm::CreateSummary& r) {
   io::errln("MMM data request created. Wait up to 24h before checking status.");

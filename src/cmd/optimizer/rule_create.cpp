@@ -66,6 +66,7 @@ QZ_COMMAND(ruleCreateCmd, {
     .long_help = rule_create::kLong,
     .flags = rule_create::kFlags,
     .run = rule_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

@@ -58,6 +58,7 @@ QZ_COMMAND(ruleUpdateCmd, {
     .long_help = rule_update::kLong,
     .flags = rule_update::kFlags,
     .run = rule_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::optimizer

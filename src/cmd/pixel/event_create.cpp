@@ -42,7 +42,7 @@ Example:
   }')";
 
 constexpr cli::EventOverride kOverrides[] = {{"pixel_id", &kPixelID}};
-constexpr cli::EventReport kReport{.account = cli::BodyAccount::Required,
+constexpr cli::EventReport kReport{.advertiserIntoBody = true,
                                    .overrides = kOverrides,
                                    .validate = api::pixel::ValidateEventCreateBody,
                                    .reported = "pixel events created"};
@@ -57,6 +57,7 @@ QZ_COMMAND(eventCreateCmd, {
     .long_help = event_create::kLong,
     .flags = event_create::kFlags,
     .run = event_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

@@ -60,6 +60,7 @@ QZ_COMMAND(trackCmd, {
     .long_help = track::kLong,
     .flags = track::kFlags,
     .run = track::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::pixel

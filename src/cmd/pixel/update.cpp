@@ -35,7 +35,7 @@ Example (turn on automatic matching of e-mail and phone):
   }')";
 
 constexpr cli::EventOverride kOverrides[] = {{"pixel_id", &kPixelID}, {"pixel_name", &kPixelName, true}};
-constexpr cli::EventReport kReport{.account = cli::BodyAccount::Required,
+constexpr cli::EventReport kReport{.advertiserIntoBody = true,
                                    .overrides = kOverrides,
                                    .validate = api::pixel::ValidateUpdateBody,
                                    .reported = "pixel updated"};
@@ -50,6 +50,7 @@ QZ_COMMAND(updateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::pixel

@@ -55,7 +55,6 @@ QZ_COMMAND(oauth2RefreshTokenCmd, {
     .long_help = oauth2_refresh_token::kLong,
     .flags = oauth2_refresh_token::kFlags,
     .run = oauth2_refresh_token::run,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -51,7 +51,6 @@ QZ_COMMAND(oauth2RevokeCmd, {
     .long_help = oauth2_revoke::kLong,
     .flags = oauth2_revoke::kFlags,
     .run = oauth2_revoke::run,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

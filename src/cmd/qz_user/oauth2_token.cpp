@@ -60,7 +60,6 @@ QZ_COMMAND(oauth2TokenCmd, {
     .long_help = oauth2_token::kLong,
     .flags = oauth2_token::kFlags,
     .run = oauth2_token::run,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -43,7 +43,6 @@ QZ_COMMAND(tokenInfoCmd, {
     .long_help = token_info::kLong,
     .flags = token_info::kFlags,
     .run = cli::Answered<token_info::call, token_info::human>,
-    .access = cli::Access::AnyToken,
 });
 
 }  // namespace qz::cmd::qz_user

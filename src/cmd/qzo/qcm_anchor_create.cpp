@@ -48,7 +48,7 @@ Example:
     "anchor_title": "WATCH_NOW", "anchor_name": "WEB_DESTINATION",
     "upload_type": "UPLOAD_BY_URL", "thumbnail_url": "https://acme.example/t.png"}')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false,
                                 .validate = api::qzo::ValidateQcmAnchorCreateBody};
 
 Status run(cli::Ctx& ctx) {
@@ -69,6 +69,7 @@ QZ_COMMAND(qcmAnchorCreateCmd, {
     .long_help = qcm_anchor_create::kLong,
     .flags = qcm_anchor_create::kFlags,
     .run = qcm_anchor_create::run,
+    .access = cli::Access::Client,
 });
 
 }  // namespace qz::cmd::qzo

@@ -210,6 +210,7 @@ QZ_COMMAND(Cmd, {
     .long_help = kLong,
     .flags = kFlags,
     .run = run,
+    .access = cli::Access::Local,
 });
 
 }  // namespace qz::cmd::schema

@@ -54,7 +54,7 @@ Example (add two hashed IDFAs to one segment):
     ]]
   }')";
 
-constexpr cli::BodyRules kRules{.account = cli::BodyAccount::None,
+constexpr cli::BodyRules kRules{.advertiserIntoBody = false,
                                 .validate = api::segment::ValidateMappingBody};
 
 Status human(const api::segment::MappingSummary&) {

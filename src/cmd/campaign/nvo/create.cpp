@@ -56,6 +56,7 @@ QZ_COMMAND(nvoCreateCmd, {
     .long_help = create::kLong,
     .flags = create::kFlags,
     .run = create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -48,6 +48,7 @@ QZ_COMMAND(nvoUpdateCmd, {
     .long_help = update::kLong,
     .flags = update::kFlags,
     .run = update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

@@ -65,6 +65,7 @@ QZ_COMMAND(ordalaCreateCmd, {
     .long_help = ordala_create::kLong,
     .flags = ordala_create::kFlags,
     .run = ordala_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

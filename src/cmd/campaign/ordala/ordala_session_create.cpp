@@ -53,6 +53,7 @@ QZ_COMMAND(ordalaSessionCreateCmd, {
     .long_help = ordala_session_create::kLong,
     .flags = ordala_session_create::kFlags,
     .run = ordala_session_create::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

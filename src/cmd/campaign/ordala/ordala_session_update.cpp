@@ -47,6 +47,7 @@ QZ_COMMAND(ordalaSessionUpdateCmd, {
     .long_help = ordala_session_update::kLong,
     .flags = ordala_session_update::kFlags,
     .run = ordala_session_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign

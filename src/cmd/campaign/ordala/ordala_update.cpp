@@ -43,6 +43,7 @@ QZ_COMMAND(ordalaUpdateCmd, {
     .long_help = ordala_update::kLong,
     .flags = ordala_update::kFlags,
     .run = ordala_update::run,
+    .access = cli::Access::Advertiser,
 });
 
 }  // namespace qz::cmd::campaign
