@@ -1,5 +1,10 @@
-// What every API command's run function starts with: settings, a client, the guards, request
-// ids and dry runs.
+// The run functions API commands are made of, and the steps they share. A command that is one
+// call and its answer runs on Answered, one that sends one request record on Requested: the
+// runtime opens the session the command acts for (Open: settings, client and guards), sends,
+// and prints the answer as the output mode asks (the raw `data`, or the command's human
+// layout), or prints the request instead under the command's dry-run form. The same steps
+// (Resolve, NewClient, request ids, the dry-run printers) serve the body and event runners and
+// the commands that keep a flow of their own (uploads, downloads, multi-step commands).
 #pragma once
 
 #include <cstdint>

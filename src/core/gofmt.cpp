@@ -995,19 +995,4 @@ std::string q(std::string_view s) { return quote(s); }
 std::string t(bool b) { return b ? "true" : "false"; }
 std::string v(const json::Node& n) { return vsprintf("%v", {Arg(n)}); }
 
-std::string padRight(std::string_view s, size_t width) {
-  std::string out(s);
-  const size_t n = runeCount(s);
-  if (n < width) out.append(width - n, ' ');
-  return out;
-}
-
-std::string padLeft(std::string_view s, size_t width) {
-  const size_t n = runeCount(s);
-  std::string out;
-  if (n < width) out.append(width - n, ' ');
-  out += s;
-  return out;
-}
-
 }  // namespace qz::gofmt

@@ -77,8 +77,6 @@ std::string g(double v);                  // %g: shortest; exponent form below 1
 std::string q(std::string_view s);        // %q: double-quoted, backslash escapes
 std::string t(bool b);                    // %t
 std::string v(const json::Node& n);       // %v of a generic JSON value
-std::string padRight(std::string_view s, size_t width);  // %-Ns: pads to width code points
-std::string padLeft(std::string_view s, size_t width);   // %Ns
 
 // ---- the number, quoting and UTF-8 helpers the formatters stand on ---------------------
 

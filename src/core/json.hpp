@@ -614,9 +614,6 @@ Node toNode(const T& v) {
 // "marshal body: %w".
 template <class T>
 Result<std::string> tryMarshal(const T& v) { return tryEncode(toNode(v), Style{}); }
-// Two-space indented, HTML-escaped: the form of typed requests printed by dry runs.
-template <class T>
-Result<std::string> tryMarshalIndent(const T& v) { return tryEncode(toNode(v), Style{true, 2}); }
 // Unchecked forms, for values that hold no floating-point number (a non-finite one that
 // slipped in anyway is written null).
 template <class T>

@@ -75,13 +75,6 @@ std::string Digest::hex() {
   return out;
 }
 
-std::string md5Hex(std::string_view bytes) {
-  auto digest = Digest::start();
-  if (!digest) return {};
-  digest->update(bytes);
-  return digest->hex();
-}
-
 Result<std::string> readMD5(int fd, std::string_view path, std::string_view readPrefix,
                             const std::function<Status(std::string_view)>& copy) {
   QZ_TRY_ASSIGN(auto digest, Digest::start());

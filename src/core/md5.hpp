@@ -28,9 +28,6 @@ class Digest {
   void* ctx_;
 };
 
-// MD5 of bytes as 32 lower-case hex digits (empty when libcrypto cannot be loaded).
-std::string md5Hex(std::string_view bytes);
-
 // MD5 of everything read from `fd` to its end, as 32 lower-case hex digits; each piece is
 // also handed to `copy` when one is given, whose error is returned as it is. A read error as
 // it is ("read PATH: input/output error"), or wrapped in readPrefix when given.

@@ -200,9 +200,9 @@ TEST(Gofmt, SingleVerbHelpers) {
   EXPECT_EQ(gofmt::g(1500.5), "1500.5");
   EXPECT_EQ(gofmt::t(true), "true");
   EXPECT_EQ(gofmt::t(false), "false");
-  EXPECT_EQ(gofmt::padRight("\xe6\x97\xa5\xe6\x9c\xac", 4), "\xe6\x97\xa5\xe6\x9c\xac  ");
-  EXPECT_EQ(gofmt::padLeft("ab", 4), "  ab");
-  EXPECT_EQ(gofmt::padRight("toolong", 3), "toolong");
+  EXPECT_EQ(gofmt::sprintf("%-4s|", "\xe6\x97\xa5\xe6\x9c\xac"), "\xe6\x97\xa5\xe6\x9c\xac  |");
+  EXPECT_EQ(gofmt::sprintf("%4s|", "ab"), "  ab|");
+  EXPECT_EQ(gofmt::sprintf("%-3s|", "toolong"), "toolong|");
   EXPECT_EQ(gofmt::runeCount("a\xc3\xa9\xff"), 3u);
 }
 

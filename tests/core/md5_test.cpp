@@ -17,9 +17,8 @@ TEST(MD5, DigestsFilesAndReportsOpeningErrors) {
   };
   EXPECT_EQ(fileMD5(dir.file("empty", "")).value_or("?"), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(fileMD5(dir.file("abc", "abc")).value_or("?"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   const std::string big(200 * 1024 + 7, 'z');  // more than one read
-  EXPECT_EQ(fileMD5(dir.file("big", big)).value_or("?"), md5Hex(big));
+  EXPECT_EQ(fileMD5(dir.file("big", big)).value_or("?"), "4a2a7a5dfe7e4e98fbe87b7d3270dff3");
 
   const std::string missing = (dir.path() / "missing.bin").string();
   auto r = fileMD5(missing);

@@ -525,9 +525,7 @@ Result<core::Answer<VideoRecommendResponse>> RecommendVideos(const core::Client&
 Result<core::Query> BuildVideoSettingsQuery(const VideoSettingsRequest& req);
 Result<core::Answer<VideoSettingsResponse>> GetVideoSettings(const core::Client& c, const VideoSettingsRequest& req);
 
-// The publication's body rules: overrides are skipped only when null or an empty text, and
-// post_info counts as given whenever it is not null.
-Result<std::string> MergeVideoPublishOverrides(std::string_view body, const body::Overrides& overrides);
+// The publication's body rule: post_info counts as given whenever it is not null.
 Status ValidateVideoPublishBody(std::string_view body);
 // Checks the body again and posts it unchanged.
 Result<core::Answer<VideoPublishSummary>> PublishVideo(const core::Client& c, std::string_view body);

@@ -61,10 +61,6 @@ Result<core::Answer<VideoSettingsResponse>> GetVideoSettings(const core::Client&
   return core::decodeAnswer<VideoSettingsResponse>(c.Get("/business/video/settings/", query));
 }
 
-Result<std::string> MergeVideoPublishOverrides(std::string_view body, const body::Overrides& overrides) {
-  return body::MergeBodyOverrides(body, overrides, body::Skip::NullOrEmptyText);
-}
-
 Status ValidateVideoPublishBody(std::string_view body) {
   return body::validateBodyHasFields(body, videoPublishRequiredFields, videoPublishAnyValueFields);
 }

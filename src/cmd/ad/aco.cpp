@@ -1,6 +1,6 @@
 #include "cmd/ad/aco.hpp"
 
-#include "cmd/ad/ad.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::ad {
 

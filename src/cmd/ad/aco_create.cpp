@@ -1,4 +1,4 @@
-#include "cmd/ad/ad.hpp"
+#include "cli/command.hpp"
 #include "cmd/ad/aco.hpp"
 
 namespace qz::cmd::ad {

@@ -1,6 +1,5 @@
 #include "api/ad/ad.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/ad/ad.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"

@@ -1,4 +1,4 @@
-#include "cmd/adgroup/adgroup.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::adgroup {
 

@@ -1,6 +1,5 @@
 #include "api/adgroup/adgroup.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::adgroup {

@@ -1,6 +1,5 @@
 #include "api/adgroup/adgroup.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/adgroup/adgroup.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"

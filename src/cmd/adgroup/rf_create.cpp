@@ -1,6 +1,6 @@
 #include "api/adgroup/adgroup.hpp"
 #include "cli/body_command.hpp"
-#include "cmd/adgroup/adgroup.hpp"
+#include "cli/command.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 

@@ -1,6 +1,6 @@
 #include "api/auvana/auvana.hpp"
 #include "cli/body_command.hpp"
-#include "cmd/auvana/auvana.hpp"
+#include "cli/command.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/body.hpp"
 #include "core/output.hpp"

@@ -1,4 +1,4 @@
-#include "cmd/auvana/auvana.hpp"
+#include "cli/command.hpp"
 #include "cmd/groups.hpp"
 
 // The group nodes of the tree; each leaf lives in a file of its own.

@@ -1,6 +1,5 @@
 #include "api/auvana/auvana.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/auvana/auvana.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::auvana {

@@ -1,6 +1,5 @@
 #include "api/auvana/auvana.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/auvana/auvana.hpp"
 #include "cmd/auvana/common.hpp"
 #include "core/gofmt.hpp"
 

@@ -51,20 +51,20 @@ inline void printCommentBody(std::string_view text, std::string_view imageURL) {
 }
 
 // The flags the URL-property writes share.
-inline constexpr cli::Flag kAppID{.name = "app-id", .usage = "Developer app ID", .required = true};         // --app-id (required)
-inline constexpr cli::Flag kSecret{.name = "secret", .usage = "Developer app secret (mandatory since 2025-10-15)", .required = true};        // --secret (required)
+inline constexpr cli::Flag kAppID{.name = "app-id", .usage = "Developer app ID", .required = true};
+inline constexpr cli::Flag kSecret{.name = "secret", .usage = "Developer app secret (mandatory since 2025-10-15)", .required = true};
 inline constexpr cli::Flag kPropertyType{
-    .name = "property-type", .kind = cli::FlagKind::Int, .usage = "1 = domain, 2 = URL prefix", .required = true};  // --property-type (required)
+    .name = "property-type", .kind = cli::FlagKind::Int, .usage = "1 = domain, 2 = URL prefix", .required = true};
 inline constexpr cli::Flag kPropertyURL{
-    .name = "url", .usage = "Domain (host or subdomain) or URL prefix (scheme, host, path and a closing /)", .required = true};   // --url (required)
+    .name = "url", .usage = "Domain (host or subdomain) or URL prefix (scheme, host, path and a closing /)", .required = true};
 // The flags the webhook commands share.
-inline constexpr cli::Flag kEventType{.name = "event-type", .usage = "VIDEO / COMMENT / DIRECT_MESSAGE", .required = true};     // --event-type (required)
+inline constexpr cli::Flag kEventType{.name = "event-type", .usage = "VIDEO / COMMENT / DIRECT_MESSAGE", .required = true};
 inline constexpr cli::Flag kItemList{
-    .name = "item-list", .kind = cli::FlagKind::StringSlice, .usage = "Post IDs (COMMENT events only; max 100)"};      // --item-list
+    .name = "item-list", .kind = cli::FlagKind::StringSlice, .usage = "Post IDs (COMMENT events only; max 100)"};
 // The flags the post-authorization commands share.
-inline constexpr cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli business video list'", .required = true};             // --item-id (required)
+inline constexpr cli::Flag kItemID{.name = "item-id", .usage = "Post ID from 'qzcli business video list'", .required = true};
 inline constexpr cli::Flag kAuthorizationDays{
-    .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};  // --authorization-days
+    .name = "authorization-days", .kind = cli::FlagKind::Int, .usage = "Validity in days: 7, 30, 60, 180 or 365"};
 
 // The authorization code as the extend and setting layouts show it: cut to 24 bytes.
 inline std::string shortAuthCode(std::string_view code) { return output::Truncate(code, 24); }

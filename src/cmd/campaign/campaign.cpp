@@ -1,4 +1,4 @@
-#include "cmd/campaign/campaign.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::campaign {
 

@@ -1,5 +1,4 @@
-#include "cmd/campaign/campaign.hpp"
-#include "cmd/campaign/copy.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::campaign {
 

@@ -1,6 +1,5 @@
 #include "api/campaign/campaign.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/campaign/copy.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::campaign {

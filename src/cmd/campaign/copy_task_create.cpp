@@ -1,6 +1,6 @@
 #include "api/campaign/campaign.hpp"
 #include "cli/body_command.hpp"
-#include "cmd/campaign/copy.hpp"
+#include "cli/command.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 

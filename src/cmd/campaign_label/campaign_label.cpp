@@ -1,4 +1,4 @@
-#include "cmd/campaign_label/campaign_label.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::campaign_label {
 

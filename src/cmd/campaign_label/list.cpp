@@ -1,6 +1,5 @@
 #include "api/campaign_label/campaign_label.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/campaign_label/campaign_label.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"

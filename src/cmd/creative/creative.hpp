@@ -9,39 +9,6 @@
 
 namespace qz::cmd::creative {
 
-extern const cli::Node Cmd;
-
-extern const cli::Node autoMessageCmd;
-extern const cli::Node portfolioCmd;
-extern const cli::Node imageCmd;
-extern const cli::Node assetCmd;
-extern const cli::Node adsPreviewCmd;
-extern const cli::Node videoSoundtrackCmd;
-extern const cli::Node smartTextCmd;
-extern const cli::Node ctaCmd;
-extern const cli::Node quickOptimizationCmd;
-extern const cli::Node statusCmd;
-extern const cli::Node reportCmd;
-extern const cli::Node smartVideoCmd;
-
-extern const cli::Node autoMessageCreateCmd;
-extern const cli::Node autoMessageListCmd;
-extern const cli::Node portfolioCreateCmd;
-extern const cli::Node portfolioGetCmd;
-extern const cli::Node portfolioListCmd;
-extern const cli::Node portfolioDeleteCmd;
-extern const cli::Node imageEditCmd;
-extern const cli::Node assetShareCmd;
-extern const cli::Node assetDeleteCmd;
-extern const cli::Node adsPreviewCreateCmd;
-extern const cli::Node videoSoundtrackCreateCmd;
-extern const cli::Node smartTextGenerateCmd;
-extern const cli::Node ctaRecommendCmd;
-extern const cli::Node quickOptimizationCreateCmd;
-extern const cli::Node statusGetCmd;
-extern const cli::Node reportGetCmd;
-extern const cli::Node smartVideoCreateCmd;
-
 // Flags several commands of the group declare alike.
 inline constexpr cli::Flag kDryRunNoCall{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print body and exit; no API call"};
 inline constexpr cli::Flag kDryRunMerged{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print merged body and exit; no API call"};

@@ -1,4 +1,4 @@
-#include "cmd/dynamic_scene/dynamic_scene.hpp"
+#include "cli/command.hpp"
 #include "cmd/groups.hpp"
 
 namespace qz::cmd::dynamic_scene {

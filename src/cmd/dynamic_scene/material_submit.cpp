@@ -1,6 +1,6 @@
 #include "api/dynamic_scene/dynamic_scene.hpp"
 #include "cli/body_command.hpp"
-#include "cmd/dynamic_scene/dynamic_scene.hpp"
+#include "cli/command.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 

@@ -1,6 +1,5 @@
 #include "api/dynamic_scene/dynamic_scene.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/dynamic_scene/dynamic_scene.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::dynamic_scene {

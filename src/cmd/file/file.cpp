@@ -1,4 +1,4 @@
-#include "cmd/file/file.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::file {
 

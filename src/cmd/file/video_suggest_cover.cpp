@@ -1,6 +1,5 @@
 #include "api/file/file.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/file/file.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::file {

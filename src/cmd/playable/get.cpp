@@ -1,6 +1,5 @@
 #include "api/playable/playable.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/playable/playable.hpp"
 #include "core/gofmt.hpp"
 #include "core/output.hpp"
 

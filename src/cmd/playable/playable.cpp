@@ -1,4 +1,4 @@
-#include "cmd/playable/playable.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::playable {
 

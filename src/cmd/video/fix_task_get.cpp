@@ -1,6 +1,5 @@
 #include "api/video/video.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/video/video.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::cmd::video {

@@ -1,4 +1,4 @@
-#include "cmd/video/video.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::video {
 

@@ -1,6 +1,5 @@
 #include "api/zupas/zupas.hpp"
 #include "cli/runtime.hpp"
-#include "cmd/zupas/zupas.hpp"
 #include "core/gofmt.hpp"
 #include "core/listing.hpp"
 #include "core/output.hpp"

@@ -1,5 +1,5 @@
 #include "cmd/groups.hpp"
-#include "cmd/zupas/zupas.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::zupas {
 

@@ -1,16 +1,9 @@
 // The Ordala subtree of the `campaign` group: `campaign ordala ...`.
 #pragma once
 
-#include "cmd/campaign/campaign.hpp"
+#include "cli/command.hpp"
 
 namespace qz::cmd::campaign {
-
-extern const cli::Node ordalaInfoCmd;            // campaign ordala info
-extern const cli::Node ordalaCreateCmd;          // campaign ordala create
-extern const cli::Node ordalaUpdateCmd;          // campaign ordala update
-extern const cli::Node ordalaSessionCmd;         // campaign ordala session
-extern const cli::Node ordalaCreativeCmd;        // campaign ordala creative
-extern const cli::Node ordalaCreativeUpdateCmd;  // campaign ordala creative update
 
 // The flags the session commands share.
 inline constexpr cli::Flag kSessionCampaignID{.name = "campaign-id",
