@@ -37,8 +37,10 @@ unsigned modeOf(const std::filesystem::path& p);
 //
 // The one request a command must send: method and path always; the query as exact text, as
 // a whole decoded map, or as single decoded keys (a wanted value "" means the key is absent);
-// the body byte for byte; the Content-Type header. A part left unset is not checked. The
-// request must carry the test token.
+// the body byte for byte; the Content-Type header; the parts of a multipart form, in order;
+// other headers (a wanted value "" means the header is absent). A part left unset is not
+// checked. The Access-Token header is always checked: the test token unless `token` says
+// otherwise ("" = no such header).
 struct Sent {
   std::string method, path;
   std::optional<std::string> raw_query = std::nullopt;
@@ -46,11 +48,27 @@ struct Sent {
   std::vector<std::pair<std::string, std::string>> keys = {};
   std::optional<std::string> body = std::nullopt;
   std::optional<std::string> content_type = std::nullopt;
+  std::optional<std::vector<Part>> parts = std::nullopt;  // a multipart form of exactly these parts
+  std::vector<std::pair<std::string, std::string>> headers = {};
+  std::string token = kTestToken;
+};
+// A file a command writes (--out). "{out}" in the case's arguments and expected streams stands
+// for its path: `name` in the test's temporary folder. `before` puts a file there first, with
+// `before_mode`. After the run the file holds exactly `bytes` with permission bits `mode`, or
+// does not exist when `bytes` is unset; and its folder holds nothing it did not hold before
+// (no temporary file left behind).
+struct OutFile {
+  std::string name = "out";
+  std::optional<std::string> before = std::nullopt;
+  unsigned before_mode = 0644;
+  std::optional<std::string> bytes = std::nullopt;
+  unsigned mode = 0644;
 };
 // A command line (after the table's prefix) and exactly what the run gives back: its status,
 // stdout and stderr. With `sent`, exactly that one request reached the platform; without it,
 // nothing did (unless the table leaves requests unchecked). A refusal (status 1) with nothing
-// sent prints nothing on stdout.
+// sent prints nothing on stdout. "{dir}" in the arguments and expected streams stands for the
+// test's temporary folder (files a setup step writes there, paths in messages).
 struct CommandCase {
   std::vector<std::string> args;
   std::optional<Sent> sent = std::nullopt;
@@ -59,6 +77,8 @@ struct CommandCase {
   std::optional<Reply> reply = std::nullopt;         // else the table's
   std::map<std::string, std::string> env = {};       // over the table's
   std::optional<std::string> stdin_text = std::nullopt;  // else the table's
+  std::optional<OutFile> file = std::nullopt;
+  std::function<void(ApiEnv&)> setup = {};           // after the table's
 };
 // What every case of a table shares: words before and after each case's arguments, the
 // platform's reply (on `reply_path` only, or on every path when it is ""), extra environment,
@@ -125,9 +145,6 @@ struct OutputCase {
   std::string out, err;
 };
 void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query);
-
-// One run refused before anything was sent: status 1, nothing on stdout, "Error: " + err.
-void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err);
 
 // A command line refused before anything is sent: status 1, nothing on stdout, the one line
 // "Error: " + err on stderr, and no request reached the fake platform.
