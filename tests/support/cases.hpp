@@ -1,5 +1,30 @@
 // Case tables that command tests share: a command line and what it must send or print,
 // run against the fake platform. Also small file helpers for commands that write files.
+//
+// A command's tests are one table of CommandCase run by runCommandCases. Each case runs in a
+// fresh ApiEnv (fake platform, temporary folder, test token and advertiser) and states
+// everything the user sees: status, stdout and stderr exactly; the one request sent (`sent`;
+// unset = nothing may be sent); and, for --out, the file written. What all cases share goes
+// into the CommandRun:
+//
+//   const Sent get{.method = "GET", .path = "/thing/get/", .raw_query = "advertiser_id=1234567890&id=7"};
+//   runCommandCases(
+//       {
+//           {.args = {"--id=7"}, .sent = get, .out = "{\n  \"x\": 1\n}\n"},
+//           {.args = {"--id=7", "--human"}, .sent = get, .out = "x=1\n"},
+//           {.args = {"--id="}, .status = 1, .err = "Error: id is required\n"},
+//           {.args = {"--id=7"}, .sent = get, .status = 1,
+//            .err = "Error: quazel api error: code=40002 message=\"no\" request_id=rid-1\n",
+//            .reply = Reply::apiError(40002, "no")},
+//           // --out: "{out}" is the file's path; a file that was there before keeps its mode.
+//           {.args = {"--id=7", "--out={out}"}, .sent = get, .err = "wrote 7 bytes to {out}\n",
+//            .file = OutFile{.before = "old", .before_mode = 0600, .bytes = R"({"x":1})", .mode = 0600}},
+//       },
+//       {.prefix = {"thing", "get"}, .reply = Reply::ok(R"({"x":1})")});
+//
+// A case that needs a file to read writes it in `setup` (env.dir().file("in.png", ...)) and
+// names it "{dir}/in.png". The spellings further down (runRefusals, runHumanCases, ...) are
+// shorter forms of the same table for the commonest shapes.
 #pragma once
 
 #include <filesystem>
