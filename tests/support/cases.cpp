@@ -8,10 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "cli/command.hpp"
-#include "cli/tree.hpp"
-#include "cmd/root.hpp"
-
 namespace qz::test {
 
 std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
@@ -32,17 +28,6 @@ Reply okWithoutData() {
 }
 
 Reply rawJSON(const std::string& body) { return Reply::raw(200, "application/json", body); }
-
-std::vector<std::string> childNames(const std::vector<std::string>& path) {
-  const cli::Command* c = &qz::cmd::Root();
-  for (const auto& word : path) {
-    c = cli::tree::child(*c, word);
-    if (c == nullptr) return {"<no " + word + ">"};
-  }
-  std::vector<std::string> names;
-  for (const cli::Command* k : c->children) names.emplace_back(cli::tree::name(*k));
-  return names;
-}
 
 std::string slurp(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);

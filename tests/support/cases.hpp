@@ -49,9 +49,6 @@ std::map<std::string, std::string> queryOf(const Request& req);
 Reply okWithoutData();
 // An HTTP 200 JSON answer with exactly this envelope.
 Reply rawJSON(const std::string& body);
-// The names of a group's children in the order the group registers them (help and schema
-// sort them by name).
-std::vector<std::string> childNames(const std::vector<std::string>& path);
 
 // A file's bytes ("" when it cannot be read) and its permission bits (0 when it is missing).
 std::string slurp(const std::filesystem::path& p);
