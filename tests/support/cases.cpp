@@ -160,7 +160,12 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
       EXPECT_TRUE(env.server().requests().empty()) << "a request reached the platform";
       continue;
     }
-    checkSent(env.server().only(), *c.sent);
+    const auto requests = env.server().requests();
+    EXPECT_EQ(requests.size(), 1 + c.then.size()) << "requests that reached the platform";
+    for (std::size_t k = 0; k < requests.size() && k <= c.then.size(); ++k) {
+      SCOPED_TRACE("request " + std::to_string(k) + ": " + requests[k].path);
+      checkSent(requests[k], k == 0 ? *c.sent : c.then[k - 1]);
+    }
   }
 }
 

@@ -87,10 +87,11 @@ struct OutFile {
   unsigned mode = 0644;
 };
 // A command line (after the table's prefix) and exactly what the run gives back: its status,
-// stdout and stderr. With `sent`, exactly that one request reached the platform; without it,
-// nothing did (unless the table leaves requests unchecked). A refusal (status 1) with nothing
-// sent prints nothing on stdout. "{dir}" in the arguments and expected streams stands for the
-// test's temporary folder (files a setup step writes there, paths in messages).
+// stdout and stderr. With `sent`, exactly that one request reached the platform, or that one
+// followed by those in `then` (a download that fetches its file); without it, nothing did
+// (unless the table leaves requests unchecked). A refusal (status 1) with nothing sent prints
+// nothing on stdout. "{dir}" in the arguments and expected streams stands for the test's
+// temporary folder (files a setup step writes there, paths in messages).
 struct CommandCase {
   std::vector<std::string> args;
   std::optional<Sent> sent = std::nullopt;
@@ -101,6 +102,7 @@ struct CommandCase {
   std::optional<std::string> stdin_text = std::nullopt;  // else the table's
   std::optional<OutFile> file = std::nullopt;
   std::function<void(ApiEnv&)> setup = {};           // after the table's
+  std::vector<Sent> then = {};                       // the requests after `sent`, in order
 };
 // What every case of a table shares: words before and after each case's arguments, the
 // platform's reply (on `reply_path` only, or on every path when it is ""), extra environment,
