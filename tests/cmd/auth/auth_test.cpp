@@ -86,7 +86,8 @@ TEST(Auth, ShowReportsSourcesAndMasks) {
            .file = file},
           {.args = {"--human", "--token", "12345678", "--base-url", "http://x/"},
            .out = "config_file:    " + kCredPath +
-                  "\naccess_token:   ***  (flag)\nadvertiser_id:  <unset>  (unset)\nbase_url:       http://x/  (flag)\n",
+                  "\naccess_token:   ***  (flag)\nadvertiser_id:  <unset>  (unset)\n"
+                  "base_url:       http://x/  (flag)\n",
            .file = file},
           {.args = {"--human"},
            .out = "config_file:    " + kCredPath +
@@ -131,7 +132,9 @@ TEST(Auth, DamagedFileStopsSetAndShowButClearRemovesIt) {
           {.args = {"auth", "clear"},
            .err = "removed " + kCredPath + "\n",
            .file = OutFile{.name = kCred, .before = R"({"access_token": 5})", .before_mode = 0600}},
-          {.args = {"auth", "clear"}, .err = "no credentials file at " + kCredPath + "\n", .file = OutFile{.name = kCred}},
+          {.args = {"auth", "clear"},
+           .err = "no credentials file at " + kCredPath + "\n",
+           .file = OutFile{.name = kCred}},
       },
       {.setup = withoutSettingsInTheEnvironment});
 }

@@ -108,8 +108,8 @@ TEST(Comment, HumanReadLayouts) {
 }
 
 TEST(CommentReference, Query) {
-  runCommandCases({{.args = {"comment", "reference", "--comment-id=C", "--comment-type=REPLY", "--original-comment-id=O",
-                             "--page-size=1000", "--page=0"},
+  runCommandCases({{.args = {"comment", "reference", "--comment-id=C", "--comment-type=REPLY",
+                             "--original-comment-id=O", "--page-size=1000", "--page=0"},
                     .sent = Sent{.method = "GET",
                                  .path = "/comment/reference/",
                                  .raw_query = "advertiser_id=" + kAdv +

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "support/cases.hpp"
-#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).

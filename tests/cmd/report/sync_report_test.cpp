@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/expect.hpp"
 #include "support/cases.hpp"
 #include "support/runner.hpp"
 

@@ -73,7 +73,9 @@ TEST(RfCommands, RequestsAndHumanLayouts) {
                     .body = R"({"advertiser_id":")" + adv + R"(","adgroup_ids":["1","2"]})"};
   runCommandCases({
       {.args = {"rf", "contract", "query", "--included-date=2025-03-01", "--human"},
-       .sent = Sent{.method = "GET", .path = "/rf/contract/query/", .raw_query = "advertiser_id=" + adv + "&included_date=2025-03-01"},
+       .sent = Sent{.method = "GET",
+                    .path = "/rf/contract/query/",
+                    .raw_query = "advertiser_id=" + adv + "&included_date=2025-03-01"},
        .out = "has_valid_contract=true  start=2025-01-01  end=2025-12-31  tambry_start=  tambry_end=\n",
        .reply = Reply::ok(R"({"has_valid_contract":true,"start_date":"2025-01-01","end_date":"2025-12-31"})")},
       {.args = {"rf", "delivery", "timezone", "--region-codes=US", "--region-codes=GB", "--human"},

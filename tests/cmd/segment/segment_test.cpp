@@ -87,7 +87,10 @@ TEST(SegmentMapping, DryRunFromStdinAndFile) {
   };
   runCommandCases(
       {
-          {.args = {"--body=-", "--action=delete"}, .out = printed("delete"), .err = kBodyBanner, .stdin_text = kMapping},
+          {.args = {"--body=-", "--action=delete"},
+           .out = printed("delete"),
+           .err = kBodyBanner,
+           .stdin_text = kMapping},
           {.args = {"--body-from-file={dir}/m.json"},
            .out = printed("add"),
            .err = kBodyBanner,

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/expect.hpp"
 #include "support/cases.hpp"
 #include "support/runner.hpp"
 

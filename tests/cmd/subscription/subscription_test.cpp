@@ -7,7 +7,6 @@
 
 #include "cli/runtime.hpp"
 #include "support/cases.hpp"
-#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).

@@ -56,7 +56,8 @@ TEST(Term, ConfirmDryRun) {
   runCommandCases(
       {
           {.args = {"--term-type=LeadAds"},
-           .out = "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"LeadAds\"\n}\n",
+           .out = "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) +
+                  "\",\n  \"term_type\": \"LeadAds\"\n}\n",
            .err = kBanner},
           // Not tested before the dry run.
           {.args = {"--term-type=", "--advertiser-id=9"},
