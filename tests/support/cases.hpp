@@ -1,5 +1,30 @@
 // Case tables that command tests share: a command line and what it must send or print,
 // run against the fake platform. Also small file helpers for commands that write files.
+//
+// A command's tests are one table of CommandCase run by runCommandCases. Each case runs in a
+// fresh ApiEnv (fake platform, temporary folder, test token and advertiser) and states
+// everything the user sees: status, stdout and stderr exactly; the one request sent (`sent`;
+// unset = nothing may be sent); and, for --out, the file written. What all cases share goes
+// into the CommandRun:
+//
+//   const Sent get{.method = "GET", .path = "/thing/get/", .raw_query = "advertiser_id=1234567890&id=7"};
+//   runCommandCases(
+//       {
+//           {.args = {"--id=7"}, .sent = get, .out = "{\n  \"x\": 1\n}\n"},
+//           {.args = {"--id=7", "--human"}, .sent = get, .out = "x=1\n"},
+//           {.args = {"--id="}, .status = 1, .err = "Error: id is required\n"},
+//           {.args = {"--id=7"}, .sent = get, .status = 1,
+//            .err = "Error: quazel api error: code=40002 message=\"no\" request_id=rid-1\n",
+//            .reply = Reply::apiError(40002, "no")},
+//           // --out: "{out}" is the file's path; a file that was there before keeps its mode.
+//           {.args = {"--id=7", "--out={out}"}, .sent = get, .err = "wrote 7 bytes to {out}\n",
+//            .file = OutFile{.before = "old", .before_mode = 0600, .bytes = R"({"x":1})", .mode = 0600}},
+//       },
+//       {.prefix = {"thing", "get"}, .reply = Reply::ok(R"({"x":1})")});
+//
+// A case that needs a file to read writes it in `setup` (env.dir().file("in.png", ...)) and
+// names it "{dir}/in.png". The spellings further down (runRefusals, runHumanCases, ...) are
+// shorter forms of the same table for the commonest shapes.
 #pragma once
 
 #include <filesystem>
@@ -24,9 +49,6 @@ std::map<std::string, std::string> queryOf(const Request& req);
 Reply okWithoutData();
 // An HTTP 200 JSON answer with exactly this envelope.
 Reply rawJSON(const std::string& body);
-// The names of a group's children in the order the group registers them (help and schema
-// sort them by name).
-std::vector<std::string> childNames(const std::vector<std::string>& path);
 
 // A file's bytes ("" when it cannot be read) and its permission bits (0 when it is missing).
 std::string slurp(const std::filesystem::path& p);
@@ -37,8 +59,10 @@ unsigned modeOf(const std::filesystem::path& p);
 //
 // The one request a command must send: method and path always; the query as exact text, as
 // a whole decoded map, or as single decoded keys (a wanted value "" means the key is absent);
-// the body byte for byte; the Content-Type header. A part left unset is not checked. The
-// request must carry the test token.
+// the body byte for byte; the Content-Type header; the parts of a multipart form, in order;
+// other headers (a wanted value "" means the header is absent). A part left unset is not
+// checked. The Access-Token header is always checked: the test token unless `token` says
+// otherwise ("" = no such header).
 struct Sent {
   std::string method, path;
   std::optional<std::string> raw_query = std::nullopt;
@@ -46,11 +70,28 @@ struct Sent {
   std::vector<std::pair<std::string, std::string>> keys = {};
   std::optional<std::string> body = std::nullopt;
   std::optional<std::string> content_type = std::nullopt;
+  std::optional<std::vector<Part>> parts = std::nullopt;  // a multipart form of exactly these parts
+  std::vector<std::pair<std::string, std::string>> headers = {};
+  std::string token = kTestToken;
+};
+// A file a command writes (--out). "{out}" in the case's arguments and expected streams stands
+// for its path: `name` in the test's temporary folder. `before` puts a file there first, with
+// `before_mode`. After the run the file holds exactly `bytes` with permission bits `mode`, or
+// does not exist when `bytes` is unset; and its folder holds nothing it did not hold before
+// (no temporary file left behind).
+struct OutFile {
+  std::string name = "out";
+  std::optional<std::string> before = std::nullopt;
+  unsigned before_mode = 0644;
+  std::optional<std::string> bytes = std::nullopt;
+  unsigned mode = 0644;
 };
 // A command line (after the table's prefix) and exactly what the run gives back: its status,
-// stdout and stderr. With `sent`, exactly that one request reached the platform; without it,
-// nothing did (unless the table leaves requests unchecked). A refusal (status 1) with nothing
-// sent prints nothing on stdout.
+// stdout and stderr. With `sent`, exactly that one request reached the platform, or that one
+// followed by those in `then` (a download that fetches its file); without it, nothing did
+// (unless the table leaves requests unchecked). A refusal (status 1) with nothing sent prints
+// nothing on stdout. "{dir}" in the arguments and expected streams stands for the test's
+// temporary folder (files a setup step writes there, paths in messages).
 struct CommandCase {
   std::vector<std::string> args;
   std::optional<Sent> sent = std::nullopt;
@@ -59,6 +100,9 @@ struct CommandCase {
   std::optional<Reply> reply = std::nullopt;         // else the table's
   std::map<std::string, std::string> env = {};       // over the table's
   std::optional<std::string> stdin_text = std::nullopt;  // else the table's
+  std::optional<OutFile> file = std::nullopt;
+  std::function<void(ApiEnv&)> setup = {};           // after the table's
+  std::vector<Sent> then = {};                       // the requests after `sent`, in order
 };
 // What every case of a table shares: words before and after each case's arguments, the
 // platform's reply (on `reply_path` only, or on every path when it is ""), extra environment,
@@ -125,9 +169,6 @@ struct OutputCase {
   std::string out, err;
 };
 void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query);
-
-// One run refused before anything was sent: status 1, nothing on stdout, "Error: " + err.
-void expectRefused(ApiEnv& env, const RunResult& r, const std::string& err);
 
 // A command line refused before anything is sent: status 1, nothing on stdout, the one line
 // "Error: " + err on stderr, and no request reached the fake platform.

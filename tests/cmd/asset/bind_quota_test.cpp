@@ -13,18 +13,19 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(AssetBindQuota, QueryAndBothModes) {
-  ApiEnv env;
-  env.server().on("/asset/bind/quota/", Reply::ok(R"({"total_quota":100,"used_quota":7,"available_quota":93})"));
-  auto r = env.run({"asset", "bind-quota", "--asset-id=I1", "--asset-type=identity"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"total_quota\": 100,\n  \"used_quota\": 7,\n  \"available_quota\": 93\n}\n");
-  EXPECT_EQ(env.server().only().raw_query,
-            std::string("advertiser_id=") + kTestAdvertiser + "&asset_id=I1&asset_type=identity");
-
-  r = env.run({"asset", "bind-quota", "--asset-id=I1", "--asset-type=identity", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "asset=I1 type=identity  total=100 used=7 available=93\n");
-  EXPECT_EQ(r.err, "");
+  const Sent sent{.method = "GET",
+                  .path = "/asset/bind/quota/",
+                  .raw_query = std::string("advertiser_id=") + kTestAdvertiser + "&asset_id=I1&asset_type=identity"};
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = sent,
+           .out = "{\n  \"total_quota\": 100,\n  \"used_quota\": 7,\n  \"available_quota\": 93\n}\n"},
+          {.args = {"--human"}, .sent = sent, .out = "asset=I1 type=identity  total=100 used=7 available=93\n"},
+      },
+      {.prefix = {"asset", "bind-quota", "--asset-id=I1", "--asset-type=identity"},
+       .reply = Reply::ok(R"({"total_quota":100,"used_quota":7,"available_quota":93})"),
+       .reply_path = "/asset/bind/quota/"});
 }
 
 TEST(AssetBindQuota, LocalChecks) {

@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "cmd/bc_finance/finance_test_util.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
@@ -19,13 +13,6 @@ using namespace qz::test::bc_finance;
 const std::vector<std::string> kGetBase = {"bc", "invoice", "get", "--bc-id=B1"};
 const std::vector<std::string> kGet = joined(kGetBase, {"--invoice-types=RECON"});
 const std::vector<std::string> kDownload = {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"};
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(BcInvoiceGet, Query) {
   expectQueries(kGet, "/bc/invoice/get/", R"({"list":[]})",
@@ -92,80 +79,65 @@ TEST(BcInvoiceUnpaid, QueryAndHuman) {
 }
 
 TEST(BcInvoiceDownload, WritesTheFile) {
-  ApiEnv env;
   const std::string pdf = std::string("%PDF-1.4\n\0binary", 16);
-  env.server().on("/bc/invoice/download/", Reply::raw(200, "application/pdf", pdf));
-  const auto out = env.dir().path() / "inv.pdf";
-  {
-    std::ofstream old(out);
-    old << "an older and much longer file that must be replaced";
-  }
-  auto r = env.run(joined(kDownload, {"--out", out.string()}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"bytes\": 16,\n  \"content_type\": \"application/pdf\",\n  \"path\": \"" + out.string() + "\"\n}\n");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(slurp(out), pdf);
-  struct stat st {};
-  ASSERT_EQ(stat(out.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
-  auto req = env.server().only();
-  EXPECT_EQ(req.path, "/bc/invoice/download/");
-  EXPECT_EQ(req.raw_query, "bc_id=B1&invoice_id=I1");
-
-  // No content type and an empty body: an empty file.
-  env.server().on("/bc/invoice/download/", Reply::raw(200, "", ""));
-  r = env.run(joined(kDownload, {"--out", out.string(), "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "saved invoice I1 -> " + out.string() + " (0 bytes)\n");
-  EXPECT_EQ(slurp(out), "");
-
-  // "-": the bytes alone, in both modes.
-  env.server().on("/bc/invoice/download/", Reply::raw(200, "application/pdf", pdf));
-  for (bool human : {false, true}) {
-    auto args = joined(kDownload, {"--out=-"});
-    if (human) args.push_back("--human");
-    r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, pdf);
-    EXPECT_EQ(r.err, "");
-  }
+  const Sent sent{.method = "GET", .path = "/bc/invoice/download/", .raw_query = "bc_id=B1&invoice_id=I1"};
+  runCommandCases(
+      {
+          {.args = {"--out", "{out}"},
+           .sent = sent,
+           .out = "{\n  \"bytes\": 16,\n  \"content_type\": \"application/pdf\",\n  \"path\": \"{out}\"\n}\n",
+           .reply = Reply::raw(200, "application/pdf", pdf),
+           .file =
+               OutFile{
+                   .name = "inv.pdf", .before = "an older and much longer file that must be replaced", .bytes = pdf}},
+          // No content type and an empty body: an empty file.
+          {.args = {"--out", "{out}", "--human"},
+           .sent = sent,
+           .err = "saved invoice I1 -> {out} (0 bytes)\n",
+           .reply = Reply::raw(200, "", ""),
+           .file = OutFile{.name = "inv.pdf", .before = pdf, .bytes = ""}},
+          // "-": the bytes alone, in both modes, and no file.
+          {.args = {"--out=-"},
+           .sent = sent,
+           .out = pdf,
+           .reply = Reply::raw(200, "application/pdf", pdf),
+           .file = OutFile{}},
+          {.args = {"--out=-", "--human"},
+           .sent = sent,
+           .out = pdf,
+           .reply = Reply::raw(200, "application/pdf", pdf),
+           .file = OutFile{}},
+      },
+      {.prefix = kDownload});
 }
 
 TEST(BcInvoiceDownload, FailuresLeaveTheFileAlone) {
   const std::string big(400, 'x');
-  struct Case {
-    Reply reply;
-    std::string err;
+  auto failure = [](const Reply& reply, const std::string& err) {
+    return CommandCase{.args = {"--out", "{out}"},
+                       .sent = Sent{.method = "GET", .path = "/bc/invoice/download/"},
+                       .status = 1,
+                       .err = err,
+                       .reply = reply,
+                       .file = OutFile{.name = "keep.pdf", .before = "previous", .bytes = "previous"}};
   };
-  const std::vector<Case> cases = {
-      {Reply::raw(200, "application/json; charset=utf-8", R"({"code":40002,"message":"no permission","request_id":"r1"})"),
-       "Error: quazel api error: code=40002 message=\"no permission\" request_id=r1\n"},
-      {Reply::raw(200, "application/json", R"({"code":0,"message":"OK","data":{}})"),
-       "Error: unexpected JSON success envelope from /bc/invoice/download/\n"},
-      {Reply::raw(200, "application/json", big),
-       "Error: decode JSON envelope: invalid character 'x' looking for beginning of value body=" + big.substr(0, 300) +
-           "...\n"},
-      {Reply::raw(404, "text/html", "<html>not found</html>"), ""},
-      {Reply::raw(502, "text/html", "bad gateway"), "Error: http 502 from quazel: bad gateway\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/bc/invoice/download/", c.reply);
-    const auto out = env.dir().path() / "keep.pdf";
-    {
-      std::ofstream old(out);
-      old << "previous";
-    }
-    auto r = env.run(joined(kDownload, {"--out", out.string()}));
-    EXPECT_EQ(r.status, 1) << c.reply.body;
-    EXPECT_EQ(r.out, "");
-    if (!c.err.empty()) EXPECT_EQ(r.err, c.err);
-    else EXPECT_EQ(r.err.rfind("Error: ", 0), 0u) << r.err;
-    EXPECT_EQ(slurp(out), "previous") << c.reply.body;
-  }
-  runRefusals(kDownload, {{{"--out=x", "--invoice-id="}, "invoice_id is required"},
-                             {{"--out=x", "--bc-id="}, "bc_id is required"}});
+  runCommandCases(
+      {
+          failure(Reply::raw(200, "application/json; charset=utf-8",
+                             R"({"code":40002,"message":"no permission","request_id":"r1"})"),
+                  "Error: quazel api error: code=40002 message=\"no permission\" request_id=r1\n"),
+          failure(Reply::raw(200, "application/json", R"({"code":0,"message":"OK","data":{}})"),
+                  "Error: unexpected JSON success envelope from /bc/invoice/download/\n"),
+          failure(Reply::raw(200, "application/json", big),
+                  "Error: decode JSON envelope: invalid character 'x' looking for beginning of value body=" +
+                      big.substr(0, 300) + "...\n"),
+          failure(Reply::raw(404, "text/html", "<html>not found</html>"),
+                  "Error: download: http 404: <html>not found</html>\n"),
+          failure(Reply::raw(502, "text/html", "bad gateway"), "Error: http 502 from quazel: bad gateway\n"),
+          {.args = {"--out=x", "--invoice-id="}, .status = 1, .err = "Error: invoice_id is required\n"},
+          {.args = {"--out=x", "--bc-id="}, .status = 1, .err = "Error: bc_id is required\n"},
+      },
+      {.prefix = kDownload});
 }
 
 }  // namespace QZ_TU

@@ -26,13 +26,32 @@ const std::string kCreateBody =
     R"("deep_bid_type":"VO_MIN_ROAS","budget":0,"schedule_type":"SCHEDULE_FROM_NOW",)"
     R"("schedule_start_time":"2026-06-01 00:00:00","campaign_name":"n","advertiser_id":"999","request_id":"body-rid"})";
 
-TEST(CampaignOrdala, TreeOrder) {
-  EXPECT_EQ(childNames({"campaign"}), (std::vector<std::string>{"copy", "ordala", "nvo"}));
-  EXPECT_EQ(childNames({"campaign", "ordala"}),
-            (std::vector<std::string>{"info", "create", "update", "session", "creative"}));
-  EXPECT_EQ(childNames({"campaign", "ordala", "session"}),
-            (std::vector<std::string>{"create", "update", "list", "get", "delete"}));
-  EXPECT_EQ(childNames({"campaign", "ordala", "creative"}), (std::vector<std::string>{"update"}));
+// A word that names no child lists the children it may mean in the order the group registers
+// them; the empty word starts every name, so it lists them all.
+TEST(CampaignOrdala, DidYouMeanListsTheChildrenInRegistrationOrder) {
+  runCommandCases({
+      {.args = {"campaign", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli campaign\"\n\nDid you mean this?\n"
+              "\tcopy\n\tordala\n\tnvo\n\nRun 'qzcli campaign --help' for usage.\n"},
+      {.args = {"campaign", "ordala", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli campaign ordala\"\n\nDid you mean this?\n"
+              "\tinfo\n\tcreate\n\tupdate\n\tsession\n\tcreative\n\nRun 'qzcli campaign ordala --help' for usage.\n"},
+      {.args = {"campaign", "ordala", "session", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli campaign ordala session\"\n\nDid you mean this?\n"
+              "\tcreate\n\tupdate\n\tlist\n\tget\n\tdelete\n\nRun 'qzcli campaign ordala session --help' for usage.\n"},
+      // A typo within two edits of two children.
+      {.args = {"campaign", "ordala", "session", "lst"},
+       .status = 1,
+       .err = "Error: unknown command \"lst\" for \"qzcli campaign ordala session\"\n\nDid you mean this?\n"
+              "\tlist\n\tget\n\nRun 'qzcli campaign ordala session --help' for usage.\n"},
+      {.args = {"campaign", "ordala", "creative", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli campaign ordala creative\"\n\nDid you mean this?\n"
+              "\tupdate\n\nRun 'qzcli campaign ordala creative --help' for usage.\n"},
+  });
 }
 
 TEST(CampaignOrdalaCreate, RequestIDAndAdvertiserOverTheBody) {

@@ -64,68 +64,76 @@ TEST(CommentTaskCheck, BothModes) {
 }
 
 TEST(CommentTaskDownload, Branches) {
-  struct Case {
-    std::string data;  // the answer's data ("" = an API error)
-    bool human, withOut;
-    int status;
-    std::string out, err, file;  // file: what --out holds afterwards
-    bool fresh = false;          // no file at --out beforehand (else one of mode 0644)
-    unsigned mode = 0644;        // of the file afterwards: a replaced file keeps its own
-  };
   const std::string csv = "id,content\n1,\"hi, there\"\n";
+  const std::string csvData = R"({"csv":"id,content\n1,\"hi, there\"\n"})";
   const std::string old = "previous export";
   const std::string printed = "{\n  \"csv\": \"a,b\\n\"\n}\n";
-  const std::vector<Case> cases = {
-      // JSON mode prints data and writes --out too, without a line of its own.
-      {R"({"csv":"a,b\n"})", false, true, 0, printed, "", "a,b\n"},
-      {R"({"csv":"a,b\n"})", false, true, 0, printed, "", "a,b\n", true, 0600},
-      {R"({"csv":"a,b\n"})", false, false, 0, printed, "", old},
-      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, false, 0, csv, "", old},
-      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, true, 0, "", "saved 25 bytes to {out}\n", csv},
-      {R"({"csv":"id,content\n1,\"hi, there\"\n"})", true, true, 0, "", "saved 25 bytes to {out}\n", csv, true, 0600},
-      {R"({})", true, true, 0, "", "saved 0 bytes to {out}\n", ""},
-      {R"({})", true, false, 0, "", "", old},
-      {R"({"csv":5})", true, true, 1, "",
-       "Error: decode response: json: cannot unmarshal number into Go struct field DownloadTaskResponse.csv of type "
-       "string\n",
-       old},
-      {"", true, true, 1, "", "Error: quazel api error: code=40100 message=\"task not ready\" request_id=rid-1\n", old},
-      {"", false, true, 1, "", "Error: quazel api error: code=40100 message=\"task not ready\" request_id=rid-1\n", old},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    const std::string out = (env.dir().path() / "-").string();  // "-" names a file
-    if (!c.fresh) {
-      env.dir().file("-", old);
-      ::chmod(out.c_str(), 0644);
-    }
-    env.server().on("/comment/task/download/",
-                    c.data.empty() ? Reply::apiError(40100, "task not ready") : Reply::ok(c.data));
-    std::vector<std::string> args = {"comment", "task", "download", "--task-id=T9"};
-    if (c.human) args.push_back("--human");
-    if (c.withOut) args.push_back("--out=" + out);
-    auto r = env.run(args);
-    SCOPED_TRACE(c.data + (c.human ? " human" : " json") + (c.fresh ? " fresh" : ""));
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, c.out);
-    std::string err = c.err;
-    if (auto at = err.find("{out}"); at != std::string::npos) err.replace(at, 5, out);
-    EXPECT_EQ(r.err, err);
-    EXPECT_EQ(slurp(out), c.file);
-    EXPECT_EQ(modeOf(out), c.mode);
-    EXPECT_EQ(env.server().only().raw_query, "advertiser_id=" + kAdv + "&task_id=T9");
-  }
-}
-
-TEST(CommentTaskDownload, WriteFailureNamesThePath) {
-  ApiEnv env;
-  env.server().on("/comment/task/download/", Reply::ok(R"({"csv":"a"})"));
-  const std::string out = (env.dir().path() / "missing" / "x.csv").string();
-  auto r = env.run({"comment", "task", "download", "--task-id=T9", "--human", "--out", out});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: write " + out + ": ")) << r.err;
-  EXPECT_FALSE(std::filesystem::exists(out));
+  const std::string notReady = "Error: quazel api error: code=40100 message=\"task not ready\" request_id=rid-1\n";
+  const Sent sent{
+      .method = "GET", .path = "/comment/task/download/", .raw_query = "advertiser_id=" + kAdv + "&task_id=T9"};
+  // "-" names a file. What it holds afterwards: a file there before (of mode 0644) keeps its
+  // mode; a new one is 0600.
+  auto replaced = [&](const std::string& after) { return OutFile{.name = "-", .before = old, .bytes = after}; };
+  auto fresh = [](const std::string& after) { return OutFile{.name = "-", .bytes = after, .mode = 0600}; };
+  runCommandCases(
+      {
+          // JSON mode prints data and writes --out too, without a line of its own.
+          {.args = {"--out={out}"},
+           .sent = sent,
+           .out = printed,
+           .reply = Reply::ok(R"({"csv":"a,b\n"})"),
+           .file = replaced("a,b\n")},
+          {.args = {"--out={out}"},
+           .sent = sent,
+           .out = printed,
+           .reply = Reply::ok(R"({"csv":"a,b\n"})"),
+           .file = fresh("a,b\n")},
+          {.args = {}, .sent = sent, .out = printed, .reply = Reply::ok(R"({"csv":"a,b\n"})"), .file = replaced(old)},
+          {.args = {"--human"}, .sent = sent, .out = csv, .reply = Reply::ok(csvData), .file = replaced(old)},
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .err = "saved 25 bytes to {out}\n",
+           .reply = Reply::ok(csvData),
+           .file = replaced(csv)},
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .err = "saved 25 bytes to {out}\n",
+           .reply = Reply::ok(csvData),
+           .file = fresh(csv)},
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .err = "saved 0 bytes to {out}\n",
+           .reply = Reply::ok("{}"),
+           .file = replaced("")},
+          {.args = {"--human"}, .sent = sent, .reply = Reply::ok("{}"), .file = replaced(old)},
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal number into Go struct field DownloadTaskResponse.csv "
+                  "of type string\n",
+           .reply = Reply::ok(R"({"csv":5})"),
+           .file = replaced(old)},
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .status = 1,
+           .err = notReady,
+           .reply = Reply::apiError(40100, "task not ready"),
+           .file = replaced(old)},
+          {.args = {"--out={out}"},
+           .sent = sent,
+           .status = 1,
+           .err = notReady,
+           .reply = Reply::apiError(40100, "task not ready"),
+           .file = replaced(old)},
+          // The writer's error names the path.
+          {.args = {"--human", "--out={out}"},
+           .sent = sent,
+           .status = 1,
+           .err = "Error: write {out}: open {dir}/missing: no such file or directory\n",
+           .reply = Reply::ok(R"({"csv":"a"})"),
+           .file = OutFile{.name = "missing/x.csv"}},
+      },
+      {.prefix = {"comment", "task", "download", "--task-id=T9"}, .reply_path = "/comment/task/download/"});
 }
 
 }  // namespace QZ_TU

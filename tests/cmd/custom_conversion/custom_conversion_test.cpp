@@ -21,6 +21,9 @@ const std::vector<std::string> kCreate = {"custom-conversion", "create", "--name
 const std::string kAdvBody = R"({"advertiser_id":")" + kAdv + "\"";
 
 TEST(CustomConversionCreate, RequestBody) {
+  // eleven rules go out as they are: the limit is the platform's
+  std::string elevenRules;
+  for (int i = 0; i < 11; ++i) elevenRules += std::string(i ? "," : "") + R"({"parameter":"P"})";
   runRequestCases({
       {with(kCreate, {kRule}), "POST", "/custom_conversion/create/", {},
        kAdvBody + R"(,"name":"Orders","event_source_type":"PIXEL","event_source_id":"C1","rules":[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]})"},
@@ -28,14 +31,9 @@ TEST(CustomConversionCreate, RequestBody) {
       {with(kCreate, {"--description=d", "--optimization-event=COMPLETE_PAYMENT", "--custom-event-type=X",
         R"(--rules=[{"Values":[],"x":1,"OPERATOR":"EQUAL","parameter":"P"}])"}), "POST", "/custom_conversion/create/", {},
        kAdvBody + R"(,"name":"Orders","description":"d","event_source_type":"PIXEL","event_source_id":"C1","optimization_event":"COMPLETE_PAYMENT","custom_event_type":"X","rules":[{"parameter":"P","operator":"EQUAL"}]})"},
+      {with(kCreate, {"--rules=[" + elevenRules + "]"}), "POST", "/custom_conversion/create/", {},
+       kAdvBody + R"(,"name":"Orders","event_source_type":"PIXEL","event_source_id":"C1","rules":[)" + elevenRules + "]}"},
   }, {R"({"custom_conversion_id":"77"})", "{\n  \"custom_conversion_id\": \"77\"\n}\n"});
-  // eleven rules go out as they are: the limit is the platform's
-  std::string eleven = "--rules=[";
-  for (int i = 0; i < 11; ++i) eleven += std::string(i ? "," : "") + R"({"parameter":"P"})";
-  ApiEnv env;
-  env.server().on("/custom_conversion/create/", Reply::ok(R"({"custom_conversion_id":"77"})"));
-  ASSERT_EQ(env.run(with(kCreate, {eleven + "]"})).status, 0);
-  EXPECT_NE(env.server().only().body.find(R"({"parameter":"P"}]})"), std::string::npos);
 }
 
 TEST(CustomConversion, LocalChecksBeforeAnyDryRun) {
@@ -93,47 +91,54 @@ TEST(CustomConversion, DryRunsPrintTheEscapedRecord) {
 }
 
 TEST(CustomConversion, WritesAndTheirHumanLines) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, reply;
-    int status;
-    std::string body, out, err;
-  };
-  const std::string ok = R"({"code":0,"message":"OK"})";
-  const std::string empty = R"({"code":0,"message":"OK","data":{}})";
-  const std::string idOnly = R"({"advertiser_id":")" + kAdv + R"(","custom_conversion_id":"9"})";
-  const std::vector<Case> cases = {
-      {with(kCreate, {kRule, "--human"}), "/custom_conversion/create/",
-       R"({"code":0,"message":"OK","data":{"custom_conversion_id":"77"}})", 0, "", "77  Orders\n",
-       "custom_conversion created: 77\n"},
-      {with(kCreate, {kRule}), "/custom_conversion/create/", ok, 1, "", "",
-       "Error: decode response: unexpected end of JSON input\n"},
-      {{"custom-conversion", "update", "--custom-conversion-id=9"}, "/custom_conversion/update/", empty, 0, idOnly,
-       "{}\n", ""},
-      {{"custom-conversion", "update", "--custom-conversion-id=9", "--human"}, "/custom_conversion/update/", ok, 0,
-       idOnly, "", "custom_conversion updated: 9\n"},
-      {{"custom-conversion", "update", "--custom-conversion-id=9"}, "/custom_conversion/update/", ok, 1, idOnly, "",
-       "Error: unexpected end of JSON input\n"},
-      {{"custom-conversion", "delete", "--custom-conversion-id=9", "--human"}, "/custom_conversion/delete/", empty, 0,
-       idOnly, "", "custom_conversion deleted: 9\n"},
-      {{"custom-conversion", "delete", "--custom-conversion-id=9"}, "/custom_conversion/delete/",
-       R"({"code":0,"message":"OK","data":[1]})", 1, idOnly, "",
-       "Error: decode response: json: cannot unmarshal array into Go value of type DeleteResponse\n"},
-      {{"custom-conversion", "delete", "--custom-conversion-id=9"}, "/custom_conversion/delete/",
-       R"({"code":40002,"message":"no such conversion","request_id":"r1"})", 1, idOnly, "",
-       "Error: quazel api error: code=40002 message=\"no such conversion\" request_id=r1\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::raw(200, "application/json", c.reply));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.path;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    if (!c.body.empty()) {
-      EXPECT_EQ(env.server().only().body, c.body);
-    }
-  }
+  const Reply ok = rawJSON(R"({"code":0,"message":"OK"})");
+  const Reply empty = rawJSON(R"({"code":0,"message":"OK","data":{}})");
+  const Sent create{.method = "POST",
+                    .path = "/custom_conversion/create/",
+                    .body = kAdvBody + R"(,"name":"Orders","event_source_type":"PIXEL","event_source_id":"C1",)"
+                                       R"("rules":[{"parameter":"CURRENCY","operator":"EQUAL","values":["AED","USD"]}]})"};
+  const std::string idOnly = kAdvBody + R"(,"custom_conversion_id":"9"})";
+  const Sent update{.method = "POST", .path = "/custom_conversion/update/", .body = idOnly};
+  const Sent remove{.method = "POST", .path = "/custom_conversion/delete/", .body = idOnly};
+  runCommandCases({
+      {.args = with(kCreate, {kRule, "--human"}),
+       .sent = create,
+       .out = "77  Orders\n",
+       .err = "custom_conversion created: 77\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":{"custom_conversion_id":"77"}})")},
+      {.args = with(kCreate, {kRule}),
+       .sent = create,
+       .status = 1,
+       .err = "Error: decode response: unexpected end of JSON input\n",
+       .reply = ok},
+      {.args = {"custom-conversion", "update", "--custom-conversion-id=9"},
+       .sent = update,
+       .out = "{}\n",
+       .reply = empty},
+      {.args = {"custom-conversion", "update", "--custom-conversion-id=9", "--human"},
+       .sent = update,
+       .err = "custom_conversion updated: 9\n",
+       .reply = ok},
+      {.args = {"custom-conversion", "update", "--custom-conversion-id=9"},
+       .sent = update,
+       .status = 1,
+       .err = "Error: unexpected end of JSON input\n",
+       .reply = ok},
+      {.args = {"custom-conversion", "delete", "--custom-conversion-id=9", "--human"},
+       .sent = remove,
+       .err = "custom_conversion deleted: 9\n",
+       .reply = empty},
+      {.args = {"custom-conversion", "delete", "--custom-conversion-id=9"},
+       .sent = remove,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal array into Go value of type DeleteResponse\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":[1]})")},
+      {.args = {"custom-conversion", "delete", "--custom-conversion-id=9"},
+       .sent = remove,
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"no such conversion\" request_id=r1\n",
+       .reply = rawJSON(R"({"code":40002,"message":"no such conversion","request_id":"r1"})")},
+  });
 }
 
 TEST(CustomConversion, ReadQueries) {
@@ -179,14 +184,11 @@ TEST(CustomConversion, ReadHumanLayouts) {
       {list, R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
        "no custom conversions found\npage 1/0 (total=0, page_size=10)\n"},
   });
-  ApiEnv env;
-  env.server().onAny(Reply::ok(R"({"list":{}})"));
-  auto r = env.run(with(list, {"--human"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "Error: decode response: json: cannot unmarshal object into Go struct field ListResponse.list of type "
-            "[]CustomConversion\n");
+  runAnswerCases({
+      {with(list, {"--human"}), Reply::ok(R"({"list":{}})"), 1, "",
+       "Error: decode response: json: cannot unmarshal object into Go struct field ListResponse.list of type "
+       "[]CustomConversion\n"},
+  });
 }
 
 }  // namespace QZ_TU

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/runtime.hpp"
 #include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
@@ -109,46 +110,40 @@ TEST(DiagnosticCatalog, LocalChecksBeforeAnyRequest) {
 }
 
 TEST(DiagnosticCatalog, ProductTaskDryRunPrintsTheBodyUnchecked) {
-  ApiEnv env;
-  auto r = env.run(diag({"product-task", "create", "--catalog-id=", "--bc-id=B<&>", "--lang=ja", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"catalog_id\": \"\",\n  \"bc_id\": \"B\\u003c\\u0026\\u003e\",\n  \"lang\": \"ja\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  // The dry run still needs the marketing token.
-  env.env().erase("QUAZEL_ACCESS_TOKEN");
-  r = env.run(diag({"product-task", "create", "--catalog-id=C", "--bc-id=B", "--dry-run"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
+  runCommandCases(
+      {
+          {.args = {"--catalog-id=", "--bc-id=B<&>", "--lang=ja"},
+           .out = "{\n  \"catalog_id\": \"\",\n  \"bc_id\": \"B\\u003c\\u0026\\u003e\",\n  \"lang\": \"ja\"\n}\n",
+           .err = kBodyBanner},
+          // The dry run still needs the marketing token.
+          {.args = {"--catalog-id=C", "--bc-id=B"},
+           .status = 1,
+           .err = "Error: " + qz::cli::missingTokenGuidance(kTestAdvertiser) + "\n",
+           .setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ACCESS_TOKEN"); }},
+      },
+      {.prefix = diag({"product-task", "create"}), .suffix = {"--dry-run"}});
 }
 
 TEST(DiagnosticCatalog, UndecodableDataFailsInBothModes) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, err;
-  };
-  const std::vector<std::string> metric = {"eventsource", "metric", "--bc-id=B", "--catalog-id=C",
-                                           "--event-source-type=APP"};
-  const std::vector<Case> cases = {
-      {metric, R"({"list":[{"available_type":"A","event_details":[{"date":"d","count":5}]}]})",
-       "decode response: json: cannot unmarshal number into Go struct field EventsourceMetricDetail.list.event_details.count "
-       "of type string"},
-      {{"get", "--catalog-id=C", "--bc-id=B"}, R"({"issues":[{"affected_product_count":1.5}]})",
-       "decode response: json: cannot unmarshal number 1.5 into Go struct field CatalogIssue.issues.affected_product_count "
-       "of type int64"},
+  const std::vector<CommandCase> cases = {
+      {.args = {"eventsource", "metric", "--bc-id=B", "--catalog-id=C", "--event-source-type=APP"},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number into Go struct field "
+              "EventsourceMetricDetail.list.event_details.count of type string\n",
+       .reply = Reply::ok(R"({"list":[{"available_type":"A","event_details":[{"date":"d","count":5}]}]})")},
+      {.args = {"get", "--catalog-id=C", "--bc-id=B"},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number 1.5 into Go struct field "
+              "CatalogIssue.issues.affected_product_count of type int64\n",
+       .reply = Reply::ok(R"({"issues":[{"affected_product_count":1.5}]})")},
       // A successful answer without `data`.
-      {{"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"}, "",
-       "decode response: unexpected end of JSON input"},
+      {.args = {"product-task", "get", "--catalog-id=C", "--bc-id=B", "--task-id=T"},
+       .status = 1,
+       .err = "Error: decode response: unexpected end of JSON input\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK"})")},
   };
-  std::vector<AnswerCase> runs;
-  for (const auto& c : cases) {
-    const Reply reply = c.data.empty() ? rawJSON(R"({"code":0,"message":"OK"})") : Reply::ok(c.data);
-    for (const auto& mode : std::vector<std::vector<std::string>>{{}, {"--human"}})
-      runs.push_back({with(diag(c.args), mode), reply, 1, "", "Error: " + c.err + "\n"});
-  }
-  runAnswerCases(runs);
+  runCommandCases(cases, {.prefix = {"diagnostic", "catalog"}, .requests_unchecked = true});
+  runCommandCases(cases, {.prefix = {"diagnostic", "catalog"}, .suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/expect.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -13,139 +13,178 @@ using namespace qz::test;
 
 const std::string kAdv = std::string("advertiser_id=") + kTestAdvertiser;
 
-// One case: the command line, the endpoint, and either the raw query sent or the local error.
-struct QueryCase {
-  std::vector<std::string> args;
-  std::string path;
-  std::string query;  // the raw query sent (keys in sorted order)
-  std::string err;    // "" = sent
-};
+// The one GET a discovery command sends: its path and its query text (keys in sorted order).
+Sent get(const std::string& path, const std::string& query) {
+  return {.method = "GET", .path = path, .raw_query = query};
+}
 
 TEST(Discovery, QueriesAndLocalChecks) {
-  const std::vector<QueryCase> cases = {
-      {{"discovery", "trending-list", "--discovery-type=HASHTAG"},
-       "/discovery/trending_list/",
-       kAdv + "&discovery_type=HASHTAG"},
-      // Values are sent unchanged: the platform judges them.
-      {{"discovery", "trending-list", "--discovery-type=hashtag", "--country-code=GB", "--category-name=Beauty",
-        "--date-range=90DAY"},
-       "/discovery/trending_list/",
-       kAdv + "&category_name=Beauty&country_code=GB&date_range=90DAY&discovery_type=hashtag"},
-      {{"discovery", "trending-list", "--discovery-type="}, "", "", "discovery_type is required"},
-      {{"discovery", "detail", "--discovery-type=HASHTAG", "--hashtag-id=77", "--country-code=US",
-        "--date-range=7DAY"},
-       "/discovery/detail/",
-       kAdv + "&country_code=US&date_range=7DAY&discovery_type=HASHTAG&hashtag_id=77"},
-      {{"discovery", "detail", "--discovery-type=", "--hashtag-id=", "--country-code=", "--date-range="},
-       "", "", "discovery_type is required"},
-      {{"discovery", "detail", "--discovery-type=H", "--hashtag-id=", "--country-code=", "--date-range="},
-       "", "", "hashtag_id is required"},
-      {{"discovery", "detail", "--discovery-type=H", "--hashtag-id=1", "--country-code=", "--date-range="},
-       "", "", "country_code is required"},
-      {{"discovery", "detail", "--discovery-type=H", "--hashtag-id=1", "--country-code=US", "--date-range="},
-       "", "", "date_range is required"},
-      // Repeated and comma-separated ids: one JSON array, in the order given.
-      {{"discovery", "video-list", "--discovery-type=HASHTAG", "--hashtag-id=1,2", "--hashtag-id", "3"},
-       "/discovery/video_list/",
-       kAdv + "&discovery_type=HASHTAG&hashtag_ids=%5B%221%22%2C%222%22%2C%223%22%5D"},
-      {{"discovery", "video-list", "--discovery-type=HASHTAG", "--hashtag-id=1", "--country-code=FR",
-        "--date-range=1DAY"},
-       "/discovery/video_list/",
-       kAdv + "&country_code=FR&date_range=1DAY&discovery_type=HASHTAG&hashtag_ids=%5B%221%22%5D"},
-      {{"discovery", "video-list", "--discovery-type=HASHTAG", "--hashtag-id="}, "", "", "hashtag_ids is required"},
-      // The business-account commands never send the advertiser.
-      {{"discovery", "cml", "trending-list", "--business-id=B1"}, "/discovery/cml/trending_list/", "business_id=B1"},
-      {{"discovery", "cml", "trending-list", "--business-id=B1", "--genre=Pop", "--country-code=JP",
-        "--date-range=90DAY"},
-       "/discovery/cml/trending_list/",
-       "business_id=B1&country_code=JP&date_range=90DAY&genre=Pop"},
-      {{"discovery", "cml", "trending-list", "--business-id="}, "", "", "business_id is required"},
-      {{"discovery", "cml", "video-list", "--business-id=B1", "--commercial-music-id=M9"},
-       "/discovery/cml/video_list/",
-       "business_id=B1&commercial_music_id=M9"},
-      {{"discovery", "cml", "video-list", "--business-id=B1", "--commercial-music-id=M9", "--country-code=DE"},
-       "/discovery/cml/video_list/",
-       "business_id=B1&commercial_music_id=M9&country_code=DE"},
-      {{"discovery", "cml", "video-list", "--business-id=B1", "--commercial-music-id="},
-       "", "", "commercial_music_id is required"},
-      {{"discovery", "trending", "search", "--business-id=B1"}, "/discovery/trending/search/", "business_id=B1"},
-      {{"discovery", "trending", "search", "--business-id=B1", "--is-personalized=false"},
-       "/discovery/trending/search/",
-       "business_id=B1&is_personalized=false"},
-      {{"discovery", "trending", "search", "--business-id=B1", "--is-personalized"},
-       "/discovery/trending/search/",
-       "business_id=B1&is_personalized=true"},
-      {{"discovery", "trending", "search", "--business-id="}, "", "", "business_id is required"},
-      {{"discovery", "trending", "search", "keyword", "--business-id=B1", "--query=summer outfits"},
-       "/discovery/trending/search/keyword/",
-       "business_id=B1&query=summer+outfits"},
-      {{"discovery", "trending", "search", "keyword", "--business-id=B1", "--query=q", "--is-personalized=false"},
-       "/discovery/trending/search/keyword/",
-       "business_id=B1&is_personalized=false&query=q"},
-      {{"discovery", "trending", "search", "keyword", "--business-id=", "--query="}, "", "", "business_id is required"},
-      {{"discovery", "trending", "search", "keyword", "--business-id=B1", "--query="}, "", "", "query is required"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(R"({"list":[]})"));
-    auto r = env.run(c.args);
-    std::string label;
-    for (const auto& a : c.args) label += a + " ";
-    SCOPED_TRACE(label);
-    if (!c.err.empty()) {
-      EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-      EXPECT_TRUE(env.server().requests().empty());
-      continue;
-    }
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.raw_query, c.query);
-  }
+  const std::string listed = "{\n  \"list\": []\n}\n";
+  runCommandCases(
+      {
+          {.args = {"trending-list", "--discovery-type=HASHTAG"},
+           .sent = get("/discovery/trending_list/", kAdv + "&discovery_type=HASHTAG"),
+           .out = listed},
+          // Values are sent unchanged: the platform judges them.
+          {.args = {"trending-list", "--discovery-type=hashtag", "--country-code=GB", "--category-name=Beauty",
+                    "--date-range=90DAY"},
+           .sent = get("/discovery/trending_list/",
+                       kAdv + "&category_name=Beauty&country_code=GB&date_range=90DAY&discovery_type=hashtag"),
+           .out = listed},
+          {.args = {"trending-list", "--discovery-type="}, .status = 1, .err = "Error: discovery_type is required\n"},
+          {.args = {"detail", "--discovery-type=HASHTAG", "--hashtag-id=77", "--country-code=US", "--date-range=7DAY"},
+           .sent = get("/discovery/detail/",
+                       kAdv + "&country_code=US&date_range=7DAY&discovery_type=HASHTAG&hashtag_id=77"),
+           .out = listed},
+          {.args = {"detail", "--discovery-type=", "--hashtag-id=", "--country-code=", "--date-range="},
+           .status = 1,
+           .err = "Error: discovery_type is required\n"},
+          {.args = {"detail", "--discovery-type=H", "--hashtag-id=", "--country-code=", "--date-range="},
+           .status = 1,
+           .err = "Error: hashtag_id is required\n"},
+          {.args = {"detail", "--discovery-type=H", "--hashtag-id=1", "--country-code=", "--date-range="},
+           .status = 1,
+           .err = "Error: country_code is required\n"},
+          {.args = {"detail", "--discovery-type=H", "--hashtag-id=1", "--country-code=US", "--date-range="},
+           .status = 1,
+           .err = "Error: date_range is required\n"},
+          // Repeated and comma-separated ids: one JSON array, in the order given.
+          {.args = {"video-list", "--discovery-type=HASHTAG", "--hashtag-id=1,2", "--hashtag-id", "3"},
+           .sent = get("/discovery/video_list/",
+                       kAdv + "&discovery_type=HASHTAG&hashtag_ids=%5B%221%22%2C%222%22%2C%223%22%5D"),
+           .out = listed},
+          {.args = {"video-list", "--discovery-type=HASHTAG", "--hashtag-id=1", "--country-code=FR",
+                    "--date-range=1DAY"},
+           .sent = get("/discovery/video_list/",
+                       kAdv + "&country_code=FR&date_range=1DAY&discovery_type=HASHTAG&hashtag_ids=%5B%221%22%5D"),
+           .out = listed},
+          {.args = {"video-list", "--discovery-type=HASHTAG", "--hashtag-id="},
+           .status = 1,
+           .err = "Error: hashtag_ids is required\n"},
+          // The business-account commands never send the advertiser.
+          {.args = {"cml", "trending-list", "--business-id=B1"},
+           .sent = get("/discovery/cml/trending_list/", "business_id=B1"),
+           .out = listed},
+          {.args = {"cml", "trending-list", "--business-id=B1", "--genre=Pop", "--country-code=JP",
+                    "--date-range=90DAY"},
+           .sent = get("/discovery/cml/trending_list/", "business_id=B1&country_code=JP&date_range=90DAY&genre=Pop"),
+           .out = listed},
+          {.args = {"cml", "trending-list", "--business-id="}, .status = 1, .err = "Error: business_id is required\n"},
+          {.args = {"cml", "video-list", "--business-id=B1", "--commercial-music-id=M9"},
+           .sent = get("/discovery/cml/video_list/", "business_id=B1&commercial_music_id=M9"),
+           .out = listed},
+          {.args = {"cml", "video-list", "--business-id=B1", "--commercial-music-id=M9", "--country-code=DE"},
+           .sent = get("/discovery/cml/video_list/", "business_id=B1&commercial_music_id=M9&country_code=DE"),
+           .out = listed},
+          {.args = {"cml", "video-list", "--business-id=B1", "--commercial-music-id="},
+           .status = 1,
+           .err = "Error: commercial_music_id is required\n"},
+          {.args = {"trending", "search", "--business-id=B1"},
+           .sent = get("/discovery/trending/search/", "business_id=B1"),
+           .out = listed},
+          {.args = {"trending", "search", "--business-id=B1", "--is-personalized=false"},
+           .sent = get("/discovery/trending/search/", "business_id=B1&is_personalized=false"),
+           .out = listed},
+          {.args = {"trending", "search", "--business-id=B1", "--is-personalized"},
+           .sent = get("/discovery/trending/search/", "business_id=B1&is_personalized=true"),
+           .out = listed},
+          {.args = {"trending", "search", "--business-id="}, .status = 1, .err = "Error: business_id is required\n"},
+          {.args = {"trending", "search", "keyword", "--business-id=B1", "--query=summer outfits"},
+           .sent = get("/discovery/trending/search/keyword/", "business_id=B1&query=summer+outfits"),
+           .out = listed},
+          {.args = {"trending", "search", "keyword", "--business-id=B1", "--query=q", "--is-personalized=false"},
+           .sent = get("/discovery/trending/search/keyword/", "business_id=B1&is_personalized=false&query=q"),
+           .out = listed},
+          {.args = {"trending", "search", "keyword", "--business-id=", "--query="},
+           .status = 1,
+           .err = "Error: business_id is required\n"},
+          {.args = {"trending", "search", "keyword", "--business-id=B1", "--query="},
+           .status = 1,
+           .err = "Error: query is required\n"},
+      },
+      {.prefix = {"discovery"}, .reply = Reply::ok(R"({"list":[]})")});
 }
 
 TEST(Discovery, BusinessCommandsNeedNoAdvertiser) {
-  const std::vector<std::vector<std::string>> lines = {
-      {"discovery", "cml", "trending-list", "--business-id=B1"},
-      {"discovery", "cml", "video-list", "--business-id=B1", "--commercial-music-id=M"},
-      {"discovery", "trending", "search", "--business-id=B1"},
-      {"discovery", "trending", "search", "keyword", "--business-id=B1", "--query=q"},
-  };
-  for (const auto& args : lines) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    EXPECT_EQ(r.status, 0) << args[1] << ": " << r.err;
-    EXPECT_FALSE(env.server().only().hasQuery("advertiser_id")) << args[1];
-  }
+  runCommandCases(
+      {
+          {.args = {"cml", "trending-list", "--business-id=B1"},
+           .sent = get("/discovery/cml/trending_list/", "business_id=B1"),
+           .out = "{}\n"},
+          {.args = {"cml", "video-list", "--business-id=B1", "--commercial-music-id=M"},
+           .sent = get("/discovery/cml/video_list/", "business_id=B1&commercial_music_id=M"),
+           .out = "{}\n"},
+          {.args = {"trending", "search", "--business-id=B1"},
+           .sent = get("/discovery/trending/search/", "business_id=B1"),
+           .out = "{}\n"},
+          {.args = {"trending", "search", "keyword", "--business-id=B1", "--query=q"},
+           .sent = get("/discovery/trending/search/keyword/", "business_id=B1&query=q"),
+           .out = "{}\n"},
+      },
+      {.prefix = {"discovery"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 // `discovery trending search` runs by itself and selects its child `keyword`; any other word
 // after it is refused.
 TEST(Discovery, TrendingSearchIsRunnableWithAChild) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok(R"({"search_keywords":["a"]})"));
-  auto r = env.run({"discovery", "trending", "search", "other", "--business-id=B1"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("Error: unknown command \"other\" for \"qzcli discovery trending search\"", 0), 0u) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases(
+      {
+          {.args = {"discovery", "trending", "search", "other", "--business-id=B1"},
+           .status = 1,
+           .err = "Error: unknown command \"other\" for \"qzcli discovery trending search\"\n"
+                  "Run 'qzcli discovery trending search --help' for usage.\n"},
+          {.args = {"discovery", "trending", "search", "--help"},
+           .out = "List the top 20 trending search keywords on Quazel.\n"
+                  "\n"
+                  "This command is asked for a Quazel Business Account, not for an advertiser: the\n"
+                  "advertiser ID is not used. The access token (--token, QUAZEL_ACCESS_TOKEN or the\n"
+                  "credentials file) must be a platform account access token with the\n"
+                  "discovery.search.words permission.\n"
+                  "\n"
+                  "Required:\n"
+                  "  --business-id       The business account's open ID, as returned by the user OAuth\n"
+                  "                      token endpoint /qz_user/oauth2/token/\n"
+                  "\n"
+                  "Optional:\n"
+                  "  --is-personalized   true: keywords personalized for the account. Sent only when\n"
+                  "                      given; the platform's default is false.\n"
+                  "\n"
+                  "For keyword recommendations for a search query, see 'qzcli discovery trending search keyword'.\n"
+                  "\n"
+                  "Example:\n"
+                  "  qzcli discovery trending search --business-id=OPEN_ID --is-personalized\n"
+                  "\n"
+                  "Usage:\n"
+                  "  qzcli discovery trending search [flags]\n"
+                  "  qzcli discovery trending search [command]\n"
+                  "\n"
+                  "Available Commands:\n"
+                  "  keyword     List 20 recommended search keywords for a query (GET "
+                  "/discovery/trending/search/keyword/)\n"
+                  "\n"
+                  "Flags:\n"
+                  "      --business-id string   Business account open ID\n"
+                  "  -h, --help                 help for search\n"
+                  "      --is-personalized      Personalize the keywords for the business account (sent only "
+                  "when given; default false)\n"
+                  "\n"
+                  "Global Flags:\n"
+                  "      --advertiser-id string   Advertiser ID (overrides env / config)\n"
+                  "      --base-url string        API base URL (overrides env / config)\n"
+                  "      --human                  Human-readable output (default is JSON)\n"
+                  "      --token string           Access token (overrides env / config)\n"
+                  "\n"
+                  "Use \"qzcli discovery trending search [command] --help\" for more information about a command.\n"},
+          {.args = {"__complete", "discovery", "trending", "search", ""}, .out = "keyword\n:4\n"},
+          {.args = {"__complete", "discovery", "trending", "search", "--i"}, .out = "--is-personalized\n:4\n"},
+          {.args = {"__complete", "discovery", "trending", "search", "keyword", "--q"}, .out = "--query\n:4\n"},
+      },
+      {.reply = Reply::ok(R"({"search_keywords":["a"]})")});
+}
 
-  auto help = env.run({"discovery", "trending", "search", "--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("qzcli discovery trending search [flags]\n  qzcli discovery trending search [command]"),
-            std::string::npos)
-      << help.out;
-  EXPECT_NE(help.out.find("\n  keyword     List 20 recommended search keywords for a query"), std::string::npos)
-      << help.out;
-  EXPECT_NE(help.out.find("--is-personalized"), std::string::npos);
-
-  auto schema = env.run({"schema"});
+// In the schema the command's own flags come before its child.
+TEST(Discovery, TrendingSearchSchemaListsFlagsThenTheChild) {
+  auto schema = run({"schema"});
   ASSERT_EQ(schema.status, 0);
   const std::string node = R"("path": "qzcli discovery trending search",)";
   const size_t at = schema.out.find(node);
@@ -154,18 +193,9 @@ TEST(Discovery, TrendingSearchIsRunnableWithAChild) {
   const size_t child = schema.out.find(R"("path": "qzcli discovery trending search keyword",)", at);
   EXPECT_LT(flags, child);
   EXPECT_NE(child, std::string::npos);
-
-  EXPECT_EQ(env.run({"__complete", "discovery", "trending", "search", ""}).out, "keyword\n:4\n");
-  EXPECT_EQ(env.run({"__complete", "discovery", "trending", "search", "--i"}).out, "--is-personalized\n:4\n");
-  EXPECT_EQ(env.run({"__complete", "discovery", "trending", "search", "keyword", "--q"}).out, "--query\n:4\n");
-  EXPECT_TRUE(env.server().requests().empty());
 }
 
 TEST(Discovery, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;
-  };
   const std::vector<std::string> trending = {"discovery", "trending-list", "--discovery-type=HASHTAG"};
   const std::vector<std::string> detail = {"discovery", "detail", "--discovery-type=HASHTAG", "--hashtag-id=1",
                                            "--country-code=US", "--date-range=7DAY"};
@@ -176,7 +206,7 @@ TEST(Discovery, HumanLayouts) {
   const std::vector<std::string> search = {"discovery", "trending", "search", "--business-id=B"};
   const std::vector<std::string> keyword = {"discovery", "trending", "search", "keyword", "--business-id=B",
                                             "--query=q"};
-  const std::vector<Case> cases = {
+  runHumanCases({
       {trending,
        R"({"list":[{"hashtag_id":"11","hashtag_name":"fyp","rank_position":"1","rank_change":"+2","views":12345678901,"posts":42},{"hashtag_id":"12"}],"filter_info":{"date_range":"7DAY"}})",
        "11  rank=1 (+2)  views=12345678901  posts=42  #fyp\n12  rank= ()  views=0  posts=0  #\n", ""},
@@ -203,27 +233,16 @@ TEST(Discovery, HumanLayouts) {
       {search, R"({"search_keywords":[]})", "", "no keywords returned\n"},
       {keyword, R"({"search_keywords":["k1"]})", "k1\n", ""},
       {keyword, R"({})", "", "no keywords returned\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto args = c.args;
-    args.push_back("--human");
-    auto r = env.run(args);
-    SCOPED_TRACE(c.args[1] + " " + c.data);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  });
 }
 
 TEST(Discovery, AnswerThatDoesNotMatchTheRecord) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok(R"({"list":[{"views":"many"}]})"));
-  auto r = env.run({"discovery", "trending-list", "--discovery-type=HASHTAG"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("Error: decode response: json: cannot unmarshal string into Go struct field", 0), 0u) << r.err;
+  runCommandCases({{.args = {"discovery", "trending-list", "--discovery-type=HASHTAG"},
+                    .sent = get("/discovery/trending_list/", kAdv + "&discovery_type=HASHTAG"),
+                    .status = 1,
+                    .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+                           "TrendingHashtag.list.views of type int64\n",
+                    .reply = Reply::ok(R"({"list":[{"views":"many"}]})")}});
 }
 
 }  // namespace QZ_TU

@@ -3,12 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "cli/runtime.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
+
+// The one GET, with these query keys ("" = absent) and never the advertiser.
+Sent recommend(std::vector<std::pair<std::string, std::string>> keys) {
+  keys.insert(keys.begin(), {"advertiser_id", ""});
+  return {.method = "GET", .path = "/flarix_ad/recommend/", .keys = std::move(keys)};
+}
 
 TEST(FlarixAdRecommend, QueryWithoutAdvertiser) {
   std::string many = "v0";
@@ -18,62 +26,53 @@ TEST(FlarixAdRecommend, QueryWithoutAdvertiser) {
     manyJSON += R"(,"v)" + std::to_string(i) + "\"";
   }
   manyJSON += "]";
-  struct Case {
-    std::vector<std::string> args;
-    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
-  };
-  const std::vector<Case> cases = {
-      {{}, {{"qcm_account_id", "Q"}, {"video_ids", ""}, {"exclude_video_ids", ""}, {"time", ""}, {"objective_type", ""}}},
-      {{"--video-ids=a,b", "--exclude-video-ids=c", "--time=LAST_WEEK", "--objective-type=REACH"},
-       {{"video_ids", R"(["a","b"])"}, {"exclude_video_ids", R"(["c"])"}, {"time", "LAST_WEEK"},
-        {"objective_type", "REACH"}}},
-      {{"--video-ids=" + many}, {{"video_ids", manyJSON}}},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/flarix_ad/recommend/", Reply::ok(R"({"videos":[]})"));
-    std::vector<std::string> args = {"flarix-ad", "recommend", "--qcm-account-id=Q"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"videos\": []\n}\n");
-    auto req = env.server().only();
-    EXPECT_FALSE(req.hasQuery("advertiser_id"));
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
-  }
+  const std::string none = "{\n  \"videos\": []\n}\n";
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = recommend({{"qcm_account_id", "Q"},
+                              {"video_ids", ""},
+                              {"exclude_video_ids", ""},
+                              {"time", ""},
+                              {"objective_type", ""}}),
+           .out = none},
+          {.args = {"--video-ids=a,b", "--exclude-video-ids=c", "--time=LAST_WEEK", "--objective-type=REACH"},
+           .sent = recommend({{"video_ids", R"(["a","b"])"},
+                              {"exclude_video_ids", R"(["c"])"},
+                              {"time", "LAST_WEEK"},
+                              {"objective_type", "REACH"}}),
+           .out = none},
+          {.args = {"--video-ids=" + many}, .sent = recommend({{"video_ids", manyJSON}}), .out = none},
+      },
+      {.prefix = {"flarix-ad", "recommend", "--qcm-account-id=Q"},
+       .reply = Reply::ok(R"({"videos":[]})"),
+       .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(FlarixAdRecommend, ChecksAndHumanLayout) {
-  ApiEnv env;
-  auto r = env.run({"flarix-ad", "recommend", "--qcm-account-id="});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: qcm_account_id is required\n");
-  r = env.run({"flarix-ad", "recommend", "--qcm-account-id=Q"}, "", {{"QUAZEL_ACCESS_TOKEN", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
-
-  env.server().on("/flarix_ad/recommend/", Reply::ok(R"({"videos":[
+  runCommandCases(
+      {
+          {.args = {"--qcm-account-id="}, .status = 1, .err = "Error: qcm_account_id is required\n"},
+          {.args = {"--qcm-account-id=Q"},
+           .status = 1,
+           .err = "Error: " + qz::cli::missingTokenGuidance(kTestAdvertiser) + "\n",
+           .env = {{"QUAZEL_ACCESS_TOKEN", ""}}},
+          {.args = {"--qcm-account-id=Q", "--human"},
+           .sent = recommend({{"qcm_account_id", "Q"}}),
+           .out = "1  HIGH    @h  posted=t  e\n"
+                  "2  MEDIUM  @n2  posted=t2  e2\n"
+                  "3  LOWEST!  @  posted=  \n",
+           .reply = Reply::ok(R"({"videos":[
       {"item_id":"1","recommendation_level":"HIGH","creator_handle":"h","handle_name":"n","create_time":"t","embed_url":"e"},
       {"item_id":"2","recommendation_level":"MEDIUM","handle_name":"n2","create_time":"t2","embed_url":"e2"},
-      {"item_id":"3","recommendation_level":"LOWEST!"}]})"));
-  r = env.run({"flarix-ad", "recommend", "--qcm-account-id=Q", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "1  HIGH    @h  posted=t  e\n"
-            "2  MEDIUM  @n2  posted=t2  e2\n"
-            "3  LOWEST!  @  posted=  \n");
-  EXPECT_EQ(r.err, "");
-
-  env.server().on("/flarix_ad/recommend/", Reply::ok(R"({"videos":[]})"));
-  r = env.run({"flarix-ad", "recommend", "--qcm-account-id=Q", "--human"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "no recommendations returned (QZO account needs ≥10 videos in the past year for meaningful results)\n");
+      {"item_id":"3","recommendation_level":"LOWEST!"}]})")},
+          {.args = {"--qcm-account-id=Q", "--human"},
+           .sent = recommend({{"qcm_account_id", "Q"}}),
+           .err = "no recommendations returned (QZO account needs ≥10 videos in the past year for meaningful "
+                  "results)\n",
+           .reply = Reply::ok(R"({"videos":[]})")},
+      },
+      {.prefix = {"flarix-ad", "recommend"}});
 }
 
 }  // namespace QZ_TU

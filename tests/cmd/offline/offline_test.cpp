@@ -81,36 +81,33 @@ TEST(OfflineSets, GetQuery) {
 }
 
 TEST(OfflineEvents, AnyAnswerIsASuccess) {
-  struct Case {
-    std::string cmd;
-    bool human;
-    std::string reply;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
-      {"track", true, R"({"code":0,"message":"OK"})", 0, "", "event reported\n"},
-      {"track", false, R"({"code":0,"message":"OK"})", 1, "", "Error: unexpected end of JSON input\n"},
-      {"track", false, R"({"code":0,"message":"OK","data":[1,"x"]})", 0, "[\n  1,\n  \"x\"\n]\n", ""},
-      {"batch", true, R"({"code":0,"message":"OK","data":"odd"})", 0, "", "events batch reported\n"},
-      {"batch", false, R"({"code":0,"message":"OK","data":{}})", 0, "{}\n", ""},
-      {"batch", false, R"({"code":40002,"message":"bad set","request_id":"r"})", 1, "",
-       "Error: quazel api error: code=40002 message=\"bad set\" request_id=r\n"},
-  };
-  const std::string trackBody =
-      R"(--body={"event":"Purchase","event_set_id":"5","context":{"user":{}},"properties":{"value":1},"timestamp":1})";
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/offline/" + c.cmd + "/", Reply::raw(200, "application/json", c.reply));
-    std::vector<std::string> args = {"offline", c.cmd,
-                                     c.cmd == "track" ? trackBody : R"(--body={"event_set_id":"5","batch":[{}]})"};
-    if (c.human) args.push_back("--human");
-    auto r = env.run(args, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(env.server().only().path, "/offline/" + c.cmd + "/");
-  }
+  const std::vector<std::string> track = {
+      "offline", "track",
+      R"(--body={"event":"Purchase","event_set_id":"5","context":{"user":{}},"properties":{"value":1},"timestamp":1})"};
+  const std::vector<std::string> batch = {"offline", "batch", R"(--body={"event_set_id":"5","batch":[{}]})"};
+  const Sent tracked{.method = "POST", .path = "/offline/track/"};
+  const Sent batched{.method = "POST", .path = "/offline/batch/"};
+  const Reply ok = rawJSON(R"({"code":0,"message":"OK"})");
+  runCommandCases(
+      {
+          {.args = with(track, {"--human"}), .sent = tracked, .err = "event reported\n", .reply = ok},
+          {.args = track, .sent = tracked, .status = 1, .err = "Error: unexpected end of JSON input\n", .reply = ok},
+          {.args = track,
+           .sent = tracked,
+           .out = "[\n  1,\n  \"x\"\n]\n",
+           .reply = rawJSON(R"({"code":0,"message":"OK","data":[1,"x"]})")},
+          {.args = with(batch, {"--human"}),
+           .sent = batched,
+           .err = "events batch reported\n",
+           .reply = rawJSON(R"({"code":0,"message":"OK","data":"odd"})")},
+          {.args = batch, .sent = batched, .out = "{}\n", .reply = rawJSON(R"({"code":0,"message":"OK","data":{}})")},
+          {.args = batch,
+           .sent = batched,
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"bad set\" request_id=r\n",
+           .reply = rawJSON(R"({"code":40002,"message":"bad set","request_id":"r"})")},
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

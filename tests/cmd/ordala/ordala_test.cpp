@@ -250,15 +250,29 @@ TEST(OrdalaReads, GuardDecodeAndPlatformError) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"window too long\" request_id=rid-1\n");
 }
 
-TEST(Ordala, ChildrenInRegistrationOrder) {
-  EXPECT_EQ(childNames({"ordala"}),
-            (std::vector<std::string>{"bid-recommend", "campaign-get", "custom-anchor-video-list",
-                                      "custom-anchor-video-list-get-legacy", "exclusive-authorization", "identity-get",
-                                      "occupied-custom-shop-ads-list", "report-get", "shop-video-video-anchors", "store",
-                                      "video-get"}));
-  EXPECT_EQ(childNames({"ordala", "custom-anchor-video-list"}), (std::vector<std::string>{"create", "get", "delete"}));
-  EXPECT_EQ(childNames({"ordala", "exclusive-authorization"}), (std::vector<std::string>{"get", "create"}));
-  EXPECT_EQ(childNames({"ordala", "store"}), (std::vector<std::string>{"list", "shop-ad-usage-check"}));
+// A word that names no child lists the children it may mean in the order the group registers
+// them; the empty word starts every name, so it lists them all.
+TEST(Ordala, DidYouMeanListsTheChildrenInRegistrationOrder) {
+  runCommandCases({
+      {.args = {"ordala", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli ordala\"\n\nDid you mean this?\n"
+              "\tbid-recommend\n\tcampaign-get\n\tcustom-anchor-video-list\n\tcustom-anchor-video-list-get-legacy\n"
+              "\texclusive-authorization\n\tidentity-get\n\toccupied-custom-shop-ads-list\n\treport-get\n"
+              "\tshop-video-video-anchors\n\tstore\n\tvideo-get\n\nRun 'qzcli ordala --help' for usage.\n"},
+      {.args = {"ordala", "custom-anchor-video-list", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli ordala custom-anchor-video-list\"\n\nDid you mean this?\n"
+              "\tcreate\n\tget\n\tdelete\n\nRun 'qzcli ordala custom-anchor-video-list --help' for usage.\n"},
+      {.args = {"ordala", "exclusive-authorization", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli ordala exclusive-authorization\"\n\nDid you mean this?\n"
+              "\tget\n\tcreate\n\nRun 'qzcli ordala exclusive-authorization --help' for usage.\n"},
+      {.args = {"ordala", "store", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli ordala store\"\n\nDid you mean this?\n"
+              "\tlist\n\tshop-ad-usage-check\n\nRun 'qzcli ordala store --help' for usage.\n"},
+  });
 }
 
 }  // namespace QZ_TU

@@ -21,33 +21,32 @@ std::vector<std::string> estimate(const std::vector<std::string>& more) {
 }
 
 TEST(RfInventoryEstimate, QueryFromFlags) {
-  struct Case {
-    std::vector<std::string> args;
-    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
+  auto sent = [](std::vector<std::pair<std::string, std::string>> keys) {
+    return Sent{.method = "GET", .path = "/rf/inventory/estimate/", .keys = std::move(keys)};
   };
-  const std::vector<Case> cases = {
-      {estimate({"--location-ids=6252001", "--device-price-ranges=50,100", "--gender=GENDER_MALE", "--budget=2500.75"}),
-       {{"audience_info", R"({"gender":"GENDER_MALE","location_ids":["6252001"],"device_price_ranges":[50,100]})"},
-        {"budget", "2500.75"}, {"frequency", "3"}, {"frequency_schedule", "7"}, {"objective_type", "RF_REACH"},
-        {"schedule_start_time", "2025-03-01 05:00:00"}, {"purchased_impression", ""}, {"feed_type", ""}}},
-      {estimate({"--audience-info", R"({"LOCATION_IDS":["1"],"unknown":true})", "--location-ids=9", "--budget=0",
-                 "--purchased-reach=5", "--frequency=-1"}),
-       {{"audience_info", R"({"location_ids":["1"]})"}, {"budget", ""}, {"purchased_reach", "5"}, {"frequency", "-1"}}},
-      {estimate({"--location-ids=1", "--budget=2500", "--rf-campaign-type=TAMBRY"}),
-       {{"budget", "2500"}, {"rf_campaign_type", "TAMBRY"}}},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/rf/inventory/estimate/", Reply::ok("{}"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
-    auto req = env.server().only();
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
-  }
+  runCommandCases({
+      {.args = estimate({"--location-ids=6252001", "--device-price-ranges=50,100", "--gender=GENDER_MALE",
+                         "--budget=2500.75"}),
+       .sent = sent({{"audience_info", R"({"gender":"GENDER_MALE","location_ids":["6252001"],"device_price_ranges":[50,100]})"},
+                     {"budget", "2500.75"},
+                     {"frequency", "3"},
+                     {"frequency_schedule", "7"},
+                     {"objective_type", "RF_REACH"},
+                     {"schedule_start_time", "2025-03-01 05:00:00"},
+                     {"purchased_impression", ""},
+                     {"feed_type", ""}}),
+       .out = "{}\n"},
+      {.args = estimate({"--audience-info", R"({"LOCATION_IDS":["1"],"unknown":true})", "--location-ids=9", "--budget=0",
+                         "--purchased-reach=5", "--frequency=-1"}),
+       .sent = sent({{"audience_info", R"({"location_ids":["1"]})"},
+                     {"budget", ""},
+                     {"purchased_reach", "5"},
+                     {"frequency", "-1"}}),
+       .out = "{}\n"},
+      {.args = estimate({"--location-ids=1", "--budget=2500", "--rf-campaign-type=TAMBRY"}),
+       .sent = sent({{"budget", "2500"}, {"rf_campaign_type", "TAMBRY"}}),
+       .out = "{}\n"},
+  });
 }
 
 TEST(RfCommands, LocalChecks) {
@@ -68,52 +67,46 @@ TEST(RfCommands, LocalChecks) {
 }
 
 TEST(RfCommands, RequestsAndHumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, data, out, err, sent;  // sent: query or body ("" = not checked)
-  };
   const std::string adv = kTestAdvertiser;
-  const std::vector<Case> cases = {
-      {{"rf", "contract", "query", "--included-date=2025-03-01", "--human"}, "/rf/contract/query/",
-       R"({"has_valid_contract":true,"start_date":"2025-01-01","end_date":"2025-12-31"})",
-       "has_valid_contract=true  start=2025-01-01  end=2025-12-31  tambry_start=  tambry_end=\n", "",
-       "advertiser_id=" + adv + "&included_date=2025-03-01"},
-      {{"rf", "delivery", "timezone", "--region-codes=US", "--region-codes=GB", "--human"}, "/rf/delivery/timezone/",
-       R"({"timezone_info":[{"region_code":"US","delivery_timezone":["America/New_York","America/Chicago"]}]})",
-       "US  America/New_York,America/Chicago\n", "",
-       "advertiser_id=" + adv + "&region_codes=%5B%22US%22%2C%22GB%22%5D"},
-      {estimate({"--location-ids=1", "--human"}), "/rf/inventory/estimate/",
-       R"({"default_result":{"base_info":{"budget":100,"cpm":2.5,"impression":40000,"reach":1000,"max_reach":5000,"average_frequency":1.234}},
-          "results":[{"daily_cost":[]},{"base_info":{"budget":1,"cpm":2,"impression":3,"reach":4,"average_frequency":5}}]})",
-       "default  budget=100.00  cpm=2.50  impression=40000  reach=1000  max_reach=5000  avg_freq=1.23\n"
-       "result[1]  budget=1.00  cpm=2.00  impression=3  reach=4  avg_freq=5.00\n",
-       "estimate done\n", ""},
-      {{"rf", "order", "cancel", "--adgroup-ids=1,2", "--human"}, "/rf/order/cancel/", R"({"fail_adgroup_ids":["2"]})",
-       "withdraw failed for 1 adgroup(s): [2]\n", "", R"({"advertiser_id":")" + adv + R"(","adgroup_ids":["1","2"]})"},
-      {{"rf", "order", "cancel", "--adgroup-ids=1,2", "--human"}, "/rf/order/cancel/", R"({})",
-       "all 2 adgroup(s) withdrawn\n", "", ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    auto req = env.server().only();
-    if (!c.sent.empty()) {
-      EXPECT_EQ(req.method == "GET" ? req.raw_query : req.body, c.sent);
-    }
-  }
+  const Sent cancel{.method = "POST",
+                    .path = "/rf/order/cancel/",
+                    .body = R"({"advertiser_id":")" + adv + R"(","adgroup_ids":["1","2"]})"};
+  runCommandCases({
+      {.args = {"rf", "contract", "query", "--included-date=2025-03-01", "--human"},
+       .sent = Sent{.method = "GET",
+                    .path = "/rf/contract/query/",
+                    .raw_query = "advertiser_id=" + adv + "&included_date=2025-03-01"},
+       .out = "has_valid_contract=true  start=2025-01-01  end=2025-12-31  tambry_start=  tambry_end=\n",
+       .reply = Reply::ok(R"({"has_valid_contract":true,"start_date":"2025-01-01","end_date":"2025-12-31"})")},
+      {.args = {"rf", "delivery", "timezone", "--region-codes=US", "--region-codes=GB", "--human"},
+       .sent = Sent{.method = "GET",
+                    .path = "/rf/delivery/timezone/",
+                    .raw_query = "advertiser_id=" + adv + "&region_codes=%5B%22US%22%2C%22GB%22%5D"},
+       .out = "US  America/New_York,America/Chicago\n",
+       .reply = Reply::ok(R"({"timezone_info":[{"region_code":"US","delivery_timezone":["America/New_York","America/Chicago"]}]})")},
+      {.args = estimate({"--location-ids=1", "--human"}),
+       .sent = Sent{.method = "GET", .path = "/rf/inventory/estimate/"},
+       .out = "default  budget=100.00  cpm=2.50  impression=40000  reach=1000  max_reach=5000  avg_freq=1.23\n"
+              "result[1]  budget=1.00  cpm=2.00  impression=3  reach=4  avg_freq=5.00\n",
+       .err = "estimate done\n",
+       .reply = Reply::ok(R"({"default_result":{"base_info":{"budget":100,"cpm":2.5,"impression":40000,"reach":1000,"max_reach":5000,"average_frequency":1.234}},
+          "results":[{"daily_cost":[]},{"base_info":{"budget":1,"cpm":2,"impression":3,"reach":4,"average_frequency":5}}]})")},
+      {.args = {"rf", "order", "cancel", "--adgroup-ids=1,2", "--human"},
+       .sent = cancel,
+       .out = "withdraw failed for 1 adgroup(s): [2]\n",
+       .reply = Reply::ok(R"({"fail_adgroup_ids":["2"]})")},
+      {.args = {"rf", "order", "cancel", "--adgroup-ids=1,2", "--human"},
+       .sent = cancel,
+       .out = "all 2 adgroup(s) withdrawn\n",
+       .reply = Reply::ok(R"({})")},
+  });
 }
 
 TEST(RfOrderCancel, DryRunBeforeTheIDCheck) {
-  ApiEnv env;
-  auto r = env.run({"rf", "order", "cancel", "--adgroup-ids=", "--dry-run"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"adgroup_ids\": []\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runDryRunCases({
+      {{"rf", "order", "cancel", "--adgroup-ids="}, kBodyBanner,
+       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"adgroup_ids\": []\n}\n"},
+  });
 }
 
 }  // namespace QZ_TU

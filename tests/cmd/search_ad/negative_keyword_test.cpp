@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -220,79 +217,60 @@ TEST(NegativeKeywordDelete, BothModesAndChecks) {
 
 const std::string kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
-std::string readFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-TEST(NegativeKeywordDownload, WritesFileAndReportsIt) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/download/", Reply::raw(200, kXlsxType, std::string("PK\x03\x04xl", 6)));
-  const std::string out = (env.dir().path() / "nk.xlsx").string();
-  auto r = env.run(nk("download", withObject({"--out", out})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"bytes\": 6,\n  \"content_type\": \"" + kXlsxType + "\",\n  \"path\": \"" + out + "\"\n}\n");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(readFile(out), std::string("PK\x03\x04xl", 6));
-  struct stat st{};
-  ASSERT_EQ(::stat(out.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "GET");
-  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-  EXPECT_EQ(req.q("object_type"), "CAMPAIGN");
-  EXPECT_EQ(req.q("object_id"), "C1");
-
-  r = env.run(nk("download", withObject({"--out", out, "--human"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "saved negative keywords for CAMPAIGN C1 -> " + out + " (6 bytes)\n");
-}
-
-TEST(NegativeKeywordDownload, DashWritesOnlyTheBytesInEitherMode) {
-  for (const bool human : {false, true}) {
-    ApiEnv env;
-    env.server().on("/search_ad/negative_keyword/download/", Reply::raw(200, kXlsxType, "XLSXDATA"));
-    std::vector<std::string> a = nk("download", withObject({"--out=-"}));
-    if (human) a.push_back("--human");
-    auto r = env.run(a);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "XLSXDATA");
-    EXPECT_EQ(r.err, "");
-  }
+TEST(NegativeKeywordDownload, WritesTheFileOrOnlyItsBytes) {
+  const std::string xlsx("PK\x03\x04xl", 6);
+  const Sent sent{.method = "GET",
+                  .path = "/search_ad/negative_keyword/download/",
+                  .keys = {{"advertiser_id", kTestAdvertiser}, {"object_type", "CAMPAIGN"}, {"object_id", "C1"}}};
+  const Reply file = Reply::raw(200, kXlsxType, xlsx);
+  runCommandCases(
+      {
+          {.args = {"--out", "{out}"},
+           .sent = sent,
+           .out = "{\n  \"bytes\": 6,\n  \"content_type\": \"" + kXlsxType + "\",\n  \"path\": \"{out}\"\n}\n",
+           .reply = file,
+           .file = OutFile{.name = "nk.xlsx", .bytes = xlsx}},
+          {.args = {"--out", "{out}", "--human"},
+           .sent = sent,
+           .err = "saved negative keywords for CAMPAIGN C1 -> {out} (6 bytes)\n",
+           .reply = file,
+           .file = OutFile{.name = "nk.xlsx", .before = xlsx, .bytes = xlsx}},
+          // "-": the bytes alone, in either mode, and no file.
+          {.args = {"--out=-"},
+           .sent = sent,
+           .out = "XLSXDATA",
+           .reply = Reply::raw(200, kXlsxType, "XLSXDATA"),
+           .file = OutFile{}},
+          {.args = {"--out=-", "--human"},
+           .sent = sent,
+           .out = "XLSXDATA",
+           .reply = Reply::raw(200, kXlsxType, "XLSXDATA"),
+           .file = OutFile{}},
+      },
+      {.prefix = nk("download", kObject)});
 }
 
 TEST(NegativeKeywordDownload, JsonAnswersAreErrorsAndWriteNoFile) {
-  struct Case {
-    Reply reply;
-    std::string err;
+  const Sent sent{.method = "GET", .path = "/search_ad/negative_keyword/download/"};
+  const OutFile kept{.name = "nk.xlsx", .before = "old keywords", .bytes = "old keywords"};
+  auto failure = [&](const Reply& reply, const std::string& err) {
+    return CommandCase{
+        .args = withObject({"--out", "{out}"}), .sent = sent, .status = 1, .err = err, .reply = reply, .file = kept};
   };
-  const std::vector<Case> cases = {
-      {Reply::ok(R"({"x":1})"),
-       "Error: unexpected JSON success envelope from /search_ad/negative_keyword/download/\n"},
-      {Reply::apiError(40002, "no keywords"), "Error: quazel api error: code=40002 message=\"no keywords\" request_id=rid-1\n"},
-      // Not a success: the page is not the file.
-      {Reply::raw(404, "text/html", "<h1>gone</h1>"), "Error: download: http 404: <h1>gone</h1>\n"},
-      {Reply::raw(302, "text/plain", ""), "Error: download: http 302: \n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/search_ad/negative_keyword/download/", c.reply);
-    const std::string out = env.dir().file("nk.xlsx", "old keywords");
-    auto r = env.run(nk("download", withObject({"--out", out})));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    std::ifstream in(out);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old keywords");
-  }
-  ApiEnv env;
-  auto r = env.run(nk("download", {"--object-type=CAMPAIGN", "--object-id=", "--out=-"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: object_id is required\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases(
+      {
+          failure(Reply::ok(R"({"x":1})"),
+                  "Error: unexpected JSON success envelope from /search_ad/negative_keyword/download/\n"),
+          failure(Reply::apiError(40002, "no keywords"),
+                  "Error: quazel api error: code=40002 message=\"no keywords\" request_id=rid-1\n"),
+          // Not a success: the page is not the file.
+          failure(Reply::raw(404, "text/html", "<h1>gone</h1>"), "Error: download: http 404: <h1>gone</h1>\n"),
+          failure(Reply::raw(302, "text/plain", ""), "Error: download: http 302: \n"),
+          {.args = {"--object-type=CAMPAIGN", "--object-id=", "--out=-"},
+           .status = 1,
+           .err = "Error: object_id is required\n"},
+      },
+      {.prefix = {"search-ad", "negative-keyword", "download"}});
 }
 
 }  // namespace QZ_TU

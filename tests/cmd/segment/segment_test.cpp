@@ -25,37 +25,27 @@ TEST(SegmentAudience, BodySent) {
 }
 
 TEST(SegmentAudience, DryRunPrintsTheRequestAsIs) {
-  ApiEnv env;
-  auto r = env.run({"segment", "audience", "--custom-audience-name=A&B", "--action=create", "--dry-run"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
-                       "\",\n  \"action\": \"create\",\n  \"custom_audience_name\": \"A&B\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runDryRunCases({
+      {{"segment", "audience", "--custom-audience-name=A&B", "--action=create"}, kBodyBanner,
+       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+           "\",\n  \"action\": \"create\",\n  \"custom_audience_name\": \"A&B\"\n}\n"},
+  });
 }
 
 TEST(SegmentAudience, HumanAndDecode) {
-  struct Case {
-    std::string data;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
-      {R"({"audience_id":"77"})", 0, "audience_id=77\n", ""},
-      {R"({"audience_id":""})", 0, "ok\n", ""},
-      {R"({})", 0, "ok\n", ""},
-      {R"({"audience_id":7})", 1, "",
-       "Error: decode response: json: cannot unmarshal number into Go struct field AudienceResponse.audience_id of type "
-       "string\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/segment/audience/", Reply::ok(c.data));
-    auto r = env.run({"segment", "audience", "--custom-audience-name=n", "--human"});
-    EXPECT_EQ(r.status, c.status) << c.data;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, c.err) << c.data;
-  }
+  const Sent sent{.method = "POST", .path = "/segment/audience/", .body = "{" + kAdv + R"(,"custom_audience_name":"n"})"};
+  runCommandCases(
+      {
+          {.sent = sent, .out = "audience_id=77\n", .reply = Reply::ok(R"({"audience_id":"77"})")},
+          {.sent = sent, .out = "ok\n", .reply = Reply::ok(R"({"audience_id":""})")},
+          {.sent = sent, .out = "ok\n", .reply = Reply::ok(R"({})")},
+          {.sent = sent,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal number into Go struct field "
+                  "AudienceResponse.audience_id of type string\n",
+           .reply = Reply::ok(R"({"audience_id":7})")},
+      },
+      {.prefix = {"segment", "audience", "--custom-audience-name=n", "--human"}});
 }
 
 constexpr const char* kMapping =
@@ -89,48 +79,51 @@ TEST(SegmentMapping, BodyMergeAndChecks) {
 }
 
 TEST(SegmentMapping, DryRunFromStdinAndFile) {
-  ApiEnv env;
-  auto r = env.run({"segment", "mapping", "--body=-", "--action=delete", "--dry-run"}, kMapping);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out,
-            "{\n  \"action\": \"delete\",\n  \"advertiser_ids\": [\n    \"1\"\n  ],\n  \"batch_data\": [\n    [\n"
-            "      {\n        \"audience_ids\": [\n          \"9\"\n        ],\n        \"id\": \"h1\"\n      }\n"
-            "    ]\n  ],\n  \"id_schema\": [\n    \"IDFA_SHA256\"\n  ]\n}\n");
-  const std::string file = env.dir().file("m.json", kMapping);
-  auto f = env.run({"segment", "mapping", "--body-from-file=" + file, "--dry-run"});
-  EXPECT_EQ(f.status, 0) << f.err;
-  EXPECT_NE(f.out.find("\"action\": \"add\""), std::string::npos) << f.out;
-  EXPECT_TRUE(env.server().requests().empty());
+  auto printed = [](const std::string& action) {
+    return "{\n  \"action\": \"" + action +
+           "\",\n  \"advertiser_ids\": [\n    \"1\"\n  ],\n  \"batch_data\": [\n    [\n"
+           "      {\n        \"audience_ids\": [\n          \"9\"\n        ],\n        \"id\": \"h1\"\n      }\n"
+           "    ]\n  ],\n  \"id_schema\": [\n    \"IDFA_SHA256\"\n  ]\n}\n";
+  };
+  runCommandCases(
+      {
+          {.args = {"--body=-", "--action=delete"},
+           .out = printed("delete"),
+           .err = kBodyBanner,
+           .stdin_text = kMapping},
+          {.args = {"--body-from-file={dir}/m.json"},
+           .out = printed("add"),
+           .err = kBodyBanner,
+           .setup = [](ApiEnv& env) { env.dir().file("m.json", kMapping); }},
+      },
+      {.prefix = {"segment", "mapping"}, .suffix = {"--dry-run"}});
 }
 
 TEST(SegmentMapping, AnswersAndHuman) {
-  struct Case {
-    Reply reply;
-    bool human;
-    int status;
-    std::string out, err;
-  };
-  const std::vector<Case> cases = {
-      {Reply::ok("{}"), true, 0, "ok\n", "mapping submitted; async processing SLA is 48h\n"},
-      {Reply::ok("null"), false, 0, "null\n", ""},
-      {Reply::raw(200, "application/json", R"({"code":0,"message":"OK","request_id":"r"})"), false, 1, "",
-       "Error: decode response: unexpected end of JSON input\n"},
-      {Reply::ok("[]"), true, 1, "",
-       "Error: decode response: json: cannot unmarshal array into Go value of type segment.MappingSummary\n"},
-      {Reply::apiError(40100, "not allowlisted"), false, 1, "",
-       "Error: quazel api error: code=40100 message=\"not allowlisted\" request_id=rid-1\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/segment/mapping/", c.reply);
-    std::vector<std::string> args = {"segment", "mapping", std::string("--body=") + kMapping};
-    if (c.human) args.push_back("--human");
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, c.status) << c.reply.body;
-    EXPECT_EQ(r.out, c.out) << c.reply.body;
-    EXPECT_EQ(r.err, c.err) << c.reply.body;
-  }
+  const Sent sent{.method = "POST", .path = "/segment/mapping/", .body = sorted("add")};
+  runCommandCases(
+      {
+          {.args = {"--human"},
+           .sent = sent,
+           .out = "ok\n",
+           .err = "mapping submitted; async processing SLA is 48h\n",
+           .reply = Reply::ok("{}")},
+          {.sent = sent, .out = "null\n", .reply = Reply::ok("null")},
+          {.sent = sent,
+           .status = 1,
+           .err = "Error: decode response: unexpected end of JSON input\n",
+           .reply = rawJSON(R"({"code":0,"message":"OK","request_id":"r"})")},
+          {.args = {"--human"},
+           .sent = sent,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal array into Go value of type segment.MappingSummary\n",
+           .reply = Reply::ok("[]")},
+          {.sent = sent,
+           .status = 1,
+           .err = "Error: quazel api error: code=40100 message=\"not allowlisted\" request_id=rid-1\n",
+           .reply = Reply::apiError(40100, "not allowlisted")},
+      },
+      {.prefix = {"segment", "mapping", std::string("--body=") + kMapping}});
 }
 
 }  // namespace QZ_TU

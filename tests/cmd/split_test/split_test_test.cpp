@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/expect.hpp"
 #include "support/cases.hpp"
 #include "support/runner.hpp"
 
@@ -20,55 +19,47 @@ std::vector<std::string> cmd(std::vector<std::string> a, const std::vector<std::
 }
 
 TEST(SplitTestCreate, BodyFromFlags) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;  // after advertiser_id
+  auto sent = [](const std::string& keys) {
+    return Sent{.method = "POST",
+                .path = "/split_test/create/",
+                .body = std::string(R"({"advertiser_id":")") + kTestAdvertiser + "\"" + keys};
   };
-  const std::vector<Case> cases = {
-      {{"--budget=0", "--split-test-level="},
-       R"(,"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"},
-      {{"--budget=100", "--object-ids=1,2", "--key-metric=CONVERT_RATE"},
-       R"(,"object_ids":["1","2"],"key_metric":"CONVERT_RATE","budget":100,"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"},
-      {{"--split-test-level=CAMPAIGN", "--cells", R"([{"object_ids":["1"],"x":1},{"OBJECT_IDS":["2","3"]}])"},
-       R"(,"split_test_level":"CAMPAIGN","cells":[{"object_ids":["1"]},{"object_ids":["2","3"]}],"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"},
-      {{"--cells=null", "--budget=0.5"},
-       R"(,"budget":0.5,"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/split_test/create/", Reply::ok(R"({"split_test_group_id":"S1"})"));
-    auto r = env.run(cmd(cmd({"split-test", "create"}, kTimes), c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().body, std::string(R"({"advertiser_id":")") + kTestAdvertiser + "\"" + c.body);
-  }
+  const std::string created = "{\n  \"split_test_group_id\": \"S1\"\n}\n";
+  runCommandCases(
+      {
+          {.args = {"--budget=0", "--split-test-level="},
+           .sent = sent(R"(,"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"),
+           .out = created},
+          {.args = {"--budget=100", "--object-ids=1,2", "--key-metric=CONVERT_RATE"},
+           .sent = sent(R"(,"object_ids":["1","2"],"key_metric":"CONVERT_RATE","budget":100,)"
+                        R"("start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"),
+           .out = created},
+          {.args = {"--split-test-level=CAMPAIGN", "--cells", R"([{"object_ids":["1"],"x":1},{"OBJECT_IDS":["2","3"]}])"},
+           .sent = sent(R"(,"split_test_level":"CAMPAIGN","cells":[{"object_ids":["1"]},{"object_ids":["2","3"]}],)"
+                        R"("start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"),
+           .out = created},
+          {.args = {"--cells=null", "--budget=0.5"},
+           .sent = sent(R"(,"budget":0.5,"start_time":"2025-03-01 00:00:00","end_time":"2025-03-15 00:00:00"})"),
+           .out = created},
+      },
+      {.prefix = cmd({"split-test", "create"}, kTimes), .reply = Reply::ok(R"({"split_test_group_id":"S1"})")});
 }
 
 TEST(SplitTest, DryRunsAreNotValidated) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
   const std::string adv = kTestAdvertiser;
-  const std::vector<Case> cases = {
-      {{"split-test", "create", "--start-time=", "--end-time=x<y", "--dry-run"},
+  const std::string banner = "DRY RUN: not calling Quazel\n";
+  runDryRunCases({
+      {{"split-test", "create", "--start-time=", "--end-time=x<y"}, banner,
        "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"start_time\": \"\",\n  \"end_time\": \"x\\u003cy\"\n}\n"},
-      {{"split-test", "end", "--split-test-group-id=S1", "--dry-run"},
+      {{"split-test", "end", "--split-test-group-id=S1"}, banner,
        "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"split_test_group_id\": \"S1\"\n}\n"},
-      {{"split-test", "promote", "--split-test-group-id=", "--winning-object-id=W", "--dry-run"},
+      {{"split-test", "promote", "--split-test-group-id=", "--winning-object-id=W"}, banner,
        "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"split_test_group_id\": \"\",\n  \"winning_object_id\": \"W\"\n}\n"},
-      {cmd({"split-test", "update", "--split-test-group-id=S1", "--dry-run"}, kTimes),
+      {cmd({"split-test", "update", "--split-test-group-id=S1"}, kTimes), banner,
        "{\n  \"advertiser_id\": \"" + adv +
            "\",\n  \"split_test_group_id\": \"S1\",\n  \"start_time\": \"2025-03-01 00:00:00\",\n  \"end_time\": "
            "\"2025-03-15 00:00:00\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "DRY RUN: not calling Quazel\n");
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  });
 }
 
 TEST(SplitTest, ChecksInTheAPILayer) {
@@ -84,55 +75,62 @@ TEST(SplitTest, ChecksInTheAPILayer) {
 }
 
 TEST(SplitTest, AnswersAndHumanLines) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, reply;
-    int status;
-    std::string out, err;
-  };
-  const std::string ok = R"({"code":0,"message":"OK"})";
-  const std::vector<Case> cases = {
-      {{"split-test", "end", "--split-test-group-id=S1", "--human"}, "/split_test/end/",
-       R"({"code":0,"message":"OK","data":{}})", 0, "OK: split test S1 ended\n", ""},
-      {{"split-test", "end", "--split-test-group-id=S1"}, "/split_test/end/", R"({"code":0,"message":"OK","data":{}})",
-       0, "{}\n", ""},
-      {{"split-test", "end", "--split-test-group-id=S1", "--human"}, "/split_test/end/", ok, 0,
-       "OK: split test S1 ended\n", ""},
-      {{"split-test", "end", "--split-test-group-id=S1"}, "/split_test/end/", ok, 1, "",
-       "Error: unexpected end of JSON input\n"},
-      {{"split-test", "end", "--split-test-group-id=S1"}, "/split_test/end/", R"({"code":0,"message":"OK","data":[1]})",
-       1, "", "Error: decode response: json: cannot unmarshal array into Go value of type EndResponse\n"},
-      {{"split-test", "promote", "--split-test-group-id=S1", "--winning-object-id=W", "--human"}, "/split_test/promote/",
-       ok, 0, "OK: split test S1 promoted; winning adgroup=W\n", ""},
-      {cmd({"split-test", "update", "--split-test-group-id=S1", "--human"}, kTimes), "/split_test/update/", ok, 0,
-       "OK: split test S1 updated (start=2025-03-01 00:00:00 end=2025-03-15 00:00:00)\n", ""},
-      {cmd({"split-test", "create", "--human"}, kTimes), "/split_test/create/",
-       R"({"code":0,"message":"OK","data":{"split_test_group_id":"S9"}})", 0, "S9\n", "split test created: S9\n"},
-      {{"split-test", "result-get", "--split-test-group-id=S1"}, "/split_test/result/get/", ok, 1, "",
-       "Error: decode response: unexpected end of JSON input\n"},
-      {{"split-test", "result-get", "--split-test-group-id=S1", "--human"}, "/split_test/result/get/",
-       R"({"code":0,"message":"OK","data":{"split_test_status":"COMPLETED","split_test_level":"ADGROUP",
+  const Reply ok = rawJSON(R"({"code":0,"message":"OK"})");
+  const Reply empty = rawJSON(R"({"code":0,"message":"OK","data":{}})");
+  const Sent end{.method = "POST", .path = "/split_test/end/"};
+  const Sent result{.method = "GET", .path = "/split_test/result/get/"};
+  runCommandCases({
+      {.args = {"split-test", "end", "--split-test-group-id=S1", "--human"},
+       .sent = end,
+       .out = "OK: split test S1 ended\n",
+       .reply = empty},
+      {.args = {"split-test", "end", "--split-test-group-id=S1"}, .sent = end, .out = "{}\n", .reply = empty},
+      {.args = {"split-test", "end", "--split-test-group-id=S1", "--human"},
+       .sent = end,
+       .out = "OK: split test S1 ended\n",
+       .reply = ok},
+      {.args = {"split-test", "end", "--split-test-group-id=S1"},
+       .sent = end,
+       .status = 1,
+       .err = "Error: unexpected end of JSON input\n",
+       .reply = ok},
+      {.args = {"split-test", "end", "--split-test-group-id=S1"},
+       .sent = end,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal array into Go value of type EndResponse\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":[1]})")},
+      {.args = {"split-test", "promote", "--split-test-group-id=S1", "--winning-object-id=W", "--human"},
+       .sent = Sent{.method = "POST", .path = "/split_test/promote/"},
+       .out = "OK: split test S1 promoted; winning adgroup=W\n",
+       .reply = ok},
+      {.args = cmd({"split-test", "update", "--split-test-group-id=S1", "--human"}, kTimes),
+       .sent = Sent{.method = "POST", .path = "/split_test/update/"},
+       .out = "OK: split test S1 updated (start=2025-03-01 00:00:00 end=2025-03-15 00:00:00)\n",
+       .reply = ok},
+      {.args = cmd({"split-test", "create", "--human"}, kTimes),
+       .sent = Sent{.method = "POST", .path = "/split_test/create/"},
+       .out = "S9\n",
+       .err = "split test created: S9\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":{"split_test_group_id":"S9"}})")},
+      {.args = {"split-test", "result-get", "--split-test-group-id=S1"},
+       .sent = result,
+       .status = 1,
+       .err = "Error: decode response: unexpected end of JSON input\n",
+       .reply = ok},
+      {.args = {"split-test", "result-get", "--split-test-group-id=S1", "--human"},
+       .sent = result,
+       .out = "status=COMPLETED level=ADGROUP test_var= key_metric= start= end=\n"
+              "  adgroup=1 name=\"say \\\"hi\\\"\" goal=CLICK\n  cell[0]=[a b]\n  metric=CTR p_value=0.0500\n"
+              "  metric=CVR p_value=0.1235\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":{"split_test_status":"COMPLETED","split_test_level":"ADGROUP",
           "object_info":[{"adgroup_id":"1","adgroup_name":"say \"hi\"","optimization_goal":"CLICK"}],
-          "cells":[{"object_ids":["a","b"]}],"p_value_info":[{"metric":"CTR","p_value":0.05},{"metric":"CVR","p_value":0.12345}]}})",
-       0,
-       "status=COMPLETED level=ADGROUP test_var= key_metric= start= end=\n"
-       "  adgroup=1 name=\"say \\\"hi\\\"\" goal=CLICK\n  cell[0]=[a b]\n  metric=CTR p_value=0.0500\n"
-       "  metric=CVR p_value=0.1235\n",
-       ""},
-      {{"split-test", "result-get", "--split-test-group-id=S1", "--human"}, "/split_test/result/get/",
-       R"({"code":0,"message":"OK","data":{"split_test_status":"IN_PROGRESS"}})", 0,
-       "status=IN_PROGRESS level= test_var= key_metric= start= end=\n",
-       "no p_value yet (test may still be running or generating report)\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::raw(200, "application/json", c.reply));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args[1];
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(env.server().requests().size(), 1u);
-  }
+          "cells":[{"object_ids":["a","b"]}],"p_value_info":[{"metric":"CTR","p_value":0.05},{"metric":"CVR","p_value":0.12345}]}})")},
+      {.args = {"split-test", "result-get", "--split-test-group-id=S1", "--human"},
+       .sent = result,
+       .out = "status=IN_PROGRESS level= test_var= key_metric= start= end=\n",
+       .err = "no p_value yet (test may still be running or generating report)\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":{"split_test_status":"IN_PROGRESS"}})")},
+  });
 }
 
 }  // namespace QZ_TU

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/runtime.hpp"
 #include "support/cases.hpp"
-#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -48,42 +48,33 @@ TEST(Subscription, Requests) {
 }
 
 TEST(Subscription, DryRunsMaskTheSecrets) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {{"subscription", "subscribe", "--app-id=A", "--secret=abcdefghijkl", "--subscribe-entity=",
-        "--callback-url=https://c/?a=1&b=2"},
-       "{\n  \"app_id\": \"A\",\n  \"secret\": \"abcd…ijkl\",\n  \"subscribe_entity\": \"\",\n"
-       "  \"callback_url\": \"https://c/?a=1\\u0026b=2\",\n  \"subscription_detail\": {}\n}\n"},
-      {with(kSubscribe, {"--secret=12345678", "--detail-access-token=tok-abcdefgh-wxyz", "--detail-ad-id=7"}),
-       "{\n  \"app_id\": \"A\",\n  \"secret\": \"***\",\n  \"subscribe_entity\": \"LEAD\",\n"
-       "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"tok-…wxyz\",\n"
-       "    \"ad_id\": \"7\"\n  }\n}\n"},
-      {with(kSubscribe, {"--secret=", "--detail-access-token=short"}),
-       "{\n  \"app_id\": \"A\",\n  \"secret\": \"\\u003cunset\\u003e\",\n  \"subscribe_entity\": \"LEAD\",\n"
-       "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"***\"\n  }\n}\n"},
-      {with(kUnsubscribe, {"--secret=s3cr3t-s3cr3t", "--subscription-id="}),
-       "{\n  \"app_id\": \"A\",\n  \"secret\": \"s3cr…cr3t\",\n  \"subscription_id\": \"\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.env().erase("QUAZEL_ADVERTISER_ID");
-    auto r = env.run(with(c.args, {"--dry-run"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runCommandCases(
+      {
+          {.args = {"subscription", "subscribe", "--app-id=A", "--secret=abcdefghijkl", "--subscribe-entity=",
+                    "--callback-url=https://c/?a=1&b=2"},
+           .out = "{\n  \"app_id\": \"A\",\n  \"secret\": \"abcd…ijkl\",\n  \"subscribe_entity\": \"\",\n"
+                  "  \"callback_url\": \"https://c/?a=1\\u0026b=2\",\n  \"subscription_detail\": {}\n}\n",
+           .err = kBanner},
+          {.args = with(kSubscribe, {"--secret=12345678", "--detail-access-token=tok-abcdefgh-wxyz", "--detail-ad-id=7"}),
+           .out = "{\n  \"app_id\": \"A\",\n  \"secret\": \"***\",\n  \"subscribe_entity\": \"LEAD\",\n"
+                  "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"tok-…wxyz\",\n"
+                  "    \"ad_id\": \"7\"\n  }\n}\n",
+           .err = kBanner},
+          {.args = with(kSubscribe, {"--secret=", "--detail-access-token=short"}),
+           .out = "{\n  \"app_id\": \"A\",\n  \"secret\": \"\\u003cunset\\u003e\",\n  \"subscribe_entity\": \"LEAD\",\n"
+                  "  \"callback_url\": \"https://c\",\n  \"subscription_detail\": {\n    \"access_token\": \"***\"\n  }\n}\n",
+           .err = kBanner},
+          {.args = with(kUnsubscribe, {"--secret=s3cr3t-s3cr3t", "--subscription-id="}),
+           .out = "{\n  \"app_id\": \"A\",\n  \"secret\": \"s3cr…cr3t\",\n  \"subscription_id\": \"\"\n}\n",
+           .err = kBanner},
+      },
+      {.suffix = {"--dry-run"}, .setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); }});
 
   // The marketing token is needed for a dry run too, app credentials notwithstanding.
-  ApiEnv env;
-  env.env().erase("QUAZEL_ACCESS_TOKEN");
-  auto r = env.run(with(kSubscribe, {"--dry-run"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
+  runCommandCases({{.args = with(kSubscribe, {"--dry-run"}),
+                    .status = 1,
+                    .err = "Error: " + qz::cli::missingTokenGuidance(kTestAdvertiser) + "\n",
+                    .setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ACCESS_TOKEN"); }}});
 }
 
 TEST(Subscription, LocalChecksBeforeAnyRequest) {
@@ -125,27 +116,32 @@ TEST(Subscription, HumanLayouts) {
 }
 
 TEST(Subscription, AnswersThatFail) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, err;
+  // In both output modes.
+  const std::vector<CommandCase> failing = {
+      {.args = kSubscribe,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number into Go struct field "
+              "SubscribeResponse.subscription_id of type string\n",
+       .reply = Reply::ok(R"({"subscription_id":55})")},
+      {.args = kUnsubscribe,
+       .status = 1,
+       .err = "Error: decode response: json: invalid number literal, trying to unmarshal \"\\\"abc\\\"\" into Number\n",
+       .reply = Reply::ok(R"({"subscription_id":"abc"})")},
+      {.args = kGet,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field PageInfo.page_info.page of "
+              "type int64\n",
+       .reply = Reply::ok(R"({"subscriptions":[],"page_info":{"page":"1"}})")},
   };
-  const std::vector<Case> cases = {
-      {kSubscribe, R"({"subscription_id":55})",
-       "decode response: json: cannot unmarshal number into Go struct field SubscribeResponse.subscription_id of type "
-       "string"},
-      {kUnsubscribe, R"({"subscription_id":"abc"})",
-       R"(decode response: json: invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
-      {kGet, R"({"subscriptions":[],"page_info":{"page":"1"}})",
-       "decode response: json: cannot unmarshal string into Go struct field PageInfo.page_info.page of type int64"},
-  };
-  std::vector<AnswerCase> runs;
-  for (const auto& c : cases)
-    for (const auto& mode : std::vector<std::vector<std::string>>{{}, {"--human"}})
-      runs.push_back({with(c.args, mode), Reply::ok(c.data), 1, "", "Error: " + c.err + "\n"});
+  runCommandCases(failing, {.requests_unchecked = true});
+  runCommandCases(failing, {.suffix = {"--human"}, .requests_unchecked = true});
   // Accepted without `data`, the answer cannot be printed as JSON.
-  for (const auto& args : {kGet, kSubscribe, kUnsubscribe})
-    runs.push_back({args, rawJSON(R"({"code":0,"message":"OK"})"), 1, "", "Error: unexpected end of JSON input\n"});
-  runAnswerCases(runs);
+  const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
+  runAnswerCases({
+      {kGet, noData, 1, "", "Error: unexpected end of JSON input\n"},
+      {kSubscribe, noData, 1, "", "Error: unexpected end of JSON input\n"},
+      {kUnsubscribe, noData, 1, "", "Error: unexpected end of JSON input\n"},
+  });
 }
 
 // Whatever carries the request address (transport errors) shows the secret masked, in

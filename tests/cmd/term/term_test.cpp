@@ -53,54 +53,54 @@ TEST(Term, HumanLayouts) {
 }
 
 TEST(Term, ConfirmDryRun) {
-  runDryRunCases({
-      {term({"confirm", "--term-type=LeadAds"}), kBanner,
-       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) + "\",\n  \"term_type\": \"LeadAds\"\n}\n"},
-      // Not tested before the dry run.
-      {term({"confirm", "--term-type=", "--advertiser-id=9"}), kBanner,
-       "{\n  \"advertiser_id\": \"9\",\n  \"term_type\": \"\"\n}\n"},
-      {term({"confirm", "--term-type=<&>"}), kBanner,
-       "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) +
-           "\",\n  \"term_type\": \"\\u003c\\u0026\\u003e\"\n}\n"},
-  });
-  // The advertiser guard comes before the dry run.
-  ApiEnv env;
-  env.env().erase("QUAZEL_ADVERTISER_ID");
-  auto r = env.run(term({"confirm", "--term-type=LeadAds", "--dry-run"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, kAdvertiserGuard);
+  runCommandCases(
+      {
+          {.args = {"--term-type=LeadAds"},
+           .out = "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) +
+                  "\",\n  \"term_type\": \"LeadAds\"\n}\n",
+           .err = kBanner},
+          // Not tested before the dry run.
+          {.args = {"--term-type=", "--advertiser-id=9"},
+           .out = "{\n  \"advertiser_id\": \"9\",\n  \"term_type\": \"\"\n}\n",
+           .err = kBanner},
+          {.args = {"--term-type=<&>"},
+           .out = "{\n  \"advertiser_id\": \"" + std::string(kTestAdvertiser) +
+                  "\",\n  \"term_type\": \"\\u003c\\u0026\\u003e\"\n}\n",
+           .err = kBanner},
+          // The advertiser guard comes before the dry run.
+          {.args = {"--term-type=LeadAds"},
+           .status = 1,
+           .err = kAdvertiserGuard,
+           .setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); }},
+      },
+      {.prefix = {"term", "confirm"}, .suffix = {"--dry-run"}});
 }
 
 TEST(Term, LocalChecksAndFailedAnswers) {
-  runRefusals({}, {
-      {term({"check", "--term-type="}), "term_type is required"},
-      {term({"confirm", "--term-type="}), "term_type is required"},
-      {term({"get", "--term-type=", "--lang=EN"}), "term_type is required"},
-  });
-  struct Case {
-    std::vector<std::string> args;
-    Reply reply;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"check", "--term-type=LeadAds"}, Reply::ok(R"({"confirmed":"yes"})"),
-       "decode response: json: cannot unmarshal string into Go struct field CheckResponse.confirmed of type bool"},
-      {{"get", "--term-type=LeadAds", "--human"}, Reply::ok(R"({"terms":"one"})"),
-       "decode response: json: cannot unmarshal string into Go struct field GetResponse.terms of type []string"},
+  const Sent check{.method = "GET", .path = "/term/check/"};
+  runCommandCases({
+      {.args = {"check", "--term-type="}, .status = 1, .err = "Error: term_type is required\n"},
+      {.args = {"confirm", "--term-type="}, .status = 1, .err = "Error: term_type is required\n"},
+      {.args = {"get", "--term-type=", "--lang=EN"}, .status = 1, .err = "Error: term_type is required\n"},
+      {.args = {"check", "--term-type=LeadAds"},
+       .sent = check,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field CheckResponse.confirmed of "
+              "type bool\n",
+       .reply = Reply::ok(R"({"confirmed":"yes"})")},
+      {.args = {"get", "--term-type=LeadAds", "--human"},
+       .sent = Sent{.method = "GET", .path = "/term/get/"},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field GetResponse.terms of type "
+              "[]string\n",
+       .reply = Reply::ok(R"({"terms":"one"})")},
       // Accepted without `data`, the answer cannot be printed as JSON.
-      {{"check", "--term-type=LeadAds"}, rawJSON(R"({"code":0,"message":"OK"})"), "unexpected end of JSON input"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(c.reply);
-    auto r = env.run(term(c.args));
-    SCOPED_TRACE(c.args[0]);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: " + c.err + "\n");
-    EXPECT_EQ(env.server().requests().size(), 1u);
-  }
+      {.args = {"check", "--term-type=LeadAds"},
+       .sent = check,
+       .status = 1,
+       .err = "Error: unexpected end of JSON input\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK"})")},
+  }, {.prefix = {"term"}});
 }
 
 }  // namespace QZ_TU

@@ -211,15 +211,19 @@ TEST(ToolLanguage, HumanLayout) {
   EXPECT_EQ(none.out, "languages (0):\n");
 }
 
-TEST(ToolGroup, ChildrenAreAllRegistered) {
-  ApiEnv env;
-  auto r = env.run({"tool", "--help"});
-  ASSERT_EQ(r.status, 0);
-  for (const char* child : {"region", "targeting", "language", "interest-category", "interest-keyword",
-                            "action-category", "hashtag", "targeting-category", "search-keyword", "diagnosis",
-                            "os-version", "device-model", "carrier", "contextual-tag", "content-exclusion", "bid",
-                            "vbo-status", "brand-safety", "url-validate", "phone-region-code", "timezone", "open-url"})
-    EXPECT_NE(r.out.find(std::string("\n  ") + child + " "), std::string::npos) << child;
+// A word that names no child lists the children it may mean in the order the group registers
+// them; the empty word starts every name, so it lists every child.
+TEST(ToolGroup, DidYouMeanListsEveryChildInRegistrationOrder) {
+  runCommandCases({
+      {.args = {"tool", ""},
+       .status = 1,
+       .err = "Error: unknown command \"\" for \"qzcli tool\"\n\nDid you mean this?\n"
+              "\tregion\n\ttargeting\n\tlanguage\n\tinterest-category\n\tinterest-keyword\n"
+              "\taction-category\n\thashtag\n\ttargeting-category\n\tsearch-keyword\n\tdiagnosis\n"
+              "\tos-version\n\tdevice-model\n\tcarrier\n\tcontextual-tag\n\tcontent-exclusion\n\tbid\n"
+              "\tvbo-status\n\tbrand-safety\n\turl-validate\n\tphone-region-code\n\ttimezone\n"
+              "\topen-url\n\nRun 'qzcli tool --help' for usage.\n"},
+  });
 }
 
 }  // namespace QZ_TU
