@@ -247,12 +247,47 @@ struct HttpReply {
 // body is then read into one buffer, never regrown.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return lowerASCII(x) == lowerASCII(y); });
+}
+
+// What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
+// closed by a blank line; a proxy's answer to CONNECT is not passed).
+struct HeaderState {
+  long status = 0;        // of the latest status line
+  bool complete = false;  // the headers of a final answer (status 200 and above) are all in
+  bool encoded = false;   // a Content-Encoding: the Content-Length is not the body's length
+};
+
+size_t receiveHeader(char* data, size_t size, size_t n, void* arg) {
+  auto* h = static_cast<HeaderState*>(arg);
+  const std::string_view line(data, size * n);
+  if (line.starts_with("HTTP/")) {
+    *h = HeaderState{};
+    const size_t space = line.find(' ');
+    for (size_t i = space == std::string_view::npos ? line.size() : space + 1; i < line.size() && isDigit(line[i]); ++i)
+      h->status = h->status * 10 + (line[i] - '0');
+  } else if (line.find_first_not_of("\r\n") == std::string_view::npos) {
+    h->complete = h->status >= 200;
+  } else if (constexpr std::string_view kName = "content-encoding:";
+             !h->complete && line.size() > kName.size() && equalsNoCase(line.substr(0, kName.size()), kName)) {
+    std::string_view value = line.substr(kName.size());
+    value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+    value = value.substr(0, value.find_last_not_of(" \t\r\n") + 1);
+    h->encoded = !value.empty() && !equalsNoCase(value, "identity");
+  }
+  return line.size();
+}
+
 // Where the body goes as it arrives: memory, reserved from the Content-Length, or the sink.
 struct BodyState {
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
   HttpReply* reply = nullptr;
   BodySink* sink = nullptr;
+  const HeaderState* headers = nullptr;
   bool started = false;
   std::optional<Error> sinkError;
 };
@@ -265,8 +300,9 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
     st->started = true;
     long status = 0;
     st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &status);
+    // The body comes decoded: an encoded one's length is not known before its end.
     curl_off_t length = -1;
-    st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (!st->headers->encoded) st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (st->sink) {
       char* ct = nullptr;
       st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_TYPE, &ct);
@@ -495,7 +531,12 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink};
+  curl::setShared(*api, e);
+  HeaderState head;
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receiveHeader);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
+  api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers

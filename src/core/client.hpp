@@ -50,8 +50,8 @@ class BodySink {
  public:
   virtual ~BodySink() = default;
   // Called once the status and content type are in, before the first byte of the body
-  // (contentLength -1 when unknown): true streams the body to write(). An error ends the
-  // transfer and is the request's error.
+  // (contentLength -1 when unknown, as for an encoded body, which write() gets decoded): true
+  // streams the body to write(). An error ends the transfer and is the request's error.
   virtual Result<bool> accept(long status, std::string_view contentType, int64_t contentLength) = 0;
   virtual Status write(std::string_view chunk) = 0;
 };
