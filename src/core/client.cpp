@@ -17,6 +17,7 @@
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/json.hpp"
+#include "core/json_scan.hpp"
 #include "core/memory.hpp"
 
 namespace qz::core {
@@ -288,6 +289,8 @@ struct BodyState {
   HttpReply* reply = nullptr;
   BodySink* sink = nullptr;
   const HeaderState* headers = nullptr;
+  bool watchEnd = false;       // tell when the body held so far is a whole JSON document
+  bool wholeDocument = false;  // it is
   bool started = false;
   std::optional<Error> sinkError;
 };
@@ -331,6 +334,11 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
     return len;
   }
   r.body.append(data, len);
+  if (st->watchEnd) {
+    const size_t last = r.body.find_last_not_of(" \t\r\n");
+    st->wholeDocument = last != std::string::npos && (r.body[last] == '}' || r.body[last] == ']') &&
+                        json::scan::document(r.body);
+  }
   return len;
 }
 
@@ -361,17 +369,43 @@ int seekFilePart(void* arg, curl_off_t offset, int origin) {
   return ::lseek(src->fd, static_cast<off_t>(offset), origin) < 0 ? CURL_SEEKFUNC_FAIL : CURL_SEEKFUNC_OK;
 }
 
-// Ends an upload when no byte has moved either way for `limit`. (curl's own low-speed check
-// averages over several seconds, so it fires late and unevenly.)
+// Whether the answer is all in, whatever became of the request body: the headers of a final
+// answer, then as many body bytes as its Content-Length announced (counted before decoding,
+// as curl counts them) or, where it announced none, a whole JSON document, which is how the
+// platform answers uploads.
+bool answerComplete(const curl::Api& api, CURL* h, const HeaderState& headers, const BodyState& body) {
+  if (!headers.complete) return false;
+  curl_off_t length = -1;
+  api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (length < 0) return body.wholeDocument;
+  curl_off_t got = 0;
+  api.easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &got);
+  return got >= length;
+}
+
+// Watches an upload. A server may answer before it has read the whole request body (to refuse
+// it) and then read no more of it: curl would go on offering the rest, so an answer that is
+// all in ends the transfer, as answered. Otherwise the upload fails when no byte has moved
+// either way for `limit`. (curl's own low-speed check averages over several seconds, so it
+// fires late and unevenly.)
 struct StallWatch {
   std::chrono::seconds limit;
+  const curl::Api* api = nullptr;
+  CURL* handle = nullptr;
+  const HeaderState* headers = nullptr;
+  const BodyState* body = nullptr;
   curl_off_t moved = -1;
   std::chrono::steady_clock::time_point since;
   bool stalled = false;
+  bool answered = false;
 };
 
 int watchStall(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
   auto* w = static_cast<StallWatch*>(arg);
+  if (answerComplete(*w->api, w->handle, *w->headers, *w->body)) {
+    w->answered = true;
+    return 1;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (dlnow + ulnow != w->moved) {
     w->moved = dlnow + ulnow;
@@ -536,7 +570,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receiveHeader);
   api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
   api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head};
+  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head, .watchEnd = upload};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
@@ -545,7 +579,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
-  StallWatch stall{std::chrono::seconds(to.stall_s)};
+  StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body};
   if (upload) {
     form.reset(api->mime_init(e));
     if (!form) return fail(urlError(t.method, t.url, "curl_mime_init failed"));
@@ -578,7 +612,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
 
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
-  if (rc != CURLE_OK) {
+  // An upload answered before all of it was sent has its answer, however the sending ended:
+  // stopped here, or cut off by the server.
+  const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body));
+  if (rc != CURLE_OK && !answered) {
     for (const auto& src : sources) {
       if (src && src->read_errno != 0)
         return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));

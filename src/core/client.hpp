@@ -104,7 +104,8 @@ class Client {
   // not take is held as without one.
   Result<RawResponse> GetRaw(std::string_view path, const Query& q, BodySink* sink = nullptr) const;
   // Multipart POST. The transfer has no overall time-out: it fails when no byte has moved
-  // for 30 seconds, so large files can upload on ordinary links.
+  // for 30 seconds, so large files can upload on ordinary links. An answer that is all in
+  // before the whole form has gone out (a refusal) is the answer; the rest is not sent.
   Result<Data> PostMultipart(std::string_view path, const FormFields& fields,
                              const std::vector<MultipartFile>& files) const;
   // Token-less forms: no Access-Token header even when the client holds a token.
