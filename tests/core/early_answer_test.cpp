@@ -143,10 +143,11 @@ class H2Server {
 class EarlyAnswer : public ::testing::Test {
  protected:
   // A multipart upload of a 16 MB file, far more than a connection holds unread and than an
-  // HTTP/2 stream's first window; an upload that stops moving for a second has stalled.
-  std::string upload(const std::string& baseURL) {
+  // HTTP/2 stream's first window. An upload that stops moving for `stallSeconds` has stalled:
+  // long enough for a slow server to answer, unless the test waits for the stall.
+  std::string upload(const std::string& baseURL, long stallSeconds = 10) {
     Client client(baseURL, "tok");
-    client.setTimeouts({.total_ms = 300, .connect_ms = 5000, .stall_s = 1});
+    client.setTimeouts({.total_ms = 300, .connect_ms = 10000, .stall_s = stallSeconds});
     auto r = client.PostMultipart(kPath, {{"advertiser_id", "7"}}, {{"image_file", "pic.png", file_, ""}});
     return r ? "data " + *r : r.error().text();
   }
@@ -180,7 +181,7 @@ TEST_F(EarlyAnswer, OverHTTP1) {
   }
   // A server that reads nothing and answers nothing.
   SilentReader server("");
-  EXPECT_EQ(upload(server.baseURL()), stalled(server.baseURL()));
+  EXPECT_EQ(upload(server.baseURL(), 1), stalled(server.baseURL()));
 }
 
 TEST_F(EarlyAnswer, OverHTTP2) {
@@ -201,7 +202,7 @@ TEST_F(EarlyAnswer, OverHTTP2) {
     EXPECT_EQ(upload(server.baseURL()), c.want) << c.mode;
   }
   H2Server server(ca, "silent", "");
-  EXPECT_EQ(upload(server.baseURL()), stalled(server.baseURL()));
+  EXPECT_EQ(upload(server.baseURL(), 1), stalled(server.baseURL()));
 }
 
 }  // namespace QZ_TU
