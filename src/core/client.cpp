@@ -18,6 +18,7 @@
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/json.hpp"
+#include "core/json_scan.hpp"
 #include "core/memory.hpp"
 #include "core/terminal.hpp"
 
@@ -249,12 +250,49 @@ struct HttpReply {
 // body is then read into one buffer, never regrown.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return lowerASCII(x) == lowerASCII(y); });
+}
+
+// What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
+// closed by a blank line; a proxy's answer to CONNECT is not passed).
+struct HeaderState {
+  long status = 0;        // of the latest status line
+  bool complete = false;  // the headers of a final answer (status 200 and above) are all in
+  bool encoded = false;   // a Content-Encoding: the Content-Length is not the body's length
+};
+
+size_t receiveHeader(char* data, size_t size, size_t n, void* arg) {
+  auto* h = static_cast<HeaderState*>(arg);
+  const std::string_view line(data, size * n);
+  if (line.starts_with("HTTP/")) {
+    *h = HeaderState{};
+    const size_t space = line.find(' ');
+    for (size_t i = space == std::string_view::npos ? line.size() : space + 1; i < line.size() && isDigit(line[i]); ++i)
+      h->status = h->status * 10 + (line[i] - '0');
+  } else if (line.find_first_not_of("\r\n") == std::string_view::npos) {
+    h->complete = h->status >= 200;
+  } else if (constexpr std::string_view kName = "content-encoding:";
+             !h->complete && line.size() > kName.size() && equalsNoCase(line.substr(0, kName.size()), kName)) {
+    std::string_view value = line.substr(kName.size());
+    value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+    value = value.substr(0, value.find_last_not_of(" \t\r\n") + 1);
+    h->encoded = !value.empty() && !equalsNoCase(value, "identity");
+  }
+  return line.size();
+}
+
 // Where the body goes as it arrives: memory, reserved from the Content-Length, or the sink.
 struct BodyState {
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
   HttpReply* reply = nullptr;
   BodySink* sink = nullptr;
+  const HeaderState* headers = nullptr;
+  bool watchEnd = false;       // tell when the body held so far is a whole JSON document
+  bool wholeDocument = false;  // it is
   bool started = false;
   std::optional<Error> sinkError;
 };
@@ -267,8 +305,9 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
     st->started = true;
     long status = 0;
     st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &status);
+    // The body comes decoded: an encoded one's length is not known before its end.
     curl_off_t length = -1;
-    st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (!st->headers->encoded) st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (st->sink) {
       char* ct = nullptr;
       st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_TYPE, &ct);
@@ -297,6 +336,11 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
     return len;
   }
   r.body.append(data, len);
+  if (st->watchEnd) {
+    const size_t last = r.body.find_last_not_of(" \t\r\n");
+    st->wholeDocument = last != std::string::npos && (r.body[last] == '}' || r.body[last] == ']') &&
+                        json::scan::document(r.body);
+  }
   return len;
 }
 
@@ -327,17 +371,43 @@ int seekFilePart(void* arg, curl_off_t offset, int origin) {
   return ::lseek(src->fd, static_cast<off_t>(offset), origin) < 0 ? CURL_SEEKFUNC_FAIL : CURL_SEEKFUNC_OK;
 }
 
-// Ends an upload when no byte has moved either way for `limit`. (curl's own low-speed check
-// averages over several seconds, so it fires late and unevenly.)
+// Whether the answer is all in, whatever became of the request body: the headers of a final
+// answer, then as many body bytes as its Content-Length announced (counted before decoding,
+// as curl counts them) or, where it announced none, a whole JSON document, which is how the
+// platform answers uploads.
+bool answerComplete(const curl::Api& api, CURL* h, const HeaderState& headers, const BodyState& body) {
+  if (!headers.complete) return false;
+  curl_off_t length = -1;
+  api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (length < 0) return body.wholeDocument;
+  curl_off_t got = 0;
+  api.easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &got);
+  return got >= length;
+}
+
+// Watches an upload. A server may answer before it has read the whole request body (to refuse
+// it) and then read no more of it: curl would go on offering the rest, so an answer that is
+// all in ends the transfer, as answered. Otherwise the upload fails when no byte has moved
+// either way for `limit`. (curl's own low-speed check averages over several seconds, so it
+// fires late and unevenly.)
 struct StallWatch {
   std::chrono::seconds limit;
+  const curl::Api* api = nullptr;
+  CURL* handle = nullptr;
+  const HeaderState* headers = nullptr;
+  const BodyState* body = nullptr;
   curl_off_t moved = -1;
   std::chrono::steady_clock::time_point since;
   bool stalled = false;
+  bool answered = false;
 };
 
 int watchStall(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
   auto* w = static_cast<StallWatch*>(arg);
+  if (answerComplete(*w->api, w->handle, *w->headers, *w->body)) {
+    w->answered = true;
+    return 1;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (dlnow + ulnow != w->moved) {
     w->moved = dlnow + ulnow;
@@ -497,7 +567,12 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink};
+  curl::setShared(*api, e);
+  HeaderState head;
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receiveHeader);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
+  api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head, .watchEnd = upload};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
@@ -506,7 +581,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
-  StallWatch stall{std::chrono::seconds(to.stall_s)};
+  StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body};
   if (upload) {
     form.reset(api->mime_init(e));
     if (!form) return fail(urlError(t.method, t.url, "curl_mime_init failed"));
@@ -539,7 +614,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
 
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
-  if (rc != CURLE_OK) {
+  // An upload answered before all of it was sent has its answer, however the sending ended:
+  // stopped here, or cut off by the server.
+  const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body));
+  if (rc != CURLE_OK && !answered) {
     for (const auto& src : sources) {
       if (src && src->read_errno != 0)
         return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));

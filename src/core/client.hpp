@@ -53,8 +53,8 @@ class BodySink {
  public:
   virtual ~BodySink() = default;
   // Called once the status and content type are in, before the first byte of the body
-  // (contentLength -1 when unknown): true streams the body to write(). An error ends the
-  // transfer and is the request's error.
+  // (contentLength -1 when unknown, as for an encoded body, which write() gets decoded): true
+  // streams the body to write(). An error ends the transfer and is the request's error.
   virtual Result<bool> accept(long status, std::string_view contentType, int64_t contentLength) = 0;
   virtual Status write(std::string_view chunk) = 0;
 };
@@ -107,7 +107,8 @@ class Client {
   // not take is held as without one.
   Result<RawResponse> GetRaw(std::string_view path, const Query& q, BodySink* sink = nullptr) const;
   // Multipart POST. The transfer has no overall time-out: it fails when no byte has moved
-  // for 30 seconds, so large files can upload on ordinary links.
+  // for 30 seconds, so large files can upload on ordinary links. An answer that is all in
+  // before the whole form has gone out (a refusal) is the answer; the rest is not sent.
   Result<Data> PostMultipart(std::string_view path, const FormFields& fields,
                              const std::vector<MultipartFile>& files) const;
   // Token-less forms: no Access-Token header even when the client holds a token.

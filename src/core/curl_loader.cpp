@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/io.hpp"
+
 namespace qz::core::curl {
 
 namespace {
@@ -62,6 +64,21 @@ Result<const Api*> load() {
   std::call_once(once, loadOnce);
   if (!g_error.empty()) return fail(g_error);
   return &g_api;
+}
+
+void setShared(const Api& api, CURL* handle) {
+  api.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+  const std::string file = io::getenvNonEmpty("SSL_CERT_FILE");
+  const std::string dir = io::getenvNonEmpty("SSL_CERT_DIR");
+  const std::string bundle = file.empty() && dir.empty() ? io::getenvNonEmpty("CURL_CA_BUNDLE") : file;
+  if (!bundle.empty()) {
+    api.easy_setopt(handle, CURLOPT_CAINFO, bundle.c_str());
+    api.easy_setopt(handle, CURLOPT_PROXY_CAINFO, bundle.c_str());
+  }
+  if (!dir.empty()) {
+    api.easy_setopt(handle, CURLOPT_CAPATH, dir.c_str());
+    api.easy_setopt(handle, CURLOPT_PROXY_CAPATH, dir.c_str());
+  }
 }
 
 }  // namespace qz::core::curl

@@ -33,4 +33,13 @@ struct Api {
 // (the same error on every later call).
 Result<const Api*> load();
 
+// What every transfer of the program sets alike:
+// - answers in an encoding curl can decode (gzip, deflate, br, zstd) come decoded, and
+//   Accept-Encoding announces them;
+// - the certificate authorities the environment names, read at each call: SSL_CERT_FILE
+//   (a bundle) and SSL_CERT_DIR (hashed folders, ':'-separated), or CURL_CA_BUNDLE where
+//   neither is set; for the server and an HTTPS proxy alike. Empty values count as unset.
+//   Verification stays on whatever they name.
+void setShared(const Api& api, CURL* handle);
+
 }  // namespace qz::core::curl

@@ -93,6 +93,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   api->easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
   api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl::setShared(*api, e);
   api->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
   api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);

@@ -1,0 +1,107 @@
+#include "support/transport.hpp"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace qz::test {
+namespace QZ_TU {
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Cert = std::unique_ptr<X509, decltype(&X509_free)>;
+
+void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  if (!ext || X509_add_ext(cert, ext, -1) != 1) ADD_FAILURE() << "certificate extension " << value;
+  X509_EXTENSION_free(ext);
+}
+
+// A certificate for `key` named `commonName`, signed by `issuer` with `issuerKey` (itself when
+// issuer is null): an authority when `ca`, else a server on 127.0.0.1 and localhost.
+Cert makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, long serial, bool ca) {
+  Cert cert(X509_new(), X509_free);
+  X509* c = cert.get();
+  X509_set_version(c, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(c), serial);
+  X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(c), 86400);
+  X509_set_pubkey(c, key);
+  X509_NAME* name = X509_get_subject_name(c);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName.c_str()),
+                             -1, -1, 0);
+  if (!issuer) issuer = c;
+  X509_set_issuer_name(c, X509_get_subject_name(issuer));
+  if (ca) {
+    addExtension(c, issuer, NID_basic_constraints, "critical,CA:TRUE");
+    addExtension(c, issuer, NID_key_usage, "critical,keyCertSign,cRLSign");
+    addExtension(c, issuer, NID_subject_key_identifier, "hash");
+  } else {
+    addExtension(c, issuer, NID_basic_constraints, "CA:FALSE");
+    addExtension(c, issuer, NID_ext_key_usage, "serverAuth");
+    addExtension(c, issuer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  }
+  if (X509_sign(c, issuerKey, EVP_sha256()) <= 0) ADD_FAILURE() << "signing the certificate of " << commonName;
+  return cert;
+}
+
+template <class Write>
+void writePEM(const std::string& path, Write write) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f || write(f) != 1) ADD_FAILURE() << "writing " << path;
+  if (f) std::fclose(f);
+}
+
+}  // namespace QZ_TU
+
+TestCA::TestCA(const std::filesystem::path& dir, const std::string& name) {
+  using namespace QZ_TU;
+  const std::filesystem::path home = dir / name;
+  std::filesystem::create_directories(home / "hashed");
+  Key caKey(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  Key serverKey(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  if (!caKey || !serverKey) {
+    ADD_FAILURE() << "making EC keys";
+    return;
+  }
+  Cert ca = makeCert(caKey.get(), name, nullptr, caKey.get(), 1, true);
+  Cert server = makeCert(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), 2, false);
+
+  char hashName[32];
+  std::snprintf(hashName, sizeof hashName, "%08lx.0", X509_subject_name_hash(ca.get()));
+  ca_file_ = (home / "ca.pem").string();
+  hash_dir_ = (home / "hashed").string();
+  cert_file_ = (home / "server.pem").string();
+  key_file_ = (home / "server.key").string();
+  writePEM(ca_file_, [&](FILE* f) { return PEM_write_X509(f, ca.get()); });
+  writePEM((home / "hashed" / hashName).string(), [&](FILE* f) { return PEM_write_X509(f, ca.get()); });
+  writePEM(cert_file_, [&](FILE* f) { return PEM_write_X509(f, server.get()); });
+  writePEM(key_file_, [&](FILE* f) {
+    return PEM_write_PrivateKey(f, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+}
+
+std::string gzip(std::string_view text) {
+  z_stream zs{};
+  EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&zs, text.size()), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.avail_in = static_cast<uInt>(text.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+}  // namespace qz::test
