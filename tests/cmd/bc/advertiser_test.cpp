@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcAttribute, SendsBcIDAndPrintsBothLists) {
   runCommandCases({
@@ -149,12 +150,12 @@ TEST(BcAdvertiserUnionpaySubmit, AdvertiserFromTheLocalTextFlagElseTheSettings) 
   };
   runCommandCases({
       // local flag, given before the words
-      {line(line({"--advertiser-id=77"}, kSubmit), kSubmitFlags), sent("77"), 0, "{}\n"},
+      {with(with({"--advertiser-id=77"}, kSubmit), kSubmitFlags), sent("77"), 0, "{}\n"},
       // environment
-      {line(kSubmit, kSubmitFlags), sent(kTestAdvertiser), 0, "{}\n"},
+      {with(kSubmit, kSubmitFlags), sent(kTestAdvertiser), 0, "{}\n"},
       // empty flag: environment
-      {line(line({"--advertiser-id="}, kSubmit), kSubmitFlags), sent(kTestAdvertiser), 0, "{}\n"},
-      {.args = line(line({"--advertiser-id=77"}, kSubmit), kSubmitFlags),
+      {with(with({"--advertiser-id="}, kSubmit), kSubmitFlags), sent(kTestAdvertiser), 0, "{}\n"},
+      {.args = with(with({"--advertiser-id=77"}, kSubmit), kSubmitFlags),
        .sent = sent("77"),
        .out = "{}\n",
        .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
@@ -162,26 +163,26 @@ TEST(BcAdvertiserUnionpaySubmit, AdvertiserFromTheLocalTextFlagElseTheSettings) 
 }
 
 TEST(BcAdvertiserUnionpaySubmit, ChecksDryRunAndHumanNote) {
-  const auto withoutName = line(line(kSubmit, kSubmitFlags), {"--representative-name="});
+  const auto withoutName = with(with(kSubmit, kSubmitFlags), {"--representative-name="});
   runCommandCases({
       {.args = withoutName,
        .status = 1,
        .err = "Error: missing required fields: [advertiser_id representative_name]\n",
        .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
-      {.args = line(withoutName, {"--dry-run"}),
+      {.args = with(withoutName, {"--dry-run"}),
        .out =
            "{\n  \"bc_id\": \"B1\",\n  \"advertiser_id\": \"\",\n  \"representative_name\": \"\",\n"
            "  \"representative_id\": \"ID1\",\n  \"unionpay_account\": \"6222\",\n  \"representative_phone_number\": "
            "\"138\"\n}\n",
        .err = kBodyBanner,
        .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
-      {.args = line(line(kSubmit, kSubmitFlags), {"--representative-document-type=PASSPORT", "--human"}),
+      {.args = with(with(kSubmit, kSubmitFlags), {"--representative-document-type=PASSPORT", "--human"}),
        .sent = Sent{.method = "POST",
                     .path = "/bc/advertiser/unionpay_info/submit/",
                     .body = submitted(kTestAdvertiser, R"("representative_document_type":"PASSPORT",)")},
        .err = "unionpay verification submitted; wait ~20s and check /advertiser/info/ for status\n",
        .reply = Reply::ok("null")},
-      {.args = line(kSubmit, kSubmitFlags),
+      {.args = with(kSubmit, kSubmitFlags),
        .sent =
            Sent{.method = "POST", .path = "/bc/advertiser/unionpay_info/submit/", .body = submitted(kTestAdvertiser)},
        .status = 1,

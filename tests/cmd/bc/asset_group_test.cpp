@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 const std::string kGroupBody =
     R"(--body={"note":{"z":1,"a":2},"members":[{"asset_roles":{"ADVERTISER":"ADVERTISER_ROLE_ADMIN"},"member_id":"m1"}],)"

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcMemberGet, FilteringOnlyFromGivenFilters) {
   auto get = [](const std::string& filtering) {  // "" = absent
@@ -51,7 +52,7 @@ TEST(BcMemberWrites, BodiesFromFlags) {
                   const std::string& human) {
     const Sent sent{.method = "POST", .path = path, .body = body};
     cases.push_back({args, sent, 0, "{}\n"});
-    cases.push_back({line(args, {"--human"}), sent, 0, "", human});
+    cases.push_back({with(args, {"--human"}), sent, 0, "", human});
   };
   both({"invite", "--bc-id=B1", "--emails=a@x.com,b@x.com", "--emails", "c@x.com", "--user-role=STANDARD"},
        "/bc/member/invite/", R"({"bc_id":"B1","emails":["a@x.com","b@x.com","c@x.com"],"user_role":"STANDARD"})",

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcPartnerGet, QueryAndHumanLayout) {
   const std::string out = "{\n  \"list\": []\n}\n";
@@ -38,7 +39,7 @@ TEST(BcPartnerGet, QueryAndHumanLayout) {
 TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
   std::vector<std::string> fifty;
   for (int i = 0; i < 51; ++i) fifty.push_back("--asset-ids=a" + std::to_string(i));
-  auto tooMany = line({"--bc-id=B1", "--partner-id=P1", "--dry-run"}, fifty);
+  auto tooMany = with({"--bc-id=B1", "--partner-id=P1", "--dry-run"}, fifty);
   runRefusals({"bc", "partner", "add"},
                  {
                      {{"--bc-id=", "--partner-id=P1", "--dry-run"}, "bc_id is required"},
@@ -52,7 +53,7 @@ TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
   auto add = [](const std::string& body) { return Sent{.method = "POST", .path = "/bc/partner/add/", .body = body}; };
   runCommandCases({
       // 50 ids pass
-      {line({"bc", "partner", "add", "--bc-id=B1", "--partner-id=P1", "--asset-type=ADVERTISER"}, fifty),
+      {with({"bc", "partner", "add", "--bc-id=B1", "--partner-id=P1", "--asset-type=ADVERTISER"}, fifty),
        add(R"({"bc_id":"B1","partner_id":"P1","asset_type":"ADVERTISER","asset_ids":[)" + fiftyIDs + "]}"), 0, "{}\n"},
       {.args = {"bc", "partner", "add", "--bc-id=B1", "--partner-id=P&1", "--asset-ids=A1,A2",
                 "--advertiser-role=ANALYST", "--dry-run"},
@@ -97,7 +98,7 @@ TEST(BcPartnerAssetGet, ChecksQueryAndLayout) {
   const std::vector<std::string> args = {"bc", "partner-asset-get", "--bc-id=B", "--partner-id=P", "--asset-type=ADVERTISER",
                                          "--share-type=SHARED"};
   runCommandCases({
-      {line(args, {"--keyword=shop", "--page-size=5"}),
+      {with(args, {"--keyword=shop", "--page-size=5"}),
        Sent{.method = "GET",
             .path = "/bc/partner/asset/get/",
             .raw_query = "asset_type=ADVERTISER&bc_id=B&filtering=%7B%22keyword%22%3A%22shop%22%7D&page_size=5&"

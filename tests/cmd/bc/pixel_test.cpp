@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcPixelLinkUpdate, LocalListFlagAddsUp) {
   runCommandCases({
@@ -30,7 +31,7 @@ TEST(BcPixelLinkUpdate, ChecksAndUncheckedDryRun) {
                             {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1", "--relation-status="}, "relation_status is required"},
                         });
   runDryRunCases({
-      {line(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b"}), kBodyBanner,
+      {with(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b"}), kBodyBanner,
        "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\",\n  \"advertiser_ids\": [\n    \"A1\",\n    \"\",\n    "
        "\"A2\"\n  ],\n"
        "  \"relation_status\": \"a&b\"\n}\n"},

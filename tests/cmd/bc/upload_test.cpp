@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "api/bc/bc.hpp"
-#include "cmd/bc/bc_test_util.hpp"
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcImageUpload, SendsTheFileUnderItsBareName) {
   const Sent sent{.method = "POST",

@@ -29,7 +29,7 @@ TEST(BcBillingGroup, CreateBodyAndDryRun) {
       },
       {.data = R"({"billing_group_id":"G9"})", .out = "{\n  \"billing_group_id\": \"G9\"\n}\n"});
   runDryRunCases({
-      {joined(kCreate, {"--advertiser-ids=1"}), kBodyBanner,
+      {with(kCreate, {"--advertiser-ids=1"}), kBodyBanner,
        "{\n  \"bc_id\": \"B1\",\n  \"billing_group_name\": \"G\",\n  \"advertiser_ids\": [\n    \"1\"\n  ]\n}\n"},
   });
 }
@@ -52,23 +52,23 @@ TEST(BcBillingGroup, HumanConfirmations) {
     return Sent{.method = "POST", .path = path, .body = body};
   };
   runCommandCases({
-      {.args = joined(kCreate, {"--advertiser-ids=1", "--human"}),
+      {.args = with(kCreate, {"--advertiser-ids=1", "--human"}),
        .sent = post("/bc/billing_group/create/", R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1"]})"),
        .out = "billing_group_id=G9  name=G  bc=B1\n",
        .err = "OK\n",
        .reply = Reply::ok(R"({"billing_group_id":"G9"})")},
-      {.args = joined(kUpdate, {"--add-advertiser-ids=5", "--is-primary=true", "--new-billing-group-emails=z@x"}),
+      {.args = with(kUpdate, {"--add-advertiser-ids=5", "--is-primary=true", "--new-billing-group-emails=z@x"}),
        .sent = post(
            "/bc/billing_group/update/",
            R"({"bc_id":"B1","billing_group_id":"G1","new_billing_group_emails":["z@x"],"add_advertiser_ids":["5"],"is_primary":true})"),
        .out = "{\n  \"anything\": [\n    1\n  ]\n}\n",
        .reply = Reply::ok(R"({"anything":[1]})")},
-      {.args = joined(kUpdate, {"--human"}),
+      {.args = with(kUpdate, {"--human"}),
        .sent = post("/bc/billing_group/update/", R"({"bc_id":"B1","billing_group_id":"G1"})"),
        .out = "updated billing_group_id=G1 in bc=B1\n",
        .err = "OK\n",
        .reply = Reply::ok(R"({"anything":[1]})")},
-      {.args = joined(kUpdate, {"--dry-run", "--delete-advertiser-ids=7"}),
+      {.args = with(kUpdate, {"--dry-run", "--delete-advertiser-ids=7"}),
        .out = "{\n  \"bc_id\": \"B1\",\n  \"billing_group_id\": \"G1\",\n  \"delete_advertiser_ids\": [\n    \"7\"\n  "
               "]\n}\n",
        .err = kBodyBanner},

@@ -77,8 +77,8 @@ TEST(BcAccountBudgetChangelog, AdvertiserComesFromItsFlagOrTheChain) {
   runCommandCases(
       {
           {kBudget, query(path, {{"advertiser_id", kTestAdvertiser}}), 0, out},
-          {joined(kBudget, {"--advertiser-id", "A9"}), query(path, {{"advertiser_id", "A9"}}), 0, out},
-          {joined({"bc", "--advertiser-id=A8", "account-budget-changelog-get"}, {"--bc-id=B1"}),
+          {with(kBudget, {"--advertiser-id", "A9"}), query(path, {{"advertiser_id", "A9"}}), 0, out},
+          {with({"bc", "--advertiser-id=A8", "account-budget-changelog-get"}, {"--bc-id=B1"}),
            query(path, {{"advertiser_id", "A8"}}), 0, out},
           {.args = kBudget,
            .status = 1,

@@ -12,7 +12,7 @@ using namespace qz::test;
 using namespace qz::test::bc_finance;
 
 const std::vector<std::string> kGetBase = {"bc", "invoice", "get", "--bc-id=B1"};
-const std::vector<std::string> kGet = joined(kGetBase, {"--invoice-types=RECON"});
+const std::vector<std::string> kGet = with(kGetBase, {"--invoice-types=RECON"});
 const std::vector<std::string> kDownload = {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"};
 
 TEST(BcInvoiceGet, Query) {
@@ -31,15 +31,15 @@ TEST(BcInvoiceGet, Query) {
                         {"page", ""},
                         {"page_size", ""}}),
            0, out},
-          {joined(kGetBase, {"--invoice-types=RECON,CREDIT", "--pay-statuses", "UNPAID", "--pay-statuses", "PAID"}),
+          {with(kGetBase, {"--invoice-types=RECON,CREDIT", "--pay-statuses", "UNPAID", "--pay-statuses", "PAID"}),
            query(path, {{"invoice_types", R"(["RECON","CREDIT"])"}, {"pay_statuses", R"(["UNPAID","PAID"])"}}), 0, out},
-          {joined(kGet, {"--start-time", "2026-01-01 00:00:00", "--invoice-id=I", "--invoice-title=T"}),
+          {with(kGet, {"--start-time", "2026-01-01 00:00:00", "--invoice-id=I", "--invoice-title=T"}),
            query(
                path,
                {{"start_time", "2026-01-01 00:00:00"}, {"end_time", ""}, {"invoice_id", "I"}, {"invoice_title", "T"}}),
            0, out},
-          {joined(kGet, {"--page=0", "--page-size=500"}), query(path, {{"page", ""}, {"page_size", "500"}}), 0, out},
-          {joined(kGet, {"--page=-1", "--page-size=-1"}), query(path, {{"page", ""}, {"page_size", ""}}), 0, out},
+          {with(kGet, {"--page=0", "--page-size=500"}), query(path, {{"page", ""}, {"page_size", "500"}}), 0, out},
+          {with(kGet, {"--page=-1", "--page-size=-1"}), query(path, {{"page", ""}, {"page_size", ""}}), 0, out},
       },
       {.reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
   runRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},

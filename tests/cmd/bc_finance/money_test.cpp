@@ -143,7 +143,7 @@ TEST(BcTransactionList, LocalChecks) {
 
 TEST(BcTransactionList, HumanLayout) {
   runAnswerCases({
-      {joined(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[
+      {with(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[
       {"create_time":"2026-01-01 10:00:00","transaction_type":"ADD_BALANCE","amount_type":"NEGATIVE","amount":12.5,
        "currency":"USD","billing_type":"CASH","timezone":"UTC","account_id":"a1","account_name":"abcdefghijabcdefghijabcde",
        "payment_portfolio_id":"P1","invoice_id":"I1"},
@@ -157,7 +157,7 @@ TEST(BcTransactionList, HumanLayout) {
        "t  REFUND                      +1.00 EUR  CREDIT/UTC  acct=a2(abcdefghijabcdefghij)  portfolio=PA\n"
        "t  BILL_PAYMENT                12.50 USD  /\n",
        "page 1/1 (total=3, page_size=10)\n"},
-      {joined(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[],"page_info":{"page":1}})"), 0, "",
+      {with(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[],"page_info":{"page":1}})"), 0, "",
        "no transactions in the requested window\n"},
       {kTx, rawJSON(R"({"code":0,"message":"OK"})"), 1, "", "Error: decode response: unexpected end of JSON input\n"},
   });
@@ -224,7 +224,7 @@ TEST(BcTransfer, Bodies) {
       },
       {.data = R"({"bc_id":"B1"})", .out = "{\n  \"bc_id\": \"B1\"\n}\n"});
   runCommandCases({
-      {.args = joined(kTransfer, {"--cash-amount=1"}),
+      {.args = with(kTransfer, {"--cash-amount=1"}),
        .sent = Sent{.method = "POST",
                     .path = "/bc/transfer/",
                     .body = R"({"bc_id":"B1","transfer_type":"RECHARGE","cash_amount":1,"request_id":"R1"})"},
@@ -263,7 +263,7 @@ TEST(BcTransfer, DryRunAnnouncesTheRequestID) {
 
 TEST(BcTransfer, HumanLayout) {
   runCommandCases({
-      {.args = joined(kTransfer, {"--cash-amount=1", "--human"}),
+      {.args = with(kTransfer, {"--cash-amount=1", "--human"}),
        .sent = Sent{.method = "POST", .path = "/bc/transfer/"},
        .out = "X1  type=RECHARGE  payee=ADVERTISER/A1  remitter=BC/B1\n"
               "X2  type=RECHARGE  payee=-  remitter=-\n",

@@ -78,25 +78,25 @@ TEST(BcPaymentPortfolio, CreateAndAttach) {
   };
   const std::string attach = R"({"payment_portfolio_id":"P1","advertiser_ids":["1","2","3"]})";
   runCommandCases({
-      {.args = joined(kCreate, {"--advertiser-ids=1,2", "--human"}),
+      {.args = with(kCreate, {"--advertiser-ids=1,2", "--human"}),
        .sent = post("/payment_portfolio/create/", R"({"payment_portfolio_name":"P","advertiser_ids":["1","2"]})"),
        .out = "P9\n",
        .err = "portfolio created: id=P9 type=SHARED\n",
        .reply = Reply::ok(R"({"payment_portfolio_id":"P9","payment_portfolio_type":"SHARED"})")},
-      {.args = joined(kCreate, {"--advertiser-ids=1", "--type=SHARED", "--dry-run"}),
+      {.args = with(kCreate, {"--advertiser-ids=1", "--type=SHARED", "--dry-run"}),
        .out = "{\n  \"payment_portfolio_name\": \"P\",\n  \"advertiser_ids\": [\n    \"1\"\n  ],\n"
               "  \"payment_portfolio_type\": \"SHARED\"\n}\n",
        .err = kBodyBanner},
-      {.args = joined(kAttach, {"--advertiser-ids=1,2,3"}),
+      {.args = with(kAttach, {"--advertiser-ids=1,2,3"}),
        .sent = post("/payment_portfolio/advertiser/update/", attach),
        .out = "{\n  \"ok\": true\n}\n",
        .reply = Reply::ok(R"({"ok":true})")},
-      {.args = joined(kAttach, {"--advertiser-ids=1,2,3", "--human"}),
+      {.args = with(kAttach, {"--advertiser-ids=1,2,3", "--human"}),
        .sent = post("/payment_portfolio/advertiser/update/", attach),
        .out = "attached 3 advertiser(s) to portfolio P1\n",
        .err = "OK\nverify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=P1\n",
        .reply = Reply::ok(R"({"ok":true})")},
-      {.args = joined(kAttach, {"--advertiser-ids=1", "--dry-run"}),
+      {.args = with(kAttach, {"--advertiser-ids=1", "--dry-run"}),
        .out = "{\n  \"payment_portfolio_id\": \"P1\",\n  \"advertiser_ids\": [\n    \"1\"\n  ]\n}\n",
        .err = kBodyBanner},
   });
@@ -127,7 +127,7 @@ TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
                                   std::pair{users, "/payment_portfolio/user/get/"}}) {
     queries.push_back({cmd, query(path, {{"payment_portfolio_id", "P1"}, {"page", ""}, {"page_size", ""}}), 0, "{}\n"});
     queries.push_back(
-        {joined(cmd, {"--page=3", "--page-size=50"}), query(path, {{"page", "3"}, {"page_size", "50"}}), 0, "{}\n"});
+        {with(cmd, {"--page=3", "--page-size=50"}), query(path, {{"page", "3"}, {"page_size", "50"}}), 0, "{}\n"});
     runRefusals(cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
                       {{"--page-size=51"}, "page_size must be 1-50, got 51"},
                       {{"--portfolio-id="}, "payment_portfolio_id is required"}});
@@ -148,13 +148,13 @@ TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
 
 TEST(BcCreditLine, BodyDryRunAndHuman) {
   runCommandCases({
-      {.args = joined(kCredit, {"--portfolio-ids=P1,P2", "--percentages=0.6,0.4", "--dry-run"}),
+      {.args = with(kCredit, {"--portfolio-ids=P1,P2", "--percentages=0.6,0.4", "--dry-run"}),
        .out = "{\n  \"allocation_details\": [\n    {\n      \"payment_portfolio_id\": \"P1\",\n"
               "      \"allocation_percentage\": 0.6\n    },\n    {\n      \"payment_portfolio_id\": \"P2\",\n"
               "      \"allocation_percentage\": 0.4\n    }\n  ]\n}\n",
        .err = kBodyBanner},
-      {.args = joined(kCredit,
-                      {"--portfolio-ids=P1", "--portfolio-ids=P2", "--percentages=0", "--percentages=1", "--human"}),
+      {.args =
+           with(kCredit, {"--portfolio-ids=P1", "--portfolio-ids=P2", "--percentages=0", "--percentages=1", "--human"}),
        .sent =
            Sent{
                .method = "POST",
@@ -187,8 +187,8 @@ TEST(BcCreditLine, Checks) {
   });
   // Ten are allowed.
   runCommandCases({
-      {joined(kCredit,
-              {"--portfolio-ids=" + eleven.substr(0, eleven.rfind(',')), "--percentages=" + elevenShares.substr(5)}),
+      {with(kCredit,
+            {"--portfolio-ids=" + eleven.substr(0, eleven.rfind(',')), "--percentages=" + elevenShares.substr(5)}),
        Sent{.method = "POST", .path = "/payment_portfolio/credit_line/update/"}, 0, "{}\n"},
   });
 }

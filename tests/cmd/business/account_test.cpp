@@ -15,11 +15,6 @@ using namespace qz::test;
 
 const std::vector<std::string> kGet = {"business", "get", "--qz-access-token=user-tok", "--business-id=B1"};
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 // What every business get below sends.
 const Sent kGetSent{.method = "GET", .path = "/business/get/", .raw_query = "business_id=B1", .token = "user-tok"};
 

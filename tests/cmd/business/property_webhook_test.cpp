@@ -104,24 +104,18 @@ TEST(BusinessAppCredentials, DryRunsMaskTheSecret) {
 }
 
 TEST(BusinessAppCredentials, RefusedConnectionMasksTheSecretInTheAddress) {
-  ApiEnv env;
-  const std::string base = "http://127.0.0.1:1/open_api/v1.3";
-  struct Case {
-    std::string secret, shown;
+  auto refused = [](const std::string& shown) {
+    return "Error: Get \"http://127.0.0.1:1/open_api/v1.3/business/property/list/?app_id=A&secret=" + shown +
+           "\": dial tcp 127.0.0.1:1: connect: connection refused\n";
   };
-  const std::vector<Case> cases = {
-      {"abcdefghijkl", "abcd…ijkl"},
-      {"a/b+c d&e=f%g", "a/b+…=f%g"},  // percent-encoded in the address, masked from its text
-      {"short", "***"},
-  };
-  for (const auto& c : cases) {
-    auto r = env.run({"business", "property", "list", "--app-id=A", "--secret=" + c.secret, "--base-url=" + base});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Error: Get \"" + base + "/business/property/list/?app_id=A&secret=" + c.shown + "\": ", 0), 0u)
-        << r.err;
-    EXPECT_EQ(r.err.find(c.secret), std::string::npos) << r.err;
-  }
+  runCommandCases(
+      {
+          {.args = {"--secret=abcdefghijkl"}, .status = 1, .err = refused("abcd…ijkl")},
+          // percent-encoded in the address, masked from its text
+          {.args = {"--secret=a/b+c d&e=f%g"}, .status = 1, .err = refused("a/b+…=f%g")},
+          {.args = {"--secret=short"}, .status = 1, .err = refused("***")},
+      },
+      {.prefix = {"business", "property", "list", "--app-id=A", "--base-url=http://127.0.0.1:1/open_api/v1.3"}});
 }
 
 TEST(BusinessAppCredentials, LocalChecksInOrder) {

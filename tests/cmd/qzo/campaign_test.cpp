@@ -39,11 +39,6 @@ const std::string kAnchorSent =
     R"({"anchor_name":"WEB_DESTINATION","anchor_title":"WATCH_NOW","anchor_type":"WEB_ANCHOR","call_to_action":{"landing_page_url":"https://l/?a=1\u0026b=2"},)"
     R"("category_label_id":12345678901234567890123,"country_code":"US","qzo_qcm_account_id":"B","upload_type":"UPLOAD_BY_URL"})";
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(QzoCampaign, Requests) {
   const std::vector<RequestCase> cases = {
       {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), "POST", "/qzo/qcm/anchor/create/", {},

@@ -27,11 +27,6 @@ const std::vector<std::string> kConfirm = {"qzo", "creator-link-request-confirm"
                                            "--link-request-id=r", "--action=APPROVE"};
 const std::vector<std::string> kLinkGet = {"qzo", "creator-link-request-get", "--creator-id=c", "--qzo-invite-link=l"};
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(QzoCreator, Requests) {
   const std::vector<RequestCase> cases = {
       {kAuthorized, "GET", "/qzo/creator/authorized/", {{"creator_id", "c"}}, ""},

@@ -37,11 +37,6 @@ const std::vector<std::string> kRank = {"qzo", "rank", "--qzo-qcm-account-id=acc
 const std::vector<std::string> kReport = {"qzo", "qcm-report", "--qzo-qcm-account-id=acc", "--campaign-id=cp",
                                           "--country-code=US"};
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(QzoMarketplace, Requests) {
   const std::vector<RequestCase> cases = {
       {kOauth2Qcm, "GET", "/qzo/oauth2/qcm/", {{"app_id", "app"}, {"secret", "s3cr3t"}}, ""},
@@ -204,19 +199,17 @@ TEST(QzoMarketplace, EmptyValuesFailInOrderAndSendNothing) {
 
 // The app secret travels in the query; an error that shows the address shows it masked.
 TEST(QzoMarketplace, Oauth2QcmMasksTheSecretInTransportErrors) {
-  struct Case {
-    std::string secret, shown;
+  auto refused = [](const std::string& shown) {
+    return "Error: Get \"http://127.0.0.1:1/open_api/v1.3/qzo/oauth2/qcm/?app_id=app&secret=" + shown +
+           "\": dial tcp 127.0.0.1:1: connect: connection refused\n";
   };
-  const Case cases[] = {{"s3cr3t", "***"}, {"0123456789abcdef", "0123…cdef"}};
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run({"qzo", "oauth2", "qcm", "--app-id=app", "--secret=" + c.secret}, "",
-                     {{"QUAZEL_BASE_URL", "http://127.0.0.1:1/open_api/v1.3"}});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("/qzo/oauth2/qcm/?app_id=app&secret=" + c.shown + "\""), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(c.secret), std::string::npos) << r.err;
-  }
+  runCommandCases(
+      {
+          {.args = {"--secret=s3cr3t"}, .status = 1, .err = refused("***")},
+          {.args = {"--secret=0123456789abcdef"}, .status = 1, .err = refused("0123…cdef")},
+      },
+      {.prefix = {"qzo", "oauth2", "qcm", "--app-id=app"},
+       .env = {{"QUAZEL_BASE_URL", "http://127.0.0.1:1/open_api/v1.3"}}});
 }
 
 }  // namespace QZ_TU
