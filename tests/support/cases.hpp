@@ -23,8 +23,10 @@
 //       {.prefix = {"thing", "get"}, .reply = Reply::ok(R"({"x":1})")});
 //
 // A case that needs a file to read writes it in `setup` (env.dir().file("in.png", ...)) and
-// names it "{dir}/in.png". The spellings further down (runRefusals, runHumanCases, ...) are
-// shorter forms of the same table for the commonest shapes.
+// names it "{dir}/in.png". A command sent with another token states it in `Sent::token`; one
+// that sends more than one request lists the later ones in `then`. The spellings further down
+// (runRefusals, runHumanCases, runDryRunCases, ...) are shorter forms of the same table for the
+// commonest shapes.
 #pragma once
 
 #include <filesystem>
@@ -60,7 +62,7 @@ unsigned modeOf(const std::filesystem::path& p);
 // The one request a command must send: method and path always; the query as exact text, as
 // a whole decoded map, or as single decoded keys (a wanted value "" means the key is absent);
 // the body byte for byte; the Content-Type header; the parts of a multipart form, in order;
-// other headers (a wanted value "" means the header is absent). A part left unset is not
+// other headers (a wanted value "" means the header is absent). What is left unset is not
 // checked. The Access-Token header is always checked: the test token unless `token` says
 // otherwise ("" = no such header).
 struct Sent {

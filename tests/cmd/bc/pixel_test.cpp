@@ -1,22 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "cmd/bc/bc_test_util.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
 
 TEST(BcPixelLinkUpdate, LocalListFlagAddsUp) {
-  ApiEnv env;
-  env.server().on("/bc/pixel/link/update/", Reply::ok("{}"));
-  auto r = env.run({"--advertiser-id=A1", "bc", "pixel-link", "update", "--bc-id=B", "--pixel-code=P",
-                    "--advertiser-id", "A2,A3", "--relation-status=link", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(env.server().only().body, R"({"bc_id":"B","pixel_code":"P","advertiser_ids":["A1","A2","A3"],"relation_status":"link"})");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "pixel P relation link applied to 3 advertiser(s)\n");
+  runCommandCases({
+      {.args = {"--advertiser-id=A1", "bc", "pixel-link", "update", "--bc-id=B", "--pixel-code=P", "--advertiser-id",
+                "A2,A3", "--relation-status=link", "--human"},
+       .sent =
+           Sent{.method = "POST",
+                .path = "/bc/pixel/link/update/",
+                .body = R"({"bc_id":"B","pixel_code":"P","advertiser_ids":["A1","A2","A3"],"relation_status":"link"})"},
+       .err = "pixel P relation link applied to 3 advertiser(s)\n"},
+  });
 }
 
 TEST(BcPixelLinkUpdate, ChecksAndUncheckedDryRun) {
@@ -28,62 +30,75 @@ TEST(BcPixelLinkUpdate, ChecksAndUncheckedDryRun) {
                             {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=LINK"}, "advertiser_ids[1] is empty"},
                             {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1", "--relation-status="}, "relation_status is required"},
                         });
-  ApiEnv env;
-  auto r = env.run(line(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out,
-            "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\",\n  \"advertiser_ids\": [\n    \"A1\",\n    \"\",\n    \"A2\"\n  ],\n"
-            "  \"relation_status\": \"a&b\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runDryRunCases({
+      {with(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b"}), kBodyBanner,
+       "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\",\n  \"advertiser_ids\": [\n    \"A1\",\n    \"\",\n    "
+       "\"A2\"\n  ],\n"
+       "  \"relation_status\": \"a&b\"\n}\n"},
+  });
 }
 
 TEST(BcPixelLinkGet, QueryAndLayout) {
-  ApiEnv env;
-  env.server().on("/bc/pixel/link/get/", Reply::ok(R"({"list":[]})"));
-  ASSERT_EQ(env.run({"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P", "--page-size=-1", "--page=4"}).status, 0);
-  EXPECT_EQ(env.server().only().raw_query, "bc_id=B&page=4&pixel_code=P");
+  runCommandCases({
+      {{"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P", "--page-size=-1", "--page=4"},
+       Sent{.method = "GET", .path = "/bc/pixel/link/get/", .raw_query = "bc_id=B&page=4&pixel_code=P"},
+       0,
+       "{\n  \"list\": []\n}\n",
+       "",
+       Reply::ok(R"({"list":[]})")},
+  });
   runRefusals({"bc", "pixel-link", "get"}, {{{"--bc-id=B", "--pixel-code="}, "pixel_code is required"}});
-  expectLayouts("/bc/pixel/link/get/", {"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P"},
-                {{R"({"list":[{"advertiser_id":"A1"},{"advertiser_id":"A2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-                  "A1\nA2\n", "page 1/1 (total=2)\n"},
-                 {R"({"list":[{"advertiser_id":"A1"}]})", "A1\n", ""},
-                 {R"({"list":[],"page_info":{"page":1}})", "", "no advertisers linked to this pixel\n"}});
+  const std::vector<std::string> get = {"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P"};
+  runHumanCases({
+      {get,
+       R"({"list":[{"advertiser_id":"A1"},{"advertiser_id":"A2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "A1\nA2\n", "page 1/1 (total=2)\n"},
+      {get, R"({"list":[{"advertiser_id":"A1"}]})", "A1\n", ""},
+      {get, R"({"list":[],"page_info":{"page":1}})", "", "no advertisers linked to this pixel\n"},
+  });
 }
 
 TEST(BcPixelTransfer, ChecksBeforeDryRunAndOutput) {
-  runRefusals({"bc", "pixel", "transfer"},
-                 {{{"--bc-id=B", "--pixel-code=", "--dry-run"}, "pixel_code is required"},
-                  {{"--bc-id=", "--pixel-code=P"}, "bc_id is required"}});
-  ApiEnv env;
-  auto r = env.run({"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P>", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\\u003e\"\n}\n");
-  expectLayouts("/bc/pixel/transfer/", {"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"},
-                {{R"({"asset_id":"X9"})", "transferred pixel P to BC B; new asset_id=X9\n", "OK\n"},
-                 {"{}", "transferred pixel P to BC B; new asset_id=\n", "OK\n"}});
-  env.server().on("/bc/pixel/transfer/", Reply::ok(R"({"asset_id":"X9"})"));
-  r = env.run({"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(env.server().only().body, R"({"bc_id":"B","pixel_code":"P"})");
-  EXPECT_EQ(r.out, "{\n  \"asset_id\": \"X9\"\n}\n");
+  runRefusals({"bc", "pixel", "transfer"}, {{{"--bc-id=B", "--pixel-code=", "--dry-run"}, "pixel_code is required"},
+                                            {{"--bc-id=", "--pixel-code=P"}, "bc_id is required"}});
+  const std::vector<std::string> transfer = {"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"};
+  runDryRunCases({
+      {{"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P>"},
+       kBodyBanner,
+       "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\\u003e\"\n}\n"},
+  });
+  runHumanCases({
+      {transfer, R"({"asset_id":"X9"})", "transferred pixel P to BC B; new asset_id=X9\n", "OK\n"},
+      {transfer, "{}", "transferred pixel P to BC B; new asset_id=\n", "OK\n"},
+  });
+  runCommandCases({
+      {transfer, Sent{.method = "POST", .path = "/bc/pixel/transfer/", .body = R"({"bc_id":"B","pixel_code":"P"})"}, 0,
+       "{\n  \"asset_id\": \"X9\"\n}\n", "", Reply::ok(R"({"asset_id":"X9"})")},
+  });
 }
 
 TEST(BcPlatformError, PassesThrough) {
-  ApiEnv env;
-  env.server().onAny(Reply::apiError(40002, "no permission", "rid-7"));
-  const std::vector<std::vector<std::string>> lines = {
-      {"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"},
-      {"bc", "member", "get", "--bc-id=B", "--human"},
-      {"bc", "image-upload", "--bc-id=B", "--image-file", env.dir().file("a.png", "x")},
-  };
-  for (const auto& l : lines) {
-    auto r = env.run(l);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no permission\" request_id=rid-7\n");
-  }
+  const std::string err = "Error: quazel api error: code=40002 message=\"no permission\" request_id=rid-7\n";
+  runCommandCases(
+      {
+          {{"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"},
+           Sent{.method = "POST", .path = "/bc/pixel/transfer/"},
+           1,
+           "",
+           err},
+          {{"bc", "member", "get", "--bc-id=B", "--human"},
+           Sent{.method = "GET", .path = "/bc/member/get/"},
+           1,
+           "",
+           err},
+          {{"bc", "image-upload", "--bc-id=B", "--image-file", "{dir}/a.png"},
+           Sent{.method = "POST", .path = "/bc/image/upload/"},
+           1,
+           "",
+           err},
+      },
+      {.reply = Reply::apiError(40002, "no permission", "rid-7"),
+       .setup = [](ApiEnv& env) { env.dir().file("a.png", "x"); }});
 }
 
 }  // namespace QZ_TU

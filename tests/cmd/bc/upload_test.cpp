@@ -1,48 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "cmd/bc/bc_test_util.hpp"
 #include "api/bc/bc.hpp"
 #include "cmd/file/multipart_expect.hpp"
+#include "support/cases.hpp"
+#include "support/expect.hpp"
+#include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
 
 using namespace qz::test;
-using namespace qz::test::bc;
-
-// The text parts of a form by name, and its file parts.
-std::map<std::string, std::string> textParts(const Request& req) {
-  std::map<std::string, std::string> m;
-  for (const auto& p : req.parts)
-    if (p.filename.empty()) m[p.name] = p.content;
-  return m;
-}
 
 TEST(BcImageUpload, SendsTheFileUnderItsBareName) {
-  ApiEnv env;
-  const std::string path = env.dir().file("sub/license.png", "hello");
-  env.server().on("/bc/image/upload/", Reply::ok(R"({"image_id":"img-1","image_url":"https://x.test/i"})"));
-  auto r = env.run({"bc", "image-upload", "--bc-id=B1", "--image-file", path});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"image_id\": \"img-1\",\n  \"image_url\": \"https://x.test/i\"\n}\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.path, "/bc/image/upload/");
-  expectMultipart(req, {{"bc_id", "B1"}}, {"image_file", "license.png", "hello"});
-
-  r = env.run({"bc", "image-upload", "--bc-id=B1", "--image-file", path, "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "image uploaded: img-1\n");
-  EXPECT_EQ(r.out, "img-1  https://x.test/i\n");
+  const Sent sent{.method = "POST",
+                  .path = "/bc/image/upload/",
+                  .parts = std::vector<Part>{{"bc_id", "", "", "B1"},
+                                             {"image_file", "license.png", "application/octet-stream", "hello"}}};
+  runCommandCases(
+      {
+          {{}, sent, 0, "{\n  \"image_id\": \"img-1\",\n  \"image_url\": \"https://x.test/i\"\n}\n"},
+          {{"--human"}, sent, 0, "img-1  https://x.test/i\n", "image uploaded: img-1\n"},
+      },
+      {.prefix = {"bc", "image-upload", "--bc-id=B1", "--image-file", "{dir}/sub/license.png"},
+       .reply = Reply::ok(R"({"image_id":"img-1","image_url":"https://x.test/i"})"),
+       .setup = [](ApiEnv& env) { env.dir().file("sub/license.png", "hello"); }});
 }
 
 TEST(BcImageUpload, DryRunOpensNothingAndChecksComeBeforeTheFile) {
-  ApiEnv env;
-  auto r = env.run({"bc", "image-upload", "--bc-id=", "--image-file=/no/such/file.png", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "would upload file /no/such/file.png with form fields: bc_id=\n");
+  runDryRunCases({
+      {{"bc", "image-upload", "--bc-id=", "--image-file=/no/such/file.png"},
+       kBodyBanner,
+       "would upload file /no/such/file.png with form fields: bc_id=\n"},
+  });
   runRefusals({"bc", "image-upload"},
                  {
                      {{"--bc-id=", "--image-file=/no/such/file.png"}, "bc_id is required"},
@@ -53,42 +42,43 @@ TEST(BcImageUpload, DryRunOpensNothingAndChecksComeBeforeTheFile) {
 }
 
 TEST(BcOACreate, FormFieldsAndOptionalProfileImage) {
-  ApiEnv env;
-  const std::string image = env.dir().file("img/logo.jpg", "hello");
-  env.server().on("/bc/oa/create/", Reply::ok(R"({"asset_id":"A1","asset_name":"Shop"})"));
-  const std::vector<std::string> base = {"bc", "oa", "create", "--bc-id=B1", "--display-name=Shop", "--operating-region-code=US"};
-
-  auto r = env.run(line(base, {"--profile-image", image}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  expectMultipart(env.server().only(), {{"bc_id", "B1"}, {"display_name", "Shop"}, {"operating_region_code", "US"}},
-                  {"profile_image", "logo.jpg", "hello"});
-
-  ApiEnv env2;
-  env2.server().on("/bc/oa/create/", Reply::ok(R"({"asset_id":"A1","asset_name":"Shop"})"));
-  r = env2.run(line(base, {"--handle=shop_us", R"(--qualification-info={"qualification_id":"q1"})", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "OA created: A1\n");
-  EXPECT_EQ(r.out, "A1  Shop\n");
-  auto req = env2.server().only();
-  EXPECT_TRUE(req.header("Content-Type").starts_with("multipart/form-data; boundary="));
-  EXPECT_EQ(req.parts.size(), 5u);  // no file part
-  EXPECT_EQ(textParts(req), (std::map<std::string, std::string>{{"bc_id", "B1"},
-                                                                {"display_name", "Shop"},
-                                                                {"operating_region_code", "US"},
-                                                                {"handle", "shop_us"},
-                                                                {"qualification_info", R"({"qualification_id":"q1"})"}}));
+  auto form = [](std::vector<Part> parts) {
+    return Sent{.method = "POST", .path = "/bc/oa/create/", .parts = std::move(parts)};
+  };
+  runCommandCases(
+      {
+          {{"--profile-image", "{dir}/img/logo.jpg"},
+           form({{"bc_id", "", "", "B1"},
+                 {"display_name", "", "", "Shop"},
+                 {"operating_region_code", "", "", "US"},
+                 {"profile_image", "logo.jpg", "application/octet-stream", "hello"}}),
+           0,
+           "{\n  \"asset_id\": \"A1\",\n  \"asset_name\": \"Shop\"\n}\n"},
+          // no file part
+          {{"--handle=shop_us", R"(--qualification-info={"qualification_id":"q1"})", "--human"},
+           form({{"bc_id", "", "", "B1"},
+                 {"display_name", "", "", "Shop"},
+                 {"operating_region_code", "", "", "US"},
+                 {"handle", "", "", "shop_us"},
+                 {"qualification_info", "", "", R"({"qualification_id":"q1"})"}}),
+           0,
+           "A1  Shop\n",
+           "OA created: A1\n"},
+      },
+      {.prefix = {"bc", "oa", "create", "--bc-id=B1", "--display-name=Shop", "--operating-region-code=US"},
+       .reply = Reply::ok(R"({"asset_id":"A1","asset_name":"Shop"})"),
+       .setup = [](ApiEnv& env) { env.dir().file("img/logo.jpg", "hello"); }});
 }
 
 TEST(BcOACreate, DryRunShowsAllSixFieldsUnchecked) {
-  ApiEnv env;
-  auto r = env.run({"bc", "oa", "create", "--bc-id=B1", "--display-name=", "--operating-region-code=US",
-                    R"(--qualification-info={"a":"<b>"})", "--profile-image=/no/such.png", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out,
-            "{\n  \"bc_id\": \"B1\",\n  \"display_name\": \"\",\n  \"handle\": \"\",\n  \"operating_region_code\": \"US\",\n"
-            "  \"qualification_info\": \"{\\\"a\\\":\\\"\\u003cb\\u003e\\\"}\",\n  \"profile_image\": \"/no/such.png\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runDryRunCases({
+      {{"bc", "oa", "create", "--bc-id=B1", "--display-name=", "--operating-region-code=US",
+        R"(--qualification-info={"a":"<b>"})", "--profile-image=/no/such.png"},
+       kBodyBanner,
+       "{\n  \"bc_id\": \"B1\",\n  \"display_name\": \"\",\n  \"handle\": \"\",\n  \"operating_region_code\": \"US\",\n"
+       "  \"qualification_info\": \"{\\\"a\\\":\\\"\\u003cb\\u003e\\\"}\",\n  \"profile_image\": "
+       "\"/no/such.png\"\n}\n"},
+  });
 }
 
 TEST(BcOACreate, LocalChecks) {

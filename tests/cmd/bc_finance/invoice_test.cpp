@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/bc_finance/finance_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -11,71 +12,70 @@ using namespace qz::test;
 using namespace qz::test::bc_finance;
 
 const std::vector<std::string> kGetBase = {"bc", "invoice", "get", "--bc-id=B1"};
-const std::vector<std::string> kGet = joined(kGetBase, {"--invoice-types=RECON"});
+const std::vector<std::string> kGet = with(kGetBase, {"--invoice-types=RECON"});
 const std::vector<std::string> kDownload = {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"};
 
 TEST(BcInvoiceGet, Query) {
-  expectQueries(kGet, "/bc/invoice/get/", R"({"list":[]})",
-                {
-                    {{}, {{"bc_id", "B1"}, {"invoice_types", R"(["RECON"])"}, {"pay_statuses", ""}, {"invoice_id", ""},
-                          {"invoice_title", ""}, {"start_time", ""}, {"end_time", ""}, {"page", ""}, {"page_size", ""}}},
-                });
-  expectQueries(kGetBase, "/bc/invoice/get/", R"({"list":[]})",
-                {
-                    {{"--invoice-types=RECON,CREDIT", "--pay-statuses", "UNPAID", "--pay-statuses", "PAID"},
-                     {{"invoice_types", R"(["RECON","CREDIT"])"}, {"pay_statuses", R"(["UNPAID","PAID"])"}}},
-                });
-  expectQueries(kGet, "/bc/invoice/get/", R"({"list":[]})",
-                {
-                    {{"--start-time", "2026-01-01 00:00:00", "--invoice-id=I", "--invoice-title=T"},
-                     {{"start_time", "2026-01-01 00:00:00"}, {"end_time", ""}, {"invoice_id", "I"}, {"invoice_title", "T"}}},
-                    {{"--page=0", "--page-size=500"}, {{"page", ""}, {"page_size", "500"}}},
-                    {{"--page=-1", "--page-size=-1"}, {{"page", ""}, {"page_size", ""}}},
-                });
+  const std::string path = "/bc/invoice/get/";
+  const std::string out = "{\n  \"list\": []\n}\n";
+  runCommandCases(
+      {
+          {kGet,
+           query(path, {{"bc_id", "B1"},
+                        {"invoice_types", R"(["RECON"])"},
+                        {"pay_statuses", ""},
+                        {"invoice_id", ""},
+                        {"invoice_title", ""},
+                        {"start_time", ""},
+                        {"end_time", ""},
+                        {"page", ""},
+                        {"page_size", ""}}),
+           0, out},
+          {with(kGetBase, {"--invoice-types=RECON,CREDIT", "--pay-statuses", "UNPAID", "--pay-statuses", "PAID"}),
+           query(path, {{"invoice_types", R"(["RECON","CREDIT"])"}, {"pay_statuses", R"(["UNPAID","PAID"])"}}), 0, out},
+          {with(kGet, {"--start-time", "2026-01-01 00:00:00", "--invoice-id=I", "--invoice-title=T"}),
+           query(
+               path,
+               {{"start_time", "2026-01-01 00:00:00"}, {"end_time", ""}, {"invoice_id", "I"}, {"invoice_title", "T"}}),
+           0, out},
+          {with(kGet, {"--page=0", "--page-size=500"}), query(path, {{"page", ""}, {"page_size", "500"}}), 0, out},
+          {with(kGet, {"--page=-1", "--page-size=-1"}), query(path, {{"page", ""}, {"page_size", ""}}), 0, out},
+      },
+      {.reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
   runRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},
-                            {{"--invoice-types=RECON", "--bc-id="}, "bc_id is required"}});
+                         {{"--invoice-types=RECON", "--bc-id="}, "bc_id is required"}});
 }
 
 TEST(BcInvoiceGet, HumanLayoutAndSubjectID) {
-  ApiEnv env;
-  env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[
+  runHumanCases({
+      {kGet, R"({"list":[
       {"invoice_id":"I1","serial_number":"S1","subject_id":12345678901234567890,"invoice_type":"RECON","status":"ISSUED",
        "pay_status":"UNPAID","amount":12.5,"currency_code":"USD","unpaid_amount":2,"due_date":"2026-02-01"},
       {"invoice_id":"I2","subject_id":"77"}],
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(joined(kGet, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "I1  S1  type=RECON status=ISSUED pay=UNPAID amount=12.50 USD unpaid=2.00 due=2026-02-01\n"
-            "I2    type= status= pay= amount=0.00  unpaid=0.00 due=\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=2)\n");
-
-  env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[],"page_info":{"page":1}})"));
-  r = env.run(joined(kGet, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no invoices found\n");
-
-  for (std::string bad : {R"("abc")", "true"}) {
-    env.server().on("/bc/invoice/get/", Reply::ok(R"({"list":[{"subject_id":)" + bad + "}]}"));
-    r = env.run(kGet);
-    EXPECT_EQ(r.status, 1) << bad;
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Error: decode response: json: ", 0), 0u) << r.err;
-  }
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "I1  S1  type=RECON status=ISSUED pay=UNPAID amount=12.50 USD unpaid=2.00 due=2026-02-01\n"
+       "I2    type= status= pay= amount=0.00  unpaid=0.00 due=\n",
+       "page 1/1 (total=2)\n"},
+      {kGet, R"({"list":[],"page_info":{"page":1}})", "", "no invoices found\n"},
+  });
+  runAnswerCases({
+      {kGet, Reply::ok(R"({"list":[{"subject_id":"abc"}]})"), 1, "",
+       "Error: decode response: json: invalid number literal, trying to unmarshal \"\\\"abc\\\"\" into Number\n"},
+      {kGet, Reply::ok(R"({"list":[{"subject_id":true}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal bool into Go struct field Invoice.list.subject_id of type "
+       "FlexID\n"},
+  });
 }
 
 TEST(BcInvoiceUnpaid, QueryAndHuman) {
   const std::vector<std::string> cmd = {"bc", "invoice", "unpaid-get", "--bc-id=B1", "--invoice-type=RECON"};
-  expectQueries(cmd, "/bc/invoice/unpaid/get/", "{}", {{{}, {{"bc_id", "B1"}, {"invoice_type", "RECON"}}}});
+  runCommandCases({{{}, query("/bc/invoice/unpaid/get/", {{"bc_id", "B1"}, {"invoice_type", "RECON"}}), 0, "{}\n"}},
+                  {.prefix = cmd});
   runRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--invoice-type="}, "invoice_type is required"}});
-  ApiEnv env;
-  env.server().on("/bc/invoice/unpaid/get/", Reply::ok(R"({"result":{"currency_code":"EUR","amount":1234.567}})"));
-  auto r = env.run(joined(cmd, {"--human"}));
-  EXPECT_EQ(r.out, "unpaid=1234.57 EUR\n");
-  env.server().on("/bc/invoice/unpaid/get/", Reply::ok("{}"));
-  r = env.run(joined(cmd, {"--human"}));
-  EXPECT_EQ(r.out, "(no result)\n");
-  EXPECT_EQ(r.err, "");
+  runHumanCases({
+      {cmd, R"({"result":{"currency_code":"EUR","amount":1234.567}})", "unpaid=1234.57 EUR\n", ""},
+      {cmd, "{}", "(no result)\n", ""},
+  });
 }
 
 TEST(BcInvoiceDownload, WritesTheFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/bc_finance/finance_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -17,92 +18,106 @@ const std::vector<std::string> kSummary = {"bc", "transaction", "summary", "--bc
 const std::vector<std::string> kTransfer = {"bc", "transfer", "--bc-id=B1", "--transfer-type=RECHARGE", "--request-id=R1"};
 
 TEST(BcBalance, QueryAndHuman) {
-  expectQueries(kBalance, "/bc/balance/get/", "{}",
-                {{{}, {{"bc_id", "B1"}, {"payment_portfolio_id", ""}}},
-                 {{"--payment-portfolio-id=P1"}, {{"payment_portfolio_id", "P1"}}}});
+  const std::string path = "/bc/balance/get/";
+  runCommandCases(
+      {
+          {{}, query(path, {{"bc_id", "B1"}, {"payment_portfolio_id", ""}}), 0, "{}\n"},
+          {{"--payment-portfolio-id=P1"}, query(path, {{"payment_portfolio_id", "P1"}}), 0, "{}\n"},
+      },
+      {.prefix = kBalance, .reply_path = path});
   runRefusals(kBalance, {{{"--bc-id="}, "bc_id is required"}});
-  ApiEnv env;
-  env.server().on("/bc/balance/get/", Reply::ok("{}"));
-  auto r = env.run(joined(kBalance, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "  \n  account_balance: 0.00  valid: 0.00  frozen: 0.00  tax: 0.00\n"
-            "  cash_balance:    0.00  valid: 0.00\n  grant_balance:   0.00  valid: 0.00\n");
-  EXPECT_EQ(r.err, "");
-  env.server().on("/bc/balance/get/", Reply::ok(R"({"bc_id":"B1","currency":"USD","account_balance":1.5,
+  runHumanCases({
+      {kBalance, "{}",
+       "  \n  account_balance: 0.00  valid: 0.00  frozen: 0.00  tax: 0.00\n"
+       "  cash_balance:    0.00  valid: 0.00\n  grant_balance:   0.00  valid: 0.00\n",
+       ""},
+      {kBalance, R"({"bc_id":"B1","currency":"USD","account_balance":1.5,
       "valid_account_balance":1,"frozen_balance":0.25,"tax":2,"cash_balance":3,"valid_cash_balance":4,
-      "grant_balance":5,"valid_grant_balance":6.125,"payment_portfolio_type":"SHARED"})"));
-  r = env.run(joined(kBalance, {"--human"}));
-  EXPECT_EQ(r.out,
-            "B1  USD\n  account_balance: 1.50  valid: 1.00  frozen: 0.25  tax: 2.00\n"
-            "  cash_balance:    3.00  valid: 4.00\n  grant_balance:   5.00  valid: 6.12\n");
-  EXPECT_EQ(r.err, "payment_portfolio_type: SHARED (BC has financial portfolio enabled)\n");
+      "grant_balance":5,"valid_grant_balance":6.125,"payment_portfolio_type":"SHARED"})",
+       "B1  USD\n  account_balance: 1.50  valid: 1.00  frozen: 0.25  tax: 2.00\n"
+       "  cash_balance:    3.00  valid: 4.00\n  grant_balance:   5.00  valid: 6.12\n",
+       "payment_portfolio_type: SHARED (BC has financial portfolio enabled)\n"},
+  });
 }
 
 TEST(BcCost, QueryAndChecks) {
-  expectQueries(kCost, "/bc/account/cost/get/", "{}",
-                {
-                    {{}, {{"bc_id", "B1"}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}},
-                    {{"--keyword=shop"}, {{"filtering", R"({"keyword":"shop"})"}}},
-                    {{"--start-date=2026-01-01", "--end-date=2026-01-31"},
-                     {{"filtering", R"({"start_date":"2026-01-01","end_date":"2026-01-31"})"}}},
-                    {{"--page=0", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
-                    {{"--page=2", "--page-size=50"}, {{"page", "2"}, {"page_size", "50"}}},
-                });
+  const std::string path = "/bc/account/cost/get/";
+  runCommandCases(
+      {
+          {{}, query(path, {{"bc_id", "B1"}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}), 0, "{}\n"},
+          {{"--keyword=shop"}, query(path, {{"filtering", R"({"keyword":"shop"})"}}), 0, "{}\n"},
+          {{"--start-date=2026-01-01", "--end-date=2026-01-31"},
+           query(path, {{"filtering", R"({"start_date":"2026-01-01","end_date":"2026-01-31"})"}}),
+           0,
+           "{}\n"},
+          {{"--page=0", "--page-size=0"}, query(path, {{"page", ""}, {"page_size", ""}}), 0, "{}\n"},
+          {{"--page=2", "--page-size=50"}, query(path, {{"page", "2"}, {"page_size", "50"}}), 0, "{}\n"},
+      },
+      {.prefix = kCost, .reply_path = path});
   runRefusals(kCost, {
-                            {{"--start-date=2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
-                            {{"--page=-1"}, "page must be ≥1, got -1"},
-                            {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                            {{"--page-size=-1"}, "page_size must be 1-50, got -1"},
-                            {{"--bc-id="}, "bc_id is required"},
-                        });
+                         {{"--start-date=2026-01-01"},
+                          "filtering.start_date and filtering.end_date must both be set or both be empty"},
+                         {{"--page=-1"}, "page must be ≥1, got -1"},
+                         {{"--page-size=51"}, "page_size must be 1-50, got 51"},
+                         {{"--page-size=-1"}, "page_size must be 1-50, got -1"},
+                         {{"--bc-id="}, "bc_id is required"},
+                     });
 }
 
 TEST(BcCost, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/bc/account/cost/get/", Reply::ok(R"({"cost_list":[
+  runHumanCases({
+      {kCost, R"({"cost_list":[
       {"advertiser_id":"a1","advertiser_name":"abcdefghijabcdefghijabcdefghijK","amount":-1376616,"cash_amount":-1.5,
        "grant_amount":0,"tax_amount":0.004,"currency":"USD"},
       {"advertiser_id":"a2","advertiser_name":"abcdefghijabcdefghijabcdefghij","currency":"USD"}],
       "transaction_summary":{"amount":-10,"cash_amount":-9,"grant_amount":-1,"tax_amount":0,"currency":"USD"},
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(joined(kCost, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "a1  abcdefghijabcdefghijabcdefghi…  amount=-1376616.00 cash=-1.50 grant=0.00 tax=0.00 USD\n"
-            "a2  abcdefghijabcdefghijabcdefghij  amount=0.00 cash=0.00 grant=0.00 tax=0.00 USD\n");
-  EXPECT_EQ(r.err,
-            "BC totals: amount=-10.00 cash=-9.00 grant=-1.00 tax=0.00 USD\n"
-            "page 1/1 (total=2, page_size=10)\n");
-
-  env.server().on("/bc/account/cost/get/", Reply::ok(R"({"cost_list":[],"transaction_summary":{"currency":"USD"},
-      "page_info":{"page":1}})"));
-  r = env.run(joined(kCost, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "BC totals: amount=0.00 cash=0.00 grant=0.00 tax=0.00 USD\nno cost records in the requested window\n");
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "a1  abcdefghijabcdefghijabcdefghi…  amount=-1376616.00 cash=-1.50 grant=0.00 tax=0.00 USD\n"
+       "a2  abcdefghijabcdefghijabcdefghij  amount=0.00 cash=0.00 grant=0.00 tax=0.00 USD\n",
+       "BC totals: amount=-10.00 cash=-9.00 grant=-1.00 tax=0.00 USD\n"
+       "page 1/1 (total=2, page_size=10)\n"},
+      {kCost, R"({"cost_list":[],"transaction_summary":{"currency":"USD"},
+      "page_info":{"page":1}})",
+       "", "BC totals: amount=0.00 cash=0.00 grant=0.00 tax=0.00 USD\nno cost records in the requested window\n"},
+  });
 }
 
 TEST(BcTransactionList, Query) {
-  std::string hundred;
-  for (int i = 0; i < 100; ++i) hundred += (i ? "," : "") + std::to_string(i);
-  expectQueries(kTx, "/bc/account/transaction/get/", "{}",
-                {
-                    {{}, {{"bc_id", "B1"}, {"transaction_level", ""}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}},
-                    {{"--transaction-types=ADD_BALANCE,REFUND", "--billing-types=CASH"},
-                     {{"transaction_level", ""},
-                      {"filtering", R"({"transaction_types":["ADD_BALANCE","REFUND"],"billing_types":["CASH"]})"}}},
-                    {{"--transaction-level=PAYMENT_PORTFOLIO", "--owner-of-account=SHARED_BY_OTHER_BUSINESS_CENTER",
-                      "--account-name=shop", "--start-time=2026-01-01 00:00:00", "--end-time=2026-01-02 00:00:00"},
-                     {{"transaction_level", "PAYMENT_PORTFOLIO"},
-                      {"filtering", R"({"owner_of_account":["SHARED_BY_OTHER_BUSINESS_CENTER"],"account_name":"shop","start_time":"2026-01-01 00:00:00","end_time":"2026-01-02 00:00:00"})"}}},
-                    {{"--account-ids=" + hundred}, {{"filtering", R"({"account_ids":[)" + [&] {
-                                                       std::string s;
-                                                       for (int i = 0; i < 100; ++i) s += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
-                                                       return s;
-                                                     }() + "]}"}}},
-                    {{"--page=0", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
-                    {{"--page=5", "--page-size=50"}, {{"page", "5"}, {"page_size", "50"}}},
-                });
+  const std::string path = "/bc/account/transaction/get/";
+  std::string hundred, hundredSent;
+  for (int i = 0; i < 100; ++i) {
+    hundred += (i ? "," : "") + std::to_string(i);
+    hundredSent += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  }
+  runCommandCases(
+      {
+          {{},
+           query(path,
+                 {{"bc_id", "B1"}, {"transaction_level", ""}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}),
+           0,
+           "{}\n"},
+          {{"--transaction-types=ADD_BALANCE,REFUND", "--billing-types=CASH"},
+           query(path, {{"transaction_level", ""},
+                        {"filtering", R"({"transaction_types":["ADD_BALANCE","REFUND"],"billing_types":["CASH"]})"}}),
+           0,
+           "{}\n"},
+          {{"--transaction-level=PAYMENT_PORTFOLIO", "--owner-of-account=SHARED_BY_OTHER_BUSINESS_CENTER",
+            "--account-name=shop", "--start-time=2026-01-01 00:00:00", "--end-time=2026-01-02 00:00:00"},
+           query(
+               path,
+               {{"transaction_level", "PAYMENT_PORTFOLIO"},
+                {"filtering",
+                 R"({"owner_of_account":["SHARED_BY_OTHER_BUSINESS_CENTER"],"account_name":"shop","start_time":"2026-01-01 00:00:00","end_time":"2026-01-02 00:00:00"})"}}),
+           0,
+           "{}\n"},
+          {{"--account-ids=" + hundred},
+           query(path, {{"filtering", R"({"account_ids":[)" + hundredSent + "]}"}}),
+           0,
+           "{}\n"},
+          {{"--page=0", "--page-size=0"}, query(path, {{"page", ""}, {"page_size", ""}}), 0, "{}\n"},
+          {{"--page=5", "--page-size=50"}, query(path, {{"page", "5"}, {"page_size", "50"}}), 0, "{}\n"},
+      },
+      {.prefix = kTx, .reply_path = path});
 }
 
 TEST(BcTransactionList, LocalChecks) {
@@ -127,42 +142,44 @@ TEST(BcTransactionList, LocalChecks) {
 }
 
 TEST(BcTransactionList, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/bc/account/transaction/get/", Reply::ok(R"({"transaction_list":[
+  runAnswerCases({
+      {with(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[
       {"create_time":"2026-01-01 10:00:00","transaction_type":"ADD_BALANCE","amount_type":"NEGATIVE","amount":12.5,
        "currency":"USD","billing_type":"CASH","timezone":"UTC","account_id":"a1","account_name":"abcdefghijabcdefghijabcde",
        "payment_portfolio_id":"P1","invoice_id":"I1"},
       {"create_time":"t","transaction_type":"REFUND","amount_type":"POSITIVE","amount":1,"currency":"EUR",
        "billing_type":"CREDIT","timezone":"UTC","account_id":"a2","account_name":"abcdefghijabcdefghij","payment_account_id":"PA"},
       {"create_time":"t","transaction_type":"BILL_PAYMENT","amount_type":"OTHER","amount":12.5,"currency":"USD"}],
-      "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})"));
-  auto r = env.run(joined(kTx, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "2026-01-01 10:00:00  ADD_BALANCE                 -12.50 USD  CASH/UTC  acct=a1(abcdefghijabcdefghi…)  portfolio=P1  invoice=I1\n"
-            "t  REFUND                      +1.00 EUR  CREDIT/UTC  acct=a2(abcdefghijabcdefghij)  portfolio=PA\n"
-            "t  BILL_PAYMENT                12.50 USD  /\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=3, page_size=10)\n");
-
-  env.server().on("/bc/account/transaction/get/", Reply::ok(R"({"transaction_list":[],"page_info":{"page":1}})"));
-  r = env.run(joined(kTx, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no transactions in the requested window\n");
-
-  env.server().on("/bc/account/transaction/get/", Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
-  r = env.run(kTx);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+      "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})"),
+       0,
+       "2026-01-01 10:00:00  ADD_BALANCE                 -12.50 USD  CASH/UTC  acct=a1(abcdefghijabcdefghi…)  "
+       "portfolio=P1  invoice=I1\n"
+       "t  REFUND                      +1.00 EUR  CREDIT/UTC  acct=a2(abcdefghijabcdefghij)  portfolio=PA\n"
+       "t  BILL_PAYMENT                12.50 USD  /\n",
+       "page 1/1 (total=3, page_size=10)\n"},
+      {with(kTx, {"--human"}), Reply::ok(R"({"transaction_list":[],"page_info":{"page":1}})"), 0, "",
+       "no transactions in the requested window\n"},
+      {kTx, rawJSON(R"({"code":0,"message":"OK"})"), 1, "", "Error: decode response: unexpected end of JSON input\n"},
+  });
 }
 
 TEST(BcTransactionSummary, QueryChecksAndHuman) {
-  expectQueries(kSummary, "/bc/transaction/get/", "{}",
-                {
-                    {{}, {{"bc_id", "B1"}, {"filtering", ""}}},
-                    {{"--funds-type=FUNDS_TYPE_CASH"}, {{"filtering", R"({"funds_type":["FUNDS_TYPE_CASH"]})"}}},
-                    {{"--start-date=2026-01-01", "--end-date=2026-01-02", "--page=1", "--page-size=50"},
-                     {{"filtering", R"({"start_date":"2026-01-01","end_date":"2026-01-02"})"}, {"page", "1"}, {"page_size", "50"}}},
-                });
+  const std::string path = "/bc/transaction/get/";
+  runCommandCases(
+      {
+          {{}, query(path, {{"bc_id", "B1"}, {"filtering", ""}}), 0, "{}\n"},
+          {{"--funds-type=FUNDS_TYPE_CASH"},
+           query(path, {{"filtering", R"({"funds_type":["FUNDS_TYPE_CASH"]})"}}),
+           0,
+           "{}\n"},
+          {{"--start-date=2026-01-01", "--end-date=2026-01-02", "--page=1", "--page-size=50"},
+           query(path, {{"filtering", R"({"start_date":"2026-01-01","end_date":"2026-01-02"})"},
+                        {"page", "1"},
+                        {"page_size", "50"}}),
+           0,
+           "{}\n"},
+      },
+      {.prefix = kSummary, .reply_path = path});
   runRefusals(kSummary, {
       {{"--funds-type=FUNDS_TYPE_CASH,CASH"}, R"(filtering.funds_type[1] "CASH" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT)"},
       {{"--end-date=2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
@@ -170,68 +187,57 @@ TEST(BcTransactionSummary, QueryChecksAndHuman) {
       {{"--page-size=51"}, "page_size must be 1-50, got 51"},
       {{"--bc-id="}, "bc_id is required"},
   });
-  ApiEnv env;
-  env.server().on("/bc/transaction/get/", Reply::ok(R"({"list":[
+  runHumanCases({
+      {kSummary, R"({"list":[
       {"date":"2026-01-01","amount":5,"currency":"USD","funds_type":"FUNDS_TYPE_CASH","invoice_id":"I1","invoice_serial_number":"S1","timezone":"UTC"},
       {"date":"2026-01-02","amount":-2.5,"currency":"USD","funds_type":"FUNDS_TYPE_GRANT","invoice_serial_number":"S2"}],
       "transaction_summary":{"amount_charged":7,"amount_paid":2.5,"currency":"USD"},
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(joined(kSummary, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "2026-01-01  5.00 USD  FUNDS_TYPE_CASH     invoice=I1  sn=S1  tz=UTC\n"
-            "2026-01-02  -2.50 USD  FUNDS_TYPE_GRANT  \n");
-  EXPECT_EQ(r.err, "totals: charged=7.00  paid=2.50  USD\npage 1/1 (total=2, page_size=10)\n");
-  env.server().on("/bc/transaction/get/", Reply::ok(R"({"list":[],"transaction_summary":{"currency":"EUR"}})"));
-  r = env.run(joined(kSummary, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "totals: charged=0.00  paid=0.00  EUR\nno transactions in the requested window\n");
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
+       "2026-01-01  5.00 USD  FUNDS_TYPE_CASH     invoice=I1  sn=S1  tz=UTC\n"
+       "2026-01-02  -2.50 USD  FUNDS_TYPE_GRANT  \n",
+       "totals: charged=7.00  paid=2.50  USD\npage 1/1 (total=2, page_size=10)\n"},
+      {kSummary, R"({"list":[],"transaction_summary":{"currency":"EUR"}})", "",
+       "totals: charged=0.00  paid=0.00  EUR\nno transactions in the requested window\n"},
+  });
 }
 
 TEST(BcTransfer, Bodies) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;
-  };
   const std::string head = R"({"bc_id":"B1","advertiser_id":"1234567890","transfer_type":"RECHARGE")";
-  const std::vector<Case> cases = {
-      {{"--cash-amount=100"}, head + R"(,"cash_amount":100,"request_id":"R1"})"},
-      {{"--use-amount-info", "--credit-amount=500"}, head + R"(,"amount_info":{"credit_amount":500},"request_id":"R1"})"},
-      {{"--use-amount-info"}, head + R"(,"amount_info":{},"request_id":"R1"})"},
-      {{"--cash-amount=0"}, head + R"(,"cash_amount":0,"request_id":"R1"})"},
-      {{"--grant-amount=-5", "--cash-amount=1.25"}, head + R"(,"cash_amount":1.25,"grant_amount":-5,"request_id":"R1"})"},
-      {{"--use-amount-info", "--cash-amount=1", "--grant-amount=2", "--credit-amount=3"},
-       head + R"(,"amount_info":{"cash_amount":1,"grant_amount":2,"credit_amount":3},"request_id":"R1"})"},
-      {{"--advertiser-id=A9", "--transfer-level=BC", "--payment-portfolio-id=P1"},
-       R"({"bc_id":"B1","transfer_level":"BC","advertiser_id":"A9","payment_portfolio_id":"P1","transfer_type":"RECHARGE","request_id":"R1"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/bc/transfer/", Reply::ok(R"({"bc_id":"B1"})"));
-    auto r = env.run(joined(kTransfer, c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B1\"\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.body, c.body);
-  }
-  ApiEnv env;
-  env.server().on("/bc/transfer/", Reply::ok("{}"));
-  ASSERT_EQ(env.run(joined(kTransfer, {"--cash-amount=1"}), "", {{"QUAZEL_ADVERTISER_ID", ""}}).status, 0);
-  EXPECT_EQ(env.server().only().body, R"({"bc_id":"B1","transfer_type":"RECHARGE","cash_amount":1,"request_id":"R1"})");
+  runBodyCases(
+      kTransfer, "/bc/transfer/",
+      {
+          {{"--cash-amount=100"}, "", head + R"(,"cash_amount":100,"request_id":"R1"})"},
+          {{"--use-amount-info", "--credit-amount=500"},
+           "",
+           head + R"(,"amount_info":{"credit_amount":500},"request_id":"R1"})"},
+          {{"--use-amount-info"}, "", head + R"(,"amount_info":{},"request_id":"R1"})"},
+          {{"--cash-amount=0"}, "", head + R"(,"cash_amount":0,"request_id":"R1"})"},
+          {{"--grant-amount=-5", "--cash-amount=1.25"},
+           "",
+           head + R"(,"cash_amount":1.25,"grant_amount":-5,"request_id":"R1"})"},
+          {{"--use-amount-info", "--cash-amount=1", "--grant-amount=2", "--credit-amount=3"},
+           "",
+           head + R"(,"amount_info":{"cash_amount":1,"grant_amount":2,"credit_amount":3},"request_id":"R1"})"},
+          {{"--advertiser-id=A9", "--transfer-level=BC", "--payment-portfolio-id=P1"},
+           "",
+           R"({"bc_id":"B1","transfer_level":"BC","advertiser_id":"A9","payment_portfolio_id":"P1","transfer_type":"RECHARGE","request_id":"R1"})"},
+      },
+      {.data = R"({"bc_id":"B1"})", .out = "{\n  \"bc_id\": \"B1\"\n}\n"});
+  runCommandCases({
+      {.args = with(kTransfer, {"--cash-amount=1"}),
+       .sent = Sent{.method = "POST",
+                    .path = "/bc/transfer/",
+                    .body = R"({"bc_id":"B1","transfer_type":"RECHARGE","cash_amount":1,"request_id":"R1"})"},
+       .out = "{}\n",
+       .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+  });
 }
 
 TEST(BcTransfer, CreditAmountNeedsAmountInfo) {
-  for (std::string extra : {"--dry-run", "--human"}) {
-    ApiEnv env;
-    auto r = env.run({"bc", "transfer", "--bc-id=B1", "--transfer-type=RECHARGE", "--credit-amount=500", extra});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err,
-              "Error: --credit-amount is only sent inside amount_info: add --use-amount-info (or leave --credit-amount out)\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  const std::string err =
+      "--credit-amount is only sent inside amount_info: add --use-amount-info (or leave --credit-amount out)";
+  runRefusals({"bc", "transfer", "--bc-id=B1", "--transfer-type=RECHARGE", "--credit-amount=500"},
+              {{{"--dry-run"}, err}, {{"--human"}, err}});
 }
 
 TEST(BcTransfer, DryRunAnnouncesTheRequestID) {
@@ -245,25 +251,28 @@ TEST(BcTransfer, DryRunAnnouncesTheRequestID) {
   EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B1\",\n  \"advertiser_id\": \"1234567890\",\n  \"payment_portfolio_id\": \"<&>\",\n"
                    "  \"transfer_type\": \"RECHARGE\",\n  \"cash_amount\": 100,\n  \"request_id\": \"" + id + "\"\n}\n");
   // Empty required values reach the checks only outside a dry run.
-  r = env.run({"bc", "transfer", "--bc-id=", "--transfer-type=", "--dry-run", "--request-id=R"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases({
+      {.args = {"bc", "transfer", "--bc-id=", "--transfer-type=", "--dry-run", "--request-id=R"},
+       .out = "{\n  \"bc_id\": \"\",\n  \"advertiser_id\": \"1234567890\",\n  \"transfer_type\": \"\",\n"
+              "  \"request_id\": \"R\"\n}\n",
+       .err = kBodyBanner},
+  });
   runRefusals({"bc", "transfer", "--request-id=R"}, {{{"--bc-id=", "--transfer-type=X"}, "bc_id is required"},
-                                                        {{"--bc-id=B", "--transfer-type="}, "transfer_type is required"}});
+                                                     {{"--bc-id=B", "--transfer-type="}, "transfer_type is required"}});
 }
 
 TEST(BcTransfer, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/bc/transfer/", Reply::ok(R"({"bc_id":"B1","advertiser_id":"A1","transaction_infos":[
+  runCommandCases({
+      {.args = with(kTransfer, {"--cash-amount=1", "--human"}),
+       .sent = Sent{.method = "POST", .path = "/bc/transfer/"},
+       .out = "X1  type=RECHARGE  payee=ADVERTISER/A1  remitter=BC/B1\n"
+              "X2  type=RECHARGE  payee=-  remitter=-\n",
+       .err = "transfer ok: bc=B1 advertiser=A1\n",
+       .reply = Reply::ok(R"({"bc_id":"B1","advertiser_id":"A1","transaction_infos":[
       {"transaction_id":"X1","transaction_type":"RECHARGE","payee_account":{"account_type":"ADVERTISER","account_id":"A1"},
        "remitter_account":{"account_type":"BC","account_id":"B1"}},
-      {"transaction_id":"X2","transaction_type":"RECHARGE"}]})"));
-  auto r = env.run(joined(kTransfer, {"--cash-amount=1", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "transfer ok: bc=B1 advertiser=A1\n");
-  EXPECT_EQ(r.out,
-            "X1  type=RECHARGE  payee=ADVERTISER/A1  remitter=BC/B1\n"
-            "X2  type=RECHARGE  payee=-  remitter=-\n");
+      {"transaction_id":"X2","transaction_type":"RECHARGE"}]})")},
+  });
 }
 
 }  // namespace QZ_TU

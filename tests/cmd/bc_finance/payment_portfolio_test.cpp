@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cmd/bc_finance/finance_test_util.hpp"
+#include "support/cases.hpp"
 #include "support/expect.hpp"
 #include "support/runner.hpp"
 
@@ -22,30 +23,34 @@ std::string ids(int n, int emptyAt = -1) {
 }
 
 TEST(BcPaymentPortfolio, ListQuery) {
-  expectQueries(kList, "/payment_portfolio/get/", "{}",
-                {
-                    {{}, {{"bc_id", "B1"}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}},
-                    {{"--bc-related=false"}, {{"filtering", R"({"bc_related":false})"}}},
-                    {{"--payment-portfolio-ids=" + ids(10), "--payment-portfolio-type=SHARED", "--bc-related"},
-                     {{"filtering", R"({"payment_portfolio_ids":["100","101","102","103","104","105","106","107","108","109"],"payment_portfolio_type":"SHARED","bc_related":true})"}}},
-                    {{"--page=0", "--page-size=0"}, {{"page", ""}, {"page_size", ""}}},
-                    {{"--page=2", "--page-size=50"}, {{"page", "2"}, {"page_size", "50"}}},
-                });
+  const std::string path = "/payment_portfolio/get/";
+  runCommandCases(
+      {
+          {{}, query(path, {{"bc_id", "B1"}, {"filtering", ""}, {"page", ""}, {"page_size", ""}}), 0, "{}\n"},
+          {{"--bc-related=false"}, query(path, {{"filtering", R"({"bc_related":false})"}}), 0, "{}\n"},
+          {{"--payment-portfolio-ids=" + ids(10), "--payment-portfolio-type=SHARED", "--bc-related"},
+           query(
+               path,
+               {{"filtering",
+                 R"({"payment_portfolio_ids":["100","101","102","103","104","105","106","107","108","109"],"payment_portfolio_type":"SHARED","bc_related":true})"}}),
+           0,
+           "{}\n"},
+          {{"--page=0", "--page-size=0"}, query(path, {{"page", ""}, {"page_size", ""}}), 0, "{}\n"},
+          {{"--page=2", "--page-size=50"}, query(path, {{"page", "2"}, {"page_size", "50"}}), 0, "{}\n"},
+      },
+      {.prefix = kList, .reply_path = path});
   runRefusals(kList, {
-                            {{"--payment-portfolio-ids=" + ids(11)}, "filtering.payment_portfolio_ids max is 10, got 11"},
-                            {{"--payment-portfolio-type=shared"},
-                             R"(filtering.payment_portfolio_type "shared" invalid; must be SHARED / NON_SHARED)"},
-                            {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                            {{"--page-size=-1"}, "page_size must be 1-50, got -1"},
-                            {{"--page=-1"}, "page must be ≥1, got -1"},
-                            {{"--bc-id="}, "bc_id is required"},
-                        });
+                         {{"--payment-portfolio-ids=" + ids(11)}, "filtering.payment_portfolio_ids max is 10, got 11"},
+                         {{"--payment-portfolio-type=shared"},
+                          R"(filtering.payment_portfolio_type "shared" invalid; must be SHARED / NON_SHARED)"},
+                         {{"--page-size=51"}, "page_size must be 1-50, got 51"},
+                         {{"--page-size=-1"}, "page_size must be 1-50, got -1"},
+                         {{"--page=-1"}, "page must be ≥1, got -1"},
+                         {{"--bc-id="}, "bc_id is required"},
+                     });
 }
 
 TEST(BcPaymentPortfolio, ListHumanLayout) {
-  struct Case {
-    std::string data, out, err;
-  };
   const std::string one = R"({"payment_portfolio_id":"P1","payment_portfolio_name":"abcdefghijabcdefghijabcdefghijK",
       "payment_portfolio_type":"SHARED","linked_advertiser_account_count":3,"user_count":2,
       "cash_balance_list":[{"currency":"USD","amount":10.5},{"currency":"EUR","amount":-1}],
@@ -56,48 +61,45 @@ TEST(BcPaymentPortfolio, ListHumanLayout) {
       "  cash:    10.50 USD\n  cash:    -1.00 EUR\n"
       "  credit:  alloc=100.00 used=20.25 avail=79.75 min_pct=0.1235\n";
   const std::string p2 = "P2  plain                           type=NON_SHARED  linked_acct=0  users=0\n";
-  const std::vector<Case> cases = {
-      {R"({"payment_portfolio_list":[)" + one + R"(],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
+  runHumanCases({
+      {kList,
+       R"({"payment_portfolio_list":[)" + one +
+           R"(],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
        p1, "page 1/1 (total=1, page_size=10)\n"},
-      {R"({"payment_portfolio_list":[],"payment_portfolios":[)" + two + "]}", p2, ""},
-      {R"({"payment_portfolio_list":[)" + two + R"(],"payment_portfolios":[)" + one + "]}", p2, ""},
-      {R"({"payment_portfolios":[]})", "", "no payment portfolios returned\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/payment_portfolio/get/", Reply::ok(c.data));
-    auto r = env.run(joined(kList, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+      {kList, R"({"payment_portfolio_list":[],"payment_portfolios":[)" + two + "]}", p2, ""},
+      {kList, R"({"payment_portfolio_list":[)" + two + R"(],"payment_portfolios":[)" + one + "]}", p2, ""},
+      {kList, R"({"payment_portfolios":[]})", "", "no payment portfolios returned\n"},
+  });
 }
 
 TEST(BcPaymentPortfolio, CreateAndAttach) {
-  ApiEnv env;
-  env.server().on("/payment_portfolio/create/",
-                  Reply::ok(R"({"payment_portfolio_id":"P9","payment_portfolio_type":"SHARED"})"));
-  auto r = env.run(joined(kCreate, {"--advertiser-ids=1,2", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "portfolio created: id=P9 type=SHARED\n");
-  EXPECT_EQ(r.out, "P9\n");
-  EXPECT_EQ(env.server().only().body, R"({"payment_portfolio_name":"P","advertiser_ids":["1","2"]})");
-  r = env.run(joined(kCreate, {"--advertiser-ids=1", "--type=SHARED", "--dry-run"}));
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"payment_portfolio_name\": \"P\",\n  \"advertiser_ids\": [\n    \"1\"\n  ],\n"
-                   "  \"payment_portfolio_type\": \"SHARED\"\n}\n");
-
-  env.server().on("/payment_portfolio/advertiser/update/", Reply::ok(R"({"ok":true})"));
-  r = env.run(joined(kAttach, {"--advertiser-ids=1,2,3"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"ok\": true\n}\n");
-  EXPECT_EQ(env.server().requests().back().body, R"({"payment_portfolio_id":"P1","advertiser_ids":["1","2","3"]})");
-  r = env.run(joined(kAttach, {"--advertiser-ids=1,2,3", "--human"}));
-  EXPECT_EQ(r.out, "attached 3 advertiser(s) to portfolio P1\n");
-  EXPECT_EQ(r.err, "OK\nverify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=P1\n");
-  r = env.run(joined(kAttach, {"--advertiser-ids=1", "--dry-run"}));
-  EXPECT_EQ(r.out, "{\n  \"payment_portfolio_id\": \"P1\",\n  \"advertiser_ids\": [\n    \"1\"\n  ]\n}\n");
-  EXPECT_EQ(env.server().requests().size(), 3u);
+  auto post = [](const std::string& path, const std::string& body) {
+    return Sent{.method = "POST", .path = path, .body = body};
+  };
+  const std::string attach = R"({"payment_portfolio_id":"P1","advertiser_ids":["1","2","3"]})";
+  runCommandCases({
+      {.args = with(kCreate, {"--advertiser-ids=1,2", "--human"}),
+       .sent = post("/payment_portfolio/create/", R"({"payment_portfolio_name":"P","advertiser_ids":["1","2"]})"),
+       .out = "P9\n",
+       .err = "portfolio created: id=P9 type=SHARED\n",
+       .reply = Reply::ok(R"({"payment_portfolio_id":"P9","payment_portfolio_type":"SHARED"})")},
+      {.args = with(kCreate, {"--advertiser-ids=1", "--type=SHARED", "--dry-run"}),
+       .out = "{\n  \"payment_portfolio_name\": \"P\",\n  \"advertiser_ids\": [\n    \"1\"\n  ],\n"
+              "  \"payment_portfolio_type\": \"SHARED\"\n}\n",
+       .err = kBodyBanner},
+      {.args = with(kAttach, {"--advertiser-ids=1,2,3"}),
+       .sent = post("/payment_portfolio/advertiser/update/", attach),
+       .out = "{\n  \"ok\": true\n}\n",
+       .reply = Reply::ok(R"({"ok":true})")},
+      {.args = with(kAttach, {"--advertiser-ids=1,2,3", "--human"}),
+       .sent = post("/payment_portfolio/advertiser/update/", attach),
+       .out = "attached 3 advertiser(s) to portfolio P1\n",
+       .err = "OK\nverify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=P1\n",
+       .reply = Reply::ok(R"({"ok":true})")},
+      {.args = with(kAttach, {"--advertiser-ids=1", "--dry-run"}),
+       .out = "{\n  \"payment_portfolio_id\": \"P1\",\n  \"advertiser_ids\": [\n    \"1\"\n  ]\n}\n",
+       .err = kBodyBanner},
+  });
 }
 
 TEST(BcPaymentPortfolio, CreateAndAttachChecks) {
@@ -117,59 +119,51 @@ TEST(BcPaymentPortfolio, CreateAndAttachChecks) {
 }
 
 TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
-  struct Case {
-    std::vector<std::string> cmd;
-    std::string path, data, out, none;
-  };
+  const std::vector<std::string> advertisers = {"bc", "payment-portfolio", "advertiser", "list", "--portfolio-id=P1"};
+  const std::vector<std::string> users = {"bc", "payment-portfolio", "user", "get", "--portfolio-id=P1"};
   const std::string longName(60, 'n');
-  const std::vector<Case> cases = {
-      {{"bc", "payment-portfolio", "advertiser", "list", "--portfolio-id=P1"}, "/payment_portfolio/advertiser/get/",
-       R"({"advertiser_list":[{"advertiser_id":"a1","advertiser_name":")" + longName + R"("}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       "a1  " + longName.substr(0, 49) + "…\n", "no advertisers attached to this portfolio\n"},
-      {{"bc", "payment-portfolio", "user", "get", "--portfolio-id=P1"}, "/payment_portfolio/user/get/",
-       R"({"users":[{"user_id":"u1","user_name":"Ann"}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       "u1  Ann\n", "no users authorized on this portfolio\n"},
-  };
-  for (const auto& c : cases) {
-    expectQueries(c.cmd, c.path, "{}",
-                  {{{}, {{"payment_portfolio_id", "P1"}, {"page", ""}, {"page_size", ""}}},
-                   {{"--page=3", "--page-size=50"}, {{"page", "3"}, {"page_size", "50"}}}});
-    runRefusals(c.cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
-                           {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                           {{"--portfolio-id="}, "payment_portfolio_id is required"}});
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(joined(c.cmd, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "page 1/1 (total=1, page_size=10)\n");
-    env.server().on(c.path, Reply::ok("{}"));
-    r = env.run(joined(c.cmd, {"--human"}));
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.none);
+  std::vector<CommandCase> queries;
+  for (const auto& [cmd, path] : {std::pair{advertisers, "/payment_portfolio/advertiser/get/"},
+                                  std::pair{users, "/payment_portfolio/user/get/"}}) {
+    queries.push_back({cmd, query(path, {{"payment_portfolio_id", "P1"}, {"page", ""}, {"page_size", ""}}), 0, "{}\n"});
+    queries.push_back(
+        {with(cmd, {"--page=3", "--page-size=50"}), query(path, {{"page", "3"}, {"page_size", "50"}}), 0, "{}\n"});
+    runRefusals(cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
+                      {{"--page-size=51"}, "page_size must be 1-50, got 51"},
+                      {{"--portfolio-id="}, "payment_portfolio_id is required"}});
   }
+  runCommandCases(queries);
+  runHumanCases({
+      {advertisers,
+       R"({"advertiser_list":[{"advertiser_id":"a1","advertiser_name":")" + longName +
+           R"("}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
+       "a1  " + longName.substr(0, 49) + "…\n", "page 1/1 (total=1, page_size=10)\n"},
+      {advertisers, "{}", "", "no advertisers attached to this portfolio\n"},
+      {users,
+       R"({"users":[{"user_id":"u1","user_name":"Ann"}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
+       "u1  Ann\n", "page 1/1 (total=1, page_size=10)\n"},
+      {users, "{}", "", "no users authorized on this portfolio\n"},
+  });
 }
 
 TEST(BcCreditLine, BodyDryRunAndHuman) {
-  ApiEnv env;
-  auto r = env.run(joined(kCredit, {"--portfolio-ids=P1,P2", "--percentages=0.6,0.4", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out,
-            "{\n  \"allocation_details\": [\n    {\n      \"payment_portfolio_id\": \"P1\",\n"
-            "      \"allocation_percentage\": 0.6\n    },\n    {\n      \"payment_portfolio_id\": \"P2\",\n"
-            "      \"allocation_percentage\": 0.4\n    }\n  ]\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  env.server().on("/payment_portfolio/credit_line/update/", Reply::ok("{}"));
-  r = env.run(joined(kCredit, {"--portfolio-ids=P1", "--portfolio-ids=P2", "--percentages=0", "--percentages=1", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "allocated credit across 2 portfolio(s)\n");
-  EXPECT_EQ(r.err, "OK\nverify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=<P>\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.path, "/payment_portfolio/credit_line/update/");
-  EXPECT_EQ(req.body,
-            R"({"allocation_details":[{"payment_portfolio_id":"P1","allocation_percentage":0},{"payment_portfolio_id":"P2","allocation_percentage":1}]})");
+  runCommandCases({
+      {.args = with(kCredit, {"--portfolio-ids=P1,P2", "--percentages=0.6,0.4", "--dry-run"}),
+       .out = "{\n  \"allocation_details\": [\n    {\n      \"payment_portfolio_id\": \"P1\",\n"
+              "      \"allocation_percentage\": 0.6\n    },\n    {\n      \"payment_portfolio_id\": \"P2\",\n"
+              "      \"allocation_percentage\": 0.4\n    }\n  ]\n}\n",
+       .err = kBodyBanner},
+      {.args =
+           with(kCredit, {"--portfolio-ids=P1", "--portfolio-ids=P2", "--percentages=0", "--percentages=1", "--human"}),
+       .sent =
+           Sent{
+               .method = "POST",
+               .path = "/payment_portfolio/credit_line/update/",
+               .body =
+                   R"({"allocation_details":[{"payment_portfolio_id":"P1","allocation_percentage":0},{"payment_portfolio_id":"P2","allocation_percentage":1}]})"},
+       .out = "allocated credit across 2 portfolio(s)\n",
+       .err = "OK\nverify with: qzcli bc payment-portfolio list --bc-id=<BC> --payment-portfolio-ids=<P>\n"},
+  });
 }
 
 TEST(BcCreditLine, Checks) {
@@ -191,11 +185,12 @@ TEST(BcCreditLine, Checks) {
       {{"--portfolio-ids=P1,,P3", "--percentages=0.1,0.2,7"}, "allocation_details[1].payment_portfolio_id is empty"},
       {{"--portfolio-ids=" + eleven, "--percentages=" + elevenShares}, "allocation_details max is 10, got 11"},
   });
-  ApiEnv env;
-  env.server().on("/payment_portfolio/credit_line/update/", Reply::ok("{}"));
-  auto r = env.run(joined(kCredit, {"--portfolio-ids=" + eleven.substr(0, eleven.rfind(',')),
-                                    "--percentages=" + elevenShares.substr(5)}));
-  EXPECT_EQ(r.status, 0) << r.err;
+  // Ten are allowed.
+  runCommandCases({
+      {with(kCredit,
+            {"--portfolio-ids=" + eleven.substr(0, eleven.rfind(',')), "--percentages=" + elevenShares.substr(5)}),
+       Sent{.method = "POST", .path = "/payment_portfolio/credit_line/update/"}, 0, "{}\n"},
+  });
 }
 
 }  // namespace QZ_TU

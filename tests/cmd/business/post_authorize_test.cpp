@@ -20,74 +20,52 @@ std::vector<std::string> cmd(const std::string& verb, const std::vector<std::str
 }
 
 TEST(BusinessPostAuthorize, RequestsOfTheFourCommands) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string method, path, body, query;
+  auto post = [](const std::string& path, const std::string& body) {
+    return Sent{.method = "POST", .path = path, .raw_query = "", .body = body, .token = "user-tok"};
   };
-  const std::vector<Case> cases = {
-      {cmd("extend", {"--item-id=I"}), "POST", "/business/post/authorize/", R"({"business_id":"B","item_id":"I"})", ""},
-      {cmd("extend", {"--item-id=I", "--authorization-days=-7"}), "POST", "/business/post/authorize/",
-       R"({"business_id":"B","item_id":"I","authorization_days":-7})", ""},
-      {cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}), "POST", "/business/post/authorize/setting/",
-       R"({"business_id":"B","item_id":"I","is_ad_promotable":false})", ""},
-      {cmd("setting", {"--item-id=I", "--is-ad-promotable", "--authorization-days=30"}), "POST",
-       "/business/post/authorize/setting/", R"({"business_id":"B","item_id":"I","is_ad_promotable":true,"authorization_days":30})",
-       ""},
-      {cmd("delete", {"--item-id=I"}), "POST", "/business/post/authorize/delete/", R"({"business_id":"B","item_id":"I"})", ""},
-      {cmd("status", {"--item-id=I"}), "GET", "/business/post/authorize/status/", "", "business_id=B&item_id=I"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.body, c.body);
-    EXPECT_EQ(req.raw_query, c.query);
-    EXPECT_EQ(req.header("Access-Token"), "user-tok");
-    EXPECT_EQ(r.out, "{}\n");
-  }
+  runCommandCases({
+      {cmd("extend", {"--item-id=I"}), post("/business/post/authorize/", R"({"business_id":"B","item_id":"I"})"), 0,
+       "{}\n"},
+      {cmd("extend", {"--item-id=I", "--authorization-days=-7"}),
+       post("/business/post/authorize/", R"({"business_id":"B","item_id":"I","authorization_days":-7})"), 0, "{}\n"},
+      {cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}),
+       post("/business/post/authorize/setting/", R"({"business_id":"B","item_id":"I","is_ad_promotable":false})"), 0,
+       "{}\n"},
+      {cmd("setting", {"--item-id=I", "--is-ad-promotable", "--authorization-days=30"}),
+       post("/business/post/authorize/setting/",
+            R"({"business_id":"B","item_id":"I","is_ad_promotable":true,"authorization_days":30})"),
+       0, "{}\n"},
+      {cmd("delete", {"--item-id=I"}), post("/business/post/authorize/delete/", R"({"business_id":"B","item_id":"I"})"),
+       0, "{}\n"},
+      {cmd("status", {"--item-id=I"}),
+       Sent{.method = "GET",
+            .path = "/business/post/authorize/status/",
+            .raw_query = "business_id=B&item_id=I",
+            .body = "",
+            .token = "user-tok"},
+       0, "{}\n"},
+  });
 }
 
 TEST(BusinessPostAuthorize, DryRunsPrintWhateverTheFlagsHold) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}),
+  runDryRunCases({
+      {cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}), kBodyBanner,
        "{\n  \"business_id\": \"B\",\n  \"item_id\": \"I\",\n  \"is_ad_promotable\": false\n}\n"},
-      {cmd("extend", {"--item-id=<I>"}), "{\n  \"business_id\": \"B\",\n  \"item_id\": \"<I>\"\n}\n"},
-      {cmd("delete", {"--item-id=<I>"}), "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\\u003cI\\u003e\"\n}\n"},
-      {cmd("delete", {"--item-id="}), "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto args = c.args;
-    args.push_back("--dry-run");
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+      {cmd("extend", {"--item-id=<I>"}), kBodyBanner, "{\n  \"business_id\": \"B\",\n  \"item_id\": \"<I>\"\n}\n"},
+      {cmd("delete", {"--item-id=<I>"}), kBodyBanner,
+       "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\\u003cI\\u003e\"\n}\n"},
+      {cmd("delete", {"--item-id="}), kBodyBanner, "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\"\n}\n"},
+  });
 }
 
 TEST(BusinessPostAuthorize, LocalChecks) {
   runRefusals({}, {
-      {cmd("delete", {"--item-id="}), "item_id is required"},
-      {cmd("extend", {"--item-id=I", "--business-id="}), "business_id is required"},
-      {cmd("status", {"--item-id="}), "item_id is required"},
-  });
-  // the library refuses the missing required boolean
-  ApiEnv env;
-  auto r = env.run(cmd("setting", {"--item-id=I"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("is-ad-promotable"), std::string::npos) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
+                      {cmd("delete", {"--item-id="}), "item_id is required"},
+                      {cmd("extend", {"--item-id=I", "--business-id="}), "business_id is required"},
+                      {cmd("status", {"--item-id="}), "item_id is required"},
+                      // the library refuses the missing required boolean
+                      {cmd("setting", {"--item-id=I"}), "required flag(s) \"is-ad-promotable\" not set"},
+                  });
 }
 
 TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {
@@ -95,30 +73,19 @@ TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {
   const std::string full = R"({"item_id":"I","auth_code":")" + code25 +
                            R"(","auth_code_start_time":"s","auth_code_end_time":"e","authorization_days":30,
                               "auth_code_status":"NOT_USED"})";
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out;
-  };
-  const std::vector<Case> cases = {
-      {cmd("extend", {"--item-id=I"}), full, "item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n"},
+  runHumanCases({
+      {cmd("extend", {"--item-id=I"}), full,
+       "item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n", ""},
       {cmd("setting", {"--item-id=I", "--is-ad-promotable=true"}), full,
-       "enabled  item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n"},
-      {cmd("setting", {"--item-id=flag-item", "--is-ad-promotable=false"}), "{}", "disabled  item_id=flag-item\n"},
-      {cmd("status", {"--item-id=I"}), full, "item_id=I  status=NOT_USED  days=30  start=s  end=e\nauth_code=" + code25 + "\n"},
+       "enabled  item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n", ""},
+      {cmd("setting", {"--item-id=flag-item", "--is-ad-promotable=false"}), "{}", "disabled  item_id=flag-item\n", ""},
+      {cmd("status", {"--item-id=I"}), full,
+       "item_id=I  status=NOT_USED  days=30  start=s  end=e\nauth_code=" + code25 + "\n", ""},
       {cmd("status", {"--item-id=I"}), R"({"item_id":"I","auth_code_status":"EXPIRED"})",
-       "item_id=I  status=EXPIRED  days=0  start=  end=\n"},
-      {cmd("delete", {"--item-id=I"}), R"({"item_id":"I","auth_code_status":"DELETED"})", "item_id=I  status=DELETED\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto args = c.args;
-    args.push_back("--human");
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-  }
+       "item_id=I  status=EXPIRED  days=0  start=  end=\n", ""},
+      {cmd("delete", {"--item-id=I"}), R"({"item_id":"I","auth_code_status":"DELETED"})", "item_id=I  status=DELETED\n",
+       ""},
+  });
 }
 
 }  // namespace QZ_TU

@@ -13,55 +13,40 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(QcmStatus, SendsTheQueryAndPrintsTheRawData) {
-  ApiEnv env;
-  const std::string data = R"({"video_id":"v1","auth_status":"WAITING","extra":{"b":1,"a":2}})";
-  env.server().on("/qcm/qz_video/status/", Reply::ok(data));
-  auto r = env.run({"qcm", "status", "--video-id=v1", "--qcm-account-id=acc 1"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"video_id\": \"v1\",\n  \"auth_status\": \"WAITING\",\n  \"extra\": {\n    \"b\": 1,\n"
-                   "    \"a\": 2\n  }\n}\n");
-  EXPECT_EQ(r.err, "");
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "GET");
-  EXPECT_EQ(req.path, "/qcm/qz_video/status/");
-  EXPECT_EQ(req.raw_query, "qcm_account_id=acc+1&video_id=v1");
-  EXPECT_EQ(req.header("Access-Token"), kTestToken);
+  runCommandCases({
+      {.args = {"qcm", "status", "--video-id=v1", "--qcm-account-id=acc 1"},
+       .sent = Sent{.method = "GET", .path = "/qcm/qz_video/status/", .raw_query = "qcm_account_id=acc+1&video_id=v1"},
+       .out = "{\n  \"video_id\": \"v1\",\n  \"auth_status\": \"WAITING\",\n  \"extra\": {\n    \"b\": 1,\n"
+              "    \"a\": 2\n  }\n}\n",
+       .reply = Reply::ok(R"({"video_id":"v1","auth_status":"WAITING","extra":{"b":1,"a":2}})"),
+       .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+  });
 }
 
 TEST(QcmStatus, HumanLayout) {
-  struct Case {
-    std::string data, out;
-  };
-  const Case cases[] = {
-      {R"({"video_id":"v1","auth_status":"WAITING","auth_status_updated_time":"2025-01-02 03:04:05",)"
+  const std::vector<std::string> status = {"qcm", "status", "--video-id=v1", "--qcm-account-id=a"};
+  runHumanCases({
+      {status,
+       R"({"video_id":"v1","auth_status":"WAITING","auth_status_updated_time":"2025-01-02 03:04:05",)"
        R"("requested_authorization_days":30,"num_remaining_request":2})",
-       "video_id=v1  auth_status=WAITING  updated=2025-01-02 03:04:05  req_days=30\n  num_remaining_request=2\n"},
-      {R"({"video_id":"v1","auth_status":"REJECTED","num_remaining_request":0})",
-       "video_id=v1  auth_status=REJECTED  updated=  req_days=0\n"},
-      {R"({"video_id":"v1","auth_status":"ACCEPTED","requested_authorization_days":7,"auth_code":"#code",)"
+       "video_id=v1  auth_status=WAITING  updated=2025-01-02 03:04:05  req_days=30\n  num_remaining_request=2\n", ""},
+      {status, R"({"video_id":"v1","auth_status":"REJECTED","num_remaining_request":0})",
+       "video_id=v1  auth_status=REJECTED  updated=  req_days=0\n", ""},
+      {status,
+       R"({"video_id":"v1","auth_status":"ACCEPTED","requested_authorization_days":7,"auth_code":"#code",)"
        R"("auth_code_status":"VALID","auth_code_start_time":"2025-01-01","auth_code_end_time":"2025-01-08"})",
        "video_id=v1  auth_status=ACCEPTED  updated=  req_days=7\n"
-       "  auth_code=#code  status=VALID  valid=2025-01-01..2025-01-08\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/qcm/qz_video/status/", Reply::ok(c.data));
-    auto r = env.run({"qcm", "status", "--video-id=v1", "--qcm-account-id=a", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, "");
-  }
+       "  auth_code=#code  status=VALID  valid=2025-01-01..2025-01-08\n",
+       ""},
+  });
 }
 
 TEST(QcmStatus, EmptyValuesFailInOrderAndSendNothing) {
   runRefusals({}, {
-      {{"qcm", "status", "--video-id=", "--qcm-account-id="}, "video_id is required"},
-      {{"qcm", "status", "--video-id=v", "--qcm-account-id="}, "qcm_account_id is required"},
-  });
-  ApiEnv env;
-  auto r = env.run({"qcm", "status", "--video-id=v"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("qcm-account-id"), std::string::npos) << r.err;
+                      {{"qcm", "status", "--video-id=", "--qcm-account-id="}, "video_id is required"},
+                      {{"qcm", "status", "--video-id=v", "--qcm-account-id="}, "qcm_account_id is required"},
+                      {{"qcm", "status", "--video-id=v"}, "required flag(s) \"qcm-account-id\" not set"},
+                  });
 }
 
 }  // namespace QZ_TU

@@ -39,11 +39,6 @@ const std::string kAnchorSent =
     R"({"anchor_name":"WEB_DESTINATION","anchor_title":"WATCH_NOW","anchor_type":"WEB_ANCHOR","call_to_action":{"landing_page_url":"https://l/?a=1\u0026b=2"},)"
     R"("category_label_id":12345678901234567890123,"country_code":"US","qzo_qcm_account_id":"B","upload_type":"UPLOAD_BY_URL"})";
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(QzoCampaign, Requests) {
   const std::vector<RequestCase> cases = {
       {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), "POST", "/qzo/qcm/anchor/create/", {},
@@ -102,43 +97,38 @@ TEST(QzoCampaign, Requests) {
 }
 
 // The ten number filters: sent only when given (0 included), in plain shortest decimals.
+// The ten number filters: sent only when given (0 included), in plain shortest decimals.
 TEST(QzoCampaign, DiscoverNumberFilters) {
-  struct Case {
-    std::string flag, value, key, sent;
+  auto filter = [](const std::string& flag, const std::string& key, const std::string& sent) {
+    return CommandCase{.args = {flag},
+                       .sent = Sent{.method = "GET",
+                                    .path = "/qzo/qcm/creator/discover/",
+                                    .query = std::map<std::string, std::string>{{"qzo_qcm_account_id", "acc"},
+                                                                                {"country_codes", R"(["US","CA"])"},
+                                                                                {key, sent}}},
+                       .out = "{}\n"};
   };
-  const Case cases[] = {
-      {"min-followers", "0", "min_followers", "0"},
-      {"max-followers", "1000000", "max_followers", "1000000"},
-      {"min-creator-price", "100", "min_creator_price", "100"},
-      {"max-creator-price", "99.5", "max_creator_price", "99.5"},
-      {"min-avg-views", "2.5e6", "min_avg_views", "2500000"},
-      {"max-avg-views", "1e21", "max_avg_views", "1000000000000000000000"},
-      {"min-median-views", "0.1", "min_median_views", "0.1"},
-      {"max-median-views", "-3", "max_median_views", "-3"},
-      {"min-engagement-rate", "0.05", "min_engagement_rate", "0.05"},
-      {"max-engagement-rate", "1e-7", "max_engagement_rate", "0.0000001"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok("{}"));
-    auto r = env.run(with(kDiscover, {"--" + c.flag + "=" + c.value}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto q = queryOf(env.server().only());
-    EXPECT_EQ(q, (std::map<std::string, std::string>{
-                     {"qzo_qcm_account_id", "acc"}, {"country_codes", R"(["US","CA"])"}, {c.key, c.sent}}))
-        << c.flag;
-  }
+  runCommandCases(
+      {
+          filter("--min-followers=0", "min_followers", "0"),
+          filter("--max-followers=1000000", "max_followers", "1000000"),
+          filter("--min-creator-price=100", "min_creator_price", "100"),
+          filter("--max-creator-price=99.5", "max_creator_price", "99.5"),
+          filter("--min-avg-views=2.5e6", "min_avg_views", "2500000"),
+          filter("--max-avg-views=1e21", "max_avg_views", "1000000000000000000000"),
+          filter("--min-median-views=0.1", "min_median_views", "0.1"),
+          filter("--max-median-views=-3", "max_median_views", "-3"),
+          filter("--min-engagement-rate=0.05", "min_engagement_rate", "0.05"),
+          filter("--max-engagement-rate=1e-7", "max_engagement_rate", "0.0000001"),
+      },
+      {.prefix = kDiscover});
 }
 
 TEST(QzoCampaign, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;
-  };
   const std::string anchorLine = "an1  WEB_DESTINATION  status=DRAFT  type=WEB_ANCHOR/DESTINATION  country=US\n";
   const std::string anchor =
       R"({"anchor_id":"an1","anchor_name":"WEB_DESTINATION","status":"DRAFT","anchor_type":"WEB_ANCHOR","anchor_sub_type":"DESTINATION","country_code":"US"})";
-  const std::vector<Case> cases = {
+  runHumanCases({
       {with(kAnchorCreate, {"--body=" + kAnchorBody}), anchor, anchorLine, "anchor created: an1\n"},
       {kAnchorGet, R"({"anchors":[)" + anchor + R"(],"page_info":{"page":1,"total_page":1,"total_number":1}})",
        anchorLine, ""},
@@ -149,7 +139,8 @@ TEST(QzoCampaign, HumanLayouts) {
        "cp  N  type=CAMPAIGN  invite=https://i\n", "campaign created/updated: cp\nfailed handles: [x y]\n"},
       {kCampaignCreate, R"({"campaign_id":"cp","failed_handle_names":[]})", "cp    type=  invite=\n",
        "campaign created/updated: cp\n"},
-      {kCampaignUpdate, R"({"campaign_id":"cp","campaign_name":"N","campaign_type":"CAMPAIGN","failed_handle_names":["z"]})",
+      {kCampaignUpdate,
+       R"({"campaign_id":"cp","campaign_name":"N","campaign_type":"CAMPAIGN","failed_handle_names":["z"]})",
        "cp  N  type=CAMPAIGN  invite=\n", "campaign updated: cp\nfailed handles: [z]\n"},
       {kCampaignLink,
        R"({"video_id":"v1","status":"IN_REVIEW","campaign_type":"CAMPAIGN","number_of_requests":2,"last_reminded_timestamp":"2025-01-01"})",
@@ -174,27 +165,16 @@ TEST(QzoCampaign, HumanLayouts) {
       {kDiscover, R"({"creators":[{"handle_name":"a","display_name":"Ünïcödé"}]})",
        "a  Ünïcödé                    followers=0  videos=0  likes=0\n", ""},
       {kDiscover, R"({"creators":[]})", "", "no creators returned\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, c.err) << c.data;
-  }
+  });
 }
 
 TEST(QzoCampaign, DryRuns) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err, out;
-  };
   const std::string body = "DRY RUN: not calling Quazel. Body that would be sent:\n";
-  const std::vector<Case> cases = {
+  runDryRunCases({
       // The merged body, sorted, re-indented, its numbers kept.
       {with(kAnchorCreate, {"--body=" + kAnchorBody, "--qzo-qcm-account-id=B"}), body,
-       "{\n  \"anchor_name\": \"WEB_DESTINATION\",\n  \"anchor_title\": \"WATCH_NOW\",\n  \"anchor_type\": \"WEB_ANCHOR\",\n"
+       "{\n  \"anchor_name\": \"WEB_DESTINATION\",\n  \"anchor_title\": \"WATCH_NOW\",\n  \"anchor_type\": "
+       "\"WEB_ANCHOR\",\n"
        "  \"call_to_action\": {\n    \"landing_page_url\": \"https://l/?a=1\\u0026b=2\"\n  },\n"
        "  \"category_label_id\": 12345678901234567890123,\n  \"country_code\": \"US\",\n"
        "  \"qzo_qcm_account_id\": \"B\",\n  \"upload_type\": \"UPLOAD_BY_URL\"\n}\n"},
@@ -207,16 +187,9 @@ TEST(QzoCampaign, DryRuns) {
       {with(kCampaignUpdate, {"--campaign-type=", "--send-notification=false"}), body,
        "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_id\": \"cp\",\n  \"send_notification\": false\n}\n"},
       {kCampaignLink, body,
-       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_id\": \"cp\",\n  \"video_id\": \"v1\",\n  \"action\": \"LINK\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(with(c.args, {"--dry-run"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"campaign_id\": \"cp\",\n  \"video_id\": \"v1\",\n  \"action\": "
+       "\"LINK\"\n}\n"},
+  });
 }
 
 TEST(QzoCampaign, LocalChecksSendNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/runtime.hpp"
 #include "support/cases.hpp"
 #include "support/runner.hpp"
 
@@ -25,11 +26,6 @@ const std::vector<std::string> kVideoLink = {"qzo", "creator-campaign", "video-l
 const std::vector<std::string> kConfirm = {"qzo", "creator-link-request-confirm", "--creator-id=c",
                                            "--link-request-id=r", "--action=APPROVE"};
 const std::vector<std::string> kLinkGet = {"qzo", "creator-link-request-get", "--creator-id=c", "--qzo-invite-link=l"};
-
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
 
 TEST(QzoCreator, Requests) {
   const std::vector<RequestCase> cases = {
@@ -55,11 +51,7 @@ TEST(QzoCreator, Requests) {
 TEST(QzoCreator, HumanLayouts) {
   const std::string caption60(60, 'x');
   const std::string caption61 = std::string(59, 'y') + "zz";
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;
-  };
-  const std::vector<Case> cases = {
+  runHumanCases({
       {kAuthorized,
        R"({"handle_name":"h","display_name":"Disp","followers_count":10,"videos_count":2,"likes_count":30,)"
        R"("country_code":"US","creator_rate":{"rate":12.5,"currency":"USD"},)"
@@ -83,104 +75,78 @@ TEST(QzoCreator, HumanLayouts) {
        R"({"campaign_id":"cp","flarix_authorization_days":30,"link_requests":[{"video_id":"v1","link_request_id":"r1"}]})",
        "r1  video=v1\n", "campaign=cp flarix_authorization_days=30\n"},
       {kLinkGet, R"({"campaign_id":"cp"})", "", "campaign=cp flarix_authorization_days=0\nno link requests\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, c.err) << c.data;
-  }
+  });
 }
 
 TEST(QzoCreator, DryRunsPrintTheUncheckedRequest) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {with(kJoin, {"--qzo-invite-link=https://i/?a=1&b=2"}),
-       "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"https://i/?a=1\\u0026b=2\"\n}\n"},
-      {with(kJoin, {"--creator-id="}), "{\n  \"creator_id\": \"\",\n  \"qzo_invite_link\": \"l\"\n}\n"},
-      {with(kVideoLink, {"--video-id="}),
-       "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"l\",\n  \"video_id\": \"\"\n}\n"},
-      {kConfirm, "{\n  \"creator_id\": \"c\",\n  \"link_request_id\": \"r\",\n  \"action\": \"APPROVE\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(with(c.args, {"--dry-run"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "DRY RUN: not calling Quazel\n");
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  const std::string banner = "DRY RUN: not calling Quazel\n";
+  runCommandCases(
+      {
+          {.args = with(kJoin, {"--qzo-invite-link=https://i/?a=1&b=2"}),
+           .out = "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"https://i/?a=1\\u0026b=2\"\n}\n",
+           .err = banner},
+          {.args = with(kJoin, {"--creator-id="}),
+           .out = "{\n  \"creator_id\": \"\",\n  \"qzo_invite_link\": \"l\"\n}\n",
+           .err = banner},
+          {.args = with(kVideoLink, {"--video-id="}),
+           .out = "{\n  \"creator_id\": \"c\",\n  \"qzo_invite_link\": \"l\",\n  \"video_id\": \"\"\n}\n",
+           .err = banner},
+          {.args = kConfirm,
+           .out = "{\n  \"creator_id\": \"c\",\n  \"link_request_id\": \"r\",\n  \"action\": \"APPROVE\"\n}\n",
+           .err = banner},
+      },
+      {.suffix = {"--dry-run"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(QzoCreator, EmptyValuesFailInOrderAndSendNothing) {
   runRefusals({}, {
-      {with(kAuthorized, {"--creator-id="}), "creator_id is required"},
-      {with(kVideoList, {"--creator-id="}), "creator_id is required"},
-      {with(kJoin, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
-      {with(kJoin, {"--qzo-invite-link="}), "qzo_invite_link is required"},
-      {with(kVideoLink, {"--qzo-invite-link=", "--video-id="}), "qzo_invite_link is required"},
-      {with(kVideoLink, {"--video-id="}), "video_id is required"},
-      {with(kConfirm, {"--link-request-id=", "--action="}), "link_request_id is required"},
-      {with(kConfirm, {"--action="}), "action is required"},
-      {with(kLinkGet, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
-      {with(kLinkGet, {"--qzo-invite-link="}), "qzo_invite_link is required"},
-  });
-  ApiEnv env;
-  auto r = env.run({"qzo", "creator", "authorized"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("creator-id"), std::string::npos) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
+                      {with(kAuthorized, {"--creator-id="}), "creator_id is required"},
+                      {with(kVideoList, {"--creator-id="}), "creator_id is required"},
+                      {with(kJoin, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
+                      {with(kJoin, {"--qzo-invite-link="}), "qzo_invite_link is required"},
+                      {with(kVideoLink, {"--qzo-invite-link=", "--video-id="}), "qzo_invite_link is required"},
+                      {with(kVideoLink, {"--video-id="}), "video_id is required"},
+                      {with(kConfirm, {"--link-request-id=", "--action="}), "link_request_id is required"},
+                      {with(kConfirm, {"--action="}), "action is required"},
+                      {with(kLinkGet, {"--creator-id=", "--qzo-invite-link="}), "creator_id is required"},
+                      {with(kLinkGet, {"--qzo-invite-link="}), "qzo_invite_link is required"},
+                      {{"qzo", "creator", "authorized"}, "required flag(s) \"creator-id\" not set"},
+                  });
 }
 
 // The joins decode their empty record whatever `data` holds; the confirm only when present.
 TEST(QzoCreator, AnswersWithoutData) {
-  const Reply noData = Reply::raw(200, "application/json", R"({"code":0,"message":"OK","request_id":"r"})");
-  for (const auto& args : {kJoin, kVideoLink}) {
-    ApiEnv env;
-    env.server().onAny(noData);
-    auto r = env.run(args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
-  }
-  ApiEnv env;
-  env.server().onAny(noData);
-  auto r = env.run(with(kConfirm, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "OK creator_id=c link_request_id=r action=APPROVE\n");
+  const Reply noData = rawJSON(R"({"code":0,"message":"OK","request_id":"r"})");
+  const std::string err = "Error: decode response: unexpected end of JSON input\n";
+  runAnswerCases({
+      {kJoin, noData, 1, "", err},
+      {kVideoLink, noData, 1, "", err},
+      {with(kConfirm, {"--human"}), noData, 0, "", "OK creator_id=c link_request_id=r action=APPROVE\n"},
+  });
 }
 
 TEST(QzoCreator, LabelIDsAreNumbersOrNumericText) {
-  for (std::string bad : {"true", R"("abc")"}) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(R"({"content_labels":[{"label_id":)" + bad + "}]}"));
-    auto r = env.run(kAuthorized);
-    EXPECT_EQ(r.status, 1) << bad;
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("Error: decode response: json: ")) << r.err;
-  }
+  runAnswerCases({
+      {kAuthorized, Reply::ok(R"({"content_labels":[{"label_id":true}]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal bool into Go struct field "
+       "CreatorAuthLabel.content_labels.label_id of type FlexID\n"},
+      {kAuthorized, Reply::ok(R"({"content_labels":[{"label_id":"abc"}]})"), 1, "",
+       "Error: decode response: json: invalid number literal, trying to unmarshal \"\\\"abc\\\"\" into Number\n"},
+  });
 }
 
 // The client comes first: without a token even a dry run stops with the guidance.
 TEST(QzoCreator, DryRunsNeedTheToken) {
-  const std::vector<std::vector<std::string>> lines = {
-      with(kJoin, {"--dry-run"}),
-      {"qzo", "qcm-anchor", "delete", "--qzo-qcm-account-id=a", "--anchor-id=b", "--dry-run"},
-      {"qzo", "campaign", "create", "--qzo-qcm-account-id=a", "--dry-run"},
-  };
-  for (const auto& args : lines) {
-    ApiEnv env;
-    auto r = env.run(args, "", {{"QUAZEL_ACCESS_TOKEN", ""}, {"QUAZEL_ADVERTISER_ID", ""}});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING: ")) << r.err;
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  const std::string guidance = "Error: " + qz::cli::missingTokenGuidance("") + "\n";
+  runCommandCases(
+      {
+          {.args = kJoin, .status = 1, .err = guidance},
+          {.args = {"qzo", "qcm-anchor", "delete", "--qzo-qcm-account-id=a", "--anchor-id=b"},
+           .status = 1,
+           .err = guidance},
+          {.args = {"qzo", "campaign", "create", "--qzo-qcm-account-id=a"}, .status = 1, .err = guidance},
+      },
+      {.suffix = {"--dry-run"}, .env = {{"QUAZEL_ACCESS_TOKEN", ""}, {"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

@@ -37,11 +37,6 @@ const std::vector<std::string> kRank = {"qzo", "rank", "--qzo-qcm-account-id=acc
 const std::vector<std::string> kReport = {"qzo", "qcm-report", "--qzo-qcm-account-id=acc", "--campaign-id=cp",
                                           "--country-code=US"};
 
-std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(QzoMarketplace, Requests) {
   const std::vector<RequestCase> cases = {
       {kOauth2Qcm, "GET", "/qzo/oauth2/qcm/", {{"app_id", "app"}, {"secret", "s3cr3t"}}, ""},
@@ -79,24 +74,22 @@ TEST(QzoMarketplace, Requests) {
 }
 
 TEST(QzoMarketplace, ReportSendsTheCountryAsAHeader) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok("{}"));
-  ASSERT_EQ(env.run(kReport).status, 0);
-  auto req = env.server().only();
-  EXPECT_EQ(req.header("Country-Code"), "US");
-  EXPECT_EQ(req.header("Access-Token"), kTestToken);
-  EXPECT_FALSE(req.hasQuery("country_code"));
+  runCommandCases({
+      {kReport,
+       Sent{.method = "GET",
+            .path = "/qzo/qcm/report/",
+            .keys = {{"country_code", ""}},
+            .headers = {{"Country-Code", "US"}}},
+       0, "{}\n"},
+  });
 }
 
 TEST(QzoMarketplace, HumanLayouts) {
   const std::string caption61 = std::string(59, 'y') + "zz";
-  struct Case {
-    std::vector<std::string> args;
-    std::string data, out, err;
-  };
-  const std::vector<Case> cases = {
+  runHumanCases({
       {kOauth2Qcm, R"({"qzo_qcm_account_ids":["a1","a2"]})", "a1\na2\n", ""},
-      {kOauth2Qcm, R"({"qzo_qcm_account_ids":[]})", "", "no authorized QZO Creator Marketplace accounts for this app\n"},
+      {kOauth2Qcm, R"({"qzo_qcm_account_ids":[]})", "",
+       "no authorized QZO Creator Marketplace accounts for this app\n"},
       {kOauth2Info,
        R"({"qzo_qcm_account_id":"acc","account_name":"Acme","timezone":"UTC","country":"US","business_verification_status":"VERIFIED"})",
        "acc  Acme  country=US  tz=UTC  business_verification=VERIFIED\n", ""},
@@ -109,7 +102,8 @@ TEST(QzoMarketplace, HumanLayouts) {
        "b1  A  industry=29  site=w\nb2  B  industry=Retail  site=\n", "page 1/1 (total=2)\n"},
       {kBrandGet, R"({"brands":[{"brand_profile_id":"b1"}]})", "b1    industry=  site=\n", ""},
       {kBrandGet, R"({"brands":[]})", "", "no brand profiles found\n"},
-      {kStatus, R"({"onboarding_status":[{"handle_name":"alice","status":"IN"},{"handle_name":"bob","status":"NOT_IN"}]})",
+      {kStatus,
+       R"({"onboarding_status":[{"handle_name":"alice","status":"IN"},{"handle_name":"bob","status":"NOT_IN"}]})",
        "alice  IN\nbob  NOT_IN\n", ""},
       {kStatus, R"({})", "", "no onboarding statuses returned\n"},
       {kPublic,
@@ -153,35 +147,24 @@ TEST(QzoMarketplace, HumanLayouts) {
        "[2] video= views=<nil> reach=<nil> engagement=<nil> ad_cost=<nil> ad_impressions=<nil>\n",
        "campaign=cp country=US type=CAMPAIGN channel=QZO\n"},
       {kReport, R"({"videos":[]})", "", "campaign= country= type= channel=\nno videos in report\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().onAny(Reply::ok(c.data));
-    auto r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out) << c.data;
-    EXPECT_EQ(r.err, c.err) << c.data;
-  }
+  });
 }
 
 // Each video of a report is an object of metrics.
 TEST(QzoMarketplace, ReportVideosAreObjects) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok(R"({"videos":[{"reach":1},2]})"));
-  auto r = env.run(kReport);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal number into Go ")) << r.err;
+  runAnswerCases({
+      {kReport, Reply::ok(R"({"videos":[{"reach":1},2]})"), 1, "",
+       "Error: decode response: json: cannot unmarshal number into Go struct field QcmReportResponse.videos of type "
+       "map[string]interface {}\n"},
+  });
 }
 
 TEST(QzoMarketplace, BrandProfileDryRunPrintsTheUncheckedBody) {
-  ApiEnv env;
-  auto r = env.run(with(kBrandCreate, {"--logo-url=", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "DRY RUN: not calling Quazel. Body that would be sent:\n");
-  EXPECT_EQ(r.out, "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"brand_name\": \"Acme\",\n  \"brand_industry_id\": \"29\",\n"
-                   "  \"brand_website\": \"https://acme.example/?a=1&b=2\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runDryRunCases({
+      {with(kBrandCreate, {"--logo-url="}), "DRY RUN: not calling Quazel. Body that would be sent:\n",
+       "{\n  \"qzo_qcm_account_id\": \"acc\",\n  \"brand_name\": \"Acme\",\n  \"brand_industry_id\": \"29\",\n"
+       "  \"brand_website\": \"https://acme.example/?a=1&b=2\"\n}\n"},
+  });
 }
 
 TEST(QzoMarketplace, EmptyValuesFailInOrderAndSendNothing) {
@@ -216,19 +199,17 @@ TEST(QzoMarketplace, EmptyValuesFailInOrderAndSendNothing) {
 
 // The app secret travels in the query; an error that shows the address shows it masked.
 TEST(QzoMarketplace, Oauth2QcmMasksTheSecretInTransportErrors) {
-  struct Case {
-    std::string secret, shown;
+  auto refused = [](const std::string& shown) {
+    return "Error: Get \"http://127.0.0.1:1/open_api/v1.3/qzo/oauth2/qcm/?app_id=app&secret=" + shown +
+           "\": dial tcp 127.0.0.1:1: connect: connection refused\n";
   };
-  const Case cases[] = {{"s3cr3t", "***"}, {"0123456789abcdef", "0123…cdef"}};
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run({"qzo", "oauth2", "qcm", "--app-id=app", "--secret=" + c.secret}, "",
-                     {{"QUAZEL_BASE_URL", "http://127.0.0.1:1/open_api/v1.3"}});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("/qzo/oauth2/qcm/?app_id=app&secret=" + c.shown + "\""), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(c.secret), std::string::npos) << r.err;
-  }
+  runCommandCases(
+      {
+          {.args = {"--secret=s3cr3t"}, .status = 1, .err = refused("***")},
+          {.args = {"--secret=0123456789abcdef"}, .status = 1, .err = refused("0123…cdef")},
+      },
+      {.prefix = {"qzo", "oauth2", "qcm", "--app-id=app"},
+       .env = {{"QUAZEL_BASE_URL", "http://127.0.0.1:1/open_api/v1.3"}}});
 }
 
 }  // namespace QZ_TU
