@@ -90,7 +90,8 @@ struct OutFile {
 // stdout and stderr. With `sent`, exactly that one request reached the platform; without it,
 // nothing did (unless the table leaves requests unchecked). A refusal (status 1) with nothing
 // sent prints nothing on stdout. "{dir}" in the arguments and expected streams stands for the
-// test's temporary folder (files a setup step writes there, paths in messages).
+// test's temporary folder (files a setup step writes there, paths in messages). "{rid}" in the
+// expected streams and body stands for the request id the run announced it generated.
 struct CommandCase {
   std::vector<std::string> args;
   std::optional<Sent> sent = std::nullopt;
