@@ -44,7 +44,9 @@ TEST(AdACOGet, SendsIDsAsJSONArraysHumanLayoutAndChecks) {
       "media_info_list":[{"material_id":"m1"},{"material_id":"m2"}],"title_list":[{"title":"t"}],
       "call_to_action_list":[],"page_list":[{"page_id":"p"}],"card_list":[{"card_id":"c1"},{"card_id":"c2"},{"card_id":"c3"}]},
       {"adgroup_id":"G2"}]})")},
-          {.args = {"--adgroup-ids=G1", "--human"}, .sent = get({{"adgroup_ids", R"(["G1"])"}}), .err = "no ACO materials found\n"},
+          {.args = {"--adgroup-ids=G1", "--human"},
+           .sent = get({{"adgroup_ids", R"(["G1"])"}}),
+           .err = "no ACO materials found\n"},
           {.args = {"--adgroup-ids="}, .status = 1, .err = "Error: adgroup_ids is required (1-100)\n"},
           {.args = {"--adgroup-ids=G1"},
            .sent = get({{"adgroup_ids", R"(["G1"])"}}),
@@ -71,7 +73,9 @@ TEST(AdACOWrite, BodiesRequiredKeysHumanNotesAndErrors) {
            .out = "{\n  \"adgroup_id\": \"B\",\n  \"echo\": 1\n}\n",
            .reply = Reply::ok(R"({"adgroup_id":"B","echo":1})")},
           // The required keys differ between create and update.
-          {.args = {"create", "--body", body}, .status = 1, .err = "Error: missing required fields: [media_info_list]\n"},
+          {.args = {"create", "--body", body},
+           .status = 1,
+           .err = "Error: missing required fields: [media_info_list]\n"},
           {.args = {"create", "--body", body, "--dry-run"},
            .status = 1,
            .err = "Error: missing required fields: [media_info_list]\n"},
@@ -99,7 +103,8 @@ TEST(AdACOWrite, BodiesRequiredKeysHumanNotesAndErrors) {
           {.args = {"create", "--human", "--adgroup-id=G", "--body", R"({"media_info_list":[1]})"},
            .sent = post("create", withMedia),
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal number into Go struct field ACOSummary.adgroup_id of type string\n",
+           .err = "Error: decode response: json: cannot unmarshal number into Go struct field ACOSummary.adgroup_id "
+                  "of type string\n",
            .reply = Reply::ok(R"({"adgroup_id":5})")},
           {.args = {"update", "--adgroup-id=G"},
            .sent = post("update", R"({"adgroup_id":"G","advertiser_id":"1234567890"})"),
@@ -145,7 +150,9 @@ TEST(AdACOMaterialStatusUpdate, SendsTheStatusUnchangedAndChecks) {
           {.args = {"--ad-group-id=G", "--material-ids=m", "--material-status="},
            .status = 1,
            .err = "Error: material_status is required (ENABLE or DISABLE)\n"},
-          {.args = {"--ad-group-id=G", "--material-ids=m"}, .status = 1, .err = "Error: required flag(s) \"material-status\" not set\n"},
+          {.args = {"--ad-group-id=G", "--material-ids=m"},
+           .status = 1,
+           .err = "Error: required flag(s) \"material-status\" not set\n"},
       },
       {.prefix = {"ad", "aco", "material-status", "update"}, .reply_path = path});
 }

@@ -19,7 +19,9 @@ const char* kTwoAds = R"({"list":[
    "operation_status":"DISABLE","secondary_status":"X","campaign_automation_type":"AUVANA"}],
  "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})";
 
-const Sent kOnlyAdvertiser{.method = "GET", .path = "/ad/get/", .raw_query = std::string("advertiser_id=") + kTestAdvertiser};
+const Sent kOnlyAdvertiser{.method = "GET",
+                           .path = "/ad/get/",
+                           .raw_query = std::string("advertiser_id=") + kTestAdvertiser};
 
 TEST(AdGet, JsonModePrintsDataUnchangedAndSendsOnlyGivenKeys) {
   runCommandCases({
@@ -110,7 +112,10 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
                    .out = std::string(34, ' ') + "campaign=  adgroup=  status=/  type=\n" + std::string(34, ' ') +
                           "campaign=  adgroup=  status=/  type=\n",
                    .reply = Reply::ok(nulls)});
-  cases.push_back({.args = {}, .sent = sent, .status = 1, .err = "Error: decode response: unexpected end of JSON input\n",
+  cases.push_back({.args = {},
+                   .sent = sent,
+                   .status = 1,
+                   .err = "Error: decode response: unexpected end of JSON input\n",
                    .reply = rawJSON(R"({"code":0,"message":"OK"})")});
   runCommandCases(cases, {.prefix = {"ad", "get"}});
 }
@@ -229,8 +234,11 @@ TEST(AdReviewInfo, SendsIdsHumanLayoutChecksAndEmptyAnswer) {
   runCommandCases(
       {
           {.args = {"--ad-ids", "111,222", "--lang", "en", "--human"},
-           .sent = Sent{.method = "GET", .path = "/ad/review_info/", .raw_query = "ad_ids=%5B%22111%22%2C%22222%22%5D&advertiser_id=1234567890&lang=en"},
-           .out = "111  approved=false  status=unavailable  forbidden_placements=2  forbidden_locations=1  reject_info=2\n"
+           .sent = Sent{.method = "GET",
+                        .path = "/ad/review_info/",
+                        .raw_query = "ad_ids=%5B%22111%22%2C%22222%22%5D&advertiser_id=1234567890&lang=en"},
+           .out = "111  approved=false  status=unavailable  forbidden_placements=2  forbidden_locations=1  "
+                  "reject_info=2\n"
                   "  reject[0]: fix it (reasons=2)\n"
                   "  reject[1]: again (reasons=0)\n",
            .reply = Reply::ok(R"({"ad_review_map":{"111":{
@@ -241,10 +249,14 @@ TEST(AdReviewInfo, SendsIdsHumanLayoutChecksAndEmptyAnswer) {
           {.args = {"--ad-ids="}, .status = 1, .err = "Error: ad_ids is required (1-100)\n"},
           // No lang unless given.
           {.args = {"--ad-ids=1", "--human"},
-           .sent = Sent{.method = "GET", .path = "/ad/review_info/", .raw_query = "ad_ids=%5B%221%22%5D&advertiser_id=1234567890"},
+           .sent = Sent{.method = "GET",
+                        .path = "/ad/review_info/",
+                        .raw_query = "ad_ids=%5B%221%22%5D&advertiser_id=1234567890"},
            .err = "no review info returned\n"},
       },
-      {.prefix = {"ad", "review-info"}, .reply = Reply::ok(R"({"ad_review_map":{}})"), .reply_path = "/ad/review_info/"});
+      {.prefix = {"ad", "review-info"},
+       .reply = Reply::ok(R"({"ad_review_map":{}})"),
+       .reply_path = "/ad/review_info/"});
 }
 
 }  // namespace QZ_TU

@@ -31,7 +31,9 @@ TEST(AdgroupGet, QueryHumanLayoutAndErrors) {
           {.args = {"--split-test-enabled=false"},
            .sent = get({{"filtering", R"({"split_test_enabled":false})"}}),
            .out = empty},
-          {.args = {"--split-test-enabled"}, .sent = get({{"filtering", R"({"split_test_enabled":true})"}}), .out = empty},
+          {.args = {"--split-test-enabled"},
+           .sent = get({{"filtering", R"({"split_test_enabled":true})"}}),
+           .out = empty},
           {.args = {"--adgroup-name", "a&b", "--campaign-automation-type", "MANUAL", "--billing-events=CPC,OCPM"},
            .sent = get({{"filtering",
                          R"({"campaign_automation_type":"MANUAL","adgroup_name":"a\u0026b","billing_events":["CPC","OCPM"]})"}}),
@@ -39,11 +41,14 @@ TEST(AdgroupGet, QueryHumanLayoutAndErrors) {
           {.args = {"--page=-3", "--page-size=5000"},
            .sent = get({{"page", ""}, {"page_size", "5000"}, {"filtering", ""}}),
            .out = empty},
-          {.args = {"--fields=adgroup_id,budget"}, .sent = get({{"fields", R"(["adgroup_id","budget"])"}}), .out = empty},
+          {.args = {"--fields=adgroup_id,budget"},
+           .sent = get({{"fields", R"(["adgroup_id","budget"])"}}),
+           .out = empty},
           // The human layout pads without cutting and uses %g.
           {.args = {"--human"},
            .sent = only,
-           .out = "1  short                           campaign=c  status=ENABLE/OK  budget=1500.5  promo=WEBSITE  goal=CLICK\n"
+           .out = "1  short                           campaign=c  status=ENABLE/OK  budget=1500.5  promo=WEBSITE  "
+                  "goal=CLICK\n"
                   "2  a name of exactly forty-five characters long!  campaign=c  status=DISABLE/X  budget=2e+06  promo=  "
                   "goal=\n",
            .err = "page 2/3 (total=5, page_size=2)\n",
@@ -62,7 +67,12 @@ TEST(AdgroupGet, QueryHumanLayoutAndErrors) {
            .status = 1,
            .err = "Error: quazel api error: code=40001 message=\"bad filtering\" request_id=rid-1\n",
            .reply = Reply::apiError(40001, "bad filtering")},
-          {.args = {}, .sent = only, .status = 1, .err = "Error: decode response: json: cannot unmarshal string into Go struct field AdgroupInfo.list.budget of type float64\n", .reply = Reply::ok(R"({"list":[{"budget":"10"}]})")},
+          {.args = {},
+           .sent = only,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field AdgroupInfo.list.budget "
+                  "of type float64\n",
+           .reply = Reply::ok(R"({"list":[{"budget":"10"}]})")},
       },
       {.prefix = {"adgroup", "get"}, .reply = Reply::ok(R"({"list":[]})"), .reply_path = "/adgroup/get/"});
 }
@@ -142,7 +152,9 @@ TEST(AdgroupQuota, BothModesGuardAndPlatformError) {
 // ---- appeal -----------------------------------------------------------------------------------
 
 TEST(AdgroupAppeal, BodyHumanDryRunAndFailures) {
-  const auto post = [](std::string body) { return Sent{.method = "POST", .path = "/adgroup/appeal/", .body = std::move(body)}; };
+  const auto post = [](std::string body) {
+    return Sent{.method = "POST", .path = "/adgroup/appeal/", .body = std::move(body)};
+  };
   const Sent onlyG = post(R"({"advertiser_id":"1234567890","adgroup_id":"G"})");
   runCommandCases(
       {
@@ -162,7 +174,11 @@ TEST(AdgroupAppeal, BodyHumanDryRunAndFailures) {
            .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"adgroup_id\": \"\"\n}\n",
            .err = "DRY RUN: not calling Quazel. Body that would be sent:\n"},
           {.args = {"--adgroup-id="}, .status = 1, .err = "Error: adgroup_id is required\n"},
-          {.args = {"--adgroup-id=G"}, .sent = onlyG, .status = 1, .err = "Error: decode response: json: cannot unmarshal array into Go value of type record\n", .reply = Reply::ok("[1]")},
+          {.args = {"--adgroup-id=G"},
+           .sent = onlyG,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal array into Go value of type record\n",
+           .reply = Reply::ok("[1]")},
           {.args = {"--adgroup-id=G"},
            .sent = onlyG,
            .status = 1,

@@ -88,7 +88,9 @@ TEST(AdgroupRFUpdate, AdgroupFromBodyOrFlagHumanSummaryAndErrors) {
           {.args = {"--adgroup-id=", "--body", R"({"adgroup_id":"G","adgroup_name":"n"})"},
            .sent = update(R"({"adgroup_id":"G","adgroup_name":"n","advertiser_id":"1234567890"})"),
            .out = "{\n  \"adgroup_id\": \"G\"\n}\n"},
-          {.args = {"--body", R"({"adgroup_name":"n"})"}, .status = 1, .err = "Error: missing required fields: [adgroup_id]\n"},
+          {.args = {"--body", R"({"adgroup_name":"n"})"},
+           .status = 1,
+           .err = "Error: missing required fields: [adgroup_id]\n"},
           {.args = {"--adgroup-id=H", "--dry-run"},
            .out = "{\n  \"adgroup_id\": \"H\",\n  \"advertiser_id\": \"1234567890\"\n}\n",
            .err = kBanner},
@@ -104,7 +106,9 @@ TEST(AdgroupRFUpdate, AdgroupFromBodyOrFlagHumanSummaryAndErrors) {
            .err = "Error: quazel api error: code=40001 message=\"no\" request_id=rid-1\n",
            .reply = Reply::apiError(40001, "no")},
       },
-      {.prefix = {"adgroup", "rf", "update"}, .reply = Reply::ok(R"({"adgroup_id":"G"})"), .reply_path = "/adgroup/rf/update/"});
+      {.prefix = {"adgroup", "rf", "update"},
+       .reply = Reply::ok(R"({"adgroup_id":"G"})"),
+       .reply_path = "/adgroup/rf/update/"});
 }
 
 TEST(AdgroupRFEstimatedInfo, JsonAndHumanLayoutsAndFailures) {
@@ -146,7 +150,8 @@ TEST(AdgroupRFEstimatedInfo, JsonAndHumanLayoutsAndFailures) {
           {.args = {"--adgroup-ids=G"},
            .sent = get(R"(["G"])"),
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal number 1.5 into Go struct field RFEstimatedBase.estimated_info.base_info.impression of type int64\n",
+           .err = "Error: decode response: json: cannot unmarshal number 1.5 into Go struct field "
+                  "RFEstimatedBase.estimated_info.base_info.impression of type int64\n",
            .reply = Reply::ok(R"({"estimated_info":[{"adgroup_id":"G","base_info":{"impression":1.5}}]})")},
           {.args = {"--adgroup-ids=G"},
            .sent = get(R"(["G"])"),

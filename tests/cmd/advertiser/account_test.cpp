@@ -31,7 +31,8 @@ TEST(AdvertiserInfo, QueryHumanLayoutAndFailures) {
            .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
           {.args = {"--advertiser-ids=A1,A2", "--human"},
            .sent = get("advertiser_ids=%5B%22A1%22%2C%22A2%22%5D"),
-           .out = "A1  abcdefghijabcdefghijabcdefghi…  status=STATUS_ENABLE  type=AUCTION  USD/Etc/GMT  balance=12.30  bc=BC\n"
+           .out = "A1  abcdefghijabcdefghijabcdefghi…  status=STATUS_ENABLE  type=AUCTION  USD/Etc/GMT  "
+                  "balance=12.30  bc=BC\n"
                   "A2  short                           status=  type=  /  balance=0.00  bc=\n",
            .reply = Reply::ok(R"({"list":[
     {"advertiser_id":"A1","name":"abcdefghijabcdefghijabcdefghijK","status":"STATUS_ENABLE","advertiser_account_type":"AUCTION",
@@ -51,7 +52,8 @@ TEST(AdvertiserInfo, QueryHumanLayoutAndFailures) {
           {.args = {"--advertiser-ids=A1"},
            .sent = get("advertiser_ids=%5B%22A1%22%5D"),
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal string into Go struct field AdvertiserInfo.list.create_time of type int64\n",
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+                  "AdvertiserInfo.list.create_time of type int64\n",
            .reply = Reply::ok(R"({"list":[{"create_time":"yesterday"}]})")},
       },
       {.prefix = {"advertiser", "info"},
@@ -92,7 +94,10 @@ TEST(AdvertiserUpdate, BodyFromOverridesChecksDryRunAndHumanLayout) {
            .status = 1,
            .err = neither,
            .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
-          {.args = {"--body", "[]"}, .status = 1, .err = "Error: body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}\n"},
+          {.args = {"--body", "[]"},
+           .status = 1,
+           .err = "Error: body is not a JSON object: json: cannot unmarshal array into Go value of type "
+                  "map[string]interface {}\n"},
           // The dry run prints the sorted body.
           {.args = {"--body", R"({"z":1,"a":{"d":1,"c":2}})", "--dry-run"},
            .out = "{\n  \"a\": {\n    \"c\": 2,\n    \"d\": 1\n  },\n  \"advertiser_id\": \"1234567890\",\n"

@@ -68,7 +68,8 @@ TEST(AdvertiserBalance, HumanLayoutNoAdvertiserNeededAndPlatformError) {
       {
           {.args = {"--human"},
            .sent = only,
-           .out = "A1  abcdefghijabcdefghijabcdefghij  USD/AUCTION  cash=12.50  account=100.00  budget=BUDGET_MODE_DAY\n"
+           .out = "A1  abcdefghijabcdefghijabcdefghij  USD/AUCTION  cash=12.50  account=100.00  "
+                  "budget=BUDGET_MODE_DAY\n"
                   "  balance_info: cash=1.00 valid_cash=2.25 frozen_cash=3.00 credit=4.10\n"
                   "A2  abcdefghijabcdefghijabcdefghi…  EUR/RESERVATION  cash=0.00  account=0.00  budget=\n"
                   "  budget_remaining: 7.25\n"
@@ -100,7 +101,9 @@ TEST(AdvertiserBalance, HumanLayoutNoAdvertiserNeededAndPlatformError) {
 
 TEST(AdvertiserTransactionList, FilteringFromFlags) {
   const auto get = [](const std::string& filtering) {  // "" = absent
-    return Sent{.method = "GET", .path = "/advertiser/transaction/get/", .keys = {{"bc_id", "BC1"}, {"filtering", filtering}}};
+    return Sent{.method = "GET",
+                .path = "/advertiser/transaction/get/",
+                .keys = {{"bc_id", "BC1"}, {"filtering", filtering}}};
   };
   const std::string json = "{\n  \"transaction_list\": []\n}\n";
   runCommandCases(
@@ -157,7 +160,9 @@ TEST(AdvertiserTransactionList, HumanLayout) {
 // ---- budget changelog list -------------------------------------------------------------------------
 
 TEST(AdvertiserBudgetChangelog, QueryHumanLayoutAndChecks) {
-  const Sent only{.method = "GET", .path = "/bc/account/budget/changelog/get/", .raw_query = "advertiser_id=1234567890&bc_id=BC1"};
+  const Sent only{.method = "GET",
+                  .path = "/bc/account/budget/changelog/get/",
+                  .raw_query = "advertiser_id=1234567890&bc_id=BC1"};
   runCommandCases(
       {
           {.args = {"--start-date=2025-01-01", "--end-date=2025-01-07", "--page=1"},
@@ -176,7 +181,8 @@ TEST(AdvertiserBudgetChangelog, QueryHumanLayoutAndChecks) {
           {.args = {}, .status = 1, .err = kAdvertiserGuard, .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
           {.args = {"--human"},
            .sent = only,
-           .out = "2025-01-02 10:00:00  INCREASE_BUDGET      DAILY_BUDGET → DAILY_BUDGET  50.00 → 75.50 USD  by=Ann(U1)\n"
+           .out = "2025-01-02 10:00:00  INCREASE_BUDGET      DAILY_BUDGET → DAILY_BUDGET  50.00 → 75.50 USD  "
+                  "by=Ann(U1)\n"
                   "t2  RESET                 →   1.00 → 0.00 USD  by=U2\n"
                   "t3  REMOVE_BUDGET         →   0.00 → 0.00 EUR\n",
            .err = "page 1/1 (total=3, page_size=10)\n",

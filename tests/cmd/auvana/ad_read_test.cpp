@@ -54,7 +54,9 @@ TEST(AuvanaAdList, QueryHumanLinesAndChecks) {
            .err = "Error: quazel api error: code=40001 message=\"invalid filtering\" request_id=rid-1\n",
            .reply = Reply::apiError(40001, "invalid filtering")},
           // Local checks send nothing.
-          {.args = {"--page-size=101"}, .status = 1, .err = "Error: page_size max is 100 for /auvana/ad/get/, got 101\n"},
+          {.args = {"--page-size=101"},
+           .status = 1,
+           .err = "Error: page_size max is 100 for /auvana/ad/get/, got 101\n"},
           {.args = {}, .status = 1, .err = "Error: advertiser_id is required\n", .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
       },
       {.prefix = {"auvana", "ad", "list"},

@@ -57,7 +57,8 @@ TEST(AuvanaAdCreate, DefaultsToDisableAddsNoRequestIDAndChecksTheBody) {
           {.args = {"--body={\"creative_list\":[{}]}", "--adgroup-id=G1", "--operation-status=DISABLE"},
            .sent = post(path, g1),
            .status = 1,
-           .err = "Error: quazel api error: code=40002 message=\"Non-Flarix Ads are no longer supported\" request_id=rid-1\n",
+           .err = "Error: quazel api error: code=40002 message=\"Non-Flarix Ads are no longer supported\" "
+                  "request_id=rid-1\n",
            .reply = Reply::apiError(40002, "Non-Flarix Ads are no longer supported")},
       },
       {.prefix = {"auvana", "ad", "create"}, .reply = Reply::ok(R"({"auvana_ad_id":"A1"})"), .reply_path = path});
@@ -136,7 +137,9 @@ TEST(AuvanaAdTypedWrites, SendRecordsAndPrintTheirAnswers) {
                   "  \"material_status\": \"ENABLE\",\n"
                   "  \"operation_status\": \"X\"\n}\n",
            .reply = materialEnableAnswer},
-          {.args = {"appeal", "--ad-id=A", "--human"}, .sent = post(appeal, appealBody), .out = "appeal submitted for ad=A\n"},
+          {.args = {"appeal", "--ad-id=A", "--human"},
+           .sent = post(appeal, appealBody),
+           .out = "appeal submitted for ad=A\n"},
           {.args = {"appeal", "--ad-id=A"}, .sent = post(appeal, appealBody), .out = "{}\n"},
           {.args = {"appeal", "--ad-id=A", "--appeal-reason=not violating policy", "--attachment=https://x/1?a=1&b=2",
                     "--attachment=u2", "--human"},

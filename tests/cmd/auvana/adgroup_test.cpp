@@ -138,7 +138,9 @@ TEST(AuvanaAdgroupList, QueryHumanLinesAndChecks) {
   runCommandCases(
       {
           // The query holds only what was given.
-          {.args = {"--page=0", "--page-size=0"}, .sent = get({{"advertiser_id", adv}}), .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--page=0", "--page-size=0"},
+           .sent = get({{"advertiser_id", adv}}),
+           .out = "{\n  \"list\": []\n}\n"},
           {.args = {"--adgroup-name=x"},
            .sent = get({{"advertiser_id", adv}, {"filtering", R"({"adgroup_name":"x"})"}}),
            .out = "{\n  \"list\": []\n}\n"},
@@ -165,10 +167,13 @@ TEST(AuvanaAdgroupList, QueryHumanLinesAndChecks) {
           {.args = {},
            .sent = get({{"advertiser_id", adv}}),
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal string into Go struct field Adgroup.list.budget of type float64\n",
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field Adgroup.list.budget of "
+                  "type float64\n",
            .reply = Reply::ok(R"({"list":[{"adgroup_id":"G1","budget":"20"}]})")},
       },
-      {.prefix = {"auvana", "adgroup", "list"}, .reply = Reply::ok(R"({"list":[]})"), .reply_path = "/auvana/adgroup/get/"});
+      {.prefix = {"auvana", "adgroup", "list"},
+       .reply = Reply::ok(R"({"list":[]})"),
+       .reply_path = "/auvana/adgroup/get/"});
 }
 
 // ---- status update ----------------------------------------------------------------------
@@ -223,7 +228,9 @@ TEST(AuvanaAdgroupBudgetUpdate, PairsIdsWithBudgetsByIndexAndChecks) {
           {.args = {"--scheduled-adgroup-id=1", "--scheduled-budget=1,2"},
            .status = 1,
            .err = "Error: --scheduled-adgroup-id count (1) must match --scheduled-budget count (2)\n"},
-          {.args = {"--dry-run"}, .status = 1, .err = "Error: either budget or scheduled_budget must be set (max 20 each)\n"},
+          {.args = {"--dry-run"},
+           .status = 1,
+           .err = "Error: either budget or scheduled_budget must be set (max 20 each)\n"},
           {.args = {"--adgroup-id=1", "--budget=NaN", "--dry-run"},
            .status = 1,
            .err = "Error: invalid argument \"NaN\" for \"--budget\" flag: not a finite number\n"},

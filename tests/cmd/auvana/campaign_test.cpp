@@ -28,7 +28,9 @@ TEST(AuvanaCampaignCreate, SendsGivenFlagsInRecordOrder) {
   runCommandCases(
       {
           {.args = {}, .sent = sent(R"("objective_type":"WEB_CONVERSIONS","campaign_name":"c"})"), .out = json},
-          {.args = {"--budget=0"}, .sent = sent(R"("objective_type":"WEB_CONVERSIONS","campaign_name":"c"})"), .out = json},
+          {.args = {"--budget=0"},
+           .sent = sent(R"("objective_type":"WEB_CONVERSIONS","campaign_name":"c"})"),
+           .out = json},
           {.args = {"--budget-optimize-on=false"},
            .sent = sent(R"("objective_type":"WEB_CONVERSIONS","campaign_name":"c","budget_optimize_on":false})"),
            .out = json},
@@ -83,7 +85,8 @@ TEST(AuvanaCampaignCreate, DryRunHumanModeAndChecks) {
           {.args = {"--request-id=1", "--objective-type=APP_PROMOTION", "--campaign-name=x"},
            .sent = post(path, R"({"advertiser_id":"1234567890","request_id":"1","objective_type":"APP_PROMOTION","campaign_name":"x"})"),
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal string into Go struct field Campaign.budget of type float64\n",
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field Campaign.budget of type "
+                  "float64\n",
            .reply = Reply::ok(R"({"campaign_id":"C1","budget":"20"})")},
           {.args = {"--request-id=1", "--objective-type=APP_PROMOTION", "--campaign-name=x", "--budget=1"},
            .sent = post(path, R"({"advertiser_id":"1234567890","request_id":"1","objective_type":"APP_PROMOTION",)"
@@ -102,7 +105,9 @@ TEST(AuvanaCampaignUpdate, SendsOnlyTheFieldsThatAreSet) {
   const std::string json = "{\n  \"campaign_id\": \"C1\"\n}\n";
   runCommandCases(
       {
-          {.args = {"--campaign-id=C1"}, .sent = post(path, R"({"advertiser_id":"1234567890","campaign_id":"C1"})"), .out = json},
+          {.args = {"--campaign-id=C1"},
+           .sent = post(path, R"({"advertiser_id":"1234567890","campaign_id":"C1"})"),
+           .out = json},
           {.args = {"--campaign-id=C1", "--budget=0"},
            .sent = post(path, R"({"advertiser_id":"1234567890","campaign_id":"C1"})"),
            .out = json},

@@ -47,7 +47,9 @@ TEST(AuvanaCopyTaskCreate, BodyDryRunHumanModeAndChecks) {
            .err = "Error: quazel api error: code=40100 message=\"not allowlisted\" request_id=rid-9\n",
            .reply = Reply::apiError(40100, "not allowlisted", "rid-9")},
           // Local failures send nothing.
-          {.args = {"--request-id=R", "--dry-run"}, .status = 1, .err = "Error: missing required fields: [campaign_id]\n"},
+          {.args = {"--request-id=R", "--dry-run"},
+           .status = 1,
+           .err = "Error: missing required fields: [campaign_id]\n"},
           {.args = {"--body={}", "--body-from-file=x.json"},
            .status = 1,
            .err = "Error: --body and --body-from-file are mutually exclusive\n"},

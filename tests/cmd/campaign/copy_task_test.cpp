@@ -118,8 +118,12 @@ TEST(CampaignCopyTaskCheck, JsonAndHumanLayoutsAndFailures) {
            .out = "status=PROCESSING\n",
            .reply = Reply::ok(R"({"task_status":"PROCESSING"})")},
           // Failures before and after the request.
-          {.args = {"campaign", "copy", "task", "check", "--task-id="}, .status = 1, .err = "Error: task_id is required\n"},
-          {.args = {"campaign", "copy", "task", "check"}, .status = 1, .err = "Error: required flag(s) \"task-id\" not set\n"},
+          {.args = {"campaign", "copy", "task", "check", "--task-id="},
+           .status = 1,
+           .err = "Error: task_id is required\n"},
+          {.args = {"campaign", "copy", "task", "check"},
+           .status = 1,
+           .err = "Error: required flag(s) \"task-id\" not set\n"},
           {.args = {"campaign", "copy", "task", "check", "--task-id=T1"},
            .sent = check,
            .status = 1,
@@ -128,7 +132,8 @@ TEST(CampaignCopyTaskCheck, JsonAndHumanLayoutsAndFailures) {
           {.args = {"campaign", "copy", "task", "check", "--task-id=T1"},
            .sent = check,
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal string into Go struct field CopyTaskCheckInfo.task_info.total_ad_count of type int64\n",
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+                  "CopyTaskCheckInfo.task_info.total_ad_count of type int64\n",
            .reply = Reply::ok(R"({"task_info":{"total_ad_count":"3"}})")},
       },
       {.reply_path = "/campaign/copy/task/check/"});

@@ -64,7 +64,9 @@ TEST(CampaignLabelList, QueryFromFlagsHumanLayoutAndPlatformError) {
            .err = "Error: quazel api error: code=40002 message=\"bad label type\" request_id=rid-1\n",
            .reply = Reply::apiError(40002, "bad label type")},
       },
-      {.prefix = {"campaign-label", "list"}, .reply = Reply::ok(R"({"list":[]})"), .reply_path = "/campaign_label/get/"});
+      {.prefix = {"campaign-label", "list"},
+       .reply = Reply::ok(R"({"list":[]})"),
+       .reply_path = "/campaign_label/get/"});
 }
 
 TEST(CampaignLabelList, LocalChecksInOrder) {

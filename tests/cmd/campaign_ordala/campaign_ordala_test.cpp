@@ -86,7 +86,9 @@ TEST(CampaignOrdala, BodyChecks) {
        .err = announcement("{rid}") +
               "Error: missing required fields: [shopping_ads_type optimization_goal deep_bid_type budget schedule_type "
               "schedule_start_time]\n"},
-      {.args = co({"update", "--body={\"budget\":1}"}), .status = 1, .err = "Error: missing required fields: [campaign_id]\n"},
+      {.args = co({"update", "--body={\"budget\":1}"}),
+       .status = 1,
+       .err = "Error: missing required fields: [campaign_id]\n"},
       {.args = co({"session", "create", "--body={\"session\":{}}", "--campaign-id=C", "--store-id=S", "--dry-run"}),
        .status = 1,
        .err = "Error: missing required fields: [session]\n"},
@@ -170,7 +172,9 @@ TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
       {.args = creative({"--action=ADD", "--item-list-json=[]"}),
        .status = 1,
        .err = "Error: item_list is required (1-400 items)\n"},
-      {.args = creative({"--action=", "--item-id=A"}), .status = 1, .err = "Error: action is required (REMOVE or ADD)\n"},
+      {.args = creative({"--action=", "--item-id=A"}),
+       .status = 1,
+       .err = "Error: action is required (REMOVE or ADD)\n"},
       {.args = creative({"--action=ADD", "--item-id=A", "--item-list-json=[]", "--item-list-from-file=f"}),
        .status = 1,
        .err = "Error: --item-list-json and --item-list-from-file are mutually exclusive\n"},
@@ -179,7 +183,8 @@ TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
        .err = "Error: provide --item-id (repeatable), --item-list-json, or --item-list-from-file\n"},
       {.args = creative({"--action=ADD", "--item-list-json={}"}),
        .status = 1,
-       .err = "Error: parse --item-list-json: json: cannot unmarshal object into Go value of type []OrdalaCreativeItem\n"},
+       .err = "Error: parse --item-list-json: json: cannot unmarshal object into Go value of type "
+              "[]OrdalaCreativeItem\n"},
       {.args = creative({"--action=ADD", "--item-list-from-file={dir}/none.json"}),
        .status = 1,
        .err = "Error: open --item-list-from-file: open {dir}/none.json: no such file or directory\n"},

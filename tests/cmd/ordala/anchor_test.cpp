@@ -201,9 +201,12 @@ TEST(OrdalaAnchors, HumanLayouts) {
 TEST(OrdalaAnchors, FractionalIntegerFailsTheDecodeAndPlatformErrors) {
   runCommandCases({
       {.args = videoGet({"--human"}),
-       .sent = Sent{.method = "GET", .path = "/ordala/video/get/", .raw_query = "advertiser_id=1234567890&store_authorized_bc_id=BC&store_id=S"},
+       .sent = Sent{.method = "GET",
+                    .path = "/ordala/video/get/",
+                    .raw_query = "advertiser_id=1234567890&store_authorized_bc_id=BC&store_id=S"},
        .status = 1,
-       .err = "Error: decode response: json: cannot unmarshal number 29.97 into Go struct field VideoInfoBlock.item_list.video_info.fps of type int64\n",
+       .err = "Error: decode response: json: cannot unmarshal number 29.97 into Go struct field "
+              "VideoInfoBlock.item_list.video_info.fps of type int64\n",
        .reply = Reply::ok(R"({"item_list":[{"item_id":"I","video_info":{"fps":29.97}}]})")},
       {.args = cavl("delete", {"--item-id=A", "--spu-id=S1"}),
        .sent = Sent{.method = "POST",

@@ -241,7 +241,8 @@ TEST(OrdalaReads, GuardDecodeAndPlatformError) {
                     .query = std::map<std::string, std::string>{
                         {"advertiser_id", kAdv}, {"store_id", "S"}, {"shopping_ads_type", "LIVE"}, {"optimization_goal", "VALUE"}}},
        .status = 1,
-       .err = "Error: decode response: json: cannot unmarshal string into Go struct field BidRecommendResponse.roas_bid of type float64\n",
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+              "BidRecommendResponse.roas_bid of type float64\n",
        .reply = Reply::ok(R"({"roas_bid":"high"})")},
       {.args = kReport,
        .sent = Sent{.method = "GET", .path = "/ordala/report/get/", .query = reportQuery({})},

@@ -91,7 +91,8 @@ TEST(ToolTargetingCategoryRecommend, BodyChecksAndHumanLayout) {
                   "=== action_categories ===\n"
                   "  id=21          scene=CREATOR_RELATED  Follow\n"
                   "  id=22          scene=VIDEO_RELATED    Watch\n",
-           .err = "interests=2  actions=2 (creator=1 video=1, no hashtag from this endpoint — use 'tool hashtag recommend')\n",
+           .err = "interests=2  actions=2 (creator=1 video=1, no hashtag from this endpoint — use 'tool hashtag "
+                  "recommend')\n",
            .reply = Reply::ok(R"({"interest_categories":[
                     {"interest_category_id":"11","interest_category_name":"Sport","placements":["A","B"]},
                     {"interest_category_id":"12","interest_category_name":"Food"}],

@@ -90,10 +90,16 @@ TEST(ToolURLValidate, QueryAndChecks) {
 }
 
 TEST(ToolDiagnosisAndURLs, HumanLayouts) {
-  const Sent health{.method = "GET", .path = "/tool/diagnosis/search/health/", .raw_query = "adgroup_id=5&advertiser_id=1234567890"};
+  const Sent health{.method = "GET",
+                    .path = "/tool/diagnosis/search/health/",
+                    .raw_query = "adgroup_id=5&advertiser_id=1234567890"};
   const Sent diagnosis{.method = "GET", .path = "/tool/diagnosis/get/", .raw_query = "advertiser_id=1234567890"};
-  const Sent openURL{.method = "GET", .path = "/tool/open_url/", .raw_query = "advertiser_id=1234567890&url=u&url_type=STICKER"};
-  const Sent validate{.method = "GET", .path = "/tool/url_validate/", .raw_query = "advertiser_id=1234567890&url=myapp%3A%2F%2Fx"};
+  const Sent openURL{.method = "GET",
+                     .path = "/tool/open_url/",
+                     .raw_query = "advertiser_id=1234567890&url=u&url_type=STICKER"};
+  const Sent validate{.method = "GET",
+                      .path = "/tool/url_validate/",
+                      .raw_query = "advertiser_id=1234567890&url=myapp%3A%2F%2Fx"};
   runCommandCases(
       {
           {.args = {"diagnosis", "search-health", "--adgroup-id=5"},

@@ -220,7 +220,9 @@ TEST(ToolTargeting, HumanLayouts) {
            .out = "matches (2):\n",
            .reply = Reply::ok(R"({"targeting_tag_list":[{"name":"a"},{"name":"b"}]})")},
           {.args = {"info", "--scene=ISP", "--targeting-ids=1"},
-           .sent = Sent{.method = "POST", .path = "/tool/targeting/info/", .body = adv + R"("scene":"ISP","targeting_ids":["1"]})"},
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/targeting/info/",
+                        .body = adv + R"("scene":"ISP","targeting_ids":["1"]})"},
            .out = "matches (4):\n"
                   "  GEO  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) + "  region=FR  parent=3017382  name=\"Paris\"\n"
                   "  GEO  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) + "  region=RE  parent=1  name=\"Réunion\"\n"
@@ -230,7 +232,9 @@ TEST(ToolTargeting, HumanLayouts) {
                   "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n",
            .reply = Reply::ok(kTags)},
           {.args = {"list", "--location-ids=3017382"},
-           .sent = Sent{.method = "GET", .path = "/tool/targeting/list/", .raw_query = "advertiser_id=1234567890&location_ids=%5B%223017382%22%5D&scene=ISP"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/targeting/list/",
+                        .raw_query = "advertiser_id=1234567890&location_ids=%5B%223017382%22%5D&scene=ISP"},
            .out = "isp_id=11001" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  ENABLED" + pad(2) + "  Orange\n"
                   "isp_id=11002" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  DISABLED" + pad(1) +
                   "  Free reason=LOW_VOLUME\n"

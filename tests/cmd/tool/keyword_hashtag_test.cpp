@@ -78,10 +78,14 @@ TEST(ToolHashtag, QueryAndChecks) {
 TEST(ToolKeywordsAndHashtags, HumanLayouts) {
   const std::string interestNote = "(only EFFECTIVE feed interest_keyword_ids)\n";
   const std::string hashtagNote = "(only ONLINE feed action_category_ids with HASHTAG_RELATED)\n";
-  const Sent hashtagInfo{.method = "GET", .path = "/tool/hashtag/get/", .raw_query = "advertiser_id=1234567890&keyword_ids=%5B%221%22%5D"};
+  const Sent hashtagInfo{.method = "GET",
+                         .path = "/tool/hashtag/get/",
+                         .raw_query = "advertiser_id=1234567890&keyword_ids=%5B%221%22%5D"};
   runCommandCases({
       {.args = {"interest-keyword", "recommend", "--keyword=x", "--human"},
-       .sent = Sent{.method = "GET", .path = "/tool/interest_keyword/recommend/", .raw_query = "advertiser_id=1234567890&keyword=x"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/interest_keyword/recommend/",
+                    .raw_query = "advertiser_id=1234567890&keyword=x"},
        .out = "[fashion] id=11            EFFECTIVE  lang=fr  Mode\n"
               "id=12            INEFFECTIVE  lang=en  Shoes\n",
        .err = "total=2  effective=1 " + interestNote,
@@ -89,12 +93,16 @@ TEST(ToolKeywordsAndHashtags, HumanLayouts) {
                     {"input_keyword":"fashion","keyword":"Mode","keyword_id":"11","language":"fr","status":"EFFECTIVE"},
                     {"keyword":"Shoes","keyword_id":"12","language":"en","status":"INEFFECTIVE"}]})")},
       {.args = {"interest-keyword", "info", "--keyword-ids=11", "--human"},
-       .sent = Sent{.method = "GET", .path = "/tool/interest_keyword/get/", .raw_query = "advertiser_id=1234567890&keyword_query=%5B%7B%22keyword_id%22%3A%2211%22%7D%5D"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/interest_keyword/get/",
+                    .raw_query = "advertiser_id=1234567890&keyword_query=%5B%7B%22keyword_id%22%3A%2211%22%7D%5D"},
        .out = "id=11            EFFECTIVE     Mode\n",
        .err = "total=1  effective=1 " + interestNote,
        .reply = Reply::ok(R"({"keywords":[{"keyword_id":"11","keyword":"Mode","status":"EFFECTIVE"}]})")},
       {.args = {"hashtag", "recommend", "--keywords=yoga", "--human"},
-       .sent = Sent{.method = "GET", .path = "/tool/hashtag/recommend/", .raw_query = "advertiser_id=1234567890&keywords=%5B%22yoga%22%5D"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/hashtag/recommend/",
+                    .raw_query = "advertiser_id=1234567890&keywords=%5B%22yoga%22%5D"},
        .out = "[yoga] id=1               ONLINE    yogalife\n"
               "id=2               OFFLINE   fit\n",
        .err = "total=2  online=1 " + hashtagNote,
@@ -113,7 +121,8 @@ TEST(ToolKeywordsAndHashtags, HumanLayouts) {
       {.args = {"hashtag", "info", "--keyword-ids=1", "--human"},
        .sent = hashtagInfo,
        .status = 1,
-       .err = "Error: decode response: json: cannot unmarshal string into Go struct field HashtagGetResponse.keywords_status of type []HashtagStatus\n",
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+              "HashtagGetResponse.keywords_status of type []HashtagStatus\n",
        .reply = Reply::ok(R"({"keywords_status":"oops"})")},
   }, {.prefix = {"tool"}});
 }

@@ -43,16 +43,23 @@ TEST(ToolLookups, OnlyTheAdvertiserReachesThePlatform) {
   const std::string json = "{\n  \"x\": [\n    1\n  ]\n}\n";  // filters never touch JSON output
   runCommandCases(
       {
-          {.args = {"carrier", "list", "--country-code=US", "--show-inactive"}, .sent = lookup("/tool/carrier/"), .out = json},
+          {.args = {"carrier", "list", "--country-code=US", "--show-inactive"},
+           .sent = lookup("/tool/carrier/"),
+           .out = json},
           {.args = {"device-model", "list", "--level=BRAND", "--os-type=IOS", "--active-only", "--show-inactive"},
            .sent = lookup("/tool/device_model/"),
            .out = json},
           {.args = {"phone-region-code", "--filter=de"}, .sent = lookup("/tool/phone_region_code/"), .out = json},
           {.args = {"timezone", "--filter=asia"}, .sent = lookup("/tool/timezone/"), .out = json},
           {.args = {"language"}, .sent = lookup("/tool/language/"), .out = json},
-          {.args = {"os-version", "list", "--os-type=IOS"}, .sent = lookup("/tool/os_version/", "&os_type=IOS"), .out = json},
+          {.args = {"os-version", "list", "--os-type=IOS"},
+           .sent = lookup("/tool/os_version/", "&os_type=IOS"),
+           .out = json},
           // The short advertiser message.
-          {.args = {"language"}, .status = 1, .err = "Error: advertiser_id is required\n", .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+          {.args = {"language"},
+           .status = 1,
+           .err = "Error: advertiser_id is required\n",
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
       },
       {.prefix = {"tool"}, .reply = Reply::ok(R"({"x":[1]})")});
 }

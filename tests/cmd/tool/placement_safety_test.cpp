@@ -63,8 +63,12 @@ TEST(ToolContentExclusion, QueryAndChecks) {
 }
 
 TEST(ToolContextualTagAndContentExclusion, HumanLayouts) {
-  const Sent tags{.method = "GET", .path = "/tool/contextual_tag/get/", .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
-  const Sent exclusions{.method = "GET", .path = "/tool/content_exclusion/get/", .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
+  const Sent tags{.method = "GET",
+                  .path = "/tool/contextual_tag/get/",
+                  .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
+  const Sent exclusions{.method = "GET",
+                        .path = "/tool/content_exclusion/get/",
+                        .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
   runCommandCases(
       {
           {.args = {"contextual-tag", "list", "--objective-type=REACH"},
@@ -78,9 +82,11 @@ TEST(ToolContextualTagAndContentExclusion, HumanLayouts) {
                      "region_codes":["US","CA"],"objective_types":["REACH"],"name":"Sports","description":"All sports"},
                     {"contextual_tag_id":"102","type":"GENERAL","content_lineup_type":"CUSTOM","status":"OFFLINE","name":"Food"}]})")},
           {.args = {"contextual-tag", "info", "--contextual-tag-ids=9"},
-           .sent = Sent{.method = "GET", .path = "/tool/contextual_tag/info/", .raw_query = "advertiser_id=1234567890&contextual_tag_ids=%5B%229%22%5D"},
-           .err = "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist, or none of "
-                  "the IDs exist)\n"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/contextual_tag/info/",
+                        .raw_query = "advertiser_id=1234567890&contextual_tag_ids=%5B%229%22%5D"},
+           .err = "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist, or none "
+                  "of the IDs exist)\n"},
           {.args = {"contextual-tag", "list", "--objective-type=REACH"},
            .sent = tags,
            .err = "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist; contact "
@@ -96,7 +102,9 @@ TEST(ToolContextualTagAndContentExclusion, HumanLayouts) {
            .reply = Reply::ok(R"({"excluded_category_list":[
                     {"category_id":"200","category_name":"Youth","supported_regions":["US"],"description":"Kids"}]})")},
           {.args = {"content-exclusion", "info", "--category-ids=200"},
-           .sent = Sent{.method = "GET", .path = "/tool/content_exclusion/info/", .raw_query = "advertiser_id=1234567890&category_ids=%5B%22200%22%5D"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/content_exclusion/info/",
+                        .raw_query = "advertiser_id=1234567890&category_ids=%5B%22200%22%5D"},
            .out = "id=200     EXCLUSION  regions=[]  Youth\n"
                   "id=1001    VERTICAL   regions=[US GB]  Beauty\n"
                   "id=7       OTHER      regions=[]  Odd\n",

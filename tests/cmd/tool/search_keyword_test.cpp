@@ -74,7 +74,9 @@ TEST(ToolSearchKeyword, HumanLayouts) {
   runCommandCases(
       {
           {.args = {"recommend", "--search-queries=shoes"},
-           .sent = Sent{.method = "GET", .path = "/tool/search_keyword/recommend/", .raw_query = "advertiser_id=1234567890&regions=%5B%22US%22%5D&search_queries=%5B%22shoes%22%5D"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/search_keyword/recommend/",
+                        .raw_query = "advertiser_id=1234567890&regions=%5B%22US%22%5D&search_queries=%5B%22shoes%22%5D"},
            .out = "12345       shoes\n7           boots\n",
            .err = "page 1/3  total 120  shown 2\n",
            .reply = Reply::ok(R"({"recommended_keywords":[{"recommended_keyword":"shoes","monthly_searches":12345},
@@ -82,9 +84,11 @@ TEST(ToolSearchKeyword, HumanLayouts) {
                     "page_info":{"page":1,"page_size":50,"total_number":120,"total_page":3}})")},
           // The idea layout keeps its header.
           {.args = {"idea", "--keywords=shoes"},
-           .sent = Sent{.method = "GET", .path = "/tool/search_keyword/keyword_idea/", .raw_query = "advertiser_id=1234567890&keywords=%5B%22shoes%22%5D"},
-           .out = "keyword                                   monthly_searches           competition   3mo_chg    yoy_chg"
-                  "       cpc_usd\n"
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/search_keyword/keyword_idea/",
+                        .raw_query = "advertiser_id=1234567890&keywords=%5B%22shoes%22%5D"},
+           .out = "keyword                                   monthly_searches           competition   3mo_chg    "
+                  "yoy_chg       cpc_usd\n"
                   "running shoes                                   1000 ~10000         HIGH            +12.50%      "
                   "-50.00%  0.500~1.234\n",
            .err = "total_search_volume: 100 ~ 1000  (showing 1 keywords)\n",

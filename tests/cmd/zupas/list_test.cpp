@@ -34,10 +34,21 @@ TEST(ZupasList, PagingOnlyAbove0HumanColumnsAndFailures) {
                               R"({"zupas_id":"Z2","zupas_name":")" + std::string(35, 'd') +
                               R"(","zupas_status":"UNDER_REVIEW","zupas_type":"NATIVE_SERIES_LONG"}],)"
                               R"("page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
-          {.args = {"--human", "zupas", "list"}, .sent = only, .out = "page 0/0  total 0\n", .reply = Reply::ok(R"({"list":[]})")},
+          {.args = {"--human", "zupas", "list"},
+           .sent = only,
+           .out = "page 0/0  total 0\n",
+           .reply = Reply::ok(R"({"list":[]})")},
           // Failures send nothing, or report the platform.
-          {.args = {"zupas", "list"}, .status = 1, .err = "Error: advertiser_id is required\n", .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
-          {.args = {"zupas", "list"}, .sent = only, .status = 1, .err = "Error: decode response: json: cannot unmarshal number into Go struct field Zupas.list.zupas_id of type string\n", .reply = Reply::ok(R"({"list":[{"zupas_id":1}]})")},
+          {.args = {"zupas", "list"},
+           .status = 1,
+           .err = "Error: advertiser_id is required\n",
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+          {.args = {"zupas", "list"},
+           .sent = only,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal number into Go struct field Zupas.list.zupas_id of "
+                  "type string\n",
+           .reply = Reply::ok(R"({"list":[{"zupas_id":1}]})")},
           {.args = {"zupas", "list"},
            .sent = only,
            .status = 1,
