@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/expect.hpp"
+
 namespace qz::test {
 
 std::vector<std::string> with(std::vector<std::string> base, const std::vector<std::string>& more) {
@@ -54,6 +56,16 @@ std::string expand(std::string text, const std::string& dir, const std::string& 
   return text;
 }
 
+// `text` with every "{rid}" replaced by the request id the run announced (left as it is when
+// the run announced none, so that a case expecting one fails).
+std::string withAnnouncedID(std::string text, const std::string& id) {
+  if (id.empty()) return text;
+  for (auto at = text.find("{rid}"); at != std::string::npos; at = text.find("{rid}", at + id.size())) {
+    text.replace(at, 5, id);
+  }
+  return text;
+}
+
 // The names in a folder (none when it does not exist).
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
@@ -62,7 +74,7 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-void checkSent(const Request& req, const Sent& want) {
+void checkSent(const Request& req, const Sent& want, const std::string& rid) {
   EXPECT_EQ(req.method, want.method);
   EXPECT_EQ(req.path, want.path);
   if (want.token.empty()) {
@@ -75,6 +87,7 @@ void checkSent(const Request& req, const Sent& want) {
   }
   if (want.query) {
     EXPECT_EQ(queryOf(req), *want.query);
+    EXPECT_EQ(req.query.size(), want.query->size()) << "a key sent twice";
   }
   for (const auto& [k, v] : want.keys) {
     if (v.empty()) {
@@ -84,7 +97,7 @@ void checkSent(const Request& req, const Sent& want) {
     }
   }
   if (want.body) {
-    EXPECT_EQ(req.body, *want.body);
+    EXPECT_EQ(req.body, withAnnouncedID(*want.body, rid));
   }
   if (want.content_type) {
     EXPECT_EQ(req.header("Content-Type"), *want.content_type);
@@ -136,9 +149,10 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
     auto extra = run.env;
     for (const auto& [k, v] : c.env) extra[k] = v;
     const auto r = env.run(args, c.stdin_text ? *c.stdin_text : run.stdin_text, extra);
+    const std::string rid = announcedID(r.err);
     EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, expand(c.out, dir, out));
-    EXPECT_EQ(r.err, expand(c.err, dir, out));
+    EXPECT_EQ(r.out, withAnnouncedID(expand(c.out, dir, out), rid));
+    EXPECT_EQ(r.err, withAnnouncedID(expand(c.err, dir, out), rid));
     if (c.file) {
       auto wanted = folderBefore;
       if (c.file->bytes) wanted.insert(out.filename().string());
@@ -164,7 +178,7 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
     EXPECT_EQ(requests.size(), 1 + c.then.size()) << "requests that reached the platform";
     for (std::size_t k = 0; k < requests.size() && k <= c.then.size(); ++k) {
       SCOPED_TRACE("request " + std::to_string(k) + ": " + requests[k].path);
-      checkSent(requests[k], k == 0 ? *c.sent : c.then[k - 1]);
+      checkSent(requests[k], k == 0 ? *c.sent : c.then[k - 1], rid);
     }
   }
 }

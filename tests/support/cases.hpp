@@ -93,7 +93,8 @@ struct OutFile {
 // followed by those in `then` (a download that fetches its file); without it, nothing did
 // (unless the table leaves requests unchecked). A refusal (status 1) with nothing sent prints
 // nothing on stdout. "{dir}" in the arguments and expected streams stands for the test's
-// temporary folder (files a setup step writes there, paths in messages).
+// temporary folder (files a setup step writes there, paths in messages). "{rid}" in the expected
+// streams and body stands for the request id the run announced it generated.
 struct CommandCase {
   std::vector<std::string> args;
   std::optional<Sent> sent = std::nullopt;

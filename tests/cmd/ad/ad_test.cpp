@@ -19,18 +19,18 @@ const char* kTwoAds = R"({"list":[
    "operation_status":"DISABLE","secondary_status":"X","campaign_automation_type":"AUVANA"}],
  "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})";
 
+const Sent kOnlyAdvertiser{.method = "GET",
+                           .path = "/ad/get/",
+                           .raw_query = std::string("advertiser_id=") + kTestAdvertiser};
+
 TEST(AdGet, JsonModePrintsDataUnchangedAndSendsOnlyGivenKeys) {
-  ApiEnv env;
-  env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":"1","n":12345678901234567890123}],"page_info":{}})"));
-  auto r = env.run({"ad", "get"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"list\": [\n    {\n      \"ad_id\": \"1\",\n      \"n\": 12345678901234567890123\n    }\n  ],\n  \"page_info\": {}\n}\n");
-  EXPECT_EQ(r.err, "");
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "GET");
-  EXPECT_EQ(req.path, "/ad/get/");
-  EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser);
-  EXPECT_EQ(req.header("Access-Token"), kTestToken);
+  runCommandCases({
+      {.args = {"ad", "get"},
+       .sent = kOnlyAdvertiser,
+       .out = "{\n  \"list\": [\n    {\n      \"ad_id\": \"1\",\n      \"n\": 12345678901234567890123\n    }\n  ],\n"
+              "  \"page_info\": {}\n}\n",
+       .reply = Reply::ok(R"({"list":[{"ad_id":"1","n":12345678901234567890123}],"page_info":{}})")},
+  });
 }
 
 TEST(AdGet, QueryFromFlags) {
@@ -61,28 +61,24 @@ TEST(AdGet, LocalChecksSendNothing) {
 }
 
 TEST(AdGet, HumanLayoutCutsNamesAndPrintsPaging) {
-  ApiEnv env;
-  env.server().on("/ad/get/", Reply::ok(kTwoAds));
-  auto r = env.run({"ad", "get", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "111  abcdefghijabcdefghijabcdefghij  campaign=c1  adgroup=g1  status=ENABLE/AD_STATUS_DELIVERY_OK  type=MANUAL\n"
-            "222  abcdefghijabcdefghijabcdefghi…  campaign=c2  adgroup=g2  status=DISABLE/X  type=AUVANA\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
-}
-
-TEST(AdGet, HumanEmptyListAndNoPaging) {
-  ApiEnv env;
-  env.server().on("/ad/get/", Reply::ok(R"({"list":[],"page_info":{"page":1}})"));
-  auto r = env.run({"--human", "ad", "get"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no ads found\n");
-
-  env.server().on("/ad/get/", Reply::ok(R"({"list":[{"ad_id":"9","ad_name":"x"}]})"));
-  r = env.run({"ad", "get", "--human"});
-  EXPECT_EQ(r.out, "9  x                               campaign=  adgroup=  status=/  type=\n");
-  EXPECT_EQ(r.err, "");
+  runCommandCases({
+      {.args = {"ad", "get", "--human"},
+       .sent = kOnlyAdvertiser,
+       .out = "111  abcdefghijabcdefghijabcdefghij  campaign=c1  adgroup=g1  status=ENABLE/AD_STATUS_DELIVERY_OK  "
+              "type=MANUAL\n"
+              "222  abcdefghijabcdefghijabcdefghi…  campaign=c2  adgroup=g2  status=DISABLE/X  type=AUVANA\n",
+       .err = "page 1/1 (total=2, page_size=10)\n",
+       .reply = Reply::ok(kTwoAds)},
+      // An empty list has a note; no page_info, no paging line.
+      {.args = {"--human", "ad", "get"},
+       .sent = kOnlyAdvertiser,
+       .err = "no ads found\n",
+       .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      {.args = {"ad", "get", "--human"},
+       .sent = kOnlyAdvertiser,
+       .out = "9  x                               campaign=  adgroup=  status=/  type=\n",
+       .reply = Reply::ok(R"({"list":[{"ad_id":"9","ad_name":"x"}]})")},
+  });
 }
 
 // JSON mode checks the records without keeping them: every failure reads as in human mode,
@@ -108,14 +104,18 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
   }
   const char* nulls = R"({"page_info":null,"list":[null,{"ad_id":null}],"x":[1,{"y":2}]})";
   cases.push_back({.args = {}, .sent = sent,
-                   .out = "{\n  \"page_info\": null,\n  \"list\": [\n    null,\n    {\n      \"ad_id\": null\n    }\n  ],\n"
+                   .out = "{\n  \"page_info\": null,\n  \"list\": [\n    null,\n    {\n      \"ad_id\": null\n    }\n"
+                          "  ],\n"
                           "  \"x\": [\n    1,\n    {\n      \"y\": 2\n    }\n  ]\n}\n",
                    .reply = Reply::ok(nulls)});
   cases.push_back({.args = {"--human"}, .sent = sent,
                    .out = std::string(34, ' ') + "campaign=  adgroup=  status=/  type=\n" + std::string(34, ' ') +
                           "campaign=  adgroup=  status=/  type=\n",
                    .reply = Reply::ok(nulls)});
-  cases.push_back({.args = {}, .sent = sent, .status = 1, .err = "Error: decode response: unexpected end of JSON input\n",
+  cases.push_back({.args = {},
+                   .sent = sent,
+                   .status = 1,
+                   .err = "Error: decode response: unexpected end of JSON input\n",
                    .reply = rawJSON(R"({"code":0,"message":"OK"})")});
   runCommandCases(cases, {.prefix = {"ad", "get"}});
 }
@@ -156,7 +156,8 @@ TEST(AdGet, DataCheckedWithTheEnvelope) {
 }
 
 // A list large enough that human mode gives its text back while decoding it: the layout and a
-// wrong type met at the very end read as they do for a small one.
+// wrong type met at the very end read as they do for a small one. (Run by hand: a failing
+// comparison of megabytes of output would make the test framework's line diff run out of memory.)
 TEST(AdGet, LargeListInHumanMode) {
   std::string list;
   constexpr int kAds = 30000;  // about 6 MiB of text
@@ -185,63 +186,77 @@ TEST(AdGet, LargeListInHumanMode) {
   }
 }
 
-TEST(AdGet, GuardsComeFirst) {
-  ApiEnv env;
-  auto r = env.run({"ad", "get", "--page=-1"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
-            "--advertiser-id=...`\n");
-  r = env.run({"ad", "get"}, "", {{"QUAZEL_ACCESS_TOKEN", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.rfind("Error: QZCLI_TOKEN_MISSING: Quazel access token not configured.\n", 0), 0u);
-  EXPECT_NE(r.err.find("--account-id=1234567890\n"), std::string::npos);
-  EXPECT_TRUE(env.server().requests().empty());
+TEST(AdGet, GuardsComeFirstAndPlatformErrorPassesThrough) {
+  runCommandCases({
+      {.args = {"ad", "get", "--page=-1"},
+       .status = 1,
+       .err = "Error: advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
+              "--advertiser-id=...`\n",
+       .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      {.args = {"ad", "get"},
+       .status = 1,
+       .err = "Error: QZCLI_TOKEN_MISSING: Quazel access token not configured.\n"
+              "\n"
+              "qzcli does NOT obtain tokens itself — it consumes tokens issued by Orvane (orvcli).\n"
+              "Bridge protocol:\n"
+              "\n"
+              "  1. Run orvcli to fetch a token for this ad account:\n"
+              "\n"
+              "       orvcli project account-token \\\n"
+              "         --customer-project-id=<CUSTOMER_PROJECT_ID> \\\n"
+              "         --account-id=1234567890\n"
+              "\n"
+              "     If <CUSTOMER_PROJECT_ID> is unknown, list projects first:\n"
+              "       orvcli project list\n"
+              "\n"
+              "  2. Extract .access_token from orvcli's stdout JSON, then either pass per-call:\n"
+              "\n"
+              "       qzcli --token=<TOKEN> ... (your original qzcli command)\n"
+              "\n"
+              "     or persist it for this session/host:\n"
+              "\n"
+              "       qzcli auth set --token=<TOKEN>\n"
+              "\n"
+              "  3. Re-run the original qzcli command.\n"
+              "\n"
+              "(orvcli also writes ~/.orvcli/ad_tokens.json with the same data; you may read\n"
+              " that file directly instead of parsing orvcli's stdout.)\n",
+       .env = {{"QUAZEL_ACCESS_TOKEN", ""}}},
+      {.args = {"ad", "get"},
+       .sent = kOnlyAdvertiser,
+       .status = 1,
+       .err = "Error: quazel api error: code=40001 message=\"Invalid \\\"advertiser\\\"\" request_id=req-9\n",
+       .reply = Reply::apiError(40001, "Invalid \"advertiser\"", "req-9")},
+  });
 }
 
-TEST(AdGet, PlatformErrorPassesThrough) {
-  ApiEnv env;
-  env.server().on("/ad/get/", Reply::apiError(40001, "Invalid \"advertiser\"", "req-9"));
-  auto r = env.run({"ad", "get"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40001 message=\"Invalid \\\"advertiser\\\"\" request_id=req-9\n");
-}
-
-TEST(AdReviewInfo, SendsIdsAndPrintsHumanLayout) {
-  ApiEnv env;
-  env.server().on("/ad/review_info/", Reply::ok(R"({"ad_review_map":{"111":{
+TEST(AdReviewInfo, SendsIdsHumanLayoutChecksAndEmptyAnswer) {
+  runCommandCases(
+      {
+          {.args = {"--ad-ids", "111,222", "--lang", "en", "--human"},
+           .sent = Sent{.method = "GET",
+                        .path = "/ad/review_info/",
+                        .raw_query = "ad_ids=%5B%22111%22%2C%22222%22%5D&advertiser_id=1234567890&lang=en"},
+           .out = "111  approved=false  status=unavailable  forbidden_placements=2  forbidden_locations=1  "
+                  "reject_info=2\n"
+                  "  reject[0]: fix it (reasons=2)\n"
+                  "  reject[1]: again (reasons=0)\n",
+           .reply = Reply::ok(R"({"ad_review_map":{"111":{
       "ad_id":"111","is_approved":false,"review_status":"unavailable",
       "forbidden_placements":["A","B"],"forbidden_locations":["L"],"last_audit_time":"2024-01-01",
-      "reject_info":[{"suggestion":"fix it","reasons":["r1","r2"]},{"suggestion":"again"}]}}})"));
-  auto r = env.run({"ad", "review-info", "--ad-ids", "111,222", "--lang", "en", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  auto req = env.server().only();
-  EXPECT_EQ(req.q("ad_ids"), R"(["111","222"])");
-  EXPECT_EQ(req.q("lang"), "en");
-  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-  EXPECT_EQ(r.out,
-            "111  approved=false  status=unavailable  forbidden_placements=2  forbidden_locations=1  reject_info=2\n"
-            "  reject[0]: fix it (reasons=2)\n"
-            "  reject[1]: again (reasons=0)\n");
-}
-
-TEST(AdReviewInfo, ChecksAndEmptyAnswer) {
-  ApiEnv env;
-  auto r = env.run({"ad", "review-info"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: required flag(s) \"ad-ids\" not set\n");
-  r = env.run({"ad", "review-info", "--ad-ids="});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: ad_ids is required (1-100)\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  env.server().on("/ad/review_info/", Reply::ok(R"({"ad_review_map":{}})"));
-  r = env.run({"ad", "review-info", "--ad-ids=1", "--human"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no review info returned\n");
-  EXPECT_FALSE(env.server().only().hasQuery("lang"));
+      "reject_info":[{"suggestion":"fix it","reasons":["r1","r2"]},{"suggestion":"again"}]}}})")},
+          {.args = {}, .status = 1, .err = "Error: required flag(s) \"ad-ids\" not set\n"},
+          {.args = {"--ad-ids="}, .status = 1, .err = "Error: ad_ids is required (1-100)\n"},
+          // No lang unless given.
+          {.args = {"--ad-ids=1", "--human"},
+           .sent = Sent{.method = "GET",
+                        .path = "/ad/review_info/",
+                        .raw_query = "ad_ids=%5B%221%22%5D&advertiser_id=1234567890"},
+           .err = "no review info returned\n"},
+      },
+      {.prefix = {"ad", "review-info"},
+       .reply = Reply::ok(R"({"ad_review_map":{}})"),
+       .reply_path = "/ad/review_info/"});
 }
 
 TEST(AdReviewInfo, GenericNumberBeyondFloat64FailsInBothModes) {

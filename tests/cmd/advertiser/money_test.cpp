@@ -25,30 +25,26 @@ const std::vector<std::string> kChangelog = {"advertiser", "budget", "changelog"
 // ---- balance -----------------------------------------------------------------------------------
 
 TEST(AdvertiserBalance, QueryFromFlags) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
+  const auto get = [](std::vector<std::pair<std::string, std::string>> keys) {  // "" = absent
+    return Sent{.method = "GET", .path = "/advertiser/balance/get/", .keys = std::move(keys)};
   };
-  const std::vector<Case> cases = {
-      {{}, {{"bc_id", "BC1"}, {"filtering", ""}, {"fields", ""}, {"page", ""}, {"page_size", ""}, {"advertiser_id", ""}}},
-      {{"--keyword=shop"}, {{"filtering", R"({"keyword":"shop"})"}}},
-      {{"--advertiser-status=SHOW_ACCOUNT_STATUS_APPROVED", "--payment-portfolio-id=P"},
-       {{"filtering", R"({"advertiser_status":["SHOW_ACCOUNT_STATUS_APPROVED"],"payment_portfolio_id":"P"})"}}},
-      {{"--fields=balance_info", "--page=2", "--page-size=50"},
-       {{"fields", R"(["balance_info"])"}, {"page", "2"}, {"page_size", "50"}}},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/advertiser/balance/get/", Reply::ok(R"({"advertiser_account_list":[]})"));
-    auto r = env.run(args(kBalance, c.flags));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"advertiser_account_list\": []\n}\n");
-    auto req = env.server().only();
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
-  }
+  const std::string json = "{\n  \"advertiser_account_list\": []\n}\n";
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = get({{"bc_id", "BC1"}, {"filtering", ""}, {"fields", ""}, {"page", ""}, {"page_size", ""}, {"advertiser_id", ""}}),
+           .out = json},
+          {.args = {"--keyword=shop"}, .sent = get({{"filtering", R"({"keyword":"shop"})"}}), .out = json},
+          {.args = {"--advertiser-status=SHOW_ACCOUNT_STATUS_APPROVED", "--payment-portfolio-id=P"},
+           .sent = get({{"filtering", R"({"advertiser_status":["SHOW_ACCOUNT_STATUS_APPROVED"],"payment_portfolio_id":"P"})"}}),
+           .out = json},
+          {.args = {"--fields=balance_info", "--page=2", "--page-size=50"},
+           .sent = get({{"fields", R"(["balance_info"])"}, {"page", "2"}, {"page_size", "50"}}),
+           .out = json},
+      },
+      {.prefix = kBalance,
+       .reply = Reply::ok(R"({"advertiser_account_list":[]})"),
+       .reply_path = "/advertiser/balance/get/"});
 }
 
 TEST(AdvertiserBalance, LocalChecksInOrder) {
@@ -66,64 +62,63 @@ TEST(AdvertiserBalance, LocalChecksInOrder) {
   });
 }
 
-TEST(AdvertiserBalance, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/advertiser/balance/get/", Reply::ok(R"({"advertiser_account_list":[
+TEST(AdvertiserBalance, HumanLayoutNoAdvertiserNeededAndPlatformError) {
+  const Sent only{.method = "GET", .path = "/advertiser/balance/get/", .raw_query = "bc_id=BC1"};
+  runCommandCases(
+      {
+          {.args = {"--human"},
+           .sent = only,
+           .out = "A1  abcdefghijabcdefghijabcdefghij  USD/AUCTION  cash=12.50  account=100.00  "
+                  "budget=BUDGET_MODE_DAY\n"
+                  "  balance_info: cash=1.00 valid_cash=2.25 frozen_cash=3.00 credit=4.10\n"
+                  "A2  abcdefghijabcdefghijabcdefghi…  EUR/RESERVATION  cash=0.00  account=0.00  budget=\n"
+                  "  budget_remaining: 7.25\n"
+                  "  max_transferable: cash=5.00 grant=0.50\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"advertiser_account_list":[
     {"advertiser_id":"A1","advertiser_name":"abcdefghijabcdefghijabcdefghij","currency":"USD","advertiser_type":"AUCTION",
      "valid_cash_balance":12.5,"account_balance":100,"budget_mode":"BUDGET_MODE_DAY","budget_remaining":0,
      "balance_info":{"cash_balance":1,"valid_cash_balance":2.25,"frozen_cash_balance":3,"credit_balance":4.1}},
     {"advertiser_id":"A2","advertiser_name":"abcdefghijabcdefghijabcdefghijK","currency":"EUR","advertiser_type":"RESERVATION",
      "budget_remaining":7.25,"max_transferable_amount":{"cash_amount":5,"grant_amount":0.5}}],
-    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(args(kBalance, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "A1  abcdefghijabcdefghijabcdefghij  USD/AUCTION  cash=12.50  account=100.00  budget=BUDGET_MODE_DAY\n"
-            "  balance_info: cash=1.00 valid_cash=2.25 frozen_cash=3.00 credit=4.10\n"
-            "A2  abcdefghijabcdefghijabcdefghi…  EUR/RESERVATION  cash=0.00  account=0.00  budget=\n"
-            "  budget_remaining: 7.25\n"
-            "  max_transferable: cash=5.00 grant=0.50\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
-
-  env.server().on("/advertiser/balance/get/", Reply::ok(R"({"advertiser_account_list":[],"page_info":{"page":1}})"));
-  r = env.run(args(kBalance, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no advertiser accounts under this BC (check --bc-id and finance permissions)\n");
-}
-
-TEST(AdvertiserBalance, NeedsNoAdvertiserAndReportsPlatformErrors) {
-  ApiEnv env;
-  env.server().on("/advertiser/balance/get/", Reply::apiError(40002, "no finance role"));
-  auto r = env.run(kBalance, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no finance role\" request_id=rid-1\n");
-  EXPECT_EQ(env.server().requests().size(), 1u);
+    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = {"--human"},
+           .sent = only,
+           .err = "no advertiser accounts under this BC (check --bc-id and finance permissions)\n",
+           .reply = Reply::ok(R"({"advertiser_account_list":[],"page_info":{"page":1}})")},
+          // No advertiser is needed; the platform's error is reported.
+          {.args = {},
+           .sent = only,
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"no finance role\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "no finance role"),
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      },
+      {.prefix = kBalance, .reply_path = "/advertiser/balance/get/"});
 }
 
 // ---- transaction list ----------------------------------------------------------------------------
 
 TEST(AdvertiserTransactionList, FilteringFromFlags) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::string filtering;  // "" = absent
+  const auto get = [](const std::string& filtering) {  // "" = absent
+    return Sent{.method = "GET",
+                .path = "/advertiser/transaction/get/",
+                .keys = {{"bc_id", "BC1"}, {"filtering", filtering}}};
   };
-  const std::vector<Case> cases = {
-      {{}, ""},
-      {{"--summary-by-account=false"}, R"({"summary_by_account":false})"},
-      {{"--transfer-type=TRANS_TYPE_TAX", "--funds-type=FUNDS_TYPE_CASH", "--summary-by-account", "--keyword=k",
-        "--start-date=2025-01-01", "--end-date=2025-01-31"},
-       R"({"transfer_type":"TRANS_TYPE_TAX","funds_type":["FUNDS_TYPE_CASH"],"summary_by_account":true,"keyword":"k","start_date":"2025-01-01","end_date":"2025-01-31"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/advertiser/transaction/get/", Reply::ok(R"({"transaction_list":[]})"));
-    auto r = env.run(args(kTransactions, c.flags));
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.q("bc_id"), "BC1");
-    if (c.filtering.empty()) EXPECT_FALSE(req.hasQuery("filtering"));
-    else EXPECT_EQ(req.q("filtering"), c.filtering);
-  }
+  const std::string json = "{\n  \"transaction_list\": []\n}\n";
+  runCommandCases(
+      {
+          {.args = {}, .sent = get(""), .out = json},
+          {.args = {"--summary-by-account=false"}, .sent = get(R"({"summary_by_account":false})"), .out = json},
+          {.args = {"--transfer-type=TRANS_TYPE_TAX", "--funds-type=FUNDS_TYPE_CASH", "--summary-by-account", "--keyword=k",
+                    "--start-date=2025-01-01", "--end-date=2025-01-31"},
+           .sent = get(R"({"transfer_type":"TRANS_TYPE_TAX","funds_type":["FUNDS_TYPE_CASH"],"summary_by_account":true,)"
+                       R"("keyword":"k","start_date":"2025-01-01","end_date":"2025-01-31"})"),
+           .out = json},
+      },
+      {.prefix = kTransactions,
+       .reply = Reply::ok(R"({"transaction_list":[]})"),
+       .reply_path = "/advertiser/transaction/get/"});
 }
 
 TEST(AdvertiserTransactionList, LocalChecksInOrder) {
@@ -141,72 +136,73 @@ TEST(AdvertiserTransactionList, LocalChecksInOrder) {
 }
 
 TEST(AdvertiserTransactionList, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/advertiser/transaction/get/", Reply::ok(R"({"transaction_list":[
+  const Sent only{.method = "GET", .path = "/advertiser/transaction/get/", .raw_query = "bc_id=BC1"};
+  runCommandCases(
+      {
+          {.args = {"--human"},
+           .sent = only,
+           .out = "2025-01-02  123456789012345678…  TRANS_TYPE_TRANSFER     10.00 USD  FUNDS_TYPE_CASH  Shop  tz=UTC\n"
+                  "2025-01-03  A2                   TRANS_TYPE_TAX          -1.50 USD\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"transaction_list":[
     {"date":"2025-01-02","advertiser_id":"12345678901234567890","transfer_type":"TRANS_TYPE_TRANSFER","amount":10,
      "currency":"USD","funds_type":"FUNDS_TYPE_CASH","advertiser_name":"Shop","timezone":"UTC"},
     {"date":"2025-01-03","advertiser_id":"A2","transfer_type":"TRANS_TYPE_TAX","amount":-1.5,"currency":"USD"}],
-    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(args(kTransactions, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "2025-01-02  123456789012345678…  TRANS_TYPE_TRANSFER     10.00 USD  FUNDS_TYPE_CASH  Shop  tz=UTC\n"
-            "2025-01-03  A2                   TRANS_TYPE_TAX          -1.50 USD\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
-
-  env.server().on("/advertiser/transaction/get/", Reply::ok(R"({"transaction_list":[]})"));
-  r = env.run(args(kTransactions, {"--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no transactions in the requested window\n");
+    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = {"--human"},
+           .sent = only,
+           .err = "no transactions in the requested window\n",
+           .reply = Reply::ok(R"({"transaction_list":[]})")},
+      },
+      {.prefix = kTransactions, .reply_path = "/advertiser/transaction/get/"});
 }
 
 // ---- budget changelog list -------------------------------------------------------------------------
 
-TEST(AdvertiserBudgetChangelog, QueryAndLocalChecks) {
-  ApiEnv env;
-  env.server().on("/bc/account/budget/changelog/get/", Reply::ok(R"({"changelog_list":[]})"));
-  auto r = env.run(args(kChangelog, {"--start-date=2025-01-01", "--end-date=2025-01-07", "--page=1"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"changelog_list\": []\n}\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.q("bc_id"), "BC1");
-  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-  EXPECT_EQ(req.q("filtering"), R"({"start_date":"2025-01-01","end_date":"2025-01-07"})");
-  EXPECT_EQ(req.q("page"), "1");
-
-  runRefusals({}, {
-      {args(kChangelog, {"--end-date=2025-01-07"}),
-       "filtering.start_date and filtering.end_date must both be set or both be empty"},
-      {args(kChangelog, {"--page=-2"}), "page must be ≥1, got -2"},
-  });
-
-  runRefusals(kChangelog, {{{}, kAdvertiserRequired}}, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
-}
-
-TEST(AdvertiserBudgetChangelog, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/bc/account/budget/changelog/get/", Reply::ok(R"({"changelog_list":[
+TEST(AdvertiserBudgetChangelog, QueryHumanLayoutAndChecks) {
+  const Sent only{.method = "GET",
+                  .path = "/bc/account/budget/changelog/get/",
+                  .raw_query = "advertiser_id=1234567890&bc_id=BC1"};
+  runCommandCases(
+      {
+          {.args = {"--start-date=2025-01-01", "--end-date=2025-01-07", "--page=1"},
+           .sent = Sent{.method = "GET",
+                        .path = "/bc/account/budget/changelog/get/",
+                        .query = std::map<std::string, std::string>{
+                            {"bc_id", "BC1"},
+                            {"advertiser_id", kTestAdvertiser},
+                            {"filtering", R"({"start_date":"2025-01-01","end_date":"2025-01-07"})"},
+                            {"page", "1"}}},
+           .out = "{\n  \"changelog_list\": []\n}\n"},
+          {.args = {"--end-date=2025-01-07"},
+           .status = 1,
+           .err = "Error: filtering.start_date and filtering.end_date must both be set or both be empty\n"},
+          {.args = {"--page=-2"}, .status = 1, .err = "Error: page must be ≥1, got -2\n"},
+          {.args = {}, .status = 1, .err = kAdvertiserGuard, .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+          {.args = {"--human"},
+           .sent = only,
+           .out = "2025-01-02 10:00:00  INCREASE_BUDGET      DAILY_BUDGET → DAILY_BUDGET  50.00 → 75.50 USD  "
+                  "by=Ann(U1)\n"
+                  "t2  RESET                 →   1.00 → 0.00 USD  by=U2\n"
+                  "t3  REMOVE_BUDGET         →   0.00 → 0.00 EUR\n",
+           .err = "page 1/1 (total=3, page_size=10)\n",
+           .reply = Reply::ok(R"({"changelog_list":[
     {"operation_time":"2025-01-02 10:00:00","activity_type":"INCREASE_BUDGET","previous_budget_mode":"DAILY_BUDGET",
      "current_budget_mode":"DAILY_BUDGET","previous_budget":50,"current_budget":75.5,"currency":"USD",
      "operator_id":"U1","operator_name":"Ann"},
     {"operation_time":"t2","activity_type":"RESET","previous_budget":1,"current_budget":0,"currency":"USD","operator_id":"U2"},
     {"operation_time":"t3","activity_type":"REMOVE_BUDGET","currency":"EUR"}],
-    "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})"));
-  auto r = env.run(args(kChangelog, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "2025-01-02 10:00:00  INCREASE_BUDGET      DAILY_BUDGET → DAILY_BUDGET  50.00 → 75.50 USD  by=Ann(U1)\n"
-            "t2  RESET                 →   1.00 → 0.00 USD  by=U2\n"
-            "t3  REMOVE_BUDGET         →   0.00 → 0.00 EUR\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=3, page_size=10)\n");
-
-  env.server().on("/bc/account/budget/changelog/get/", Reply::apiError(40002, "denied"));
-  r = env.run(kChangelog);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"denied\" request_id=rid-1\n");
-
-  env.server().on("/bc/account/budget/changelog/get/", Reply::ok(R"({"changelog_list":[]})"));
-  r = env.run(args(kChangelog, {"--human"}));
-  EXPECT_EQ(r.err, "no budget changes in the requested window\n");
+    "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})")},
+          {.args = {},
+           .sent = only,
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"denied\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "denied")},
+          {.args = {"--human"}, .sent = only, .err = "no budget changes in the requested window\n"},
+      },
+      {.prefix = kChangelog,
+       .reply = Reply::ok(R"({"changelog_list":[]})"),
+       .reply_path = "/bc/account/budget/changelog/get/"});
 }
 
 }  // namespace QZ_TU

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "api/auvana/auvana.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -68,8 +69,9 @@ TEST(AuvanaListQuery, FilteringIsCompactJSONInRecordOrder) {
   for (const auto& c : cases) EXPECT_EQ(c.got, (core::Query{{"filtering", {c.want}}}));
 }
 
-// Group nodes have no run function: alone they print their help (listing each child with its
-// short help) and succeed; a word that names no child is an error.
+// Group nodes have no run function: alone they print their help, listing each child with its
+// short help, and succeed. (Only the children's lines are checked: the rest of a help text is
+// the help tests' business.)
 TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
   struct Case {
     std::vector<std::string> words;
@@ -100,16 +102,22 @@ TEST(AuvanaGroups, AloneListTheirChildrenAndSucceed) {
       const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
       EXPECT_TRUE(line.ends_with(" " + short_help)) << line;
     }
-    if (c.words.empty()) continue;
-    auto other = c.words;
-    other.push_back("nosuchword");
-    std::string path = "qzcli";
-    for (const auto& w : c.words) path += " " + w;
-    auto bad = qz::test::run(other);
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "Error: unknown command \"nosuchword\" for \"" + path + "\"\nRun '" + path + " --help' for usage.\n");
   }
+}
+
+// A word that names no child of a group is an error.
+TEST(AuvanaGroups, AnUnknownWordIsRefused) {
+  const auto unknown = [](const std::string& path) {
+    return "Error: unknown command \"nosuchword\" for \"" + path + "\"\nRun '" + path + " --help' for usage.\n";
+  };
+  qz::test::runCommandCases({
+      {.args = {"auvana", "nosuchword"}, .status = 1, .err = unknown("qzcli auvana")},
+      {.args = {"auvana", "campaign", "nosuchword"}, .status = 1, .err = unknown("qzcli auvana campaign")},
+      {.args = {"auvana", "adgroup", "nosuchword"}, .status = 1, .err = unknown("qzcli auvana adgroup")},
+      {.args = {"auvana", "material", "nosuchword"}, .status = 1, .err = unknown("qzcli auvana material")},
+      {.args = {"campaign", "nosuchword"}, .status = 1, .err = unknown("qzcli campaign")},
+      {.args = {"campaign", "nvo", "nosuchword"}, .status = 1, .err = unknown("qzcli campaign nvo")},
+  });
 }
 
 }  // namespace QZ_TU

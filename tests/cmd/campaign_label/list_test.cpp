@@ -23,36 +23,50 @@ std::string ids(int n, const std::string& prefix) {
   return s;
 }
 
-TEST(CampaignLabelList, QueryFromFlags) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
-  };
-  const std::vector<Case> cases = {
-      {{}, {{"advertiser_id", kTestAdvertiser}, {"campaign_label_ids", ""}, {"page", ""}, {"page_size", ""}}},
-      {{"--label-ids=1,2", "--label-names=Sale", "--label-types=GENERAL,MARKETING_EVENT", "--page=3", "--page-size=1000"},
-       {{"campaign_label_ids", R"(["1","2"])"},
-        {"campaign_label_names", R"(["Sale"])"},
-        {"campaign_label_types", R"(["GENERAL","MARKETING_EVENT"])"},
-        {"page", "3"},
-        {"page_size", "1000"}}},
-      {{"--label-ids", ids(50, "L"), "--label-names", ids(10, "n"), "--page-size=0"}, {{"page_size", ""}}},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(listArgs(c.flags));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
-    EXPECT_EQ(r.err, "");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.path, "/campaign_label/get/");
-    for (const auto& [k, v] : c.want) {
-      if (v.empty()) EXPECT_FALSE(req.hasQuery(k)) << k;
-      else EXPECT_EQ(req.q(k), v) << k;
-    }
-  }
+Sent labels(std::vector<std::pair<std::string, std::string>> want) {  // "" = absent
+  return Sent{.method = "GET", .path = "/campaign_label/get/", .keys = std::move(want)};
+}
+
+TEST(CampaignLabelList, QueryFromFlagsHumanLayoutAndPlatformError) {
+  const Sent only = Sent{.method = "GET", .path = "/campaign_label/get/", .raw_query = "advertiser_id=1234567890"};
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = labels({{"advertiser_id", kTestAdvertiser}, {"campaign_label_ids", ""}, {"page", ""}, {"page_size", ""}}),
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--label-ids=1,2", "--label-names=Sale", "--label-types=GENERAL,MARKETING_EVENT", "--page=3",
+                    "--page-size=1000"},
+           .sent = labels({{"campaign_label_ids", R"(["1","2"])"},
+                           {"campaign_label_names", R"(["Sale"])"},
+                           {"campaign_label_types", R"(["GENERAL","MARKETING_EVENT"])"},
+                           {"page", "3"},
+                           {"page_size", "1000"}}),
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--label-ids", ids(50, "L"), "--label-names", ids(10, "n"), "--page-size=0"},
+           .sent = labels({{"page_size", ""}}),
+           .out = "{\n  \"list\": []\n}\n"},
+          // The human layout always ends with the counts.
+          {.args = {"--human"},
+           .sent = only,
+           .out = "id=7300000000000000001   type=MARKETING_EVENT  color=RED              "
+                  "A label name that is far longer than any column width  (created 2025-01-01 00:00:00)\n"
+                  "id=2                     type=                 color=                 x  (created )\n",
+           .err = "page 1/2  total 12  shown 2\n",
+           .reply = Reply::ok(R"({"list":[
+    {"campaign_label_id":"7300000000000000001","campaign_label_name":"A label name that is far longer than any column width",
+     "campaign_label_type":"MARKETING_EVENT","campaign_label_color":"RED","create_time":"2025-01-01 00:00:00"},
+    {"campaign_label_id":"2","campaign_label_name":"x"}],
+    "page_info":{"page":1,"page_size":10,"total_number":12,"total_page":2}})")},
+          {.args = {"--human"}, .sent = only, .err = "page 0/0  total 0  shown 0\n"},
+          {.args = {},
+           .sent = only,
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"bad label type\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "bad label type")},
+      },
+      {.prefix = {"campaign-label", "list"},
+       .reply = Reply::ok(R"({"list":[]})"),
+       .reply_path = "/campaign_label/get/"});
 }
 
 TEST(CampaignLabelList, LocalChecksInOrder) {
@@ -69,36 +83,6 @@ TEST(CampaignLabelList, LocalChecksInOrder) {
       {{"--label-ids", ids(51, "L")},
        "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`"},
   }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
-}
-
-TEST(CampaignLabelList, HumanLayoutAlwaysEndsWithTheCounts) {
-  ApiEnv env;
-  env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[
-    {"campaign_label_id":"7300000000000000001","campaign_label_name":"A label name that is far longer than any column width",
-     "campaign_label_type":"MARKETING_EVENT","campaign_label_color":"RED","create_time":"2025-01-01 00:00:00"},
-    {"campaign_label_id":"2","campaign_label_name":"x"}],
-    "page_info":{"page":1,"page_size":10,"total_number":12,"total_page":2}})"));
-  auto r = env.run(listArgs({"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "id=7300000000000000001   type=MARKETING_EVENT  color=RED              "
-            "A label name that is far longer than any column width  (created 2025-01-01 00:00:00)\n"
-            "id=2                     type=                 color=                 x  (created )\n");
-  EXPECT_EQ(r.err, "page 1/2  total 12  shown 2\n");
-
-  env.server().on("/campaign_label/get/", Reply::ok(R"({"list":[]})"));
-  r = env.run(listArgs({"--human"}));
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "page 0/0  total 0  shown 0\n");
-}
-
-TEST(CampaignLabelList, PlatformError) {
-  ApiEnv env;
-  env.server().on("/campaign_label/get/", Reply::apiError(40002, "bad label type"));
-  auto r = env.run(listArgs({}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"bad label type\" request_id=rid-1\n");
 }
 
 }  // namespace QZ_TU

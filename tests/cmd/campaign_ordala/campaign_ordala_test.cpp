@@ -55,57 +55,47 @@ TEST(CampaignOrdala, DidYouMeanListsTheChildrenInRegistrationOrder) {
 }
 
 TEST(CampaignOrdalaCreate, RequestIDAndAdvertiserOverTheBody) {
-  ApiEnv env;
-  env.server().on("/campaign/ordala/create/", Reply::ok(R"({"campaign_id":"C1"})"));
-  auto r = env.run(co({"create", "--body=" + kCreateBody, "--campaign-name=flag&name"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id));
-  EXPECT_EQ(r.out, "{\n  \"campaign_id\": \"C1\"\n}\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.path, "/campaign/ordala/create/");
-  EXPECT_EQ(req.body, R"({"advertiser_id":")" + kAdv +
-                          R"(","budget":0,"campaign_name":"flag\u0026name","deep_bid_type":"VO_MIN_ROAS",)"
-                          R"("optimization_goal":"VALUE","request_id":")" + id +
-                          R"(","schedule_start_time":"2026-06-01 00:00:00","schedule_type":"SCHEDULE_FROM_NOW",)"
-                          R"("shopping_ads_type":"PRODUCT","store_authorized_bc_id":"BC","store_id":"S"})");
-
-  r = env.run(co({"create", "--body=" + kCreateBody, "--request-id=R1", "--store-id=S2", "--store-authorized-bc-id=B2",
-                  "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_NE(r.out.find("  \"request_id\": \"R1\",\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("  \"store_authorized_bc_id\": \"B2\",\n  \"store_id\": \"S2\"\n}\n"), std::string::npos) << r.out;
-  EXPECT_EQ(env.server().requests().size(), 1u);
+  runCommandCases({
+      {.args = co({"create", "--body=" + kCreateBody, "--campaign-name=flag&name"}),
+       .sent = Sent{.method = "POST",
+                    .path = "/campaign/ordala/create/",
+                    .body = R"({"advertiser_id":")" + kAdv +
+                            R"(","budget":0,"campaign_name":"flag\u0026name","deep_bid_type":"VO_MIN_ROAS",)"
+                            R"("optimization_goal":"VALUE","request_id":"{rid}",)"
+                            R"("schedule_start_time":"2026-06-01 00:00:00","schedule_type":"SCHEDULE_FROM_NOW",)"
+                            R"("shopping_ads_type":"PRODUCT","store_authorized_bc_id":"BC","store_id":"S"})"},
+       .out = "{\n  \"campaign_id\": \"C1\"\n}\n",
+       .err = announcement("{rid}"),
+       .reply = Reply::ok(R"({"campaign_id":"C1"})")},
+      {.args = co({"create", "--body=" + kCreateBody, "--request-id=R1", "--store-id=S2", "--store-authorized-bc-id=B2",
+                   "--dry-run"}),
+       .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"budget\": 0,\n  \"campaign_name\": \"n\",\n"
+              "  \"deep_bid_type\": \"VO_MIN_ROAS\",\n  \"optimization_goal\": \"VALUE\",\n"
+              "  \"request_id\": \"R1\",\n  \"schedule_start_time\": \"2026-06-01 00:00:00\",\n"
+              "  \"schedule_type\": \"SCHEDULE_FROM_NOW\",\n  \"shopping_ads_type\": \"PRODUCT\",\n"
+              "  \"store_authorized_bc_id\": \"B2\",\n  \"store_id\": \"S2\"\n}\n",
+       .err = kBodyBanner},
+  });
 }
 
+// Body checks fail after any request-id announcement and send nothing.
 TEST(CampaignOrdala, BodyChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;  // after any request-id announcement
-  };
-  const std::vector<Case> cases = {
-      {co({"create", "--body={}", "--campaign-name=n", "--store-id=S", "--store-authorized-bc-id=BC", "--dry-run"}),
-       "missing required fields: [shopping_ads_type optimization_goal deep_bid_type budget schedule_type "
-       "schedule_start_time]"},
-      {co({"update", "--body={\"budget\":1}"}), "missing required fields: [campaign_id]"},
-      {co({"session", "create", "--body={\"session\":{}}", "--campaign-id=C", "--store-id=S", "--dry-run"}),
-       "missing required fields: [session]"},
-      {co({"session", "update", "--body={\"session\":{\"budget\":80}}"}),
-       "missing required fields: [campaign_id store_id session_id]"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(label(c.args));
-    ApiEnv env;
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    std::string err = r.err;
-    if (!announcedID(err, true).empty()) err = err.substr(err.find('\n') + 1);
-    EXPECT_EQ(err, "Error: " + c.err + "\n");
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runCommandCases({
+      {.args = co({"create", "--body={}", "--campaign-name=n", "--store-id=S", "--store-authorized-bc-id=BC", "--dry-run"}),
+       .status = 1,
+       .err = announcement("{rid}") +
+              "Error: missing required fields: [shopping_ads_type optimization_goal deep_bid_type budget schedule_type "
+              "schedule_start_time]\n"},
+      {.args = co({"update", "--body={\"budget\":1}"}),
+       .status = 1,
+       .err = "Error: missing required fields: [campaign_id]\n"},
+      {.args = co({"session", "create", "--body={\"session\":{}}", "--campaign-id=C", "--store-id=S", "--dry-run"}),
+       .status = 1,
+       .err = "Error: missing required fields: [session]\n"},
+      {.args = co({"session", "update", "--body={\"session\":{\"budget\":80}}"}),
+       .status = 1,
+       .err = "Error: missing required fields: [campaign_id store_id session_id]\n"},
+  });
 }
 
 TEST(CampaignOrdala, Requests) {
@@ -155,61 +145,68 @@ TEST(CampaignOrdala, Requests) {
 }
 
 TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
-  ApiEnv env;
-  env.server().on("/campaign/ordala/creative/update/", Reply::ok("{}"));
   std::string items = "[";
   for (int i = 0; i < 401; ++i) items += std::string(i ? "," : "") + R"({"item_id":")" + std::to_string(i) + "\"}";
   items += "]";
-  const std::string file = env.dir().file("items.json", items);
-  auto r = env.run(co({"creative", "update", "--campaign-id=C", "--action=REMOVE", "--item-list-from-file=" + file,
-                       "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "REMOVE applied to 401 item(s) in campaign C (verify via /ordala/report/get/ after ~20 min)\n");
-  EXPECT_NE(env.server().only().body.find(R"({"item_id":"400"}]})"), std::string::npos);
-
-  // An empty array is printed by the dry run and refused by the real call; null gives no list.
-  r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=[]", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv +
-                       "\",\n  \"campaign_id\": \"C\",\n  \"action\": \"ADD\",\n  \"item_list\": []\n}\n");
-  r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=null", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\"item_list\": null\n"), std::string::npos) << r.out;
-  EXPECT_EQ(env.server().requests().size(), 1u);
-
-  runRefusals({}, {
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json=[]"}),
-       "item_list is required (1-400 items)"},
-      {co({"creative", "update", "--campaign-id=C", "--action=", "--item-id=A"}), "action is required (REMOVE or ADD)"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A", "--item-list-json=[]",
-           "--item-list-from-file=f"}),
-       "--item-list-json and --item-list-from-file are mutually exclusive"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD"}),
-       "provide --item-id (repeatable), --item-list-json, or --item-list-from-file"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-json={}"}),
-       "parse --item-list-json: json: cannot unmarshal object into Go value of type []OrdalaCreativeItem"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().path().string() + "/none.json"}),
-       "open --item-list-from-file: open " + env.dir().path().string() + "/none.json: no such file or directory"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().path().string()}),
-       "read --item-list-from-file: read " + env.dir().path().string() + ": is a directory"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-list-from-file=" + env.dir().file("bad.json", "[")}),
-       "parse --item-list-from-file: unexpected end of JSON input"},
-  });
+  const auto creative = [](std::vector<std::string> more) {
+    return with({"campaign", "ordala", "creative", "update", "--campaign-id=C"}, more);
+  };
+  runCommandCases({
+      {.args = creative({"--action=REMOVE", "--item-list-from-file={dir}/items.json", "--human"}),
+       .sent = Sent{.method = "POST",
+                    .path = "/campaign/ordala/creative/update/",
+                    .body = R"({"advertiser_id":")" + kAdv + R"(","campaign_id":"C","action":"REMOVE","item_list":)" +
+                            items + "}"},
+       .err = "REMOVE applied to 401 item(s) in campaign C (verify via /ordala/report/get/ after ~20 min)\n",
+       .setup = [&](ApiEnv& env) { env.dir().file("items.json", items); }},
+      // An empty array is printed by the dry run and refused by the real call; null gives no list.
+      {.args = creative({"--action=ADD", "--item-list-json=[]", "--dry-run"}),
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"campaign_id\": \"C\",\n  \"action\": \"ADD\",\n  \"item_list\": []\n}\n",
+       .err = kBodyBanner},
+      {.args = creative({"--action=ADD", "--item-list-json=null", "--dry-run"}), .out = "{\n"
+                                                                                        "  \"advertiser_id\": \"1234567890\",\n"
+                                                                                        "  \"campaign_id\": \"C\",\n"
+                                                                                        "  \"action\": \"ADD\",\n"
+                                                                                        "  \"item_list\": null\n}\n", .err = kBodyBanner},
+      {.args = creative({"--action=ADD", "--item-list-json=[]"}),
+       .status = 1,
+       .err = "Error: item_list is required (1-400 items)\n"},
+      {.args = creative({"--action=", "--item-id=A"}),
+       .status = 1,
+       .err = "Error: action is required (REMOVE or ADD)\n"},
+      {.args = creative({"--action=ADD", "--item-id=A", "--item-list-json=[]", "--item-list-from-file=f"}),
+       .status = 1,
+       .err = "Error: --item-list-json and --item-list-from-file are mutually exclusive\n"},
+      {.args = creative({"--action=ADD"}),
+       .status = 1,
+       .err = "Error: provide --item-id (repeatable), --item-list-json, or --item-list-from-file\n"},
+      {.args = creative({"--action=ADD", "--item-list-json={}"}),
+       .status = 1,
+       .err = "Error: parse --item-list-json: json: cannot unmarshal object into Go value of type "
+              "[]OrdalaCreativeItem\n"},
+      {.args = creative({"--action=ADD", "--item-list-from-file={dir}/none.json"}),
+       .status = 1,
+       .err = "Error: open --item-list-from-file: open {dir}/none.json: no such file or directory\n"},
+      {.args = creative({"--action=ADD", "--item-list-from-file={dir}"}),
+       .status = 1,
+       .err = "Error: read --item-list-from-file: read {dir}: is a directory\n"},
+      {.args = creative({"--action=ADD", "--item-list-from-file={dir}/bad.json"}),
+       .status = 1,
+       .err = "Error: parse --item-list-from-file: unexpected end of JSON input\n",
+       .setup = [](ApiEnv& env) { env.dir().file("bad.json", "["); }},
+  }, {.reply = Reply::ok("{}"), .reply_path = "/campaign/ordala/creative/update/"});
 }
 
 TEST(CampaignOrdalaSessionDelete, DryRunBeforeTheCheck) {
-  ApiEnv env;
-  auto r = env.run(co({"session", "delete", "--session-id=", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"session_id\": \"\"\n}\n");
-  runRefusals({}, {
-      {co({"session", "delete", "--session-id="}), "session_id is required"},
-      {co({"session", "get", "--session-id="}), "session_ids is required (1-20)"},
-      {co({"session", "list", "--campaign-id="}), "campaign_id is required"},
-      {co({"info", "--campaign-id="}), "campaign_id is required"},
+  runCommandCases({
+      {.args = co({"session", "delete", "--session-id=", "--dry-run"}),
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"session_id\": \"\"\n}\n",
+       .err = kBodyBanner},
+      {.args = co({"session", "delete", "--session-id="}), .status = 1, .err = "Error: session_id is required\n"},
+      {.args = co({"session", "get", "--session-id="}), .status = 1, .err = "Error: session_ids is required (1-20)\n"},
+      {.args = co({"session", "list", "--campaign-id="}), .status = 1, .err = "Error: campaign_id is required\n"},
+      {.args = co({"info", "--campaign-id="}), .status = 1, .err = "Error: campaign_id is required\n"},
   });
 }
 
@@ -251,19 +248,24 @@ TEST(CampaignOrdala, HumanLayouts) {
 }
 
 TEST(CampaignOrdala, DecodeFailureAndPlatformError) {
-  ApiEnv env;
-  env.server().on("/campaign/ordala/creative/update/", Reply::ok("[]"));
-  auto r = env.run(co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "Error: decode response: json: cannot unmarshal array into Go value of type "
-            "campaign.OrdalaCreativeUpdateResponse\n");
-
-  env.server().on("/campaign/ordala/session/get/", Reply::apiError(40002, "unknown session"));
-  r = env.run(co({"session", "get", "--session-id=X", "--human"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"unknown session\" request_id=rid-1\n");
+  runCommandCases({
+      {.args = co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A"}),
+       .sent = Sent{.method = "POST",
+                    .path = "/campaign/ordala/creative/update/",
+                    .body = R"({"advertiser_id":")" + kAdv +
+                            R"(","campaign_id":"C","action":"ADD","item_list":[{"item_id":"A"}]})"},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal array into Go value of type "
+              "campaign.OrdalaCreativeUpdateResponse\n",
+       .reply = Reply::ok("[]")},
+      {.args = co({"session", "get", "--session-id=X", "--human"}),
+       .sent = Sent{.method = "GET",
+                    .path = "/campaign/ordala/session/get/",
+                    .query = std::map<std::string, std::string>{{"advertiser_id", kAdv}, {"session_ids", R"(["X"])"}}},
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"unknown session\" request_id=rid-1\n",
+       .reply = Reply::apiError(40002, "unknown session")},
+  });
 }
 
 }  // namespace QZ_TU

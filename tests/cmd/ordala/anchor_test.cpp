@@ -140,21 +140,21 @@ TEST(OrdalaAnchors, LocalChecks) {
 }
 
 TEST(OrdalaAnchors, DryRunsPrintTheBodyBeforeTheEndpointChecks) {
-  ApiEnv env;
-  auto r = env.run(cavl("create", {"--store-id=", "--item-id=A", "--identity-info=" + kId1, "--spu-id=S<1", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv +
-                       "\",\n  \"store_id\": \"\",\n  \"store_authorized_bc_id\": \"BC\",\n"
-                       "  \"custom_anchor_video_list\": [\n    {\n      \"item_id\": \"A\",\n"
-                       "      \"identity_info\": {\n        \"identity_id\": \"1\",\n        \"identity_type\": \"QZ_USER\"\n"
-                       "      },\n      \"spu_id_list\": [\n        \"S<1\"\n      ]\n    }\n  ]\n}\n");
-
-  r = env.run(cavl("delete", {"--item-id=A", "--spu-id=S1", "--campaign-id=C", "--dry-run"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_TRUE(r.out.ends_with("  ],\n  \"campaign_id\": \"C\"\n}\n")) << r.out;
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases({
+      {.args = cavl("create", {"--store-id=", "--item-id=A", "--identity-info=" + kId1, "--spu-id=S<1", "--dry-run"}),
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"store_id\": \"\",\n  \"store_authorized_bc_id\": \"BC\",\n"
+              "  \"custom_anchor_video_list\": [\n    {\n      \"item_id\": \"A\",\n"
+              "      \"identity_info\": {\n        \"identity_id\": \"1\",\n        \"identity_type\": \"QZ_USER\"\n"
+              "      },\n      \"spu_id_list\": [\n        \"S<1\"\n      ]\n    }\n  ]\n}\n",
+       .err = kBodyBanner},
+      {.args = cavl("delete", {"--item-id=A", "--spu-id=S1", "--campaign-id=C", "--dry-run"}),
+       .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"store_id\": \"S\",\n"
+              "  \"store_authorized_bc_id\": \"BC\",\n  \"custom_anchor_video_list\": [\n    {\n"
+              "      \"item_id\": \"A\",\n      \"spu_id_list\": [\n        \"S1\"\n      ]\n    }\n  ],\n"
+              "  \"campaign_id\": \"C\"\n}\n",
+       .err = kBodyBanner},
+  });
 }
 
 TEST(OrdalaAnchors, HumanLayouts) {
@@ -198,19 +198,24 @@ TEST(OrdalaAnchors, HumanLayouts) {
   });
 }
 
-TEST(OrdalaAnchors, FractionalIntegerFailsTheDecode) {
-  ApiEnv env;
-  env.server().on("/ordala/video/get/", Reply::ok(R"({"item_list":[{"item_id":"I","video_info":{"fps":29.97}}]})"));
-  auto r = env.run(videoGet({"--human"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal number 29.97 into Go struct field "))
-      << r.err;
-
-  env.server().on("/ordala/creation/custom_anchor_video_list/delete/", Reply::apiError(40002, "not linked"));
-  r = env.run(cavl("delete", {"--item-id=A", "--spu-id=S1"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"not linked\" request_id=rid-1\n");
+TEST(OrdalaAnchors, FractionalIntegerFailsTheDecodeAndPlatformErrors) {
+  runCommandCases({
+      {.args = videoGet({"--human"}),
+       .sent = Sent{.method = "GET",
+                    .path = "/ordala/video/get/",
+                    .raw_query = "advertiser_id=1234567890&store_authorized_bc_id=BC&store_id=S"},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number 29.97 into Go struct field "
+              "VideoInfoBlock.item_list.video_info.fps of type int64\n",
+       .reply = Reply::ok(R"({"item_list":[{"item_id":"I","video_info":{"fps":29.97}}]})")},
+      {.args = cavl("delete", {"--item-id=A", "--spu-id=S1"}),
+       .sent = Sent{.method = "POST",
+                    .path = "/ordala/creation/custom_anchor_video_list/delete/",
+                    .body = "{" + kShop + R"(,"custom_anchor_video_list":[{"item_id":"A","spu_id_list":["S1"]}]})"},
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"not linked\" request_id=rid-1\n",
+       .reply = Reply::apiError(40002, "not linked")},
+  });
 }
 
 }  // namespace QZ_TU

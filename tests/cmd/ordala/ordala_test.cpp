@@ -157,20 +157,18 @@ TEST(OrdalaReads, LocalChecks) {
 }
 
 TEST(OrdalaExclusiveAuthorizationCreate, DryRunPrintsBodyUnchecked) {
-  ApiEnv env;
-  auto r = env.run({"ordala", "exclusive-authorization", "create", "--store-id=", "--store-authorized-bc-id=B&C",
-                    "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"store_id\": \"\",\n  \"store_authorized_bc_id\": \"B&C\",\n  \"advertiser_id\": \"" + kAdv +
-                       "\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  r = env.run({"ordala", "exclusive-authorization", "create", "--store-id=S", "--store-authorized-bc-id=BC",
-               "--dry-run"},
-              "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, kAdvertiserGuard);
+  runCommandCases(
+      {
+          {.args = {"--store-id=", "--store-authorized-bc-id=B&C", "--dry-run"},
+           .out = "{\n  \"store_id\": \"\",\n  \"store_authorized_bc_id\": \"B&C\",\n  \"advertiser_id\": \"" + kAdv +
+                  "\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"--store-id=S", "--store-authorized-bc-id=BC", "--dry-run"},
+           .status = 1,
+           .err = kAdvertiserGuard,
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      },
+      {.prefix = {"ordala", "exclusive-authorization", "create"}});
 }
 
 TEST(OrdalaReads, HumanLayouts) {
@@ -232,22 +230,26 @@ TEST(OrdalaReads, HumanLayouts) {
 }
 
 TEST(OrdalaReads, GuardDecodeAndPlatformError) {
-  ApiEnv env;
-  auto r = env.run({"ordala", "campaign-get", "--ordala-promotion-types="}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, kAdvertiserGuard);
-
-  env.server().on("/ordala/bid/recommend/", Reply::ok(R"({"roas_bid":"high"})"));
-  r = env.run({"ordala", "bid-recommend", "--store-id=S", "--shopping-ads-type=LIVE", "--optimization-goal=VALUE"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal string")) << r.err;
-
-  env.server().on("/ordala/report/get/", Reply::apiError(40002, "window too long"));
-  r = env.run(kReport);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"window too long\" request_id=rid-1\n");
+  runCommandCases({
+      {.args = {"ordala", "campaign-get", "--ordala-promotion-types="},
+       .status = 1,
+       .err = kAdvertiserGuard,
+       .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      {.args = {"ordala", "bid-recommend", "--store-id=S", "--shopping-ads-type=LIVE", "--optimization-goal=VALUE"},
+       .sent = Sent{.method = "GET",
+                    .path = "/ordala/bid/recommend/",
+                    .query = std::map<std::string, std::string>{
+                        {"advertiser_id", kAdv}, {"store_id", "S"}, {"shopping_ads_type", "LIVE"}, {"optimization_goal", "VALUE"}}},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+              "BidRecommendResponse.roas_bid of type float64\n",
+       .reply = Reply::ok(R"({"roas_bid":"high"})")},
+      {.args = kReport,
+       .sent = Sent{.method = "GET", .path = "/ordala/report/get/", .query = reportQuery({})},
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"window too long\" request_id=rid-1\n",
+       .reply = Reply::apiError(40002, "window too long")},
+  });
 }
 
 // A word that names no child lists the children it may mean in the order the group registers

@@ -11,49 +11,32 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-TEST(ToolBrandSafetyPartnerStatus, PartnerDefaultAndChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;  // "" = sent with partner Zefr
-  };
-  const std::vector<Case> cases = {
-      {{}, ""},
-      {{"--partner=Zefr"}, ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/tool/brand_safety/partner/authorize/status/", Reply::ok(R"({"status":"AUTHORIZED"})"));
-    std::vector<std::string> args = {"tool", "brand-safety", "partner-status"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"status\": \"AUTHORIZED\"\n}\n");
-    EXPECT_EQ(env.server().only().raw_query, std::string("advertiser_id=") + kTestAdvertiser + "&partner=Zefr");
-  }
-  runRefusals({"tool", "brand-safety", "partner-status"}, {
-      {{"--partner="}, "partner is required (only Zefr currently supported)"},
-      {{"--partner=zefr"}, "partner \"zefr\" invalid; only Zefr is currently supported"},
-  });
-}
-
-TEST(ToolBrandSafetyPartnerStatus, HumanNotesNotFound) {
-  struct Case {
-    std::string status, err;
-  };
-  const std::vector<Case> cases = {
-      {"NOT_FOUND",
-       "  (NOT_FOUND = partner not connected for this advertiser; visit "
-       "https://www.zefr.com/platform-integrations/quazel)\n"},
-      {"AUTHORIZED", ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/tool/brand_safety/partner/authorize/status/", Reply::ok(R"({"status":")" + c.status + R"("})"));
-    auto r = env.run({"tool", "brand-safety", "partner-status", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "partner=Zefr  status=" + c.status + "\n");
-    EXPECT_EQ(r.err, c.err);
-  }
+TEST(ToolBrandSafetyPartnerStatus, PartnerDefaultChecksAndHumanNote) {
+  const Sent get{.method = "GET",
+                 .path = "/tool/brand_safety/partner/authorize/status/",
+                 .raw_query = std::string("advertiser_id=") + kTestAdvertiser + "&partner=Zefr"};
+  const std::string json = "{\n  \"status\": \"AUTHORIZED\"\n}\n";
+  runCommandCases(
+      {
+          // The partner defaults to Zefr.
+          {.args = {}, .sent = get, .out = json},
+          {.args = {"--partner=Zefr"}, .sent = get, .out = json},
+          {.args = {"--partner="}, .status = 1, .err = "Error: partner is required (only Zefr currently supported)\n"},
+          {.args = {"--partner=zefr"},
+           .status = 1,
+           .err = "Error: partner \"zefr\" invalid; only Zefr is currently supported\n"},
+          // Human mode notes what NOT_FOUND means.
+          {.args = {"--human"},
+           .sent = get,
+           .out = "partner=Zefr  status=NOT_FOUND\n",
+           .err = "  (NOT_FOUND = partner not connected for this advertiser; visit "
+                  "https://www.zefr.com/platform-integrations/quazel)\n",
+           .reply = Reply::ok(R"({"status":"NOT_FOUND"})")},
+          {.args = {"--human"}, .sent = get, .out = "partner=Zefr  status=AUTHORIZED\n"},
+      },
+      {.prefix = {"tool", "brand-safety", "partner-status"},
+       .reply = Reply::ok(R"({"status":"AUTHORIZED"})"),
+       .reply_path = "/tool/brand_safety/partner/authorize/status/"});
 }
 
 }  // namespace QZ_TU

@@ -89,9 +89,28 @@ TEST(ToolURLValidate, QueryAndChecks) {
                 });
 }
 
-TEST(ToolDiagnosisSearchHealth, HumanLayout) {
-  const std::vector<std::string> cmd = {"tool", "diagnosis", "search-health", "--adgroup-id=5"};
-  auto r = runHuman(cmd, "/tool/diagnosis/search/health/", R"({"search_health_status":"HEALTHY",
+TEST(ToolDiagnosisAndURLs, HumanLayouts) {
+  const Sent health{.method = "GET",
+                    .path = "/tool/diagnosis/search/health/",
+                    .raw_query = "adgroup_id=5&advertiser_id=1234567890"};
+  const Sent diagnosis{.method = "GET", .path = "/tool/diagnosis/get/", .raw_query = "advertiser_id=1234567890"};
+  const Sent openURL{.method = "GET",
+                     .path = "/tool/open_url/",
+                     .raw_query = "advertiser_id=1234567890&url=u&url_type=STICKER"};
+  const Sent validate{.method = "GET",
+                      .path = "/tool/url_validate/",
+                      .raw_query = "advertiser_id=1234567890&url=myapp%3A%2F%2Fx"};
+  runCommandCases(
+      {
+          {.args = {"diagnosis", "search-health", "--adgroup-id=5"},
+           .sent = health,
+           .out = "overall: HEALTHY\n"
+                  "search_volume: HIGH  monthly=12000  total_keywords=30  relevant=20\n"
+                  "bid_budget: OK  bid_suggestion=RAISE  suggested=1.50\n"
+                  "keyword_relevance:\n"
+                  "  77  RELEVANT  relevant=2 [yoga yoga mat]  irrelevant=0 []\n"
+                  "  adgroup=5  IRRELEVANT  relevant=0 []  irrelevant=1 [car]\n",
+           .reply = Reply::ok(R"({"search_health_status":"HEALTHY",
       "search_volume":{"diagnosis_result":"HIGH","total_monthly_searches":12000,"total_keyword_count":99},
       "bid_budget":{"bid_budget_status":"OK","bid_suggestion_status":"RAISE","suggested_value":"1.50"},
       "total_keyword_count":30,"total_relevant_keyword_count":20,
@@ -99,27 +118,25 @@ TEST(ToolDiagnosisSearchHealth, HumanLayout) {
         {"adgroup_id":"5","ad_id":"77","keyword_relevance_status":"RELEVANT","relevant_keyword_count":2,
          "relevant_keywords":["yoga","yoga mat"]},
         {"adgroup_id":"5","keyword_relevance_status":"IRRELEVANT","irrelevant_keyword_count":1,
-         "irrelevant_keywords":["car"]}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "overall: HEALTHY\n"
-            "search_volume: HIGH  monthly=12000  total_keywords=30  relevant=20\n"
-            "bid_budget: OK  bid_suggestion=RAISE  suggested=1.50\n"
-            "keyword_relevance:\n"
-            "  77  RELEVANT  relevant=2 [yoga yoga mat]  irrelevant=0 []\n"
-            "  adgroup=5  IRRELEVANT  relevant=0 []  irrelevant=1 [car]\n");
-  EXPECT_EQ(r.err, "");
-
-  auto bare = runHuman(cmd, "/tool/diagnosis/search/health/", R"({"bid_budget":{"bid_budget_status":"OK"}})");
-  EXPECT_EQ(bare.out,
-            "overall: \n"
-            "search_volume:   monthly=0  total_keywords=0  relevant=0\n"
-            "bid_budget: OK  bid_suggestion=\n"
-            "keyword_relevance:\n");
-}
-
-TEST(ToolDiagnosisGet, HumanLayout) {
-  auto r = runHuman({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/", R"({"results":[
+         "irrelevant_keywords":["car"]}]})")},
+          {.args = {"diagnosis", "search-health", "--adgroup-id=5"},
+           .sent = health,
+           .out = "overall: \n"
+                  "search_volume:   monthly=0  total_keywords=0  relevant=0\n"
+                  "bid_budget: OK  bid_suggestion=\n"
+                  "keyword_relevance:\n",
+           .reply = Reply::ok(R"({"bid_budget":{"bid_budget_status":"OK"}})")},
+          {.args = {"diagnosis", "get"},
+           .sent = diagnosis,
+           .out = "5  Été  diagnosed_at=2026-12-01 10:00:00\n"
+                  "  creative   NOBGM  ad=77  vid=v9  s1\n"
+                  "  bid/budget BID_EDR  ad=78  bid=1.5->2  budget=100->1.5e+06  s2\n"
+                  "    bid_edr_info x3\n"
+                  "    budget_edr_info x1\n"
+                  "  bid/budget SUGGEST_BID  ad=  bid=1e-05->0  budget=0->0  s3\n"
+                  "  event      PIXEL  pixel=p1 (C1)  s4\n"
+                  "6  B  diagnosed_at=t\n",
+           .reply = Reply::ok(R"({"results":[
       {"adgroup_id":"5","adgroup_name":"Été","diagnosis":{"diagnosis_time":"2026-12-01 10:00:00","suggestions":[
         {"creative":[{"issue_suggestion":"NOBGM","ad_id":"77","vid":"v9","suggestion_id":"s1"}],
          "bid_and_budget":[
@@ -127,58 +144,42 @@ TEST(ToolDiagnosisGet, HumanLayout) {
             "cost_floor":0.3,"suggestion_id":"s2","bid_edr_info":[{},{},{}],"budget_edr_info":[{"cpa":1}]},
            {"issue_suggestion":"SUGGEST_BID","suggestion_id":"s3","bid":0.00001}],
          "event_track":[{"issue_suggestion":"PIXEL","pixel_id":"p1","pixel_code":"C1","suggestion_id":"s4"}]}]}},
-      {"adgroup_id":"6","adgroup_name":"B","diagnosis":{"diagnosis_time":"t"}}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "5  Été  diagnosed_at=2026-12-01 10:00:00\n"
-            "  creative   NOBGM  ad=77  vid=v9  s1\n"
-            "  bid/budget BID_EDR  ad=78  bid=1.5->2  budget=100->1.5e+06  s2\n"
-            "    bid_edr_info x3\n"
-            "    budget_edr_info x1\n"
-            "  bid/budget SUGGEST_BID  ad=  bid=1e-05->0  budget=0->0  s3\n"
-            "  event      PIXEL  pixel=p1 (C1)  s4\n"
-            "6  B  diagnosed_at=t\n");
-  EXPECT_EQ(r.err, "");
-
-  auto none = runHuman({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/", R"({"results":[]})");
-  ASSERT_EQ(none.status, 0);
-  EXPECT_EQ(none.out, "");
-  EXPECT_EQ(none.err, "no diagnoses (no active ad groups have suggestions)\n");
-}
-
-TEST(ToolBidRecommend, HumanLayout) {
-  auto r = runHuman({"tool", "bid", "recommend", "--objective-type=TRAFFIC", "--location-ids=1", "--external-action=CLICK"},
-                    "/tool/bid/recommend/", R"({"bid":0.35})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "bid=0.35 (use as bid_price when bid_type=BID_TYPE_CUSTOM; account currency)\n");
-}
-
-TEST(ToolOpenURL, HumanLayout) {
-  const std::vector<std::string> cmd = {"tool", "open-url", "--url=u", "--url-type=STICKER"};
-  auto r = runHuman(cmd, "/tool/open_url/", R"({"open_url":"quazel://sticker/1","supported_regions":["US","FR"]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "open_url: quazel://sticker/1\nsupported_regions: [US FR]\n");
-  auto bare = runHuman(cmd, "/tool/open_url/", R"({"open_url":"quazel://user/1"})");
-  EXPECT_EQ(bare.out, "open_url: quazel://user/1\n");
-}
-
-TEST(ToolURLValidate, HumanLayoutPicksTheLandingPageBlockFirst) {
-  struct Case {
-    std::string data, flags;
-  };
-  const Case cases[] = {
-      {R"({"landing_page_url_info":{"validate_info":{"is_valid_url":true}},
-           "url_info":{"validate_info":{"is_scheme_link":true,"is_valid_url":true,"is_valid_scheme":true}}})",
-       "is_valid_url=true  is_scheme_link=false  is_valid_scheme=false"},
-      {R"({"url_info":{"validate_info":{"is_scheme_link":true,"is_valid_scheme":true}}})",
-       "is_valid_url=false  is_scheme_link=true  is_valid_scheme=true"},
-      {R"({})", "is_valid_url=false  is_scheme_link=false  is_valid_scheme=false"},
-  };
-  for (const auto& c : cases) {
-    auto r = runHuman({"tool", "url-validate", "--url=myapp://x"}, "/tool/url_validate/", c.data);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "url=myapp://x\n  " + c.flags + "\n");
-  }
+      {"adgroup_id":"6","adgroup_name":"B","diagnosis":{"diagnosis_time":"t"}}]})")},
+          {.args = {"diagnosis", "get"},
+           .sent = diagnosis,
+           .err = "no diagnoses (no active ad groups have suggestions)\n",
+           .reply = Reply::ok(R"({"results":[]})")},
+          {.args = {"bid", "recommend", "--objective-type=TRAFFIC", "--location-ids=1", "--external-action=CLICK"},
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/bid/recommend/",
+                        .body = std::string(R"({"advertiser_id":")") + kTestAdvertiser +
+                                R"(","objective_type":"TRAFFIC","location_ids":["1"],"external_action":"CLICK"})"},
+           .out = "bid=0.35 (use as bid_price when bid_type=BID_TYPE_CUSTOM; account currency)\n",
+           .reply = Reply::ok(R"({"bid":0.35})")},
+          {.args = {"open-url", "--url=u", "--url-type=STICKER"},
+           .sent = openURL,
+           .out = "open_url: quazel://sticker/1\nsupported_regions: [US FR]\n",
+           .reply = Reply::ok(R"({"open_url":"quazel://sticker/1","supported_regions":["US","FR"]})")},
+          {.args = {"open-url", "--url=u", "--url-type=STICKER"},
+           .sent = openURL,
+           .out = "open_url: quazel://user/1\n",
+           .reply = Reply::ok(R"({"open_url":"quazel://user/1"})")},
+          // The landing page block comes first.
+          {.args = {"url-validate", "--url=myapp://x"},
+           .sent = validate,
+           .out = "url=myapp://x\n  is_valid_url=true  is_scheme_link=false  is_valid_scheme=false\n",
+           .reply = Reply::ok(R"({"landing_page_url_info":{"validate_info":{"is_valid_url":true}},
+           "url_info":{"validate_info":{"is_scheme_link":true,"is_valid_url":true,"is_valid_scheme":true}}})")},
+          {.args = {"url-validate", "--url=myapp://x"},
+           .sent = validate,
+           .out = "url=myapp://x\n  is_valid_url=false  is_scheme_link=true  is_valid_scheme=true\n",
+           .reply = Reply::ok(R"({"url_info":{"validate_info":{"is_scheme_link":true,"is_valid_scheme":true}}})")},
+          {.args = {"url-validate", "--url=myapp://x"},
+           .sent = validate,
+           .out = "url=myapp://x\n  is_valid_url=false  is_scheme_link=false  is_valid_scheme=false\n",
+           .reply = Reply::ok(R"({})")},
+      },
+      {.prefix = {"tool"}, .suffix = {"--human"}});
 }
 
 }  // namespace QZ_TU

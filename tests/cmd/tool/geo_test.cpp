@@ -55,27 +55,28 @@ TEST(ToolRegion, QueryAndChecks) {
                 });
 }
 
-TEST(ToolRegion, RequiredOnlySendsThreeKeys) {
-  ApiEnv env;
-  env.server().on("/tool/region/", Reply::ok(R"({"region_info":[]})"));
-  auto r = env.run({"tool", "region", "--objective-type=REACH", "--placements=PLACEMENT_QUAZEL"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"region_info\": []\n}\n");
-  EXPECT_EQ(env.server().only().raw_query, std::string("advertiser_id=") + kTestAdvertiser +
-                                               "&objective_type=REACH&placements=%5B%22PLACEMENT_QUAZEL%22%5D");
-}
-
-TEST(ToolRegion, HumanLayout) {
-  auto r = runHuman({"tool", "region", "--objective-type=REACH", "--placements=P"}, "/tool/region/",
-                    R"({"region_list":["US"],"region_info":[
+TEST(ToolRegion, RequiredOnlySendsThreeKeysAndHumanLayout) {
+  runCommandCases(
+      {
+          {.args = {"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/region/",
+                        .raw_query = std::string("advertiser_id=") + kTestAdvertiser +
+                                     "&objective_type=REACH&placements=%5B%22PLACEMENT_QUAZEL%22%5D"},
+           .out = "{\n  \"region_info\": []\n}\n"},
+          {.args = {"--objective-type=REACH", "--placements=P", "--human"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/region/",
+                        .raw_query = std::string("advertiser_id=") + kTestAdvertiser +
+                                     "&objective_type=REACH&placements=%5B%22P%22%5D"},
+           .out = "6252001\tUS\tCOUNTRY\tUnited States\n"
+                  "935317\tRE\tPROVINCE\tRéunion\n"
+                  "total 2\n",
+           .reply = Reply::ok(R"({"region_list":["US"],"region_info":[
                       {"location_id":"6252001","region_code":"US","level":"COUNTRY","name":"United States"},
-                      {"location_id":"935317","region_code":"RE","level":"PROVINCE","name":"Réunion","support_below_18":true}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "6252001\tUS\tCOUNTRY\tUnited States\n"
-            "935317\tRE\tPROVINCE\tRéunion\n"
-            "total 2\n");
-  EXPECT_EQ(r.err, "");
+                      {"location_id":"935317","region_code":"RE","level":"PROVINCE","name":"Réunion","support_below_18":true}]})")},
+      },
+      {.prefix = {"tool", "region"}, .reply = Reply::ok(R"({"region_info":[]})"), .reply_path = "/tool/region/"});
 }
 
 TEST(ToolTargetingSearch, BodyAndChecks) {
@@ -194,55 +195,59 @@ constexpr const char* kTags = R"({"targeting_tag_list":[
     {"name":"France","geo":{"geo_id":"3017382","geo_type":"COUNTRY","region_code":"FR","parent_id":"0"}},
     {"name":"nogeo"}]})";
 
-TEST(ToolTargetingSearch, HumanLayout) {
-  auto r = runHuman({"tool", "targeting", "search", "--objective-type=REACH", "--placements=P",
-                     "--search-type=FUZZY_SEARCH", "--keywords=paris"},
-                    "/tool/targeting/search/", kTags);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "matches (4):\n"
-                   "  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) +
-                       "  region=FR  parent=3017382  status=ENABLED:ok  name=\"Paris\"  keyword=\"paris\"\n"
-                       "  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) +
-                       "  region=RE  parent=1  status=?  name=\"Réunion\"  keyword=\"réu\"\n"
-                       "\nparent hierarchy (2):\n"
-                       "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n");
-  EXPECT_EQ(r.err, "");
-
-  auto bare = runHuman({"tool", "targeting", "search", "--objective-type=REACH", "--placements=P",
-                        "--search-type=FUZZY_SEARCH", "--keywords=x"},
-                       "/tool/targeting/search/", R"({"targeting_tag_list":[{"name":"a"},{"name":"b"}]})");
-  EXPECT_EQ(bare.out, "matches (2):\n");
-}
-
-TEST(ToolTargetingInfo, HumanLayout) {
-  auto r = runHuman({"tool", "targeting", "info", "--scene=ISP", "--targeting-ids=1"}, "/tool/targeting/info/", kTags);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "matches (4):\n"
-                   "  GEO  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) +
-                       "  region=FR  parent=3017382  name=\"Paris\"\n"
-                       "  GEO  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) +
-                       "  region=RE  parent=1  name=\"Réunion\"\n"
-                       "  ISP  isp_id=11001" + pad(5) + "  region=FR  location_id=3017382  name=\"Orange\"\n"
-                       "  ?    name=\"odd\"  type=X\n"
-                       "\nparent hierarchy (2):\n"
-                       "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n");
-}
-
-TEST(ToolTargetingList, HumanLayout) {
-  auto r = runHuman({"tool", "targeting", "list", "--location-ids=3017382"}, "/tool/targeting/list/",
-                    R"({"targeting_tag_list":[
+TEST(ToolTargeting, HumanLayouts) {
+  const std::string adv = std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(",)";
+  const auto search = [&](const std::string& keyword) {
+    return Sent{.method = "POST",
+                .path = "/tool/targeting/search/",
+                .body = adv + R"("objective_type":"REACH","placements":["P"],"search_type":"FUZZY_SEARCH","keywords":[")" +
+                        keyword + R"("]})"};
+  };
+  runCommandCases(
+      {
+          {.args = {"search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH", "--keywords=paris"},
+           .sent = search("paris"),
+           .out = "matches (4):\n"
+                  "  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) +
+                  "  region=FR  parent=3017382  status=ENABLED:ok  name=\"Paris\"  keyword=\"paris\"\n"
+                  "  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) +
+                  "  region=RE  parent=1  status=?  name=\"Réunion\"  keyword=\"réu\"\n"
+                  "\nparent hierarchy (2):\n"
+                  "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n",
+           .reply = Reply::ok(kTags)},
+          {.args = {"search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH", "--keywords=x"},
+           .sent = search("x"),
+           .out = "matches (2):\n",
+           .reply = Reply::ok(R"({"targeting_tag_list":[{"name":"a"},{"name":"b"}]})")},
+          {.args = {"info", "--scene=ISP", "--targeting-ids=1"},
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/targeting/info/",
+                        .body = adv + R"("scene":"ISP","targeting_ids":["1"]})"},
+           .out = "matches (4):\n"
+                  "  GEO  geo_id=2988507" + pad(8) + "  type=CITY" + pad(5) + "  region=FR  parent=3017382  name=\"Paris\"\n"
+                  "  GEO  geo_id=935317" + pad(9) + "  type=PROVINCE" + pad(1) + "  region=RE  parent=1  name=\"Réunion\"\n"
+                  "  ISP  isp_id=11001" + pad(5) + "  region=FR  location_id=3017382  name=\"Orange\"\n"
+                  "  ?    name=\"odd\"  type=X\n"
+                  "\nparent hierarchy (2):\n"
+                  "  geo_id=3017382" + pad(8) + "  type=COUNTRY" + pad(2) + "  region=FR  parent=0  name=\"France\"\n",
+           .reply = Reply::ok(kTags)},
+          {.args = {"list", "--location-ids=3017382"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/targeting/list/",
+                        .raw_query = "advertiser_id=1234567890&location_ids=%5B%223017382%22%5D&scene=ISP"},
+           .out = "isp_id=11001" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  ENABLED" + pad(2) + "  Orange\n"
+                  "isp_id=11002" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  DISABLED" + pad(1) +
+                  "  Free reason=LOW_VOLUME\n"
+                  "isp_id=" + pad(10) + "  region=  location=" + pad(8) + "  " + pad(9) + "  bare\n",
+           .err = "total=3  enabled=1 (only ENABLED can target)\n",
+           .reply = Reply::ok(R"({"targeting_tag_list":[
                       {"name":"Orange","status_info":{"status":"ENABLED"},
                        "isp":{"isp_id":"11001","location_id":"3017382","region_code":"FR"}},
                       {"name":"Free","status_info":{"status":"DISABLED","reason":"LOW_VOLUME"},
                        "isp":{"isp_id":"11002","location_id":"3017382","region_code":"FR"}},
-                      {"name":"bare"}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "isp_id=11001" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  ENABLED" + pad(2) +
-                       "  Orange\n"
-                       "isp_id=11002" + pad(5) + "  region=FR  location=3017382" + pad(1) + "  DISABLED" + pad(1) +
-                       "  Free reason=LOW_VOLUME\n"
-                       "isp_id=" + pad(10) + "  region=  location=" + pad(8) + "  " + pad(9) + "  bare\n");
-  EXPECT_EQ(r.err, "total=3  enabled=1 (only ENABLED can target)\n");
+                      {"name":"bare"}]})")},
+      },
+      {.prefix = {"tool", "targeting"}, .suffix = {"--human"}});
 }
 
 }  // namespace QZ_TU

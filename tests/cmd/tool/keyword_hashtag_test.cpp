@@ -75,55 +75,56 @@ TEST(ToolHashtag, QueryAndChecks) {
            });
 }
 
-TEST(ToolInterestKeyword, HumanLayouts) {
-  ApiEnv env;
-  env.server().on("/tool/interest_keyword/recommend/",
-                  Reply::ok(R"({"recommended_keywords":[
+TEST(ToolKeywordsAndHashtags, HumanLayouts) {
+  const std::string interestNote = "(only EFFECTIVE feed interest_keyword_ids)\n";
+  const std::string hashtagNote = "(only ONLINE feed action_category_ids with HASHTAG_RELATED)\n";
+  const Sent hashtagInfo{.method = "GET",
+                         .path = "/tool/hashtag/get/",
+                         .raw_query = "advertiser_id=1234567890&keyword_ids=%5B%221%22%5D"};
+  runCommandCases({
+      {.args = {"interest-keyword", "recommend", "--keyword=x", "--human"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/interest_keyword/recommend/",
+                    .raw_query = "advertiser_id=1234567890&keyword=x"},
+       .out = "[fashion] id=11            EFFECTIVE  lang=fr  Mode\n"
+              "id=12            INEFFECTIVE  lang=en  Shoes\n",
+       .err = "total=2  effective=1 " + interestNote,
+       .reply = Reply::ok(R"({"recommended_keywords":[
                     {"input_keyword":"fashion","keyword":"Mode","keyword_id":"11","language":"fr","status":"EFFECTIVE"},
-                    {"keyword":"Shoes","keyword_id":"12","language":"en","status":"INEFFECTIVE"}]})"));
-  env.server().on("/tool/interest_keyword/get/",
-                  Reply::ok(R"({"keywords":[{"keyword_id":"11","keyword":"Mode","status":"EFFECTIVE"}]})"));
-  auto r = env.run({"tool", "interest-keyword", "recommend", "--keyword=x", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "[fashion] id=11            EFFECTIVE  lang=fr  Mode\n"
-            "id=12            INEFFECTIVE  lang=en  Shoes\n");
-  EXPECT_EQ(r.err, "total=2  effective=1 (only EFFECTIVE feed interest_keyword_ids)\n");
-  r = env.run({"tool", "interest-keyword", "info", "--keyword-ids=11", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "id=11            EFFECTIVE     Mode\n");
-  EXPECT_EQ(r.err, "total=1  effective=1 (only EFFECTIVE feed interest_keyword_ids)\n");
-}
-
-TEST(ToolHashtag, HumanLayouts) {
-  ApiEnv env;
-  env.server().on("/tool/hashtag/recommend/",
-                  Reply::ok(R"({"recommend_keywords":[
+                    {"keyword":"Shoes","keyword_id":"12","language":"en","status":"INEFFECTIVE"}]})")},
+      {.args = {"interest-keyword", "info", "--keyword-ids=11", "--human"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/interest_keyword/get/",
+                    .raw_query = "advertiser_id=1234567890&keyword_query=%5B%7B%22keyword_id%22%3A%2211%22%7D%5D"},
+       .out = "id=11            EFFECTIVE     Mode\n",
+       .err = "total=1  effective=1 " + interestNote,
+       .reply = Reply::ok(R"({"keywords":[{"keyword_id":"11","keyword":"Mode","status":"EFFECTIVE"}]})")},
+      {.args = {"hashtag", "recommend", "--keywords=yoga", "--human"},
+       .sent = Sent{.method = "GET",
+                    .path = "/tool/hashtag/recommend/",
+                    .raw_query = "advertiser_id=1234567890&keywords=%5B%22yoga%22%5D"},
+       .out = "[yoga] id=1               ONLINE    yogalife\n"
+              "id=2               OFFLINE   fit\n",
+       .err = "total=2  online=1 " + hashtagNote,
+       .reply = Reply::ok(R"({"recommend_keywords":[
                     {"input_keyword":"yoga","keyword":"yogalife","keyword_id":"1","keyword_status":"ONLINE"},
-                    {"keyword":"fit","keyword_id":"2","keyword_status":"OFFLINE"}]})"));
-  env.server().on("/tool/hashtag/get/", Reply::ok(R"({"keywords_status":[]})"));
-  auto r = env.run({"tool", "hashtag", "recommend", "--keywords=yoga", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "[yoga] id=1               ONLINE    yogalife\n"
-            "id=2               OFFLINE   fit\n");
-  EXPECT_EQ(r.err, "total=2  online=1 (only ONLINE feed action_category_ids with HASHTAG_RELATED)\n");
-  r = env.run({"tool", "hashtag", "info", "--keyword-ids=1", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "total=0  online=0 (only ONLINE feed action_category_ids with HASHTAG_RELATED)\n");
-}
-
-TEST(ToolHashtagInfo, UndecodableDataPrintsInJSONModeOnly) {
-  ApiEnv env;
-  env.server().on("/tool/hashtag/get/", Reply::ok(R"({"keywords_status":"oops"})"));
-  auto r = env.run({"tool", "hashtag", "info", "--keyword-ids=1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"keywords_status\": \"oops\"\n}\n");
-  r = env.run({"tool", "hashtag", "info", "--keyword-ids=1", "--human"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: ")) << r.err;
-  EXPECT_EQ(r.out, "");
+                    {"keyword":"fit","keyword_id":"2","keyword_status":"OFFLINE"}]})")},
+      {.args = {"hashtag", "info", "--keyword-ids=1", "--human"},
+       .sent = hashtagInfo,
+       .err = "total=0  online=0 " + hashtagNote,
+       .reply = Reply::ok(R"({"keywords_status":[]})")},
+      // Data that does not decode prints in JSON mode only.
+      {.args = {"hashtag", "info", "--keyword-ids=1"},
+       .sent = hashtagInfo,
+       .out = "{\n  \"keywords_status\": \"oops\"\n}\n",
+       .reply = Reply::ok(R"({"keywords_status":"oops"})")},
+      {.args = {"hashtag", "info", "--keyword-ids=1", "--human"},
+       .sent = hashtagInfo,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+              "HashtagGetResponse.keywords_status of type []HashtagStatus\n",
+       .reply = Reply::ok(R"({"keywords_status":"oops"})")},
+  }, {.prefix = {"tool"}});
 }
 
 }  // namespace QZ_TU

@@ -33,30 +33,35 @@ TEST(ToolTextCase, SimpleUnicodeCaseMapping) {
   }
 }
 
+// A lookup sends only the advertiser (and the OS type it must have); its filters apply to the
+// human listing only.
+Sent lookup(const std::string& path, const std::string& extra = "") {
+  return Sent{.method = "GET", .path = path, .raw_query = std::string("advertiser_id=") + kTestAdvertiser + extra};
+}
+
 TEST(ToolLookups, OnlyTheAdvertiserReachesThePlatform) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, extra;
-  };
-  const Case cases[] = {
-      {{"tool", "carrier", "list", "--country-code=US", "--show-inactive"}, "/tool/carrier/", ""},
-      {{"tool", "device-model", "list", "--level=BRAND", "--os-type=IOS", "--active-only", "--show-inactive"},
-       "/tool/device_model/", ""},
-      {{"tool", "phone-region-code", "--filter=de"}, "/tool/phone_region_code/", ""},
-      {{"tool", "timezone", "--filter=asia"}, "/tool/timezone/", ""},
-      {{"tool", "language"}, "/tool/language/", ""},
-      {{"tool", "os-version", "list", "--os-type=IOS"}, "/tool/os_version/", "&os_type=IOS"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(R"({"x":[1]})"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << c.path << ": " << r.err;
-    EXPECT_EQ(r.out, "{\n  \"x\": [\n    1\n  ]\n}\n") << c.path;  // filters never touch JSON output
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, std::string("advertiser_id=") + kTestAdvertiser + c.extra) << c.path;
-  }
+  const std::string json = "{\n  \"x\": [\n    1\n  ]\n}\n";  // filters never touch JSON output
+  runCommandCases(
+      {
+          {.args = {"carrier", "list", "--country-code=US", "--show-inactive"},
+           .sent = lookup("/tool/carrier/"),
+           .out = json},
+          {.args = {"device-model", "list", "--level=BRAND", "--os-type=IOS", "--active-only", "--show-inactive"},
+           .sent = lookup("/tool/device_model/"),
+           .out = json},
+          {.args = {"phone-region-code", "--filter=de"}, .sent = lookup("/tool/phone_region_code/"), .out = json},
+          {.args = {"timezone", "--filter=asia"}, .sent = lookup("/tool/timezone/"), .out = json},
+          {.args = {"language"}, .sent = lookup("/tool/language/"), .out = json},
+          {.args = {"os-version", "list", "--os-type=IOS"},
+           .sent = lookup("/tool/os_version/", "&os_type=IOS"),
+           .out = json},
+          // The short advertiser message.
+          {.args = {"language"},
+           .status = 1,
+           .err = "Error: advertiser_id is required\n",
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      },
+      {.prefix = {"tool"}, .reply = Reply::ok(R"({"x":[1]})")});
 }
 
 TEST(ToolOSVersion, Checks) {
@@ -68,14 +73,6 @@ TEST(ToolOSVersion, Checks) {
                 });
 }
 
-TEST(ToolLanguage, ShortAdvertiserMessage) {
-  ApiEnv env;
-  auto r = env.run({"tool", "language"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: advertiser_id is required\n");
-  EXPECT_TRUE(env.server().requests().empty());
-}
-
 constexpr const char* kCarriers = R"({"countries":[
     {"country_code":"US","carriers":[
       {"carrier_id":"1","name":"Verizon","in_use":true,"value":[{"hni_id":"310004","in_use":false},{"hni_id":"310005"}]},
@@ -84,35 +81,39 @@ constexpr const char* kCarriers = R"({"countries":[
     {"country_code":"ÅX","carriers":[{"carrier_id":"9","name":"Ålands Telekom","in_use":true}]}]})";
 
 TEST(ToolCarrierList, HumanLayoutAndFilters) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::string out, err;
-  };
   const std::string us = "=== US (2 carriers) ===\n"
                          "  id=1" + pad(8) + "  Verizon" + pad(23) + "  hni=[310004 310005]\n";
   const std::string usOld = "  id=2" + pad(8) + "  Old" + pad(27) + "  hni=[310999] [INACTIVE]\n";
   const std::string ax = "=== ÅX (1 carriers) ===\n"
                          "  id=9" + pad(8) + "  Ålands Telekom" + pad(16) + "  hni=[]\n";
-  const Case cases[] = {
-      {{}, us + "=== FR (1 carriers) ===\n" + ax, "countries_shown=3  carriers_shown=4  active=2 (only in_use can target)\n"},
-      {{"--show-inactive"}, us + usOld + "=== FR (1 carriers) ===\n" + "  id=3" + pad(8) + "  Gone" + pad(26) +
-                                "  hni=[] [INACTIVE]\n" + ax,
-       "countries_shown=3  carriers_shown=4  active=2 (only in_use can target)\n"},
-      {{"--country-code=us"}, us, "countries_shown=1  carriers_shown=2  active=1 (only in_use can target)\n"},
-      {{"--country-code=åx"}, ax, "countries_shown=1  carriers_shown=1  active=1 (only in_use can target)\n"},
-      {{"--country-code=fr"}, "=== FR (1 carriers) ===\n",
-       "countries_shown=1  carriers_shown=1  active=0 (only in_use can target)\n"},
-      {{"--country-code=ZZ"}, "", "countries_shown=0  carriers_shown=0  active=0 (only in_use can target)\n"},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"tool", "carrier", "list"};
-    args.insert(args.end(), c.flags.begin(), c.flags.end());
-    auto r = runHuman(args, "/tool/carrier/", kCarriers);
-    const std::string label = c.flags.empty() ? "(none)" : c.flags[0];
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    EXPECT_EQ(r.out, c.out) << label;
-    EXPECT_EQ(r.err, c.err) << label;
-  }
+  const Sent sent = lookup("/tool/carrier/");
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = sent,
+           .out = us + "=== FR (1 carriers) ===\n" + ax,
+           .err = "countries_shown=3  carriers_shown=4  active=2 (only in_use can target)\n"},
+          {.args = {"--show-inactive"},
+           .sent = sent,
+           .out = us + usOld + "=== FR (1 carriers) ===\n" + "  id=3" + pad(8) + "  Gone" + pad(26) + "  hni=[] [INACTIVE]\n" + ax,
+           .err = "countries_shown=3  carriers_shown=4  active=2 (only in_use can target)\n"},
+          {.args = {"--country-code=us"},
+           .sent = sent,
+           .out = us,
+           .err = "countries_shown=1  carriers_shown=2  active=1 (only in_use can target)\n"},
+          {.args = {"--country-code=åx"},
+           .sent = sent,
+           .out = ax,
+           .err = "countries_shown=1  carriers_shown=1  active=1 (only in_use can target)\n"},
+          {.args = {"--country-code=fr"},
+           .sent = sent,
+           .out = "=== FR (1 carriers) ===\n",
+           .err = "countries_shown=1  carriers_shown=1  active=0 (only in_use can target)\n"},
+          {.args = {"--country-code=ZZ"},
+           .sent = sent,
+           .err = "countries_shown=0  carriers_shown=0  active=0 (only in_use can target)\n"},
+      },
+      {.prefix = {"tool", "carrier", "list"}, .suffix = {"--human"}, .reply = Reply::ok(kCarriers)});
 }
 
 TEST(ToolDeviceModelList, HumanLayoutAndFilters) {
@@ -124,35 +125,37 @@ TEST(ToolDeviceModelList, HumanLayoutAndFilters) {
   const std::string apple = "id=100" + pad(7) + "  BRAND" + pad(2) + "  IOS" + pad(4) + "  Apple  children=2\n";
   const std::string iphone = "id=101" + pad(7) + "  MODEL" + pad(2) + "  IOS" + pad(4) + "  iPhone 5 [INACTIVE]\n";
   const std::string pixel = "id=200" + pad(7) + "  SERIES" + pad(1) + "  ANDROID  Pixel\n";
-  struct Case {
-    std::vector<std::string> flags;
-    std::string out;
-  };
-  const Case cases[] = {
-      {{}, apple + pixel},
-      {{"--show-inactive"}, apple + iphone + pixel},
-      {{"--show-inactive", "--active-only"}, apple + pixel},
-      {{"--os-type=IOS", "--show-inactive"}, apple + iphone},
-      {{"--level=SERIES"}, pixel},
-      {{"--level=brand"}, ""},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"tool", "device-model", "list"};
-    args.insert(args.end(), c.flags.begin(), c.flags.end());
-    auto r = runHuman(args, "/tool/device_model/", data);
-    const std::string label = c.flags.empty() ? "(none)" : c.flags[0];
-    ASSERT_EQ(r.status, 0) << label << ": " << r.err;
-    EXPECT_EQ(r.out, c.out) << label;
-    EXPECT_EQ(r.err, "total=3  active=2 (only active can target)\n") << label;
-  }
+  const std::string err = "total=3  active=2 (only active can target)\n";
+  const Sent sent = lookup("/tool/device_model/");
+  runCommandCases(
+      {
+          {.args = {}, .sent = sent, .out = apple + pixel, .err = err},
+          {.args = {"--show-inactive"}, .sent = sent, .out = apple + iphone + pixel, .err = err},
+          {.args = {"--show-inactive", "--active-only"}, .sent = sent, .out = apple + pixel, .err = err},
+          {.args = {"--os-type=IOS", "--show-inactive"}, .sent = sent, .out = apple + iphone, .err = err},
+          {.args = {"--level=SERIES"}, .sent = sent, .out = pixel, .err = err},
+          {.args = {"--level=brand"}, .sent = sent, .err = err},
+      },
+      {.prefix = {"tool", "device-model", "list"}, .suffix = {"--human"}, .reply = Reply::ok(data)});
 }
 
-TEST(ToolOSVersionList, HumanLayout) {
-  auto r = runHuman({"tool", "os-version", "list", "--os-type=IOS"}, "/tool/os_version/",
-                    R"({"os_versions":[{"os_id":"17.0","os_type":"IOS","version":"17.0","name":"iOS 17"}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "os_id=17.0" + pad(8) + "  IOS" + pad(7) + "  17.0" + pad(6) + "  iOS 17\ntotal 1\n");
-  EXPECT_EQ(r.err, "");
+TEST(ToolOSVersionAndLanguage, HumanLayouts) {
+  runCommandCases(
+      {
+          {.args = {"os-version", "list", "--os-type=IOS"},
+           .sent = lookup("/tool/os_version/", "&os_type=IOS"),
+           .out = "os_id=17.0" + pad(8) + "  IOS" + pad(7) + "  17.0" + pad(6) + "  iOS 17\ntotal 1\n",
+           .reply = Reply::ok(R"({"os_versions":[{"os_id":"17.0","os_type":"IOS","version":"17.0","name":"iOS 17"}]})")},
+          {.args = {"language"},
+           .sent = lookup("/tool/language/"),
+           .out = "languages (2):\n  en" + pad(6) + "  English\n  zh-Hant" + pad(1) + "  中文\n",
+           .reply = Reply::ok(R"({"languages":[{"code":"en","name":"English"},{"code":"zh-Hant","name":"中文"}]})")},
+          {.args = {"language"},
+           .sent = lookup("/tool/language/"),
+           .out = "languages (0):\n",
+           .reply = Reply::ok(R"({"languages":[]})")},
+      },
+      {.prefix = {"tool"}, .suffix = {"--human"}});
 }
 
 TEST(ToolPhoneRegionCode, HumanLayoutAndFilter) {
@@ -163,19 +166,16 @@ TEST(ToolPhoneRegionCode, HumanLayoutAndFilter) {
       {"phone_region_name":"United Kingdom","phone_region_code":"GB","phone_region_calling_code":"+44"}]})";
   const std::string de = "DE   +49     Germany\n", bd = "BD   +880    Bangladesh\n", re = "RE   +262    Réunion\n",
                     gb = "GB   +44     United Kingdom\n";
-  struct Case {
-    std::string filter, out;
-    int shown;
-  };
-  const Case cases[] = {
-      {"", de + bd + re + gb, 4}, {"+4", de + gb, 2}, {"de", de + bd, 2}, {"RÉU", re, 1}, {"xyz", "", 0},
-  };
-  for (const auto& c : cases) {
-    auto r = runHuman({"tool", "phone-region-code", "--filter=" + c.filter}, "/tool/phone_region_code/", data);
-    ASSERT_EQ(r.status, 0) << c.filter << ": " << r.err;
-    EXPECT_EQ(r.out, c.out) << c.filter;
-    EXPECT_EQ(r.err, "total=4  shown=" + std::to_string(c.shown) + "\n") << c.filter;
-  }
+  const Sent sent = lookup("/tool/phone_region_code/");
+  runCommandCases(
+      {
+          {.args = {"--filter="}, .sent = sent, .out = de + bd + re + gb, .err = "total=4  shown=4\n"},
+          {.args = {"--filter=+4"}, .sent = sent, .out = de + gb, .err = "total=4  shown=2\n"},
+          {.args = {"--filter=de"}, .sent = sent, .out = de + bd, .err = "total=4  shown=2\n"},
+          {.args = {"--filter=RÉU"}, .sent = sent, .out = re, .err = "total=4  shown=1\n"},
+          {.args = {"--filter=xyz"}, .sent = sent, .err = "total=4  shown=0\n"},
+      },
+      {.prefix = {"tool", "phone-region-code"}, .suffix = {"--human"}, .reply = Reply::ok(data)});
 }
 
 TEST(ToolTimezone, HumanLayoutAndFilter) {
@@ -185,30 +185,19 @@ TEST(ToolTimezone, HumanLayoutAndFilter) {
       {"timezone":"Pacific/Éfaté","gmt_offset":"GMT+11:00"}]})";
   const std::string sh = "GMT+08:00" + pad(3) + "  Asia/Shanghai\n", ny = "GMT-05:00" + pad(3) + "  America/New_York\n",
                     ef = "GMT+11:00" + pad(3) + "  Pacific/Éfaté\n";
-  struct Case {
-    std::string filter, out;
-    int shown;
+  const auto shown = [](int n) {
+    return "total=3  shown=" + std::to_string(n) + "  (gmt_offset is FIXED standard-time, ignores DST)\n";
   };
-  const Case cases[] = {
-      {"", sh + ny + ef, 3}, {"gmt+08", sh, 1}, {"NEW_YORK", ny, 1}, {"ÉFATÉ", ef, 1}, {"mars", "", 0},
-  };
-  for (const auto& c : cases) {
-    auto r = runHuman({"tool", "timezone", "--filter=" + c.filter}, "/tool/timezone/", data);
-    ASSERT_EQ(r.status, 0) << c.filter << ": " << r.err;
-    EXPECT_EQ(r.out, c.out) << c.filter;
-    EXPECT_EQ(r.err, "total=3  shown=" + std::to_string(c.shown) +
-                         "  (gmt_offset is FIXED standard-time, ignores DST)\n")
-        << c.filter;
-  }
-}
-
-TEST(ToolLanguage, HumanLayout) {
-  auto r = runHuman({"tool", "language"}, "/tool/language/",
-                    R"({"languages":[{"code":"en","name":"English"},{"code":"zh-Hant","name":"中文"}]})");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "languages (2):\n  en" + pad(6) + "  English\n  zh-Hant" + pad(1) + "  中文\n");
-  auto none = runHuman({"tool", "language"}, "/tool/language/", R"({"languages":[]})");
-  EXPECT_EQ(none.out, "languages (0):\n");
+  const Sent sent = lookup("/tool/timezone/");
+  runCommandCases(
+      {
+          {.args = {"--filter="}, .sent = sent, .out = sh + ny + ef, .err = shown(3)},
+          {.args = {"--filter=gmt+08"}, .sent = sent, .out = sh, .err = shown(1)},
+          {.args = {"--filter=NEW_YORK"}, .sent = sent, .out = ny, .err = shown(1)},
+          {.args = {"--filter=ÉFATÉ"}, .sent = sent, .out = ef, .err = shown(1)},
+          {.args = {"--filter=mars"}, .sent = sent, .err = shown(0)},
+      },
+      {.prefix = {"tool", "timezone"}, .suffix = {"--human"}, .reply = Reply::ok(data)});
 }
 
 // A word that names no child lists the children it may mean in the order the group registers

@@ -62,60 +62,59 @@ TEST(ToolContentExclusion, QueryAndChecks) {
            });
 }
 
-TEST(ToolContextualTag, HumanLayouts) {
-  ApiEnv env;
-  env.server().on("/tool/contextual_tag/get/",
-                  Reply::ok(R"({"contextual_tag_list":[
+TEST(ToolContextualTagAndContentExclusion, HumanLayouts) {
+  const Sent tags{.method = "GET",
+                  .path = "/tool/contextual_tag/get/",
+                  .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
+  const Sent exclusions{.method = "GET",
+                        .path = "/tool/content_exclusion/get/",
+                        .raw_query = "advertiser_id=1234567890&objective_type=REACH"};
+  runCommandCases(
+      {
+          {.args = {"contextual-tag", "list", "--objective-type=REACH"},
+           .sent = tags,
+           .out = "id=101     PREMIUM    MAX_TAMBRY  ONLINE    regions=[US CA]  obj=[REACH]  Sports\n"
+                  "        All sports\n"
+                  "id=102     GENERAL    CUSTOM      OFFLINE   regions=[]  obj=[]  Food\n",
+           .err = "total=2  online=1\n",
+           .reply = Reply::ok(R"({"contextual_tag_list":[
                     {"contextual_tag_id":"101","type":"PREMIUM","content_lineup_type":"MAX_TAMBRY","status":"ONLINE",
                      "region_codes":["US","CA"],"objective_types":["REACH"],"name":"Sports","description":"All sports"},
-                    {"contextual_tag_id":"102","type":"GENERAL","content_lineup_type":"CUSTOM","status":"OFFLINE","name":"Food"}]})"));
-  env.server().on("/tool/contextual_tag/info/", Reply::ok(R"({"contextual_tag_list":[]})"));
-  auto r = env.run({"tool", "contextual-tag", "list", "--objective-type=REACH", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "id=101     PREMIUM    MAX_TAMBRY  ONLINE    regions=[US CA]  obj=[REACH]  Sports\n"
-            "        All sports\n"
-            "id=102     GENERAL    CUSTOM      OFFLINE   regions=[]  obj=[]  Food\n");
-  EXPECT_EQ(r.err, "total=2  online=1\n");
-  r = env.run({"tool", "contextual-tag", "info", "--contextual-tag-ids=9", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist, or none of the "
-            "IDs exist)\n");
-  env.server().on("/tool/contextual_tag/get/", Reply::ok(R"({"contextual_tag_list":[]})"));
-  r = env.run({"tool", "contextual-tag", "list", "--objective-type=REACH", "--human"});
-  EXPECT_EQ(r.err,
-            "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist; contact Quazel "
-            "rep)\n");
-}
-
-TEST(ToolContentExclusion, HumanLayouts) {
-  ApiEnv env;
-  env.server().on("/tool/content_exclusion/get/",
-                  Reply::ok(R"({"excluded_category_list":[
-                    {"category_id":"200","category_name":"Youth","supported_regions":["US"],"description":"Kids"}]})"));
-  env.server().on("/tool/content_exclusion/info/",
-                  Reply::ok(R"({"content_exclusion_list":[
+                    {"contextual_tag_id":"102","type":"GENERAL","content_lineup_type":"CUSTOM","status":"OFFLINE","name":"Food"}]})")},
+          {.args = {"contextual-tag", "info", "--contextual-tag-ids=9"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/contextual_tag/info/",
+                        .raw_query = "advertiser_id=1234567890&contextual_tag_ids=%5B%229%22%5D"},
+           .err = "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist, or none "
+                  "of the IDs exist)\n"},
+          {.args = {"contextual-tag", "list", "--objective-type=REACH"},
+           .sent = tags,
+           .err = "total=0  online=0 (empty list often means account is not on the contextual-tag whitelist; contact "
+                  "Quazel rep)\n"},
+          {.args = {"content-exclusion", "list", "--objective-type=REACH"},
+           .sent = exclusions,
+           .out = "=== excluded_category_list (CATEGORY_TYPE_EXCLUSION) ===\n"
+                  "  id=200     regions=[US]  Youth\n"
+                  "        Kids\n"
+                  "=== vertical_sensitivity_list (CATEGORY_TYPE_VERTICAL) ===\n"
+                  "  (empty — needs brand_safety_type=STANDARD_INVENTORY or LIMITED_INVENTORY + whitelist)\n",
+           .err = "excluded=1  vertical_sensitivity=0\n",
+           .reply = Reply::ok(R"({"excluded_category_list":[
+                    {"category_id":"200","category_name":"Youth","supported_regions":["US"],"description":"Kids"}]})")},
+          {.args = {"content-exclusion", "info", "--category-ids=200"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/content_exclusion/info/",
+                        .raw_query = "advertiser_id=1234567890&category_ids=%5B%22200%22%5D"},
+           .out = "id=200     EXCLUSION  regions=[]  Youth\n"
+                  "id=1001    VERTICAL   regions=[US GB]  Beauty\n"
+                  "id=7       OTHER      regions=[]  Odd\n",
+           .err = "total=3\n",
+           .reply = Reply::ok(R"({"content_exclusion_list":[
                     {"category_id":"200","category_name":"Youth","category_type":"CATEGORY_TYPE_EXCLUSION"},
                     {"category_id":"1001","category_name":"Beauty","category_type":"CATEGORY_TYPE_VERTICAL","supported_regions":["US","GB"]},
-                    {"category_id":"7","category_name":"Odd","category_type":"OTHER"}]})"));
-  auto r = env.run({"tool", "content-exclusion", "list", "--objective-type=REACH", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "=== excluded_category_list (CATEGORY_TYPE_EXCLUSION) ===\n"
-            "  id=200     regions=[US]  Youth\n"
-            "        Kids\n"
-            "=== vertical_sensitivity_list (CATEGORY_TYPE_VERTICAL) ===\n"
-            "  (empty — needs brand_safety_type=STANDARD_INVENTORY or LIMITED_INVENTORY + whitelist)\n");
-  EXPECT_EQ(r.err, "excluded=1  vertical_sensitivity=0\n");
-  r = env.run({"tool", "content-exclusion", "info", "--category-ids=200", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "id=200     EXCLUSION  regions=[]  Youth\n"
-            "id=1001    VERTICAL   regions=[US GB]  Beauty\n"
-            "id=7       OTHER      regions=[]  Odd\n");
-  EXPECT_EQ(r.err, "total=3\n");
+                    {"category_id":"7","category_name":"Odd","category_type":"OTHER"}]})")},
+      },
+      {.prefix = {"tool"}, .suffix = {"--human"}, .reply = Reply::ok(R"({"contextual_tag_list":[]})")});
 }
 
 }  // namespace QZ_TU

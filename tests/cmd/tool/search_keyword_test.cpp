@@ -70,31 +70,34 @@ TEST(ToolSearchKeywordIdea, QueryAndChecks) {
            });
 }
 
-TEST(ToolSearchKeywordRecommend, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/tool/search_keyword/recommend/",
-                  Reply::ok(R"({"recommended_keywords":[{"recommended_keyword":"shoes","monthly_searches":12345},
+TEST(ToolSearchKeyword, HumanLayouts) {
+  runCommandCases(
+      {
+          {.args = {"recommend", "--search-queries=shoes"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/search_keyword/recommend/",
+                        .raw_query = "advertiser_id=1234567890&regions=%5B%22US%22%5D&search_queries=%5B%22shoes%22%5D"},
+           .out = "12345       shoes\n7           boots\n",
+           .err = "page 1/3  total 120  shown 2\n",
+           .reply = Reply::ok(R"({"recommended_keywords":[{"recommended_keyword":"shoes","monthly_searches":12345},
                     {"recommended_keyword":"boots","monthly_searches":7}],
-                    "page_info":{"page":1,"page_size":50,"total_number":120,"total_page":3}})"));
-  auto r = env.run({"tool", "search-keyword", "recommend", "--search-queries=shoes", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "12345       shoes\n7           boots\n");
-  EXPECT_EQ(r.err, "page 1/3  total 120  shown 2\n");
-}
-
-TEST(ToolSearchKeywordIdea, HumanLayoutKeepsItsHeader) {
-  ApiEnv env;
-  env.server().on("/tool/search_keyword/keyword_idea/",
-                  Reply::ok(R"({"total_search_volume_lower":100,"total_search_volume_upper":1000,"keywords":[
+                    "page_info":{"page":1,"page_size":50,"total_number":120,"total_page":3}})")},
+          // The idea layout keeps its header.
+          {.args = {"idea", "--keywords=shoes"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/search_keyword/keyword_idea/",
+                        .raw_query = "advertiser_id=1234567890&keywords=%5B%22shoes%22%5D"},
+           .out = "keyword                                   monthly_searches           competition   3mo_chg    "
+                  "yoy_chg       cpc_usd\n"
+                  "running shoes                                   1000 ~10000         HIGH            +12.50%      "
+                  "-50.00%  0.500~1.234\n",
+           .err = "total_search_volume: 100 ~ 1000  (showing 1 keywords)\n",
+           .reply = Reply::ok(R"({"total_search_volume_lower":100,"total_search_volume_upper":1000,"keywords":[
                     {"recommended_keyword":"running shoes","avg_monthly_searches_lower":1000,
                      "avg_monthly_searches_upper":10000,"three_month_change":0.125,"year_over_year_change":-0.5,
-                     "competition":"HIGH","estimated_cpc_lower":0.5,"estimated_cpc_upper":1.2345}]})"));
-  auto r = env.run({"tool", "search-keyword", "idea", "--keywords=shoes", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "total_search_volume: 100 ~ 1000  (showing 1 keywords)\n");
-  EXPECT_EQ(r.out,
-            "keyword                                   monthly_searches           competition   3mo_chg    yoy_chg       cpc_usd\n"
-            "running shoes                                   1000 ~10000         HIGH            +12.50%      -50.00%  0.500~1.234\n");
+                     "competition":"HIGH","estimated_cpc_lower":0.5,"estimated_cpc_upper":1.2345}]})")},
+      },
+      {.prefix = {"tool", "search-keyword"}, .suffix = {"--human"}});
 }
 
 }  // namespace QZ_TU
