@@ -36,8 +36,8 @@ TEST(PlayableUpload, Cases) {
            .out = "playable_id=p-1\n",
            .err = "next: poll 'qzcli playable validate --playable-id=...' until status=AUDIT_SUCCESS, then 'qzcli "
                   "playable save'.\n"},
-          {.args = {"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=f-1"},
-           .sent = byFileID,
+          {.args = {"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=f"},
+           .sent = post("/playable/upload/", R"({"advertiser_id":"1234567890","file_id":"f","upload_type":"UPLOAD_BY_FILE_ID"})"),
            .status = 1,
            .err = "Error: quazel api error: code=40002 message=\"zip too large\" request_id=rid-1\n",
            .reply = Reply::apiError(40002, "zip too large")},
