@@ -13,11 +13,6 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 // The app and offline event commands: the body's overrides and required keys. None needs an
 // advertiser.
 TEST(MeasurementEvents, OverridesAndRequiredKeys) {
@@ -35,13 +30,13 @@ TEST(MeasurementEvents, OverridesAndRequiredKeys) {
           refused({"app", "track", "--body=[1]"},
                   "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
           {.args = {"app", "track", "--quazel-app-id=A", R"(--body={"quazel_app_id":"B","context":{"app":{"id":"x"}}})"},
-           .sent = post("/app/track/", R"({"context":{"app":{"id":"x"}},"quazel_app_id":"A"})"),
+           .sent = jsonPost("/app/track/", R"({"context":{"app":{"id":"x"}},"quazel_app_id":"A"})"),
            .out = "{}\n"},
           {.args = {"app", "track", "--quazel-app-id=", R"(--body={"quazel_app_id":"B","context":{"a":1}})"},
-           .sent = post("/app/track/", R"({"context":{"a":1},"quazel_app_id":"B"})"),
+           .sent = jsonPost("/app/track/", R"({"context":{"a":1},"quazel_app_id":"B"})"),
            .out = "{}\n"},
           {.args = {"app", "batch", "--quazel-app-id=A", R"(--body={"batch":[{"v":1.50,"t":1700000000}],"z":"<&>"})"},
-           .sent = post("/app/batch/", R"({"batch":[{"t":1700000000,"v":1.50}],"quazel_app_id":"A","z":"\u003c\u0026\u003e"})"),
+           .sent = jsonPost("/app/batch/", R"({"batch":[{"t":1700000000,"v":1.50}],"quazel_app_id":"A","z":"\u003c\u0026\u003e"})"),
            .out = "{}\n"},
           refused({"offline", "track"}, "missing required fields: [event event_set_id context properties timestamp]"),
           refused({"offline", "track", "--event-set-id=5", "--event=Purchase", "--dry-run"},
@@ -51,12 +46,12 @@ TEST(MeasurementEvents, OverridesAndRequiredKeys) {
                   "missing required fields: [properties]"),
           {.args = {"offline", "track", "--event=Purchase", "--event-set-id=",
                     R"(--body={"event":"E","event_set_id":"5","context":{"u":1},"properties":{"v":1},"timestamp":1700000000})"},
-           .sent = post("/offline/track/",
+           .sent = jsonPost("/offline/track/",
                         R"({"context":{"u":1},"event":"Purchase","event_set_id":"5","properties":{"v":1},"timestamp":1700000000})"),
            .out = "{}\n"},
           refused({"offline", "batch", "--event-set-id=6"}, "missing required fields: [batch]"),
           {.args = {"offline", "batch", "--event-set-id=6", R"(--body={"event_set_id":"5","batch":[{},{}]})"},
-           .sent = post("/offline/batch/", R"({"batch":[{},{}],"event_set_id":"6"})"),
+           .sent = jsonPost("/offline/batch/", R"({"batch":[{},{}],"event_set_id":"6"})"),
            .out = "{}\n"},
       },
       {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
@@ -78,7 +73,7 @@ TEST(MeasurementEvents, DryRunsPrintTheMergedBody) {
 }
 
 TEST(AppEvents, BatchAnswers) {
-  const Sent sent = post("/app/batch/", R"({"batch":[{"event":"x"}],"quazel_app_id":"A"})");
+  const Sent sent = jsonPost("/app/batch/", R"({"batch":[{"event":"x"}],"quazel_app_id":"A"})");
   const std::string partial =
       R"({"code":0,"message":"OK","data":{"partial_failure":true,"failed_events":[{"order_in_batch":3,"error":"bad time"},{"order_in_batch":0,"error":""}]}})";
   runCommandCases(
@@ -121,7 +116,7 @@ TEST(AppEvents, BatchAnswers) {
 }
 
 TEST(AppEvents, TrackAnswers) {
-  const Sent sent = post("/app/track/", R"({"context":{"app":{"id":"x"}},"quazel_app_id":"A"})");
+  const Sent sent = jsonPost("/app/track/", R"({"context":{"app":{"id":"x"}},"quazel_app_id":"A"})");
   const std::string noData = R"({"code":0,"message":"OK"})";
   const std::string noDataErr = "Error: decode response: unexpected end of JSON input\n";
   runCommandCases(

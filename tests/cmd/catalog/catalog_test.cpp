@@ -13,17 +13,13 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 // Each lookup in JSON mode and in human mode.
 TEST(CatalogLookups, QueryAndBothOutputModes) {
-  const Sent countries = get("/catalog/available_country/get/", "bc_id=B");
-  const Sent currencies = get("/catalog/location_currency/get/", "");
-  const Sent bind = get("/catalog/eventsource_bind/get/", "bc_id=B&catalog_id=C");
-  const Sent lexicons = get("/catalog/lexicon/get/", "bc_id=B&catalog_id=C");
-  const Sent overview = get("/catalog/overview/", "bc_id=B&catalog_id=C");
+  const Sent countries = getQuery("/catalog/available_country/get/", "bc_id=B");
+  const Sent currencies = getQuery("/catalog/location_currency/get/", "");
+  const Sent bind = getQuery("/catalog/eventsource_bind/get/", "bc_id=B&catalog_id=C");
+  const Sent lexicons = getQuery("/catalog/lexicon/get/", "bc_id=B&catalog_id=C");
+  const Sent overview = getQuery("/catalog/overview/", "bc_id=B&catalog_id=C");
   const std::string twoRegions = R"({"region_codes":["US","GB"]})";
   const std::string twoLocations =
       R"({"list":[{"location":"US","currency":["USD"]},{"location":"CA","currency":["CAD","USD"]}]})";
@@ -92,7 +88,7 @@ TEST(CatalogLookups, QueryAndBothOutputModes) {
            .err = "no event sources bound to this catalog\n",
            .reply = Reply::ok(R"({})")},
           {.args = {"get", "--bc-id=B", "--page=0", "--page-size=5000"},
-           .sent = get("/catalog/get/", "bc_id=B&page_size=5000"),
+           .sent = getQuery("/catalog/get/", "bc_id=B&page_size=5000"),
            .out = "{\n  \"list\": [\n    {\n      \"catalog_id\": \"1\",\n      \"catalog_name\": \"Shoes\",\n"
                   "      \"catalog_type\": \"ECOM\",\n      \"ad_creation_eligible\": \"AVAILABLE\",\n"
                   "      \"catalog_conf\": {\n        \"country\": \"US\",\n        \"currency\": \"USD\",\n"
@@ -101,26 +97,26 @@ TEST(CatalogLookups, QueryAndBothOutputModes) {
                   "    \"page_size\": 5000,\n    \"total_number\": 2,\n    \"total_page\": 1\n  }\n}\n",
            .reply = Reply::ok(twoCatalogs)},
           {.args = {"get", "--bc-id=B", "--page=0", "--page-size=5000", "--human"},
-           .sent = get("/catalog/get/", "bc_id=B&page_size=5000"),
+           .sent = getQuery("/catalog/get/", "bc_id=B&page_size=5000"),
            .out = "1  Shoes  type=ECOM  region=US  currency=USD  channel=WEB  ad_eligible=AVAILABLE\n"
                   "2  Bare  type=  region=  currency=  channel=  ad_eligible=\n",
            .err = "page 1/1 (total=2, page_size=5000)\n",
            .reply = Reply::ok(twoCatalogs)},
           {.args = {"get", "--bc-id=B", "--catalog-id=C", "--page=2"},
-           .sent = get("/catalog/get/", "bc_id=B&catalog_id=C&page=2"),
+           .sent = getQuery("/catalog/get/", "bc_id=B&catalog_id=C&page=2"),
            .out = "{\n  \"list\": [],\n  \"page_info\": {\n    \"page\": 2,\n    \"page_size\": 10,\n"
                   "    \"total_number\": 0,\n    \"total_page\": 0\n  }\n}\n",
            .reply = Reply::ok(noCatalogs)},
           {.args = {"get", "--bc-id=B", "--catalog-id=C", "--page=2", "--human"},
-           .sent = get("/catalog/get/", "bc_id=B&catalog_id=C&page=2"),
+           .sent = getQuery("/catalog/get/", "bc_id=B&catalog_id=C&page=2"),
            .err = "no catalogs found (check --bc-id)\n",
            .reply = Reply::ok(noCatalogs)},
           {.args = {"get", "--bc-id=B"},
-           .sent = get("/catalog/get/", "bc_id=B"),
+           .sent = getQuery("/catalog/get/", "bc_id=B"),
            .out = "{\n  \"list\": [\n    {\n      \"catalog_id\": \"1\"\n    }\n  ]\n}\n",
            .reply = Reply::ok(R"({"list":[{"catalog_id":"1"}]})")},
           {.args = {"get", "--bc-id=B", "--human"},
-           .sent = get("/catalog/get/", "bc_id=B"),
+           .sent = getQuery("/catalog/get/", "bc_id=B"),
            .out = "1    type=  region=  currency=  channel=  ad_eligible=\n",
            .reply = Reply::ok(R"({"list":[{"catalog_id":"1"}]})")},
           {.args = {"lexicon-get", "--bc-id=B", "--catalog-id=C"},
@@ -250,10 +246,7 @@ TEST(CatalogCapitalize, OwnAdvertiserFlagFeedsTheSettings) {
 
 TEST(CatalogCapitalize, SendsTheThreeKeysAndConfirms) {
   auto post = [](const std::string& advertiser) {
-    return Sent{.method = "POST",
-                .path = "/catalog/capitalize/",
-                .body = R"({"bc_id":"B","advertiser_id":")" + advertiser + R"(","catalog_id":"C"})",
-                .content_type = "application/json"};
+    return jsonPost("/catalog/capitalize/", R"({"bc_id":"B","advertiser_id":")" + advertiser + R"(","catalog_id":"C"})");
   };
   runCommandCases(
       {
@@ -278,17 +271,11 @@ TEST(CatalogDeleteUpdate, DryRunsTestNothingAndHumanConfirms) {
            .out = "{\n  \"bc_id\": \"B\",\n  \"catalog_id\": \"C\",\n  \"name\": \"A\\u0026B\"\n}\n",
            .err = kBodyBanner},
           {.args = {"delete", "--bc-id=B", "--catalog-id=C", "--human"},
-           .sent = Sent{.method = "POST",
-                        .path = "/catalog/delete/",
-                        .body = R"({"bc_id":"B","catalog_id":"C"})",
-                        .content_type = "application/json"},
+           .sent = jsonPost("/catalog/delete/", R"({"bc_id":"B","catalog_id":"C"})"),
            .out = "catalog C deleted\n",
            .err = "OK\n"},
           {.args = {"update", "--bc-id=B", "--catalog-id=C", "--name=New \"one\"", "--human"},
-           .sent = Sent{.method = "POST",
-                        .path = "/catalog/update/",
-                        .body = R"({"bc_id":"B","catalog_id":"C","name":"New \"one\""})",
-                        .content_type = "application/json"},
+           .sent = jsonPost("/catalog/update/", R"({"bc_id":"B","catalog_id":"C","name":"New \"one\""})"),
            .out = "catalog C renamed to \"New \\\"one\\\"\"\n",
            .err = "OK\n"},
       },
@@ -298,7 +285,7 @@ TEST(CatalogDeleteUpdate, DryRunsTestNothingAndHumanConfirms) {
 TEST(CatalogGroup, PlatformErrorAndChildrenInOrder) {
   runCommandCases({
       {.args = {"catalog", "get", "--bc-id=B", "--human"},
-       .sent = get("/catalog/get/", "bc_id=B"),
+       .sent = getQuery("/catalog/get/", "bc_id=B"),
        .status = 1,
        .err = "Error: quazel api error: code=40002 message=\"no bc\" request_id=rid-7\n",
        .reply = Reply::apiError(40002, "no bc", "rid-7")},

@@ -19,14 +19,10 @@ std::vector<std::string> catalogArgs(std::vector<std::string> words, const std::
   return words;
 }
 
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 TEST(CatalogFeed, HumanLayouts) {
   const std::string name30 = "abcdefghijabcdefghijabcdefghij";
-  const Sent feeds = get("/catalog/feed/get/", "bc_id=B&catalog_id=C");
-  const Sent logs = get("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F");
+  const Sent feeds = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C");
+  const Sent logs = getQuery("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F");
   runCommandCases(
       {
           {.args = {"feed", "get"},
@@ -60,9 +56,9 @@ TEST(CatalogFeed, HumanLayouts) {
 TEST(CatalogFeed, Queries) {
   runCommandCases(
       {
-          {.args = {"get"}, .sent = get("/catalog/feed/get/", "bc_id=B&catalog_id=C"), .out = "{}\n"},
-          {.args = {"get", "--feed-id=F"}, .sent = get("/catalog/feed/get/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
-          {.args = {"log", "--feed-id=F"}, .sent = get("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
+          {.args = {"get"}, .sent = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C"), .out = "{}\n"},
+          {.args = {"get", "--feed-id=F"}, .sent = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
+          {.args = {"log", "--feed-id=F"}, .sent = getQuery("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
           {.args = {"log", "--feed-id="}, .status = 1, .err = "Error: feed_id is required\n"},
       },
       {.prefix = {"catalog", "feed"}, .suffix = {"--bc-id=B", "--catalog-id=C"}});
@@ -93,7 +89,7 @@ TEST(CatalogInsight, FilteringAndPaging) {
   // The query after bc_id=B&catalog_id=C.
   auto sent = [](std::vector<std::string> args, const std::string& path, const std::string& tail) {
     return CommandCase{.args = catalogArgs(args, {"--bc-id=B", "--catalog-id=C"}),
-                       .sent = Sent{.method = "GET", .path = path, .raw_query = "bc_id=B&catalog_id=C" + tail},
+                       .sent = getQuery(path, "bc_id=B&catalog_id=C" + tail),
                        .out = "{}\n"};
   };
   runCommandCases({
@@ -114,7 +110,7 @@ TEST(CatalogInsight, FilteringAndPaging) {
 }
 
 TEST(CatalogInsight, HumanLayouts) {
-  const Sent categories = get("/catalog/insight/category/get/", "bc_id=B&catalog_id=C");
+  const Sent categories = getQuery("/catalog/insight/category/get/", "bc_id=B&catalog_id=C");
   runCommandCases(
       {
           {.args = {"insight-category-get"},
@@ -127,11 +123,11 @@ TEST(CatalogInsight, HumanLayouts) {
            .err = "no category insights returned (catalog may have <20 products or insights not yet generated)\n",
            .reply = Reply::ok(R"({"category_insights":[]})")},
           {.args = {"insight", "filter", "get", "--filter-type=BRAND"},
-           .sent = get("/catalog/insight/filter/get/", "bc_id=B&catalog_id=C&filter_type=BRAND"),
+           .sent = getQuery("/catalog/insight/filter/get/", "bc_id=B&catalog_id=C&filter_type=BRAND"),
            .out = "brand=b1\nbrand=b2\navailability=IN_STOCK\ncategory_id=c1\n",
            .reply = Reply::ok(R"({"categories":[{"category_id":"c1"}],"brands":["b1","b2"],"availabilities":["IN_STOCK"]})")},
           {.args = {"insight", "product", "get"},
-           .sent = get("/catalog/insight/product/get/", "bc_id=B&catalog_id=C"),
+           .sent = getQuery("/catalog/insight/product/get/", "bc_id=B&catalog_id=C"),
            .out = "#1  p1  brand=Acme  availability=IN_STOCK  price=30.00 USD  title=Shoe\n"
                   "#2  p2  brand=  availability=  price=  title=\n",
            .reply = Reply::ok(R"({"product_insights":[{"product_id":"p1","brand":"Acme","availability":"IN_STOCK","title":"Shoe",

@@ -13,11 +13,6 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 TEST(CatalogProductBody, OverridesAndRequiredKeys) {
   const std::string logged = "{\n  \"feed_log_id\": \"L1\"\n}\n";
   const std::string noFile = "Error: missing required fields: [bc_id catalog_id file_url]\n";
@@ -28,21 +23,21 @@ TEST(CatalogProductBody, OverridesAndRequiredKeys) {
           {.args = {"file", "--dry-run"}, .status = 1, .err = noFile},
           {.args = {"file", R"(--body={"bc_id":"B","catalog_id":"C","file_url":"old","update_mode":"OVERWRITE"})",
                     "--update-mode=", "--file-url=new"},
-           .sent = post("/catalog/product/file/",
+           .sent = jsonPost("/catalog/product/file/",
                         R"({"bc_id":"B","catalog_id":"C","file_url":"new","update_mode":"OVERWRITE"})"),
            .out = logged},
           {.args = {"file", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--file-url=u", "--update-mode=INCREMENTAL"},
-           .sent = post("/catalog/product/file/",
+           .sent = jsonPost("/catalog/product/file/",
                         R"({"bc_id":"B","catalog_id":"C","feed_id":"F","file_url":"u","update_mode":"INCREMENTAL"})"),
            .out = logged},
           {.args = {"update", R"(--body={"bc_id":"B","catalog_id":"C"})"},
-           .sent = post("/catalog/product/update/", R"({"bc_id":"B","catalog_id":"C"})"),
+           .sent = jsonPost("/catalog/product/update/", R"({"bc_id":"B","catalog_id":"C"})"),
            .out = logged},
           {.args = {"upload", R"(--body={"bc_id":"B","catalog_id":"C"})"}, .status = 1, .err = noProducts},
           {.args = {"upload", R"(--body={"bc_id":"B","catalog_id":"C","products":[]})"}, .status = 1, .err = noProducts},
           {.args = {"upload", "--bc-id=B", "--catalog-id=X", "--feed-id=F",
                     R"(--body={"catalog_id":"C","products":[{"sku_id":"1"}]})"},
-           .sent = post("/catalog/product/upload/",
+           .sent = jsonPost("/catalog/product/upload/",
                         R"({"bc_id":"B","catalog_id":"X","feed_id":"F","products":[{"sku_id":"1"}]})"),
            .out = logged},
       },
@@ -54,7 +49,7 @@ TEST(CatalogProductBody, DryRunAndHumanResult) {
       {
           {.args = {"--dry-run"}, .out = "{\n  \"bc_id\": \"B\",\n  \"catalog_id\": \"C\"\n}\n", .err = kBodyBanner},
           {.args = {"--human"},
-           .sent = post("/catalog/product/update/", R"({"bc_id":"B","catalog_id":"C"})"),
+           .sent = jsonPost("/catalog/product/update/", R"({"bc_id":"B","catalog_id":"C"})"),
            .out = "L1\n",
            .err = "feed_log_id=L1 (poll via /catalog/product/log/)\n"},
       },
@@ -66,11 +61,11 @@ TEST(CatalogProductDelete, BodyFromFlagsDryRunAndChecks) {
   runCommandCases(
       {
           {.args = {"--bc-id=B", "--catalog-id=C", "--human"},
-           .sent = post("/catalog/product/delete/", R"({"bc_id":"B","catalog_id":"C"})"),
+           .sent = jsonPost("/catalog/product/delete/", R"({"bc_id":"B","catalog_id":"C"})"),
            .out = "feed_log_id=L2\n",
            .err = "use 'qzcli catalog product log' with this feed_log_id to track the result\n"},
           {.args = {"--bc-id=B", "--catalog-id=C", "--feed-id=F", "--sku-id=a,b", "--sku-id=c", "--series-id=s"},
-           .sent = post("/catalog/product/delete/",
+           .sent = jsonPost("/catalog/product/delete/",
                         R"({"bc_id":"B","catalog_id":"C","feed_id":"F","sku_ids":["a","b","c"],"series_ids":["s"]})"),
            .out = "{\n  \"feed_log_id\": \"L2\"\n}\n"},
           {.args = {"--bc-id=", "--catalog-id=C", "--hotel-id=h<1", "--dry-run"},
@@ -133,7 +128,7 @@ TEST(CatalogProductGet, QueryFromFlagsAndJSONObjects) {
 
 TEST(CatalogProductGet, HumanLayout) {
   const std::string title40(40, 't'), title41 = std::string(41, 'u');
-  const Sent get{.method = "GET", .path = "/catalog/product/get/", .raw_query = "bc_id=B&catalog_id=C"};
+  const Sent get = getQuery("/catalog/product/get/", "bc_id=B&catalog_id=C");
   runCommandCases(
       {
           {.args = {},

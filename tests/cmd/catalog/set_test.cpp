@@ -14,14 +14,6 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 TEST(CatalogSetBody, OverridesAndRequiredKeys) {
   const std::string setID = "{\n  \"product_set_id\": \"9\"\n}\n";
   const std::string noConditions = "Error: missing required fields: [conditions]\n";
@@ -33,17 +25,17 @@ TEST(CatalogSetBody, OverridesAndRequiredKeys) {
            .err = noConditions},
           {.args = {"create", "--bc-id=B", "--catalog-id=C", "--product-set-name=premium", "--dry-run=false",
                     R"(--body={"product_set_name":"old","conditions":{"and":[{"field":"price","operation":"GTE","value":50}]}})"},
-           .sent = post("/catalog/set/create/",
+           .sent = jsonPost("/catalog/set/create/",
                         R"({"bc_id":"B","catalog_id":"C","conditions":{"and":[{"field":"price","operation":"GTE","value":50}]},"product_set_name":"premium"})"),
            .out = setID},
           {.args = {"update", "--product-set-name=n", R"(--body={"bc_id":"B","catalog_id":"C"})"},
            .status = 1,
            .err = "Error: missing required fields: [product_set_id]\n"},
           {.args = {"update", R"(--body={"bc_id":"B","catalog_id":"C","product_set_id":"1"})"},
-           .sent = post("/catalog/set/update/", R"({"bc_id":"B","catalog_id":"C","product_set_id":"1"})"),
+           .sent = jsonPost("/catalog/set/update/", R"({"bc_id":"B","catalog_id":"C","product_set_id":"1"})"),
            .out = setID},
           {.args = {"update", "--bc-id=B", "--catalog-id=C", "--product-set-id=1234", "--product-set-name=new_name"},
-           .sent = post("/catalog/set/update/",
+           .sent = jsonPost("/catalog/set/update/",
                         R"({"bc_id":"B","catalog_id":"C","product_set_id":"1234","product_set_name":"new_name"})"),
            .out = setID},
       },
@@ -53,7 +45,7 @@ TEST(CatalogSetBody, OverridesAndRequiredKeys) {
 TEST(CatalogSetBody, HumanSummaryAndDryRun) {
   const std::vector<std::string> create = {"create", "--bc-id=B", "--catalog-id=C", "--product-set-name=n",
                                            R"(--body={"conditions":{"or":[]},"x":1})", "--human"};
-  const Sent sent = post("/catalog/set/create/",
+  const Sent sent = jsonPost("/catalog/set/create/",
                          R"({"bc_id":"B","catalog_id":"C","conditions":{"or":[]},"product_set_name":"n","x":1})");
   runCommandCases(
       {
@@ -81,7 +73,7 @@ TEST(CatalogSetDelete, ChecksBeforeDryRunAndListsTheDeleted) {
                   "    \"1791\"\n  ]\n}\n",
            .err = kBodyBanner},
           {.args = {"--product-set-id=1865,1791", "--human"},
-           .sent = post("/catalog/set/delete/", R"({"bc_id":"B","catalog_id":"C","product_set_ids":["1865","1791"]})"),
+           .sent = jsonPost("/catalog/set/delete/", R"({"bc_id":"B","catalog_id":"C","product_set_ids":["1865","1791"]})"),
            .out = "1865\n1791\n",
            .err = "deleted 2 product set(s)\n"},
       },
@@ -94,20 +86,20 @@ TEST(CatalogSetGet, ReturnProductCountOnlyWhenGiven) {
   const std::string list = "{\n  \"list\": []\n}\n";
   runCommandCases(
       {
-          {.args = {}, .sent = get("/catalog/set/get/", "bc_id=B&catalog_id=C"), .out = list},
+          {.args = {}, .sent = getQuery("/catalog/set/get/", "bc_id=B&catalog_id=C"), .out = list},
           {.args = {"--return-product-count=false"},
-           .sent = get("/catalog/set/get/", "bc_id=B&catalog_id=C&return_product_count=false"),
+           .sent = getQuery("/catalog/set/get/", "bc_id=B&catalog_id=C&return_product_count=false"),
            .out = list},
           {.args = {"--return-product-count", "--product-set-id=7"},
-           .sent = get("/catalog/set/get/", "bc_id=B&catalog_id=C&product_set_id=7&return_product_count=true"),
+           .sent = getQuery("/catalog/set/get/", "bc_id=B&catalog_id=C&product_set_id=7&return_product_count=true"),
            .out = list},
           {.args = {"--human"},
-           .sent = get("/catalog/set/get/", "bc_id=B&catalog_id=C"),
+           .sent = getQuery("/catalog/set/get/", "bc_id=B&catalog_id=C"),
            .out = "1  " + std::string(39, 'n') + "…  count=5\n2  b  count=3\n",
            .reply = Reply::ok(R"({"list":[{"product_set_id":"1","product_set_name":")" + name41 +
                               R"(","product_count":5},{"product_set_id":"2","name":"b","count":3}]})")},
           {.args = {"--human"},
-           .sent = get("/catalog/set/get/", "bc_id=B&catalog_id=C"),
+           .sent = getQuery("/catalog/set/get/", "bc_id=B&catalog_id=C"),
            .err = "no product sets in this catalog\n",
            .reply = Reply::ok(R"({})")},
       },
@@ -117,7 +109,7 @@ TEST(CatalogSetGet, ReturnProductCountOnlyWhenGiven) {
 TEST(CatalogSetProductGet, ItemsAndHumanLayout) {
   const std::string name61(61, 'p');
   const std::vector<std::string> human = {"--product-set-id=P", "--page=2", "--page-size=0", "--human"};
-  const Sent sent = get("/catalog/set/product/get/", "bc_id=B&catalog_id=C&page=2&product_set_id=P");
+  const Sent sent = getQuery("/catalog/set/product/get/", "bc_id=B&catalog_id=C&page=2&product_set_id=P");
   runCommandCases(
       {
           {.args = human,

@@ -37,10 +37,7 @@ TEST(CatalogVideoFile, ListAdvertiserLeavesTheSettingsAlone) {
            .err = tokenMissing("<advertiser_id>"),
            .env = {{"QUAZEL_ACCESS_TOKEN", ""}, {"QUAZEL_ADVERTISER_ID", ""}}},
           {.args = {"--human"},
-           .sent = Sent{.method = "POST",
-                        .path = "/catalog/video/file/",
-                        .body = R"({"advertiser_ids":["A1","A2"],"bc_id":"B","catalog_id":"C","file_url":"u"})",
-                        .content_type = "application/json"},
+           .sent = jsonPost("/catalog/video/file/", R"({"advertiser_ids":["A1","A2"],"bc_id":"B","catalog_id":"C","file_url":"u"})"),
            .out = "feed_log_id=V1\n",
            .err = "video file task started; poll with /catalog/video/log/\n",
            .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
@@ -54,7 +51,7 @@ TEST(CatalogVideoFile, ListAdvertiserLeavesTheSettingsAlone) {
 }
 
 TEST(CatalogVideoLog, StatusAndDownloadLines) {
-  const Sent log{.method = "GET", .path = "/catalog/video/log/", .raw_query = "bc_id=B&catalog_id=C&feed_log_id=L"};
+  const Sent log = getQuery("/catalog/video/log/", "bc_id=B&catalog_id=C&feed_log_id=L");
   runCommandCases(
       {
           {.args = {},
@@ -98,10 +95,7 @@ TEST(CatalogVideoGet, QueryAndHumanLayout) {
 // The checks come before the dry run; every id is sent; the answer is an object or null.
 TEST(CatalogVideoDelete, ChecksBeforeDryRunAndSendsEveryID) {
   const std::vector<std::string> human = {"--catalog-video-id=v1,v2", "--human"};
-  const Sent sent{.method = "POST",
-                  .path = "/catalog/video/delete/",
-                  .body = R"({"bc_id":"B","catalog_id":"C","catalog_video_ids":["v1","v2"]})",
-                  .content_type = "application/json"};
+  const Sent sent = jsonPost("/catalog/video/delete/", R"({"bc_id":"B","catalog_id":"C","catalog_video_ids":["v1","v2"]})");
   runCommandCases(
       {
           {.args = {"--catalog-video-id=", "--dry-run"}, .status = 1, .err = "Error: catalog_video_ids is required\n"},

@@ -15,29 +15,21 @@ using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 // ---- asset share -------------------------------------------------------------------------
 
 TEST(CreativeAssetShare, Cases) {
   const std::string path = "/creative/asset/share/";
   const Sent twoToOne =
-      post(path, R"({"advertiser_id":")" + kAdv + R"(","material_ids":["m1","m2"],"shared_advertiser_ids":["a1"]})");
+      jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","material_ids":["m1","m2"],"shared_advertiser_ids":["a1"]})");
   const Sent oneToOne =
-      post(path, R"({"advertiser_id":")" + kAdv + R"(","material_ids":["m1"],"shared_advertiser_ids":["a1"]})");
+      jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","material_ids":["m1"],"shared_advertiser_ids":["a1"]})");
   runCommandCases(
       {
           {.args = {"--material-id=m1,m2", "--shared-advertiser-id=a1"},
            .sent = twoToOne,
            .out = "{\n  \"failed_infos\": {}\n}\n"},
           {.args = {"--asset-type=IMAGE", "--material-id=m1", "--shared-advertiser-id=a1", "--shared-advertiser-id=a2"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv +
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv +
                                   R"(","asset_type":"IMAGE","material_ids":["m1"],"shared_advertiser_ids":["a1","a2"]})"),
            .out = "{\n  \"failed_infos\": {}\n}\n"},
           // Human mode reports the failures, or success.
@@ -77,13 +69,13 @@ TEST(CreativeAssetDelete, Cases) {
   runCommandCases(
       {
           {.args = {"--image-id=i1"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","image_ids":["i1"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","image_ids":["i1"]})"),
            .out = "{\n  \"failed_video_ids\": [],\n  \"failed_image_ids\": []\n}\n"},
           {.args = {"--video-id=v1", "--human"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","video_ids":["v1"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","video_ids":["v1"]})"),
            .err = "all assets deleted successfully\n"},
           {.args = {"--video-id=v1,v2", "--image-id=i1", "--human"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","video_ids":["v1","v2"],"image_ids":["i1"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","video_ids":["v1","v2"],"image_ids":["i1"]})"),
            .out = "failed_video_ids: [v1 v2]\nfailed_image_ids: [i1]\n",
            .reply = Reply::ok(R"({"failed_video_ids":["v1","v2"],"failed_image_ids":["i1"]})")},
           {.args = {}, .status = 1, .err = needOne},
@@ -103,7 +95,7 @@ const std::vector<std::string> kAMCreate = {"creative", "auto-message", "create"
 TEST(CreativeAutoMessageCreate, PairsQuestionsAndAnswersByPosition) {
   const std::vector<std::string> args = {"--title=Spring", "--content=Hi & welcome", "--question=Q1", "--answer=A1",
                                          "--question=Q2", "--answer=A2"};
-  const Sent sent = post(
+  const Sent sent = jsonPost(
       "/creative/auto_message/create/",
       R"({"advertiser_id":")" + kAdv +
           R"(","auto_message_type":"WELCOME_MESSAGE","welcome_message":{"title":"Spring","content":"Hi \u0026 welcome",)"
@@ -164,12 +156,12 @@ TEST(CreativeAutoMessageList, Cases) {
   const std::string c50(50, 'c');
   runCommandCases(
       {
-          {.args = {}, .sent = get(path, adv + "&auto_message_type=WELCOME_MESSAGE"), .out = "{\n  \"list\": []\n}\n"},
+          {.args = {}, .sent = getQuery(path, adv + "&auto_message_type=WELCOME_MESSAGE"), .out = "{\n  \"list\": []\n}\n"},
           {.args = {"--auto-message-id=x", "--page=2", "--page-size=0"},
-           .sent = get(path, adv + "&auto_message_id=x&auto_message_type=WELCOME_MESSAGE&page=2"),
+           .sent = getQuery(path, adv + "&auto_message_id=x&auto_message_type=WELCOME_MESSAGE&page=2"),
            .out = "{\n  \"list\": []\n}\n"},
           {.args = {"--page-size=100"},
-           .sent = get(path, adv + "&auto_message_type=WELCOME_MESSAGE&page_size=100"),
+           .sent = getQuery(path, adv + "&auto_message_type=WELCOME_MESSAGE&page_size=100"),
            .out = "{\n  \"list\": []\n}\n"},
           {.args = {"--page=-1"}, .status = 1, .err = "Error: page must be ≥1, got -1\n"},
           {.args = {"--page-size=101"}, .status = 1, .err = "Error: page_size must be 1-100, got 101\n"},
@@ -178,7 +170,7 @@ TEST(CreativeAutoMessageList, Cases) {
            .status = 1,
            .err = "Error: auto_message_type \"X\" invalid; only WELCOME_MESSAGE supported\n"},
           {.args = {"--auto-message-id=am1", "--human"},
-           .sent = get(path, adv + "&auto_message_id=am1&auto_message_type=WELCOME_MESSAGE"),
+           .sent = getQuery(path, adv + "&auto_message_id=am1&auto_message_type=WELCOME_MESSAGE"),
            .out = "id=am1                   audit=APPROVED   qa=1  Hi  (created 2025-01-01 00:00:00)\n"
                   "    content: " + c50 + "…\n"
                   "id=am2                   audit=           qa=0    (created )\n",
@@ -188,7 +180,7 @@ TEST(CreativeAutoMessageList, Cases) {
        "welcome_message":{"title":"Hi","content":")" + c50 + R"(d","suggested_questions":[{"question":"q","answer":"a"}]}},
       {"auto_message_id":"am2"}]})")},
           {.args = {"--human"},
-           .sent = get(path, adv + "&auto_message_type=WELCOME_MESSAGE"),
+           .sent = getQuery(path, adv + "&auto_message_type=WELCOME_MESSAGE"),
            .out = "id=am3                   audit=           qa=0  T  (created )\n    content: " + c50 + "\n",
            .err = "page 1/3  total 25  shown 1\n",
            .reply = Reply::ok(R"({"list":[
@@ -206,7 +198,7 @@ TEST(CreativeCtaRecommend, Cases) {
   auto keys = [](std::vector<std::pair<std::string, std::string>> want) {
     return Sent{.method = "GET", .path = "/creative/cta/recommend/", .keys = std::move(want)};
   };
-  const Sent plain = get("/creative/cta/recommend/", "advertiser_id=" + kAdv);
+  const Sent plain = getQuery("/creative/cta/recommend/", "advertiser_id=" + kAdv);
   const std::string empty = "{\n  \"recommend_assets\": []\n}\n";
   runCommandCases(
       {
@@ -253,12 +245,12 @@ TEST(CreativeImageEdit, Cases) {
   runCommandCases(
       {
           {.args = {"--image-id=img", "--width=620", "--height=788"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","image_id":"img","width":620,"height":788})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","image_id":"img","width":620,"height":788})"),
            .out = "{\n  \"image_id\": \"new1\",\n  \"width\": 620,\n  \"height\": 788,\n  \"format\": \"jpeg\",\n  "
                   "\"size\": 12345,\n  \"image_url\": \"https://i/1\",\n  \"displayable\": true\n}\n"},
           {.args = {"--image-id=img", "--edit-method=only_gauss_pad", "--width=1", "--height=2", "--image-name=out",
                     "--human"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv +
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv +
                                   R"(","image_id":"img","edit_method":"only_gauss_pad","width":1,"height":2,"image_name":"out"})"),
            .out = "https://i/1\n",
            .err = "edited image: new1 (620x788, jpeg, 12345 bytes)\n"},

@@ -15,14 +15,6 @@ using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 // ---- ads-preview create ----------------------------------------------------------------
 
 // The body's keys are merged with the flags (the flags and the resolved advertiser win) and
@@ -33,13 +25,13 @@ TEST(CreativeAdsPreviewCreate, Cases) {
   runCommandCases(
       {
           {.args = {"--preview-type=AD", R"(--body={"preview_type":"CARD","advertiser_id":"999","ad_id":"1"})"},
-           .sent = post(path, R"({"ad_id":"1","advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
+           .sent = jsonPost(path, R"({"ad_id":"1","advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
            .out = "{\n  \"preview_link\": \"https://p/1\",\n  \"extra\": 1\n}\n"},
           {.args = {R"(--body={"preview_type":"CARD","card_id":"c1"})"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","card_id":"c1","preview_type":"CARD"})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","card_id":"c1","preview_type":"CARD"})"),
            .out = "{\n  \"preview_link\": \"https://p/1\",\n  \"extra\": 1\n}\n"},
           {.args = {"--human", "--preview-type=AD", R"(--body={"ad_id":"1"})"},
-           .sent = post(path, R"({"ad_id":"1","advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
+           .sent = jsonPost(path, R"({"ad_id":"1","advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
            .out = "preview_link: https://p/1\n  tip[PLACEMENT_QZ]: [too long blurry]\n  tip[P2]: []\n",
            .err = "preview created\n",
            .reply = Reply::ok(R"({"preview_link":"https://p/1","iframe":"<iframe/>",
@@ -62,7 +54,7 @@ TEST(CreativeAdsPreviewCreate, Cases) {
            .err = kBodyBanner,
            .stdin_text = R"({"z":1,"ad_id":"12345678901234567890123"})"},
           {.args = {"--preview-type=AD"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","preview_type":"AD"})"),
            .status = 1,
            .err = "Error: quazel api error: code=40100 message=\"no such ad\" request_id=rid-1\n",
            .reply = Reply::apiError(40100, "no such ad")},
@@ -74,7 +66,7 @@ TEST(CreativeAdsPreviewCreate, Cases) {
 // ---- portfolio create --------------------------------------------------------------------
 
 TEST(CreativePortfolioCreate, Cases) {
-  const Sent sent = post("/creative/portfolio/create/",
+  const Sent sent = jsonPost("/creative/portfolio/create/",
                          R"({"advertiser_id":")" + kAdv +
                              R"(","creative_portfolio_type":"CARD","portfolio_content":[{"card_type":"IMAGE"}]})");
   const auto card = [](ApiEnv& env) {
@@ -111,7 +103,7 @@ TEST(CreativePortfolioCreate, Cases) {
 
 TEST(CreativePortfolioGet, Cases) {
   const std::string path = "/creative/portfolio/get/";
-  const Sent p1 = get(path, "advertiser_id=" + kAdv + "&creative_portfolio_id=p1");
+  const Sent p1 = getQuery(path, "advertiser_id=" + kAdv + "&creative_portfolio_id=p1");
   const Reply text = Reply::ok(R"({"portfolio_content":[{"badge_show_time":"3"}]})");
   const std::string strict = "Error: decode response: json: cannot unmarshal string into Go struct field "
       "PortfolioContent.portfolio_content.badge_show_time of type int64\n";
@@ -129,7 +121,7 @@ TEST(CreativePortfolioGet, Cases) {
                   "  [0] card_type=IMAGE gesture_type= image_id=i1 title=T\n"
                   "  [1] card_type= gesture_type=SWIPE image_id= title=\n"},
           {.args = {"--creative-portfolio-id=p2", "--human"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&creative_portfolio_id=p2"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&creative_portfolio_id=p2"),
            .out = "id=p2  type=CTA  contents=0\n",
            .reply = Reply::ok(R"({"creative_portfolio_id":"p2","creative_portfolio_type":"CTA"})")},
           {.args = {"--creative-portfolio-id="}, .status = 1, .err = "Error: creative_portfolio_id is required\n"},
@@ -167,7 +159,7 @@ TEST(CreativePortfolioList, Cases) {
           {.args = {"--page=-1", "--page-size=500"}, .sent = keys({{"page", ""}, {"page_size", "500"}}), .out = empty},
           // Human mode pads the columns without cutting.
           {.args = {"--human"},
-           .sent = get("/creative/portfolio/list/", "advertiser_id=" + kAdv),
+           .sent = getQuery("/creative/portfolio/list/", "advertiser_id=" + kAdv),
            .out = "id=123                   type=CARD                       preview=https://x\n"
                   "id=123456789012345678901  type=LIVE_REMINDER_COUNTDOWN_STICKER  preview=\n",
            .err = "page 2/3 (total=5, page_size=2)\n",
@@ -187,10 +179,10 @@ TEST(CreativePortfolioDelete, Cases) {
   runCommandCases(
       {
           {.args = {"--creative-portfolio-ids=1,2"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["1","2"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["1","2"]})"),
            .out = "{}\n"},
           {.args = {"--creative-portfolio-ids=1,2,3", "--human"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["1","2","3"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["1","2","3"]})"),
            .err = "deleted 3 portfolio(s)\n",
            .reply = Reply::ok(R"({"deleted":["1"]})")},
           {.args = {"--creative-portfolio-ids=1,2", "--dry-run"},
@@ -200,7 +192,7 @@ TEST(CreativePortfolioDelete, Cases) {
           {.args = {"--creative-portfolio-ids="}, .status = 1, .err = required},
           {.args = {"--creative-portfolio-ids=", "--dry-run"}, .status = 1, .err = required},
           {.args = {"--creative-portfolio-ids=9"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["9"]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","creative_portfolio_ids":["9"]})"),
            .status = 1,
            .err = "Error: quazel api error: code=40003 message=\"invalid id\" request_id=r-3\n",
            .reply = Reply::apiError(40003, "invalid id", "r-3")},

@@ -23,7 +23,7 @@ Sent keys(std::vector<std::pair<std::string, std::string>> want) {
 
 TEST(CreativeReportGet, JsonModePrintsDataAndSendsOnlyTheAdvertiser) {
   runCommandCases({{.args = {"creative", "report", "get"},
-                    .sent = Sent{.method = "GET", .path = kPath, .raw_query = std::string("advertiser_id=") + kTestAdvertiser},
+                    .sent = getQuery(kPath, std::string("advertiser_id=") + kTestAdvertiser),
                     .out = "{\n  \"list\": [\n    {\n      \"info\": {\n        \"id\": \"1\"\n      },\n      \"metrics\": {\n"
                            "        \"spend\": \"1.50\"\n      }\n    }\n  ]\n}\n",
                     .reply = Reply::ok(R"({"list":[{"info":{"id":"1"},"metrics":{"spend":"1.50"}}]})")}});
@@ -77,7 +77,7 @@ TEST(CreativeReportGet, AdvertiserIdOrIdsIsRequired) {
 }
 
 TEST(CreativeReportGet, HumanAndAnswers) {
-  const Sent get{.method = "GET", .path = kPath, .raw_query = std::string("advertiser_id=") + kTestAdvertiser};
+  const Sent get = getQuery(kPath, std::string("advertiser_id=") + kTestAdvertiser);
   runCommandCases({
       // Generic objects print in Go's map form.
       {.args = {"--human"},
@@ -101,7 +101,7 @@ TEST(CreativeReportGet, HumanAndAnswers) {
               "map[string]interface {}\n",
        .reply = Reply::ok(R"({"list":[{"info":"x"}]})")},
       {.args = {"--start-date=x"},
-       .sent = Sent{.method = "GET", .path = kPath, .raw_query = std::string("advertiser_id=") + kTestAdvertiser + "&start_date=x"},
+       .sent = getQuery(kPath, std::string("advertiser_id=") + kTestAdvertiser + "&start_date=x"),
        .status = 1,
        .err = "Error: quazel api error: code=40002 message=\"bad date\" request_id=req-7\n",
        .reply = Reply::apiError(40002, "bad date", "req-7")},

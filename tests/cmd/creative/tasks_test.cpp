@@ -15,27 +15,22 @@ using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 // ---- smart-text generate -----------------------------------------------------------------
 
 TEST(CreativeSmartTextGenerate, Cases) {
   const std::string path = "/creative/smart_text/generate/";
   const std::string texts = "{\n  \"texts\": [\n    \"x\"\n  ]\n}\n";
-  const Sent g1 = post(path, R"({"advertiser_id":")" + kAdv + R"(","adgroup_id":"g1"})");
+  const Sent g1 = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","adgroup_id":"g1"})");
   runCommandCases(
       {
           {.args = {"--adgroup-id=g1"}, .sent = g1, .out = texts},
           {.args = {"--adgroup-id=g1", "--limit=50", "--keyword=a", "--keyword=b", "--language=EN",
                     "--param-type=CUSTOMIZED", "--industry-id=i9"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv +
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv +
                                   R"(","adgroup_id":"g1","param_type":"CUSTOMIZED","language":"EN","industry_id":"i9","keywords":["a","b"],"limit":50})"),
            .out = texts},
           {.args = {"--adgroup-id=g1", "--limit=-3"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","adgroup_id":"g1","limit":-3})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","adgroup_id":"g1","limit":-3})"),
            .out = texts},
           {.args = {"--adgroup-id=g1", "--human"},
            .sent = g1,
@@ -58,9 +53,9 @@ TEST(CreativeSmartTextGenerate, Cases) {
 TEST(CreativeSmartVideoCreate, Cases) {
   const std::string path = "/creative/smart_video/create/";
   const std::string body = R"(--body={"style":"DYNAMIC","layout":"VERTICAL","videos":[],"advertiser_id":"1"})";
-  const Sent merged = post(path, R"({"advertiser_id":")" + kAdv + R"(","layout":"VERTICAL","style":"DYNAMIC","videos":[]})");
+  const Sent merged = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","layout":"VERTICAL","style":"DYNAMIC","videos":[]})");
   const std::string styleLayout = R"(--body={"style":"S","layout":"L"})";
-  const Sent sl = post(path, R"({"advertiser_id":")" + kAdv + R"(","layout":"L","style":"S"})");
+  const Sent sl = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","layout":"L","style":"S"})");
   runCommandCases(
       {
           {.args = {body}, .sent = merged, .out = "{\n  \"task_id\": 1234567890123456789\n}\n"},
@@ -116,18 +111,18 @@ TEST(CreativeVideoSoundtrackCreate, Cases) {
   const std::string notObject = "Error: --callback-extra is not valid JSON object: ";
   runCommandCases(
       {
-          {.args = {"--video-id=v1"}, .sent = post(path, head + "}"), .out = task},
-          {.args = {"--video-id=v1", "--music-volume=0"}, .sent = post(path, head + R"(,"music_volume":0})"), .out = task},
+          {.args = {"--video-id=v1"}, .sent = jsonPost(path, head + "}"), .out = task},
+          {.args = {"--video-id=v1", "--music-volume=0"}, .sent = jsonPost(path, head + R"(,"music_volume":0})"), .out = task},
           {.args = {"--video-id=v1", "--music-id=m1,m2", "--video-volume=0.25", "--name-prefix=p",
                     "--callback-url=https://cb/?a=1&b=2"},
-           .sent = post(path, head + R"(,"music_ids":["m1","m2"],"video_volume":0.25,"name_prefix":"p","callback_info":{"callback_url":"https://cb/?a=1\u0026b=2"}})"),
+           .sent = jsonPost(path, head + R"(,"music_ids":["m1","m2"],"video_volume":0.25,"name_prefix":"p","callback_info":{"callback_url":"https://cb/?a=1\u0026b=2"}})"),
            .out = task},
-          {.args = {"--video-id=v1", "--callback-extra={}"}, .sent = post(path, head + R"(,"callback_info":{}})"), .out = task},
+          {.args = {"--video-id=v1", "--callback-extra={}"}, .sent = jsonPost(path, head + R"(,"callback_info":{}})"), .out = task},
           {.args = {"--video-id=v1", R"(--callback-extra={"z":1,"a":{"k":"v"}})", "--callback-url=u"},
-           .sent = post(path, head + R"(,"callback_info":{"callback_url":"u","callback_extra_info":{"a":{"k":"v"},"z":1}}})"),
+           .sent = jsonPost(path, head + R"(,"callback_info":{"callback_url":"u","callback_extra_info":{"a":{"k":"v"},"z":1}}})"),
            .out = task},
           {.args = {"--video-id=v1", "--human"},
-           .sent = post(path, head + "}"),
+           .sent = jsonPost(path, head + "}"),
            .out = "task_id=7000000000000000001\n",
            .err = "soundtrack task created\n",
            .reply = Reply::ok(R"({"task_id":7000000000000000001})")},
@@ -161,10 +156,10 @@ TEST(CreativeQuickOptimizationCreate, Cases) {
   runCommandCases(
       {
           {.args = {"--video-id=v1", "--title=T", "--logo=L", "--description=D"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1","logo":"L","title":"T","description":"D"})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1","logo":"L","title":"T","description":"D"})"),
            .out = "{\n  \"task_id\": 5\n}\n"},
           {.args = {"--video-id=v1", "--callback-url=u", "--human"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1","callback_info":{"callback_url":"u"}})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1","callback_info":{"callback_url":"u"}})"),
            .out = "task_id=5\n",
            .err = "quick optimization task created\n"},
           {.args = {"--video-id=v1", "--callback-extra=1"},
@@ -176,7 +171,7 @@ TEST(CreativeQuickOptimizationCreate, Cases) {
            .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"video_id\": \"v1\",\n  \"title\": \"T\"\n}\n",
            .err = kBodyBanner},
           {.args = {"--video-id=v1"},
-           .sent = post(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1"})"),
+           .sent = jsonPost(path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1"})"),
            .status = 1,
            .err = "Error: quazel api error: code=40070 message=\"video too short\" request_id=q-1\n",
            .reply = Reply::apiError(40070, "video too short", "q-1")},
@@ -187,7 +182,7 @@ TEST(CreativeQuickOptimizationCreate, Cases) {
 // ---- status get --------------------------------------------------------------------------
 
 TEST(CreativeStatusGet, Cases) {
-  const Sent t1{.method = "GET", .path = "/creative/status/get/", .raw_query = "advertiser_id=" + kAdv + "&task_id=t1"};
+  const Sent t1 = getQuery("/creative/status/get/", "advertiser_id=" + kAdv + "&task_id=t1");
   runCommandCases(
       {
           {.args = {"--task-id=t1"},

@@ -56,10 +56,7 @@ TEST(DmpBodyAudiences, MergedBodiesAreSentSortedWithTheResolvedAdvertiser) {
 }
 
 TEST(DmpBodyAudiences, BodySources) {
-  const Sent sent{.method = "POST",
-                  .path = "/dmp/saved_audience/create/",
-                  .body = R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})",
-                  .content_type = "application/json"};
+  const Sent sent = jsonPost("/dmp/saved_audience/create/", R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})");
   const std::string out = "{\n  \"saved_audience_id\": \"s1\"\n}\n";
   runCommandCases(
       {

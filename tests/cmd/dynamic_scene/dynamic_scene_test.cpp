@@ -16,14 +16,6 @@ using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-Sent get(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
-}
-
 // ---- get ---------------------------------------------------------------------------------
 
 TEST(DynamicSceneGet, Cases) {
@@ -31,14 +23,14 @@ TEST(DynamicSceneGet, Cases) {
   runCommandCases(
       {
           {.args = {"--material-package-id=mp1", "--page=0", "--page-size=50"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&material_package_id=mp1&page_size=50"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&material_package_id=mp1&page_size=50"),
            .out = "{\n  \"list\": [\n    {\n      \"video_id\": \"v1\",\n      \"music_name\": \"song\",\n      \"duration\": "
                   "12.5,\n      \"width\": 720,\n      \"height\": 1280,\n      \"video_preview_url\": \"https://pv/1\",\n      "
                   "\"url\": \"https://u/1\"\n    },\n    {\n      \"video_id\": \"v2\",\n      \"duration\": 3,\n      \"url\": "
                   "\"https://u/2\"\n    }\n  ],\n  \"page_info\": {\n    \"page\": 1,\n    \"page_size\": 50,\n    "
                   "\"total_number\": 2,\n    \"total_page\": 1\n  }\n}\n"},
           {.args = {"--material-package-id=mp1", "--page=2", "--human"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&material_package_id=mp1&page=2"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&material_package_id=mp1&page=2"),
            .out = "v1  music=song  12.50s  720x1280  preview=https://pv/1\n"
                   "v2  music=  3.00s  0x0  preview=https://u/2\n",
            .err = "page 1/1 (total=2, page_size=50)\n"},
@@ -46,7 +38,7 @@ TEST(DynamicSceneGet, Cases) {
           {.args = {"--material-package-id=mp1"}, .status = 1, .err = kAdvertiserGuard,
            .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
           {.args = {"--material-package-id=mp1"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&material_package_id=mp1"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&material_package_id=mp1"),
            .status = 1,
            .err = "Error: quazel api error: code=40001 message=\"not in allow-list\" request_id=ds-1\n",
            .reply = Reply::apiError(40001, "not in allow-list", "ds-1")},
@@ -67,7 +59,7 @@ TEST(DynamicSceneSubmit, Cases) {
   const std::string body =
       R"(--body={"Slots":[{"ORDER":1,"tag":"intro","video_ids":["v1"],"mute":false,"bgm_volume":30},{"order":2}],)"
       R"("advertiser_id":"999","foo":1,"auto_soundtrack":true,"music_ids":[]})";
-  const Sent sent = post("/dynamic_scene/material/submit/",
+  const Sent sent = jsonPost("/dynamic_scene/material/submit/",
                          R"({"advertiser_id":")" + kAdv +
                              R"(","slots":[{"order":1,"tag":"intro","video_ids":["v1"],"mute":false,"bgm_volume":30},)"
                              R"({"order":2,"tag":"","video_ids":null}],"auto_soundtrack":true})");
@@ -169,7 +161,7 @@ TEST(DynamicSceneReportGet, Cases) {
 // ---- task create / get -------------------------------------------------------------------
 
 TEST(DynamicSceneTaskCreate, Cases) {
-  const Sent sent = post("/dynamic_scene/task/create/", R"({"advertiser_id":")" + kAdv + R"(","material_package_id":"mp1"})");
+  const Sent sent = jsonPost("/dynamic_scene/task/create/", R"({"advertiser_id":")" + kAdv + R"(","material_package_id":"mp1"})");
   runCommandCases(
       {
           {.args = {"--material-package-id=mp1"}, .sent = sent, .out = "{\n  \"task_id\": \"t1\"\n}\n"},
@@ -187,18 +179,18 @@ TEST(DynamicSceneTaskGet, Cases) {
   runCommandCases(
       {
           {.args = {},
-           .sent = get(path, "advertiser_id=" + kAdv),
+           .sent = getQuery(path, "advertiser_id=" + kAdv),
            .out = "{\n  \"status\": \"SUCCESS\",\n  \"material_package_id\": \"mp1\",\n  \"available_quota\": 3,\n  "
                   "\"error_msg\": \"partial\",\n  \"videos\": [\n    {\n      \"video_id\": \"v1\",\n      \"music_name\": "
                   "\"song\",\n      \"duration\": 12.5,\n      \"width\": 720,\n      \"height\": 1280,\n      \"url\": "
                   "\"https://u\"\n    }\n  ]\n}\n"},
           {.args = {"--task-id=t1", "--human"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&task_id=t1"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&task_id=t1"),
            .out = "status=SUCCESS  material_package_id=mp1  available_quota=3\n"
                   "  video_id=v1  music=song  12.50s  720x1280  preview=https://u\n",
            .err = "error_msg: partial\n"},
           {.args = {"--task-id=t1", "--human"},
-           .sent = get(path, "advertiser_id=" + kAdv + "&task_id=t1"),
+           .sent = getQuery(path, "advertiser_id=" + kAdv + "&task_id=t1"),
            .status = 1,
            .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
                   "TaskGetResponse.available_quota of type int64\n",

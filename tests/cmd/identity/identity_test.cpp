@@ -160,10 +160,7 @@ TEST(IdentityCreate, DryRunSendAndHuman) {
                   "\",\n  \"display_name\": \"A&B\",\n  \"image_uri\": \"img\"\n}\n",
            .err = kBodyBanner},
           {.args = {"--display-name=My \"Brand\"", "--human"},
-           .sent = Sent{.method = "POST",
-                        .path = "/identity/create/",
-                        .body = std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(","display_name":"My \"Brand\""})",
-                        .content_type = "application/json"},
+           .sent = jsonPost("/identity/create/", std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(","display_name":"My \"Brand\""})"),
            .out = "77  CUSTOMIZED_USER  display=\"My \\\"Brand\\\"\"\n",
            .err = "identity created: 77\n"},
       },
@@ -172,10 +169,7 @@ TEST(IdentityCreate, DryRunSendAndHuman) {
 
 TEST(IdentityDelete, TypeDefaultAndAnswer) {
   auto post = [](const std::string& type) {
-    return Sent{.method = "POST",
-                .path = "/identity/delete/",
-                .body = R"({"advertiser_id":"1234567890","identity_id":"9","identity_type":")" + type + R"("})",
-                .content_type = "application/json"};
+    return jsonPost("/identity/delete/", R"({"advertiser_id":"1234567890","identity_id":"9","identity_type":")" + type + R"("})");
   };
   runCommandCases(
       {
@@ -271,14 +265,13 @@ TEST(Identity, HumanLayouts) {
 TEST(Identity, AnswersOfAnotherTypeFail) {
   runCommandCases({
       {.args = {"identity", "native-series", "list", "--identity-id=1", "--identity-type=QZ_USER"},
-       .sent = Sent{.method = "GET", .path = "/identity/native_series/get/",
-                    .raw_query = kAdv + "&identity_id=1&identity_type=QZ_USER"},
+       .sent = getQuery("/identity/native_series/get/", kAdv + "&identity_id=1&identity_type=QZ_USER"),
        .status = 1,
        .err = "Error: decode response: json: cannot unmarshal string into Go struct field ListNativeSeriesResponse.cursor "
               "of type int64\n",
        .reply = Reply::ok(R"({"list":[],"cursor":"5"})")},
       {.args = {"identity", "list", "--human"},
-       .sent = Sent{.method = "GET", .path = "/identity/get/", .raw_query = kAdv},
+       .sent = getQuery("/identity/get/", kAdv),
        .status = 1,
        .err = "Error: quazel api error: code=40002 message=\"no such advertiser\" request_id=rid-7\n",
        .reply = Reply::apiError(40002, "no such advertiser", "rid-7")},

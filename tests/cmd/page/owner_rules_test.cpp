@@ -29,55 +29,49 @@ TEST(OwnerRules, AdvertiserLibraryAndPageKeys) {
     if (!advertiserConfigured) c.env["QUAZEL_ADVERTISER_ID"] = "";
     return c;
   };
-  auto get = [](const std::string& path, const std::string& rawQuery) {
-    return Sent{.method = "GET", .path = path, .raw_query = rawQuery};
-  };
-  auto post = [](const std::string& path, const std::string& body) {
-    return Sent{.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-  };
   const std::string either = "either --advertiser-id (or QUAZEL_ADVERTISER_ID / config) or --library-id is required";
   runCommandCases({
       // page get: the fallback applies beside --library-id; the query needs one of the two.
       refused({"page", "get"}, false, "either advertiser_id or library_id is required"),
-      sends({"page", "get", "--library-id=L"}, true, get("/page/get/", "advertiser_id=" + adv + "&library_id=L")),
-      sends({"page", "get", "--library-id=L", "--ad-account-id=A"}, true, get("/page/get/", "advertiser_id=A&library_id=L")),
-      sends({"page", "get", "--library-id=L"}, false, get("/page/get/", "library_id=L")),
-      sends({"page", "get", "--ad-account-id=A"}, false, get("/page/get/", "advertiser_id=A")),
+      sends({"page", "get", "--library-id=L"}, true, getQuery("/page/get/", "advertiser_id=" + adv + "&library_id=L")),
+      sends({"page", "get", "--library-id=L", "--ad-account-id=A"}, true, getQuery("/page/get/", "advertiser_id=A&library_id=L")),
+      sends({"page", "get", "--library-id=L"}, false, getQuery("/page/get/", "library_id=L")),
+      sends({"page", "get", "--ad-account-id=A"}, false, getQuery("/page/get/", "advertiser_id=A")),
       // lead-mock create and get: one of advertiser, library and page.
       refused({"page", "lead-mock", "create"}, false, "at least one of advertiser_id / library_id / page_id is required"),
       sends({"page", "lead-mock", "create", "--page-id=P"}, true,
-            post("/page/lead/mock/create/", R"({"advertiser_id":")" + adv + R"(","page_id":"P"})")),
-      sends({"page", "lead-mock", "create", "--page-id=P"}, false, post("/page/lead/mock/create/", R"({"page_id":"P"})")),
+            jsonPost("/page/lead/mock/create/", R"({"advertiser_id":")" + adv + R"(","page_id":"P"})")),
+      sends({"page", "lead-mock", "create", "--page-id=P"}, false, jsonPost("/page/lead/mock/create/", R"({"page_id":"P"})")),
       refused({"page", "lead-mock", "get"}, false, "at least one of advertiser_id / library_id / page_id is required"),
       sends({"page", "lead-mock", "get", "--library-id=L", "--lead-source=DIRECT_MESSAGE"}, false,
-            get("/page/lead/mock/get/", "lead_source=DIRECT_MESSAGE&library_id=L")),
+            getQuery("/page/lead/mock/get/", "lead_source=DIRECT_MESSAGE&library_id=L")),
       sends({"page", "lead-mock", "get", "--ad-account-id=A", "--page-id=P"}, true,
-            get("/page/lead/mock/get/", "advertiser_id=A&page_id=P")),
+            getQuery("/page/lead/mock/get/", "advertiser_id=A&page_id=P")),
       // lead-mock delete: the lead id first, then advertiser or library.
       refused({"page", "lead-mock", "delete", "--lead-id=X"}, false, "either advertiser_id or library_id is required"),
       refused({"page", "lead-mock", "delete", "--lead-id="}, false, "lead_id is required"),
       sends({"page", "lead-mock", "delete", "--lead-id=X", "--library-id=L"}, true,
-            post("/page/lead/mock/delete/", R"({"advertiser_id":")" + adv + R"(","library_id":"L","lead_id":"X"})")),
+            jsonPost("/page/lead/mock/delete/", R"({"advertiser_id":")" + adv + R"(","library_id":"L","lead_id":"X"})")),
       sends({"page", "lead-mock", "delete", "--lead-id=X", "--library-id=L"}, false,
-            post("/page/lead/mock/delete/", R"({"library_id":"L","lead_id":"X"})")),
+            jsonPost("/page/lead/mock/delete/", R"({"library_id":"L","lead_id":"X"})")),
       // library transfer: the advertiser is one of the body's required keys.
       refused({"page", "library", "transfer", "--bc-id=B", "--request-id=R"}, false,
               "missing required fields: [advertiser_id]"),
       refused({"page", "library", "transfer", "--bc-id=", "--request-id=R"}, false,
               "missing required fields: [advertiser_id bc_id]"),
       sends({"page", "library", "transfer", "--bc-id=B", "--request-id=R"}, true,
-            post("/page/library/transfer/", R"({"advertiser_id":")" + adv + R"(","bc_id":"B","request_id":"R"})")),
+            jsonPost("/page/library/transfer/", R"({"advertiser_id":")" + adv + R"(","bc_id":"B","request_id":"R"})")),
       sends({"page", "library", "transfer", "--bc-id=B", "--request-id=R", "--ad-account-id=A"}, true,
-            post("/page/library/transfer/", R"({"advertiser_id":"A","bc_id":"B","request_id":"R"})")),
+            jsonPost("/page/library/transfer/", R"({"advertiser_id":"A","bc_id":"B","request_id":"R"})")),
       // library get: no advertiser at all.
-      sends({"page", "library", "get"}, true, get("/page/library/get/", "")),
+      sends({"page", "library", "get"}, true, getQuery("/page/library/get/", "")),
       // lead: a library replaces the advertiser; without either the command refuses first.
       sends({"lead", "get", "--lead-source=INSTANT_FORM", "--library-id=L", "--page-id=P"}, true,
-            get("/lead/get/", "lead_source=INSTANT_FORM&library_id=L&page_id=P")),
+            getQuery("/lead/get/", "lead_source=INSTANT_FORM&library_id=L&page_id=P")),
       sends({"lead", "field-get", "--lead-source=INSTANT_FORM", "--library-id=L"}, false,
-            get("/lead/field/get/", "lead_source=INSTANT_FORM&library_id=L")),
+            getQuery("/lead/field/get/", "lead_source=INSTANT_FORM&library_id=L")),
       sends({"lead", "field-get", "--lead-source=DIRECT_MESSAGE", "--page-id=P"}, true,
-            get("/lead/field/get/", "advertiser_id=" + adv + "&lead_source=DIRECT_MESSAGE&page_id=P")),
+            getQuery("/lead/field/get/", "advertiser_id=" + adv + "&lead_source=DIRECT_MESSAGE&page_id=P")),
       refused({"lead", "get", "--lead-source=INSTANT_FORM"}, false, either),
       refused({"lead", "field-get", "--lead-source=INSTANT_FORM"}, false, either),
       refused({"lead", "get", "--lead-source="}, false, either),

@@ -100,27 +100,21 @@ TEST(PageFieldGet, QueryAndBothOutputModes) {
 TEST(PageReads, AnswerWithoutDataOrWithWrongTypesFails) {
   const std::string noData = R"({"code":0,"message":"OK","request_id":"r"})";
   const std::string noDataErr = "Error: decode response: unexpected end of JSON input\n";
-  const Sent pageGet{.method = "GET", .path = "/page/get/", .raw_query = "advertiser_id=1234567890"};
+  const Sent pageGet = getQuery("/page/get/", "advertiser_id=1234567890");
   runCommandCases({
       {.args = {"page", "get"}, .sent = pageGet, .status = 1, .err = noDataErr, .reply = rawJSON(noData)},
       {.args = {"page", "field", "get", "--page-id=P"},
-       .sent = Sent{.method = "GET", .path = "/page/field/get/", .raw_query = "advertiser_id=1234567890&page_id=P"},
+       .sent = getQuery("/page/field/get/", "advertiser_id=1234567890&page_id=P"),
        .status = 1,
        .err = noDataErr,
        .reply = rawJSON(noData)},
       {.args = {"page", "lead-mock", "delete", "--lead-id=X"},
-       .sent = Sent{.method = "POST",
-                    .path = "/page/lead/mock/delete/",
-                    .body = R"({"advertiser_id":"1234567890","lead_id":"X"})",
-                    .content_type = "application/json"},
+       .sent = jsonPost("/page/lead/mock/delete/", R"({"advertiser_id":"1234567890","lead_id":"X"})"),
        .status = 1,
        .err = noDataErr,
        .reply = rawJSON(noData)},
       {.args = {"page", "library", "transfer", "--bc-id=B", "--request-id=R"},
-       .sent = Sent{.method = "POST",
-                    .path = "/page/library/transfer/",
-                    .body = R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})",
-                    .content_type = "application/json"},
+       .sent = jsonPost("/page/library/transfer/", R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})"),
        .status = 1,
        .err = noDataErr,
        .reply = rawJSON(noData)},
@@ -148,15 +142,9 @@ TEST(PageLeadMock, BothOutputModes) {
       "\"email\": \"a@b\",\n    \"n\": 1000000,\n    \"x\": null,\n    \"m\": {\n      \"b\": 1,\n      \"a\": [\n   "
       "     true\n      ]\n    }\n  }\n}\n";
   const std::string metaLine = "lead_id=L page_id=P campaign=C adgroup=G ad=A\n";
-  const Sent create{.method = "POST",
-                    .path = "/page/lead/mock/create/",
-                    .body = R"({"advertiser_id":"1234567890","page_id":"P"})",
-                    .content_type = "application/json"};
-  const Sent get{.method = "GET", .path = "/page/lead/mock/get/", .raw_query = "advertiser_id=1234567890&page_id=P"};
-  const Sent del{.method = "POST",
-                 .path = "/page/lead/mock/delete/",
-                 .body = R"({"advertiser_id":"1234567890","lead_id":"X"})",
-                 .content_type = "application/json"};
+  const Sent create = jsonPost("/page/lead/mock/create/", R"({"advertiser_id":"1234567890","page_id":"P"})");
+  const Sent get = getQuery("/page/lead/mock/get/", "advertiser_id=1234567890&page_id=P");
+  const Sent del = jsonPost("/page/lead/mock/delete/", R"({"advertiser_id":"1234567890","lead_id":"X"})");
   runCommandCases(
       {
           {.args = {"create", "--page-id=P"}, .sent = create, .out = dataOut, .reply = Reply::ok(data)},
@@ -232,10 +220,7 @@ TEST(PageLibraryTransfer, RequestIDIsAnnouncedBeforeTheDryRunAndSent) {
 // A given request id is sent as it is, without announcing it.
 TEST(PageLibraryTransfer, GivenRequestIDIsNotAnnounced) {
   runCommandCases({{.args = {"page", "library", "transfer", "--bc-id=B", "--request-id=R"},
-                    .sent = Sent{.method = "POST",
-                                 .path = "/page/library/transfer/",
-                                 .body = R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})",
-                                 .content_type = "application/json"},
+                    .sent = jsonPost("/page/library/transfer/", R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})"),
                     .out = "{\n  \"library_id\": \"NEW\"\n}\n",
                     .reply = Reply::ok(R"({"library_id":"NEW"})")}});
 }

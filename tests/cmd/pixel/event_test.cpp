@@ -21,17 +21,12 @@ const std::vector<std::string> kDelete = {"pixel", "event", "delete"};
 const std::vector<std::string> kStats = {"pixel", "event-stats"};
 const std::vector<std::string> kInstant = {"pixel", "instant-page-event"};
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 TEST(PixelEventWrite, RequestsAndBothModes) {
   const std::string adv = R"({"advertiser_id":")" + kAdv + R"(",)";
-  const Sent cart = post("/pixel/event/update/", adv + R"("event_id":"E1","event_name":"Cart"})");
-  const Sent cartPriced = post("/pixel/event/update/",
+  const Sent cart = jsonPost("/pixel/event/update/", adv + R"("event_id":"E1","event_name":"Cart"})");
+  const Sent cartPriced = jsonPost("/pixel/event/update/",
                                adv + R"("event_id":"E1","event_name":"Cart","currency":"USD","currency_value":"5.50"})");
-  const Sent del = post("/pixel/event/delete/", adv + R"("event_id":"E1"})");
+  const Sent del = jsonPost("/pixel/event/delete/", adv + R"("event_id":"E1"})");
   const std::string done = "{\n  \"done\": true\n}\n";
   // A successful answer without data fails.
   const std::string noData = "Error: decode response: unexpected end of JSON input\n";
@@ -84,15 +79,11 @@ TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
 }
 
 TEST(PixelEventStats, QueryChecksAndBothModes) {
-  const Sent both{.method = "GET",
-                  .path = "/pixel/event/stats/",
-                  .raw_query = "advertiser_id=" + kAdv +
+  const Sent both = getQuery("/pixel/event/stats/", "advertiser_id=" + kAdv +
                                "&date_range=%7B%22start_date%22%3A%222025-01-01%22%2C%22end_date%22%3A%222025-01-07%22%"
-                               "7D&pixel_ids=%5B%22P1%22%2C%22P2%22%5D"};
-  const Sent one{.method = "GET",
-                 .path = "/pixel/event/stats/",
-                 .raw_query = "advertiser_id=" + kAdv +
-                              "&date_range=%7B%22start_date%22%3A%22a%22%2C%22end_date%22%3A%22b%22%7D&pixel_ids=%5B%22P1%22%5D"};
+                               "7D&pixel_ids=%5B%22P1%22%2C%22P2%22%5D");
+  const Sent one = getQuery("/pixel/event/stats/", "advertiser_id=" + kAdv +
+                              "&date_range=%7B%22start_date%22%3A%22a%22%2C%22end_date%22%3A%22b%22%7D&pixel_ids=%5B%22P1%22%5D");
   runCommandCases(
       {
           {.args = {"--start-date=2025-01-01", "--end-date=2025-01-07", "--pixel-id=P1", "--pixel-id=P2"},

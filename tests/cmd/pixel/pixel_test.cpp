@@ -20,7 +20,7 @@ const std::vector<std::string> kList = {"pixel", "list"};
 
 TEST(PixelCreate, Cases) {
   auto post = [](const std::string& body) {
-    return Sent{.method = "POST", .path = "/pixel/create/", .body = body, .content_type = "application/json"};
+    return jsonPost("/pixel/create/", body);
   };
   runCommandCases(
       {
@@ -85,7 +85,7 @@ TEST(PixelList, Query) {
 TEST(PixelList, BothModes) {
   const std::string name30(30, 'n');
   const std::string name31 = "abcdefghijklmnopqrstuvwxyz01234";
-  const Sent get{.method = "GET", .path = "/pixel/list/", .raw_query = "advertiser_id=" + kAdv};
+  const Sent get = getQuery("/pixel/list/", "advertiser_id=" + kAdv);
   // A name cut keeps its characters whole.
   std::string name80, cut;
   for (int i = 0; i < 40; ++i) name80 += "\xC3\xA9";  // 80 bytes of é

@@ -22,18 +22,13 @@ const std::vector<std::string> kEventTrack = {"event", "track"};
 const std::vector<std::string> kUpdate = {"pixel", "update"};
 const std::vector<std::string> kEventCreate = {"pixel", "event", "create"};
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 // The whole family: overrides over the body, required keys and the extra checks. `want` is
 // the body posted, or the error ("Error: ...") after which nothing is sent or printed.
 TEST(EventBodies, OverridesAndRequiredKeys) {
   const std::string adv = R"("advertiser_id":")" + kAdv + R"(")";
   // The command posts this body and prints the answer.
   auto sends = [](std::vector<std::string> args, const std::string& path, const std::string& body) {
-    return CommandCase{.args = std::move(args), .sent = post(path, body), .out = "{}\n"};
+    return CommandCase{.args = std::move(args), .sent = jsonPost(path, body), .out = "{}\n"};
   };
   // The command stops with this error before sending anything.
   auto refused = [](std::vector<std::string> args, const std::string& err) {
@@ -104,17 +99,17 @@ const std::vector<std::string> kBatchLine = with(kBatch, {"--pixel-code=P", R"(-
 const std::vector<std::string> kEventTrackLine =
     with(kEventTrack, {"--event-source=web", "--event-source-id=S", R"(--body={"data":[1]})"});
 // What those lines send.
-const Sent kTrackSent = post("/pixel/track/", R"({"context":{"x":1},"event":"E","pixel_code":"P"})");
-const Sent kBatchSent = post("/pixel/batch/", R"({"batch":[1],"pixel_code":"P"})");
-const Sent kEventTrackSent = post("/event/track/", R"({"data":[1],"event_source":"web","event_source_id":"S"})");
+const Sent kTrackSent = jsonPost("/pixel/track/", R"({"context":{"x":1},"event":"E","pixel_code":"P"})");
+const Sent kBatchSent = jsonPost("/pixel/batch/", R"({"batch":[1],"pixel_code":"P"})");
+const Sent kEventTrackSent = jsonPost("/event/track/", R"({"data":[1],"event_source":"web","event_source_id":"S"})");
 
 // Where each goes, what JSON mode prints and what human mode says.
 TEST(EventBodies, EndpointsAndBothOutputModes) {
   const std::vector<std::string> update = with(kUpdate, {"--pixel-id=1", "--pixel-name=n"});
-  const Sent updateSent = post("/pixel/update/", R"({"advertiser_id":")" + kAdv + R"(","pixel_id":"1","pixel_name":"n"})");
+  const Sent updateSent = jsonPost("/pixel/update/", R"({"advertiser_id":")" + kAdv + R"(","pixel_id":"1","pixel_name":"n"})");
   const std::vector<std::string> create = with(kEventCreate, {"--pixel-id=1", R"(--body={"pixel_events":[1]})"});
   const Sent createSent =
-      post("/pixel/event/create/", R"({"advertiser_id":")" + kAdv + R"(","pixel_events":[1],"pixel_id":"1"})");
+      jsonPost("/pixel/event/create/", R"({"advertiser_id":")" + kAdv + R"(","pixel_events":[1],"pixel_id":"1"})");
   const std::string partial =
       R"({"partial_failure":true,"failed_events":[{"order_in_batch":3,"error":"invalid event name"}]})";
   const std::string allReported = R"({"failed_events":[{"order_in_batch":3,"error":"x"}]})";

@@ -9,17 +9,12 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 void noAdvertiser(ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); }
 
 // ---- playable upload ---------------------------------------------------------------------
 
 TEST(PlayableUpload, Cases) {
-  const Sent byFileID = post("/playable/upload/", R"({"advertiser_id":"1234567890","file_id":"f-1","upload_type":"UPLOAD_BY_FILE_ID"})");
+  const Sent byFileID = jsonPost("/playable/upload/", R"({"advertiser_id":"1234567890","file_id":"f-1","upload_type":"UPLOAD_BY_FILE_ID"})");
   runCommandCases(
       {
           // A local ZIP goes as a file part, without a signature.
@@ -37,7 +32,7 @@ TEST(PlayableUpload, Cases) {
            .err = "next: poll 'qzcli playable validate --playable-id=...' until status=AUDIT_SUCCESS, then 'qzcli "
                   "playable save'.\n"},
           {.args = {"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=f"},
-           .sent = post("/playable/upload/", R"({"advertiser_id":"1234567890","file_id":"f","upload_type":"UPLOAD_BY_FILE_ID"})"),
+           .sent = jsonPost("/playable/upload/", R"({"advertiser_id":"1234567890","file_id":"f","upload_type":"UPLOAD_BY_FILE_ID"})"),
            .status = 1,
            .err = "Error: quazel api error: code=40002 message=\"zip too large\" request_id=rid-1\n",
            .reply = Reply::apiError(40002, "zip too large")},
@@ -70,7 +65,7 @@ TEST(PlayableUpload, Cases) {
 // ---- playable validate -------------------------------------------------------------------
 
 TEST(PlayableValidate, Cases) {
-  const Sent get{.method = "GET", .path = "/playable/validate/", .raw_query = "advertiser_id=1234567890&playable_id=p-1"};
+  const Sent get = getQuery("/playable/validate/", "advertiser_id=1234567890&playable_id=p-1");
   runCommandCases(
       {
           {.args = {"--playable-id=p-1", "--human"},
@@ -92,7 +87,7 @@ TEST(PlayableSave, Cases) {
   runCommandCases(
       {
           {.args = {"--playable-id=p-1", "--playable-name=Puzzle", "--human"},
-           .sent = post("/playable/save/", R"({"advertiser_id":"1234567890","playable_id":"p-1","playable_name":"Puzzle"})"),
+           .sent = jsonPost("/playable/save/", R"({"advertiser_id":"1234567890","playable_id":"p-1","playable_name":"Puzzle"})"),
            .out = "p-1  Puzzle  status=AUDIT_SUCCESS  orientation=BOTH\n  url=https://p\n"},
           {.args = {"--playable-id=", "--playable-name=Tom & Jerry", "--dry-run"},
            .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"playable_id\": \"\",\n  \"playable_name\": \"Tom \\u0026 "
@@ -110,14 +105,12 @@ TEST(PlayableSave, Cases) {
 TEST(PlayableGet, Query) {
   runCommandCases(
       {
-          {.args = {}, .sent = Sent{.method = "GET", .path = "/playable/get/", .raw_query = "advertiser_id=1234567890"},
+          {.args = {}, .sent = getQuery("/playable/get/", "advertiser_id=1234567890"),
            .out = "{\n  \"list\": []\n}\n"},
           {.args = {"--playable-id=p", "--playable-name=n", "--playable-url=u", "--status=AUDIT_FAIL",
                     "--operation-status=DELETED", "--page=2", "--page-size=30"},
-           .sent = Sent{.method = "GET",
-                        .path = "/playable/get/",
-                        .raw_query = "advertiser_id=1234567890&operation_status=DELETED&page=2&page_size=30&playable_id=p&"
-                                     "playable_name=n&playable_url=u&status=AUDIT_FAIL"},
+           .sent = getQuery("/playable/get/", "advertiser_id=1234567890&operation_status=DELETED&page=2&page_size=30&playable_id=p&"
+                                     "playable_name=n&playable_url=u&status=AUDIT_FAIL"),
            .out = "{\n  \"list\": []\n}\n"},
       },
       {.prefix = {"playable", "get"}, .reply = Reply::ok(R"({"list":[]})")});
@@ -148,7 +141,7 @@ TEST(PlayableDelete, Cases) {
   runCommandCases(
       {
           {.args = {"--playable-id=p-1", "--human"},
-           .sent = post("/playable/delete/", R"({"advertiser_id":"1234567890","playable_id":"p-1"})"),
+           .sent = jsonPost("/playable/delete/", R"({"advertiser_id":"1234567890","playable_id":"p-1"})"),
            .out = "deleted playable_id=p-1\n"},
           {.args = {"--playable-id=p-2", "--dry-run"},
            .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"playable_id\": \"p-2\"\n}\n",

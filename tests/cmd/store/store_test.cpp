@@ -104,13 +104,13 @@ TEST(Store, HumanLayouts) {
 TEST(Store, DecodeFailureAndPlatformError) {
   runCommandCases({
       {.args = productGet({}),
-       .sent = Sent{.method = "GET", .path = "/store/product/get/", .raw_query = "advertiser_id=" + kAdv + "&bc_id=BC&store_id=S"},
+       .sent = getQuery("/store/product/get/", "advertiser_id=" + kAdv + "&bc_id=BC&store_id=S"),
        .status = 1,
        .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
               "StoreProduct.store_products.historical_sales of type float64\n",
        .reply = Reply::ok(R"({"store_products":[{"historical_sales":"many"}]})")},
       {.args = {"store", "list", "--human"},
-       .sent = Sent{.method = "GET", .path = "/store/list/", .raw_query = "advertiser_id=" + kAdv},
+       .sent = getQuery("/store/list/", "advertiser_id=" + kAdv),
        .status = 1,
        .err = "Error: quazel api error: code=40100 message=\"no access\" request_id=rid-1\n",
        .reply = Reply::apiError(40100, "no access")},

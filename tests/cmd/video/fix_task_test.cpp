@@ -9,11 +9,6 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-// A POST of exactly this JSON body.
-Sent post(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
-}
-
 // One task per id; auto_bind_enabled only when given. The checks come after the dry run.
 TEST(VideoFixTaskCreate, Cases) {
   const std::string path = "/video/fix/task/create/";
@@ -21,12 +16,12 @@ TEST(VideoFixTaskCreate, Cases) {
   const std::string two = R"({"advertiser_id":"1234567890","tasks":[{"video_id":"a"},{"video_id":"b"}]})";
   runCommandCases(
       {
-          {.args = {"--video-id=a,b"}, .sent = post(path, two), .out = "{\n  \"tasks\": []\n}\n"},
+          {.args = {"--video-id=a,b"}, .sent = jsonPost(path, two), .out = "{\n  \"tasks\": []\n}\n"},
           {.args = {"--video-id=a", "--video-id=a", "--auto-bind-enabled"},
-           .sent = post(path, R"({"advertiser_id":"1234567890","tasks":[{"video_id":"a","auto_bind_enabled":true},{"video_id":"a","auto_bind_enabled":true}]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":"1234567890","tasks":[{"video_id":"a","auto_bind_enabled":true},{"video_id":"a","auto_bind_enabled":true}]})"),
            .out = "{\n  \"tasks\": []\n}\n"},
           {.args = {"--video-id=a", "--auto-bind-enabled=false"},
-           .sent = post(path, R"({"advertiser_id":"1234567890","tasks":[{"video_id":"a","auto_bind_enabled":false}]})"),
+           .sent = jsonPost(path, R"({"advertiser_id":"1234567890","tasks":[{"video_id":"a","auto_bind_enabled":false}]})"),
            .out = "{\n  \"tasks\": []\n}\n"},
           {.args = {"--video-id=a,,b"}, .status = 1, .err = "Error: tasks[1].video_id is required\n"},
           {.args = {"--video-id="}, .status = 1, .err = "Error: tasks is required (provide at least one video_id)\n"},
@@ -38,12 +33,12 @@ TEST(VideoFixTaskCreate, Cases) {
            .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"tasks\": []\n}\n",
            .err = kBodyBanner},
           {.args = {"--video-id=a,b", "--human"},
-           .sent = post(path, two),
+           .sent = jsonPost(path, two),
            .out = "video=a  fix_task_id=ft-1  flaws=[LOW_RESOLUTION BLACK_EDGE]\nvideo=b  no_issues_detected\n",
            .reply = Reply::ok(R"({"tasks":[{"video_id":"a","fix_task_id":"ft-1","flaw_types":["LOW_RESOLUTION","BLACK_EDGE"]},{"video_id":"b"}]})")},
-          {.args = {"--video-id=a", "--human"}, .sent = post(path, one), .err = "no tasks returned\n"},
+          {.args = {"--video-id=a", "--human"}, .sent = jsonPost(path, one), .err = "no tasks returned\n"},
           {.args = {"--video-id=a"},
-           .sent = post(path, one),
+           .sent = jsonPost(path, one),
            .status = 1,
            .err = "Error: quazel api error: code=40002 message=\"video not found\" request_id=rid-1\n",
            .reply = Reply::apiError(40002, "video not found")},
@@ -52,7 +47,7 @@ TEST(VideoFixTaskCreate, Cases) {
 }
 
 TEST(VideoFixTaskGet, Cases) {
-  const Sent get{.method = "GET", .path = "/video/fix/task/get/", .raw_query = "advertiser_id=1234567890&task_id=ft-1"};
+  const Sent get = getQuery("/video/fix/task/get/", "advertiser_id=1234567890&task_id=ft-1");
   runCommandCases(
       {
           {.args = {"--task-id=ft-1"}, .sent = get, .out = "{\n  \"status\": \"PROCESSING\"\n}\n"},
