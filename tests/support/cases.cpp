@@ -31,6 +31,14 @@ Reply okWithoutData() {
 
 Reply rawJSON(const std::string& body) { return Reply::raw(200, "application/json", body); }
 
+Sent jsonPost(const std::string& path, const std::string& body) {
+  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
+}
+
+Sent getQuery(const std::string& path, const std::string& rawQuery) {
+  return {.method = "GET", .path = path, .raw_query = rawQuery};
+}
+
 std::string slurp(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream ss;

@@ -76,6 +76,10 @@ struct Sent {
   std::vector<std::pair<std::string, std::string>> headers = {};
   std::string token = kTestToken;
 };
+// The two commonest requests: a POST of exactly this JSON body (Content-Type
+// application/json), and a GET with exactly this query text.
+Sent jsonPost(const std::string& path, const std::string& body);
+Sent getQuery(const std::string& path, const std::string& rawQuery);
 // A file a command writes (--out). "{out}" in the case's arguments and expected streams stands
 // for its path: `name` in the test's temporary folder. `before` puts a file there first, with
 // `before_mode`. After the run the file holds exactly `bytes` with permission bits `mode`, or

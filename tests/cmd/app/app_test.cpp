@@ -67,11 +67,6 @@ TEST(App, ChecksInTheAPILayer) {
 TEST(AppReads, Queries) {
   const std::vector<std::string> oe = {"app", "optimization-event", "get", "--app-id=7", "--optimization-goal=VALUE",
                                        "--objective=APP_PROMOTION"};
-  auto with = [&](std::vector<std::string> more) {
-    std::vector<std::string> a = oe;
-    a.insert(a.end(), more.begin(), more.end());
-    return a;
-  };
 
   const std::string base = "advertiser_id=" + kAdv + "&app_id=7";
   const std::vector<QueryTextCase> cases = {
@@ -81,15 +76,15 @@ TEST(AppReads, Queries) {
       {{"app", "list", "--app-platform-ids=com.a,com.b"}, "/app/list/",
        "advertiser_id=" + kAdv + "&app_platform_ids=%5B%22com.a%22%2C%22com.b%22%5D"},
       {oe, "/app/optimization_event/", base + "&objective=APP_PROMOTION&optimization_goal=VALUE"},
-      {with({"--placement=PLACEMENT_QUAZEL", "--placement=PLACEMENT_WENDRA"}), "/app/optimization_event/",
+      {with(oe, {"--placement=PLACEMENT_QUAZEL", "--placement=PLACEMENT_WENDRA"}), "/app/optimization_event/",
        base + "&objective=APP_PROMOTION&optimization_goal=VALUE&placement=%5B%22PLACEMENT_QUAZEL%22%2C%22PLACEMENT_"
               "WENDRA%22%5D"},
-      {with({"--placement-type=PLACEMENT_TYPE_NORMAL", "--app-promotion-type=APP_INSTALL", "--available-only=false",
+      {with(oe, {"--placement-type=PLACEMENT_TYPE_NORMAL", "--app-promotion-type=APP_INSTALL", "--available-only=false",
              "--is-skan"}),
        "/app/optimization_event/",
        base + "&app_promotion_type=APP_INSTALL&available_only=false&is_skan=true&objective=APP_PROMOTION&"
               "optimization_goal=VALUE&placement_type=PLACEMENT_TYPE_NORMAL"},
-      {with({"--available-only"}), "/app/optimization_event/",
+      {with(oe, {"--available-only"}), "/app/optimization_event/",
        base + "&available_only=true&objective=APP_PROMOTION&optimization_goal=VALUE"},
   };
   runQueryTextCases(cases);

@@ -20,93 +20,76 @@ std::vector<std::string> catalogArgs(std::vector<std::string> words, const std::
 }
 
 TEST(CatalogFeed, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, data, out, err;
-  };
   const std::string name30 = "abcdefghijabcdefghijabcdefghij";
-  const std::vector<Case> cases = {
-      {{"feed", "get"}, "/catalog/feed/get/",
-       R"({"feed_list":[{"feed_id":"1","feed_name":")" + name30 + R"(","status":"ON","next_update_time":"t1",
+  const Sent feeds = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C");
+  const Sent logs = getQuery("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F");
+  runCommandCases(
+      {
+          {.args = {"feed", "get"},
+           .sent = feeds,
+           .out = "1  " + name30 + "  status=ON  next=t1  products=7\n"
+                  "  schedule: mode=INCREMENTAL interval_type=DAILY tz=UTC uri=u\n"
+                  "2  abcdefghijabcdefghijabcdefghi…  status=OFF  next=  products=0\n",
+           .reply = Reply::ok(R"({"feed_list":[{"feed_id":"1","feed_name":")" + name30 + R"(","status":"ON","next_update_time":"t1",
            "number_of_products":7,"last_update_param":{"uri":"u","update_mode":"INCREMENTAL","timezone":"UTC",
            "interval_type":"DAILY","hour":0}},
-          {"feed_id":"2","feed_name":")" + name30 + R"(K","status":"OFF"}]})",
-       "1  " + name30 + "  status=ON  next=t1  products=7\n"
-       "  schedule: mode=INCREMENTAL interval_type=DAILY tz=UTC uri=u\n"
-       "2  abcdefghijabcdefghijabcdefghi…  status=OFF  next=  products=0\n",
-       ""},
-      {{"feed", "get"}, "/catalog/feed/get/", R"({"feed_list":[]})", "", "no feeds in this catalog\n"},
-      {{"feed", "log", "--feed-id=F"}, "/catalog/feed/log/",
-       R"({"feed_logs":[
+          {"feed_id":"2","feed_name":")" + name30 + R"(K","status":"OFF"}]})")},
+          {.args = {"feed", "get"}, .sent = feeds, .err = "no feeds in this catalog\n", .reply = Reply::ok(R"({"feed_list":[]})")},
+          {.args = {"feed", "log", "--feed-id=F"},
+           .sent = logs,
+           .out = "a..b  OLD  add=1 update=0 remove=0 error=0 warn=0\n"
+                  "c..d  NEW  add=2 update=3 remove=4 error=5 warn=6\n"
+                  "e..f  \n"
+                  "..  S  add=0 update=0 remove=0 error=0 warn=0\n",
+           .reply = Reply::ok(R"({"feed_logs":[
           {"last_update_status":{"process_status":"OLD","add_count":1},"last_update_time":{"start_time":"a","end_time":"b"}},
           {"update_status":{"process_status":"NEW","add_count":2,"update_count":3,"remove_count":4,"error_count":5,"warn_count":6},
            "last_update_status":{"process_status":"OLD"},"update_time":{"start_time":"c","end_time":"d"},
            "last_update_time":{"start_time":"x","end_time":"y"}},
           {"update_time":{"start_time":"e","end_time":"f"}},
-          {"update_status":{"process_status":"S"}}]})",
-       "a..b  OLD  add=1 update=0 remove=0 error=0 warn=0\n"
-       "c..d  NEW  add=2 update=3 remove=4 error=5 warn=6\n"
-       "e..f  \n"
-       "..  S  add=0 update=0 remove=0 error=0 warn=0\n",
-       ""},
-      {{"feed", "log", "--feed-id=F"}, "/catalog/feed/log/", R"({})", "", "no log entries for this feed\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C", "--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+          {"update_status":{"process_status":"S"}}]})")},
+          {.args = {"feed", "log", "--feed-id=F"}, .sent = logs, .err = "no log entries for this feed\n", .reply = Reply::ok(R"({})")},
+      },
+      {.prefix = {"catalog"}, .suffix = {"--bc-id=B", "--catalog-id=C", "--human"}});
 }
 
 TEST(CatalogFeed, Queries) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok("{}"));
-  ASSERT_EQ(env.run({"catalog", "feed", "get", "--bc-id=B", "--catalog-id=C"}).status, 0);
-  ASSERT_EQ(env.run({"catalog", "feed", "get", "--bc-id=B", "--catalog-id=C", "--feed-id=F"}).status, 0);
-  ASSERT_EQ(env.run({"catalog", "feed", "log", "--bc-id=B", "--catalog-id=C", "--feed-id=F"}).status, 0);
-  auto sent = env.server().requests();
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0].raw_query, "bc_id=B&catalog_id=C");
-  EXPECT_EQ(sent[1].raw_query, "bc_id=B&catalog_id=C&feed_id=F");
-  EXPECT_EQ(sent[2].path, "/catalog/feed/log/");
-  EXPECT_EQ(sent[2].raw_query, "bc_id=B&catalog_id=C&feed_id=F");
-  auto r = env.run({"catalog", "feed", "log", "--bc-id=B", "--catalog-id=C", "--feed-id="});
-  EXPECT_EQ(r.err, "Error: feed_id is required\n");
+  runCommandCases(
+      {
+          {.args = {"get"}, .sent = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C"), .out = "{}\n"},
+          {.args = {"get", "--feed-id=F"}, .sent = getQuery("/catalog/feed/get/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
+          {.args = {"log", "--feed-id=F"}, .sent = getQuery("/catalog/feed/log/", "bc_id=B&catalog_id=C&feed_id=F"), .out = "{}\n"},
+          {.args = {"log", "--feed-id="}, .status = 1, .err = "Error: feed_id is required\n"},
+      },
+      {.prefix = {"catalog", "feed"}, .suffix = {"--bc-id=B", "--catalog-id=C"}});
 }
 
+// The checks come before the dry run; human mode prints the id as the platform gave it.
 TEST(CatalogFeedDelete, ChecksBeforeDryRunAndPrintsTheRawID) {
-  ApiEnv env;
-  auto r = env.run({"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=", "--dry-run"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: feed_id is required\n");
-  EXPECT_EQ(r.out, "");
-  r = env.run({"catalog", "feed", "delete", "--bc-id=B&", "--catalog-id=C", "--feed-id=F", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B&\",\n  \"catalog_id\": \"C\",\n  \"feed_id\": \"F\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
   const Sent deleted{.method = "POST", .path = "/catalog/feed/delete/",
                      .body = R"({"bc_id":"B","catalog_id":"C","feed_id":"F"})"};
+  const std::vector<std::string> human = {"--bc-id=B", "--catalog-id=C", "--feed-id=F", "--human"};
   const std::string note = "feed deleted: F\n";
   runCommandCases(
       {
-          {.args = {}, .sent = deleted, .out = "feed_id=1521\n", .err = note, .reply = Reply::ok(R"({"feed_id":1521})")},
-          {.args = {}, .sent = deleted, .out = "feed_id=\"F\"\n", .err = note, .reply = Reply::ok(R"({"feed_id":"F"})")},
-          {.args = {}, .sent = deleted, .out = "", .err = note, .reply = Reply::ok(R"({})")},
+          {.args = {"--bc-id=B", "--catalog-id=C", "--feed-id=", "--dry-run"},
+           .status = 1,
+           .err = "Error: feed_id is required\n"},
+          {.args = {"--bc-id=B&", "--catalog-id=C", "--feed-id=F", "--dry-run"},
+           .out = "{\n  \"bc_id\": \"B&\",\n  \"catalog_id\": \"C\",\n  \"feed_id\": \"F\"\n}\n",
+           .err = kBodyBanner},
+          {.args = human, .sent = deleted, .out = "feed_id=1521\n", .err = note, .reply = Reply::ok(R"({"feed_id":1521})")},
+          {.args = human, .sent = deleted, .out = "feed_id=\"F\"\n", .err = note, .reply = Reply::ok(R"({"feed_id":"F"})")},
+          {.args = human, .sent = deleted, .out = "", .err = note, .reply = Reply::ok(R"({})")},
       },
-      {.prefix = {"catalog", "feed", "delete", "--bc-id=B", "--catalog-id=C", "--feed-id=F", "--human"},
-       .reply_path = "/catalog/feed/delete/"});
+      {.prefix = {"catalog", "feed", "delete"}, .reply_path = "/catalog/feed/delete/"});
 }
 
 TEST(CatalogInsight, FilteringAndPaging) {
   // The query after bc_id=B&catalog_id=C.
   auto sent = [](std::vector<std::string> args, const std::string& path, const std::string& tail) {
     return CommandCase{.args = catalogArgs(args, {"--bc-id=B", "--catalog-id=C"}),
-                       .sent = Sent{.method = "GET", .path = path, .raw_query = "bc_id=B&catalog_id=C" + tail},
+                       .sent = getQuery(path, "bc_id=B&catalog_id=C" + tail),
                        .out = "{}\n"};
   };
   runCommandCases({
@@ -127,35 +110,30 @@ TEST(CatalogInsight, FilteringAndPaging) {
 }
 
 TEST(CatalogInsight, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, data, out, err;
-  };
-  const std::vector<Case> cases = {
-      {{"insight-category-get"}, "/catalog/insight/category/get/",
-       R"({"category_insights":[{"category_id":"1#2#3","level_info":{"level_name_1":"A","level_name_2":"B",
-           "level_name_3":"C"},"total_product_count":40,"product_availability_rate":0.5},{"category_id":"9"}]})",
-       "#1  1#2#3  A / B / C  products=40  availability=50.00%\n#2  9    products=0  availability=0.00%\n", ""},
-      {{"insight-category-get"}, "/catalog/insight/category/get/", R"({"category_insights":[]})", "",
-       "no category insights returned (catalog may have <20 products or insights not yet generated)\n"},
-      {{"insight", "filter", "get", "--filter-type=BRAND"}, "/catalog/insight/filter/get/",
-       R"({"categories":[{"category_id":"c1"}],"brands":["b1","b2"],"availabilities":["IN_STOCK"]})",
-       "brand=b1\nbrand=b2\navailability=IN_STOCK\ncategory_id=c1\n", ""},
-      {{"insight", "product", "get"}, "/catalog/insight/product/get/",
-       R"({"product_insights":[{"product_id":"p1","brand":"Acme","availability":"IN_STOCK","title":"Shoe",
-           "price":{"price":30,"currency":"USD"}},{"product_id":"p2"}]})",
-       "#1  p1  brand=Acme  availability=IN_STOCK  price=30.00 USD  title=Shoe\n"
-       "#2  p2  brand=  availability=  price=  title=\n",
-       ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(catalogArgs(c.args, {"--bc-id=B", "--catalog-id=C", "--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+  const Sent categories = getQuery("/catalog/insight/category/get/", "bc_id=B&catalog_id=C");
+  runCommandCases(
+      {
+          {.args = {"insight-category-get"},
+           .sent = categories,
+           .out = "#1  1#2#3  A / B / C  products=40  availability=50.00%\n#2  9    products=0  availability=0.00%\n",
+           .reply = Reply::ok(R"({"category_insights":[{"category_id":"1#2#3","level_info":{"level_name_1":"A","level_name_2":"B",
+           "level_name_3":"C"},"total_product_count":40,"product_availability_rate":0.5},{"category_id":"9"}]})")},
+          {.args = {"insight-category-get"},
+           .sent = categories,
+           .err = "no category insights returned (catalog may have <20 products or insights not yet generated)\n",
+           .reply = Reply::ok(R"({"category_insights":[]})")},
+          {.args = {"insight", "filter", "get", "--filter-type=BRAND"},
+           .sent = getQuery("/catalog/insight/filter/get/", "bc_id=B&catalog_id=C&filter_type=BRAND"),
+           .out = "brand=b1\nbrand=b2\navailability=IN_STOCK\ncategory_id=c1\n",
+           .reply = Reply::ok(R"({"categories":[{"category_id":"c1"}],"brands":["b1","b2"],"availabilities":["IN_STOCK"]})")},
+          {.args = {"insight", "product", "get"},
+           .sent = getQuery("/catalog/insight/product/get/", "bc_id=B&catalog_id=C"),
+           .out = "#1  p1  brand=Acme  availability=IN_STOCK  price=30.00 USD  title=Shoe\n"
+                  "#2  p2  brand=  availability=  price=  title=\n",
+           .reply = Reply::ok(R"({"product_insights":[{"product_id":"p1","brand":"Acme","availability":"IN_STOCK","title":"Shoe",
+           "price":{"price":30,"currency":"USD"}},{"product_id":"p2"}]})")},
+      },
+      {.prefix = {"catalog"}, .suffix = {"--bc-id=B", "--catalog-id=C", "--human"}});
 }
 
 }  // namespace QZ_TU

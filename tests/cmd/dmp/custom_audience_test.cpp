@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,78 +26,72 @@ const std::vector<std::string> kGet = {"dmp", "custom-audience", "get", "--custo
 const std::vector<std::string> kList = {"dmp", "custom-audience", "list"};
 constexpr const char* kUploadPath = "/dmp/custom_audience/file/upload/";
 
-TEST(DmpFileUpload, SendsFieldsSignatureAndTheFileUnderItsLastPathElement) {
-  struct Case {
-    std::string name;  // inside the temporary folder
-    std::vector<std::string> extra;
-    std::string partName, signature;
-  };
-  const std::vector<Case> cases = {
-      {"exports/2024/customers.csv", {}, "customers.csv", kHelloMD5},
-      {"C:\\data\\list.txt", {}, "list.txt", kHelloMD5},
-      {"given.csv", {"--file-signature=0123-not-the-md5"}, "given.csv", "0123-not-the-md5"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    std::filesystem::create_directories((env.dir().path() / c.name).parent_path());
-    const std::string path = env.dir().file(c.name, "hello");
-    env.server().on(kUploadPath, Reply::ok(R"({"file_path":"fp/abc"})"));
-    auto r = env.run(with(kUpload, with({"--file", path, "--calculate-type=EMAIL_SHA256"}, c.extra)));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"file_path\": \"fp/abc\"\n}\n");
-    EXPECT_EQ(r.err, "");
-    const auto req = env.server().only();
-    EXPECT_EQ(req.path, kUploadPath);
-    expectMultipart(req,
-                    {{"advertiser_id", kTestAdvertiser}, {"file_signature", c.signature},
-                     {"calculate_type", "EMAIL_SHA256"}},
-                    {"file", c.partName, "hello"});
-  }
+// The form an upload sends: the fields, then the file under the last element of its path.
+Sent uploadForm(const std::string& signature, const std::string& calculateType, const std::string& partName) {
+  return {.method = "POST",
+          .path = kUploadPath,
+          .parts = std::vector<Part>{{"advertiser_id", "", "", kTestAdvertiser},
+                                     {"calculate_type", "", "", calculateType},
+                                     {"file_signature", "", "", signature},
+                                     {"file", partName, "application/octet-stream", "hello"}}};
 }
 
-TEST(DmpFileUpload, HumanLayoutAndPlatformError) {
-  ApiEnv env;
-  const std::string path = env.dir().file("a.csv", "hello");
-  const auto args = with(kUpload, {"--file", path, "--calculate-type=PHONE_SHA256"});
-  env.server().on(kUploadPath, Reply::ok(R"({"file_path":"fp/abc"})"));
-  auto r = env.run(with(args, {"--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "file_path=fp/abc\n");
-  EXPECT_EQ(r.err, "");
-
-  env.server().on(kUploadPath, Reply::apiError(40001, "file name must end in .csv or .txt"));
-  r = env.run(args);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40001 message=\"file name must end in .csv or .txt\" request_id=rid-1\n");
-  EXPECT_EQ(r.out, "");
-}
-
-TEST(DmpFileUpload, DryRunShowsTheFlagsAsGivenAndNeverOpensTheFile) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "missing.csv").string();
-  const std::vector<DryRunCase> cases = {
-      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256"}), "DRY RUN: not calling Quazel.\n",
-       "would upload file " + missing +
-           " with form fields: advertiser_id=1234567890 file_signature= calculate_type=EMAIL_SHA256\n"},
-      {with(kUpload, {"--file=", "--calculate-type=", "--file-signature=s"}), "DRY RUN: not calling Quazel.\n",
-       "would upload file  with form fields: advertiser_id=1234567890 file_signature=s calculate_type=\n"},
+// Writes "hello" into the file `name` of the test's folder, creating its folders.
+std::function<void(ApiEnv&)> hello(const std::string& name) {
+  return [name](ApiEnv& env) {
+    std::filesystem::create_directories((env.dir().path() / name).parent_path());
+    env.dir().file(name, "hello");
   };
-  runDryRunCases(cases);
 }
 
-TEST(DmpFileUpload, LocalChecksAndFileErrorsComeBeforeAnyRequest) {
-  ApiEnv env;
-  const std::string missing = (env.dir().path() / "missing.csv").string();
-  const std::string present = env.dir().file("present.csv", "x");
-  runRefusals({}, {
-      {with(kUpload, {"--file=", "--calculate-type=EMAIL_SHA256"}), "file path is required"},
-      {with(kUpload, {"--file", present, "--calculate-type="}), "calculate_type is required"},
-      {with(kUpload, {"--file=", "--calculate-type="}), "file path is required"},
-      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256"}),
-       "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {with(kUpload, {"--file", missing, "--calculate-type=EMAIL_SHA256", "--file-signature=abc"}),
-       "open " + missing + ": open " + missing + ": no such file or directory"},
-  });
+TEST(DmpFileUpload, Cases) {
+  const std::string fields = "with form fields: advertiser_id=1234567890 file_signature=";
+  runCommandCases(
+      {
+          {.args = {"--file", "{dir}/exports/2024/customers.csv", "--calculate-type=EMAIL_SHA256"},
+           .sent = uploadForm(kHelloMD5, "EMAIL_SHA256", "customers.csv"),
+           .out = "{\n  \"file_path\": \"fp/abc\"\n}\n",
+           .setup = hello("exports/2024/customers.csv")},
+          {.args = {"--file", "{dir}/C:\\data\\list.txt", "--calculate-type=EMAIL_SHA256"},
+           .sent = uploadForm(kHelloMD5, "EMAIL_SHA256", "list.txt"),
+           .out = "{\n  \"file_path\": \"fp/abc\"\n}\n",
+           .setup = hello("C:\\data\\list.txt")},
+          {.args = {"--file", "{dir}/given.csv", "--calculate-type=EMAIL_SHA256", "--file-signature=0123-not-the-md5"},
+           .sent = uploadForm("0123-not-the-md5", "EMAIL_SHA256", "given.csv"),
+           .out = "{\n  \"file_path\": \"fp/abc\"\n}\n",
+           .setup = hello("given.csv")},
+          {.args = {"--file", "{dir}/a.csv", "--calculate-type=PHONE_SHA256", "--human"},
+           .sent = uploadForm(kHelloMD5, "PHONE_SHA256", "a.csv"),
+           .out = "file_path=fp/abc\n",
+           .setup = hello("a.csv")},
+          {.args = {"--file", "{dir}/a.csv", "--calculate-type=PHONE_SHA256"},
+           .sent = uploadForm(kHelloMD5, "PHONE_SHA256", "a.csv"),
+           .status = 1,
+           .err = "Error: quazel api error: code=40001 message=\"file name must end in .csv or .txt\" request_id=rid-1\n",
+           .reply = Reply::apiError(40001, "file name must end in .csv or .txt"),
+           .setup = hello("a.csv")},
+          // The dry run shows the flags as given and never opens the file.
+          {.args = {"--file", "{dir}/missing.csv", "--calculate-type=EMAIL_SHA256", "--dry-run"},
+           .out = "would upload file {dir}/missing.csv " + fields + " calculate_type=EMAIL_SHA256\n",
+           .err = "DRY RUN: not calling Quazel.\n"},
+          {.args = {"--file=", "--calculate-type=", "--file-signature=s", "--dry-run"},
+           .out = "would upload file  " + fields + "s calculate_type=\n",
+           .err = "DRY RUN: not calling Quazel.\n"},
+          // Local checks and file errors come before any request.
+          {.args = {"--file=", "--calculate-type=EMAIL_SHA256"}, .status = 1, .err = "Error: file path is required\n"},
+          {.args = {"--file", "{dir}/present.csv", "--calculate-type="},
+           .status = 1,
+           .err = "Error: calculate_type is required\n",
+           .setup = hello("present.csv")},
+          {.args = {"--file=", "--calculate-type="}, .status = 1, .err = "Error: file path is required\n"},
+          {.args = {"--file", "{dir}/missing.csv", "--calculate-type=EMAIL_SHA256"},
+           .status = 1,
+           .err = "Error: compute MD5 of {dir}/missing.csv: open {dir}/missing.csv: no such file or directory\n"},
+          {.args = {"--file", "{dir}/missing.csv", "--calculate-type=EMAIL_SHA256", "--file-signature=abc"},
+           .status = 1,
+           .err = "Error: open {dir}/missing.csv: open {dir}/missing.csv: no such file or directory\n"},
+      },
+      {.prefix = kUpload, .reply = Reply::ok(R"({"file_path":"fp/abc"})")});
 }
 
 TEST(DmpCustomAudience, Requests) {

@@ -56,18 +56,17 @@ TEST(DmpBodyAudiences, MergedBodiesAreSentSortedWithTheResolvedAdvertiser) {
 }
 
 TEST(DmpBodyAudiences, BodySources) {
-  ApiEnv env;
-  env.server().onAny(Reply::ok(R"({"saved_audience_id":"s1"})"));
-  const std::string file = env.dir().file("saved.json", kSavedBody);
-  auto r = env.run(with(kSaved, {"--body-from-file", file}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  r = env.run(with(kSaved, {"--body=-"}), kSavedBody);
-  ASSERT_EQ(r.status, 0) << r.err;
-  const auto reqs = env.server().requests();
-  ASSERT_EQ(reqs.size(), 2u);
-  for (const auto& req : reqs)
-    EXPECT_EQ(req.body,
-              R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})");
+  const Sent sent = jsonPost("/dmp/saved_audience/create/", R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})");
+  const std::string out = "{\n  \"saved_audience_id\": \"s1\"\n}\n";
+  runCommandCases(
+      {
+          {.args = {"--body-from-file", "{dir}/saved.json"},
+           .sent = sent,
+           .out = out,
+           .setup = [](ApiEnv& env) { env.dir().file("saved.json", kSavedBody); }},
+          {.args = {"--body=-"}, .sent = sent, .out = out, .stdin_text = kSavedBody},
+      },
+      {.prefix = kSaved, .reply = Reply::ok(R"({"saved_audience_id":"s1"})")});
 }
 
 TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {

@@ -12,42 +12,31 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-std::vector<std::string> words(std::initializer_list<std::string> head, const std::vector<std::string>& tail) {
-  std::vector<std::string> v(head);
-  v.insert(v.end(), tail.begin(), tail.end());
-  return v;
-}
-
 const std::string kAdv = std::string("advertiser_id=") + kTestAdvertiser;
 
 TEST(IdentityList, JsonModeAndQuery) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string query;  // as sent
+  auto get = [](const std::string& rawQuery) {
+    return Sent{.method = "GET", .path = "/identity/get/", .raw_query = rawQuery};
   };
-  const std::vector<Case> cases = {
-      {{}, kAdv},
-      {{"--keyword=brand"}, kAdv + "&filtering=%7B%22keyword%22%3A%22brand%22%7D"},
-      {{"--keyword=brand", "--identity-type=CUSTOMIZED_USER"},
-       kAdv + "&filtering=%7B%22keyword%22%3A%22brand%22%7D&identity_type=CUSTOMIZED_USER"},
-      {{"--identity-type=BC_AUTH_QZ", "--identity-authorized-bc-id=B1", "--page=0", "--page-size=500"},
-       kAdv + "&identity_authorized_bc_id=B1&identity_type=BC_AUTH_QZ&page_size=500"},
-      {{"--page=2", "--page-size=0", "--keyword="}, kAdv + "&page=2"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/identity/get/", Reply::ok(R"({"identity_list":[{"identity_id":"1","x":1.50}]})"));
-    auto r = env.run(words({"identity", "list"}, c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"identity_list\": [\n    {\n      \"identity_id\": \"1\",\n      \"x\": 1.50\n    }\n  ]\n}\n");
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(env.server().only().raw_query, c.query);
-  }
+  const std::string out = "{\n  \"identity_list\": [\n    {\n      \"identity_id\": \"1\",\n      \"x\": 1.50\n    }\n  ]\n}\n";
+  runCommandCases(
+      {
+          {.args = {}, .sent = get(kAdv), .out = out},
+          {.args = {"--keyword=brand"}, .sent = get(kAdv + "&filtering=%7B%22keyword%22%3A%22brand%22%7D"), .out = out},
+          {.args = {"--keyword=brand", "--identity-type=CUSTOMIZED_USER"},
+           .sent = get(kAdv + "&filtering=%7B%22keyword%22%3A%22brand%22%7D&identity_type=CUSTOMIZED_USER"),
+           .out = out},
+          {.args = {"--identity-type=BC_AUTH_QZ", "--identity-authorized-bc-id=B1", "--page=0", "--page-size=500"},
+           .sent = get(kAdv + "&identity_authorized_bc_id=B1&identity_type=BC_AUTH_QZ&page_size=500"),
+           .out = out},
+          {.args = {"--page=2", "--page-size=0", "--keyword="}, .sent = get(kAdv + "&page=2"), .out = out},
+      },
+      {.prefix = {"identity", "list"}, .reply = Reply::ok(R"({"identity_list":[{"identity_id":"1","x":1.50}]})")});
 }
 
 // The local checks of the group, in their order; none of them sends anything.
 TEST(Identity, LocalChecksSendNothing) {
-  const std::string pairing = "Error: identity_authorized_bc_id is required when identity_type=BC_AUTH_QZ\n";
+  const std::string pairing = "identity_authorized_bc_id is required when identity_type=BC_AUTH_QZ";
   // identity music authorization with one of its required values given empty.
   const std::vector<std::pair<std::string, std::string>> music = {
       {"item-id", "P"}, {"identity-id", "I"}, {"identity-type", "QZ_USER"}, {"locations", "US"},
@@ -57,107 +46,93 @@ TEST(Identity, LocalChecksSendNothing) {
     for (const auto& [k, v] : music) args.push_back("--" + k + "=" + (k == empty ? "" : v));
     return args;
   };
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Refusal> refusals = {
       {{"identity", "list", "--identity-type=BC_AUTH_QZ"}, pairing},
       {{"identity", "list", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing},
       {{"identity", "list", "--identity-type=QZ_USER", "--keyword=k"},
-       "Error: filtering.keyword only effective when identity_type is empty or CUSTOMIZED_USER\n"},
+       "filtering.keyword only effective when identity_type is empty or CUSTOMIZED_USER"},
       {{"identity", "info", "--identity-id=I", "--identity-type=BC_AUTH_QZ"}, pairing},
-      {{"identity", "info", "--identity-id=", "--identity-type=QZ_USER"}, "Error: identity_id is required\n"},
+      {{"identity", "info", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"},
       {{"identity", "info", "--identity-id=I", "--identity-type="},
-       "Error: identity_type is required (CUSTOMIZED_USER / AUTH_CODE / QZ_USER / BC_AUTH_QZ)\n"},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type="}, "Error: identity_type is required\n"},
+       "identity_type is required (CUSTOMIZED_USER / AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
+      {{"identity", "video", "list", "--identity-id=I", "--identity-type="}, "identity_type is required"},
       {{"identity", "video", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing},
       {{"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER", "--keyword=k"},
-       "Error: keyword is only allowed when identity_type=AUTH_CODE\n"},
+       "keyword is only allowed when identity_type=AUTH_CODE"},
       {{"identity", "video", "info", "--identity-id=I", "--identity-type=QZ_USER"},
-       "Error: either --item-id or --item-ids is required\n"},
+       "either --item-id or --item-ids is required"},
       {{"identity", "video", "info", "--identity-id=I", "--identity-type=", "--item-id=P"},
-       "Error: identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)\n"},
+       "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
       {{"identity", "live", "get", "--identity-id=I", "--identity-type="},
-       "Error: identity_type is required (QZ_USER / BC_AUTH_QZ)\n"},
+       "identity_type is required (QZ_USER / BC_AUTH_QZ)"},
       {{"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"},
-       "Error: identity_id is required (use 'qzcli identity list' to discover)\n"},
+       "identity_id is required (use 'qzcli identity list' to discover)"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type="},
-       "Error: identity_type is required (QZ_USER or BC_AUTH_QZ)\n"},
+       "identity_type is required (QZ_USER or BC_AUTH_QZ)"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=AUTH_CODE"},
-       "Error: identity_type \"AUTH_CODE\" invalid; want QZ_USER or BC_AUTH_QZ\n"},
+       "identity_type \"AUTH_CODE\" invalid; want QZ_USER or BC_AUTH_QZ"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=qz_user"},
-       "Error: identity_type \"qz_user\" invalid; want QZ_USER or BC_AUTH_QZ\n"},
+       "identity_type \"qz_user\" invalid; want QZ_USER or BC_AUTH_QZ"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--count=101"}, pairing},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=101"},
-       "Error: count must be 1-100, got 101\n"},
+       "count must be 1-100, got 101"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=-1",
         "--cursor=-1"},
-       "Error: count must be 1-100, got -1\n"},
+       "count must be 1-100, got -1"},
       {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--cursor=-1"},
-       "Error: cursor must be ≥0, got -1\n"},
+       "cursor must be ≥0, got -1"},
+      {musicWithEmpty("item-id"), "item_id is required"},
+      {musicWithEmpty("identity-id"), "identity_id is required"},
+      {musicWithEmpty("identity-type"), "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
+      {musicWithEmpty("locations"), "locations is required (must match the locations used when creating the ad)"},
+      {musicWithEmpty("start-time"), "start_time is required (UTC, YYYY-MM-DD HH:MM:SS)"},
+      {musicWithEmpty("end-time"), "end_time is required (UTC, YYYY-MM-DD HH:MM:SS)"},
   };
-  std::vector<Case> all = cases;
-  const std::vector<std::pair<std::string, std::string>> musicChecks = {
-      {"item-id", "Error: item_id is required\n"},
-      {"identity-id", "Error: identity_id is required\n"},
-      {"identity-type", "Error: identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)\n"},
-      {"locations", "Error: locations is required (must match the locations used when creating the ad)\n"},
-      {"start-time", "Error: start_time is required (UTC, YYYY-MM-DD HH:MM:SS)\n"},
-      {"end-time", "Error: end_time is required (UTC, YYYY-MM-DD HH:MM:SS)\n"},
-  };
-  for (const auto& [flag, err] : musicChecks) all.push_back({musicWithEmpty(flag), err});
-  std::vector<CommandCase> refusals;
-  for (const auto& c : all) refusals.push_back({.args = c.args, .status = 1, .err = c.err});
-  runCommandCases(refusals);
+  runRefusals({}, refusals);
 }
 
 // Values the group passes on without judging them.
 TEST(Identity, RequestsSentAsGiven) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> want;  // "" = absent
+  // A GET to `path` with the test advertiser and these keys ("" = absent).
+  auto get = [](const std::string& path, std::vector<std::pair<std::string, std::string>> keys) {
+    keys.insert(keys.begin(), {"advertiser_id", kTestAdvertiser});
+    return Sent{.method = "GET", .path = path, .keys = keys};
   };
-  const std::vector<Case> cases = {
-      {{"identity", "info", "--identity-id=I", "--identity-type=bc_auth_qz"},
-       "/identity/info/",
-       {{"identity_id", "I"}, {"identity_type", "bc_auth_qz"}, {"identity_authorized_bc_id", ""}}},
-      {{"identity", "live", "get", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--cursor=0"},
-       "/identity/live/get/",
-       {{"identity_type", "BC_AUTH_QZ"}, {"cursor", "0"}, {"identity_authorized_bc_id", ""}}},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type=AUTH_CODE", "--keyword=summer sale",
-        "--count=50", "--cursor=c1", "--item-type=CAROUSEL"},
-       "/identity/video/get/",
-       {{"keyword", "summer sale"}, {"count", "50"}, {"cursor", "c1"}, {"item_type", "CAROUSEL"}}},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=0"},
-       "/identity/video/get/",
-       {{"count", ""}, {"cursor", ""}, {"keyword", ""}}},
-      {{"identity", "video", "info", "--identity-id=I", "--identity-type=QZ_USER", "--item-id=P", "--item-ids=a,b",
-        "--item-ids=c"},
-       "/identity/video/info/",
-       {{"item_id", "P"}, {"item_ids", R"(["a","b","c"])"}, {"item_type", ""}}},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ",
-        "--identity-authorized-bc-id=B", "--count=0", "--cursor=0"},
-       "/identity/native_series/get/",
-       {{"identity_authorized_bc_id", "B"}, {"count", ""}, {"cursor", ""}}},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=100",
-        "--cursor=20"},
-       "/identity/native_series/get/",
-       {{"count", "100"}, {"cursor", "20"}}},
-      {{"identity", "music", "authorization", "--item-id=P", "--identity-id=I", "--identity-type=QZ_USER",
-        "--locations=US,CA", "--start-time=2025-01-01 00:00:00", "--end-time=2025-01-31 23:59:59"},
-       "/identity/music/authorization/",
-       {{"item_id", "P"}, {"locations", R"(["US","CA"])"}, {"start_time", "2025-01-01 00:00:00"},
-        {"end_time", "2025-01-31 23:59:59"}}},
-  };
-  std::vector<CommandCase> sent;
-  for (const auto& c : cases) {
-    Sent req{.method = "GET", .path = c.path, .keys = {{"advertiser_id", kTestAdvertiser}}};
-    req.keys.insert(req.keys.end(), c.want.begin(), c.want.end());
-    sent.push_back({.args = c.args, .sent = req, .out = "{}\n"});
-  }
-  runCommandCases(sent);
+  runCommandCases({
+      {.args = {"identity", "info", "--identity-id=I", "--identity-type=bc_auth_qz"},
+       .sent = get("/identity/info/", {{"identity_id", "I"}, {"identity_type", "bc_auth_qz"}, {"identity_authorized_bc_id", ""}}),
+       .out = "{}\n"},
+      {.args = {"identity", "live", "get", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--cursor=0"},
+       .sent = get("/identity/live/get/", {{"identity_type", "BC_AUTH_QZ"}, {"cursor", "0"}, {"identity_authorized_bc_id", ""}}),
+       .out = "{}\n"},
+      {.args = {"identity", "video", "list", "--identity-id=I", "--identity-type=AUTH_CODE", "--keyword=summer sale",
+                "--count=50", "--cursor=c1", "--item-type=CAROUSEL"},
+       .sent = get("/identity/video/get/",
+                   {{"keyword", "summer sale"}, {"count", "50"}, {"cursor", "c1"}, {"item_type", "CAROUSEL"}}),
+       .out = "{}\n"},
+      {.args = {"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=0"},
+       .sent = get("/identity/video/get/", {{"count", ""}, {"cursor", ""}, {"keyword", ""}}),
+       .out = "{}\n"},
+      {.args = {"identity", "video", "info", "--identity-id=I", "--identity-type=QZ_USER", "--item-id=P",
+                "--item-ids=a,b", "--item-ids=c"},
+       .sent = get("/identity/video/info/", {{"item_id", "P"}, {"item_ids", R"(["a","b","c"])"}, {"item_type", ""}}),
+       .out = "{}\n"},
+      {.args = {"identity", "native-series", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ",
+                "--identity-authorized-bc-id=B", "--count=0", "--cursor=0"},
+       .sent = get("/identity/native_series/get/", {{"identity_authorized_bc_id", "B"}, {"count", ""}, {"cursor", ""}}),
+       .out = "{}\n"},
+      {.args = {"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=100",
+                "--cursor=20"},
+       .sent = get("/identity/native_series/get/", {{"count", "100"}, {"cursor", "20"}}),
+       .out = "{}\n"},
+      {.args = {"identity", "music", "authorization", "--item-id=P", "--identity-id=I", "--identity-type=QZ_USER",
+                "--locations=US,CA", "--start-time=2025-01-01 00:00:00", "--end-time=2025-01-31 23:59:59"},
+       .sent = get("/identity/music/authorization/", {{"item_id", "P"},
+                                                      {"locations", R"(["US","CA"])"},
+                                                      {"start_time", "2025-01-01 00:00:00"},
+                                                      {"end_time", "2025-01-31 23:59:59"}}),
+       .out = "{}\n"},
+  });
 }
 
 TEST(Identity, AdvertiserChecks) {
@@ -173,86 +148,82 @@ TEST(Identity, AdvertiserChecks) {
 }
 
 TEST(IdentityCreate, DryRunSendAndHuman) {
-  ApiEnv env;
-  // The dry run prints the record as it is (<, > and & unescaped), even with an empty name.
-  auto r = env.run({"identity", "create", "--display-name=", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"display_name\": \"\"\n}\n");
-  r = env.run({"identity", "create", "--display-name=", "--image-uri=i<1>"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: display_name is required\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  r = env.run({"identity", "create", "--display-name=A&B", "--image-uri=img", "--dry-run"});
-  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
-                       "\",\n  \"display_name\": \"A&B\",\n  \"image_uri\": \"img\"\n}\n");
-
-  env.server().on("/identity/create/", Reply::ok(R"({"identity_id":"77"})"));
-  r = env.run({"identity", "create", "--display-name=My \"Brand\"", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "identity created: 77\n");
-  EXPECT_EQ(r.out, "77  CUSTOMIZED_USER  display=\"My \\\"Brand\\\"\"\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "POST");
-  EXPECT_EQ(req.body, std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(","display_name":"My \"Brand\""})");
+  runCommandCases(
+      {
+          // The dry run prints the record as it is (<, > and & unescaped), even with an empty name.
+          {.args = {"--display-name=", "--dry-run"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"display_name\": \"\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"--display-name=", "--image-uri=i<1>"}, .status = 1, .err = "Error: display_name is required\n"},
+          {.args = {"--display-name=A&B", "--image-uri=img", "--dry-run"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                  "\",\n  \"display_name\": \"A&B\",\n  \"image_uri\": \"img\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"--display-name=My \"Brand\"", "--human"},
+           .sent = jsonPost("/identity/create/", std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(","display_name":"My \"Brand\""})"),
+           .out = "77  CUSTOMIZED_USER  display=\"My \\\"Brand\\\"\"\n",
+           .err = "identity created: 77\n"},
+      },
+      {.prefix = {"identity", "create"}, .reply = Reply::ok(R"({"identity_id":"77"})")});
 }
 
 TEST(IdentityDelete, TypeDefaultAndAnswer) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string type;
+  auto post = [](const std::string& type) {
+    return jsonPost("/identity/delete/", R"({"advertiser_id":"1234567890","identity_id":"9","identity_type":")" + type + R"("})");
   };
-  for (const Case& c : std::vector<Case>{{{}, "CUSTOMIZED_USER"}, {{"--identity-type=QZ_USER"}, "QZ_USER"}}) {
-    ApiEnv env;
-    env.server().on("/identity/delete/", Reply::ok("{}"));
-    auto r = env.run(words({"identity", "delete", "--identity-id=9", "--human"}, c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "deleted  9  (" + c.type + ")\n");
-    EXPECT_EQ(env.server().only().body, std::string(R"({"advertiser_id":")") + kTestAdvertiser +
-                                            R"(","identity_id":"9","identity_type":")" + c.type + R"("})");
-  }
-  // Nothing of the answer is read, but it must be an object or null.
-  ApiEnv env;
-  env.server().on("/identity/delete/", Reply::ok("[1]"));
-  auto r = env.run({"identity", "delete", "--identity-id=9"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: decode response: json: cannot unmarshal array into Go value of type DeleteResponse\n");
-  env.server().on("/identity/delete/", Reply::raw(200, "application/json", R"({"code":0,"message":"OK"})"));
-  r = env.run({"identity", "delete", "--identity-id=9", "--human"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
+  runCommandCases(
+      {
+          {.args = {"--human"}, .sent = post("CUSTOMIZED_USER"), .out = "deleted  9  (CUSTOMIZED_USER)\n"},
+          {.args = {"--human", "--identity-type=QZ_USER"}, .sent = post("QZ_USER"), .out = "deleted  9  (QZ_USER)\n"},
+          // Nothing of the answer is read, but it must be an object or null.
+          {.args = {},
+           .sent = post("CUSTOMIZED_USER"),
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal array into Go value of type DeleteResponse\n",
+           .reply = Reply::ok("[1]")},
+          {.args = {"--human"},
+           .sent = post("CUSTOMIZED_USER"),
+           .status = 1,
+           .err = "Error: decode response: unexpected end of JSON input\n",
+           .reply = rawJSON(R"({"code":0,"message":"OK"})")},
+      },
+      {.prefix = {"identity", "delete", "--identity-id=9"}});
 }
 
 TEST(Identity, HumanLayouts) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, data, out, err;
+  // Each case sends one GET to `path` and prints the answer's data.
+  auto human = [](std::vector<std::string> args, const std::string& path, const std::string& data, std::string out,
+                  std::string err) {
+    return CommandCase{.args = std::move(args),
+                       .sent = Sent{.method = "GET", .path = path},
+                       .out = std::move(out),
+                       .err = std::move(err),
+                       .reply = Reply::ok(data)};
   };
   const std::string text61(61, 'x');
-  const std::vector<Case> cases = {
-      {{"identity", "list"},
+  runCommandCases({
+      human({"identity", "list"},
        "/identity/get/",
        R"({"identity_list":[{"identity_id":"1","identity_type":"QZ_USER","username":"u","display_name":"D \"q\"",
           "available_status":"AVAILABLE"}],"page_info":{"page":1,"page_size":20,"total_number":1,"total_page":1}})",
-       "1  QZ_USER  @u  \"D \\\"q\\\"\"  status=AVAILABLE\npage 1/1  total 1\n", ""},
-      {{"identity", "list"}, "/identity/get/", R"({"identity_list":[]})", "page 0/0  total 0\n", ""},
-      {{"identity", "info", "--identity-id=1", "--identity-type=QZ_USER"},
+       "1  QZ_USER  @u  \"D \\\"q\\\"\"  status=AVAILABLE\npage 1/1  total 1\n", ""),
+      human({"identity", "list"}, "/identity/get/", R"({"identity_list":[]})", "page 0/0  total 0\n", ""),
+      human({"identity", "info", "--identity-id=1", "--identity-type=QZ_USER"},
        "/identity/info/",
        R"({"identity_info":{"identity_id":"1","identity_type":"QZ_USER","username":"u","display_name":"D",
           "available_status":"OK","is_gpppa":true,"profile_image_url":"p"}})",
-       "1  QZ_USER  @u  \"D\"  status=OK  is_gpppa=true\n", ""},
-      {{"identity", "video", "list", "--identity-id=1", "--identity-type=QZ_USER"},
+       "1  QZ_USER  @u  \"D\"  status=OK  is_gpppa=true\n", ""),
+      human({"identity", "video", "list", "--identity-id=1", "--identity-type=QZ_USER"},
        "/identity/video/get/",
        R"({"cursor":"c9","has_more":true,"video_list":[{"item_id":"v1","item_type":"VIDEO","status":"OK","text":")" +
            text61 + R"("},{"item_id":"v2","text":"é\n"}]})",
        "v1  VIDEO  status=OK  \"" + std::string(59, 'x') + "…\"\nv2    status=  \"é\\n\"\ncount=2  has_more=true  cursor=c9\n",
-       ""},
-      {{"identity", "video", "list", "--identity-id=1", "--identity-type=QZ_USER"},
+       ""),
+      human({"identity", "video", "list", "--identity-id=1", "--identity-type=QZ_USER"},
        "/identity/video/get/",
        R"({"video_list":[]})",
-       "count=0  has_more=false  cursor=\n", ""},
-      {{"identity", "video", "info", "--identity-id=1", "--identity-type=AUTH_CODE", "--item-ids=a"},
+       "count=0  has_more=false  cursor=\n", ""),
+      human({"identity", "video", "info", "--identity-id=1", "--identity-type=AUTH_CODE", "--item-ids=a"},
        "/identity/video/info/",
        R"({"video_detail":{"item_id":"a","item_type":"VIDEO","status":"S","text":"t",
           "video_info":{"width":720,"height":1280,"duration":15.456,"size":1024,"bit_rate":9},
@@ -261,12 +232,12 @@ TEST(Identity, HumanLayouts) {
           "video_details":[{"item_id":"ignored"}]})",
        "a  VIDEO  status=S  \"t\"\n  video: 720x1280  dur=15.46s  size=1024  bitrate=9\n"
        "  carousel: images=2  music=false\n  auth: status=AUTHORIZED  start=s  end=e\n",
-       ""},
-      {{"identity", "video", "info", "--identity-id=1", "--identity-type=QZ_USER", "--item-ids=a,b"},
+       ""),
+      human({"identity", "video", "info", "--identity-id=1", "--identity-type=QZ_USER", "--item-ids=a,b"},
        "/identity/video/info/",
        R"({"video_details":[{"item_id":"a","carousel_info":{"music_info":{"music_id":"m"}}},{"item_id":"b"}]})",
-       "a    status=  \"\"\n  carousel: images=0  music=true\nb    status=  \"\"\n", ""},
-      {{"identity", "native-series", "list", "--identity-id=1", "--identity-type=QZ_USER"},
+       "a    status=  \"\"\n  carousel: images=0  music=true\nb    status=  \"\"\n", ""),
+      human({"identity", "native-series", "list", "--identity-id=1", "--identity-type=QZ_USER"},
        "/identity/native_series/get/",
        R"({"list":[{"native_series_id":"s1","native_series_name":"Name","native_series_total_episode":12,
           "native_series_total_duration":3600},
@@ -274,44 +245,37 @@ TEST(Identity, HumanLayouts) {
           "native_series_total_duration":5}],"cursor":2,"has_more":true})",
        "id=s1                    episodes=12   duration=3600 s  Name\n"
        "id=s-with-a-very-long-id-1  episodes=1234  duration=5    s  N2\n",
-       "shown=2  cursor=2  has_more=true\n"},
-      {{"identity", "live", "get", "--identity-id=1", "--identity-type=QZ_USER"},
+       "shown=2  cursor=2  has_more=true\n"),
+      human({"identity", "live", "get", "--identity-id=1", "--identity-type=QZ_USER"},
        "/identity/live/get/",
        R"({"live_list":[{"live_id":"l1","finish_timestamp":"1700000000"}],"cursor":"17","has_more":false})",
-       "l1  finish=1700000000\n", "count=1  has_more=false  cursor=17\n"},
-      {{"identity", "live", "get", "--identity-id=1", "--identity-type=QZ_USER"},
-       "/identity/live/get/", R"({"live_list":[]})", "", "count=0  has_more=false  cursor=\n"},
-      {{"identity", "music", "authorization", "--item-id=P", "--identity-id=I", "--identity-type=QZ_USER",
+       "l1  finish=1700000000\n", "count=1  has_more=false  cursor=17\n"),
+      human({"identity", "live", "get", "--identity-id=1", "--identity-type=QZ_USER"},
+       "/identity/live/get/", R"({"live_list":[]})", "", "count=0  has_more=false  cursor=\n"),
+      human({"identity", "music", "authorization", "--item-id=P", "--identity-id=I", "--identity-type=QZ_USER",
         "--locations=US", "--start-time=s", "--end-time=e"},
        "/identity/music/authorization/",
        R"({"music_authorization":[{"item_id":"P","music_status":"AVAILABLE","authorization_infos":[
           {"music_id":"m1","title":"Song \"1\"","author":"A","authorization_type":"COMMERCIAL"}]},
           {"item_id":"Q","music_status":"NONE"}]})",
-       "P  status=AVAILABLE  songs=1\n  m1  \"Song \\\"1\\\"\" by \"A\"  auth=COMMERCIAL\nQ  status=NONE  songs=0\n", ""},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(c.data));
-    auto r = env.run(words({"--human"}, c.args));
-    SCOPED_TRACE(c.path);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-  }
+       "P  status=AVAILABLE  songs=1\n  m1  \"Song \\\"1\\\"\" by \"A\"  auth=COMMERCIAL\nQ  status=NONE  songs=0\n", ""),
+  }, {.prefix = {"--human"}});
 }
 
 TEST(Identity, AnswersOfAnotherTypeFail) {
-  ApiEnv env;
-  env.server().on("/identity/native_series/get/", Reply::ok(R"({"list":[],"cursor":"5"})"));
-  auto r = env.run({"identity", "native-series", "list", "--identity-id=1", "--identity-type=QZ_USER"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal string into Go struct field")) << r.err;
-
-  env.server().on("/identity/get/", Reply::apiError(40002, "no such advertiser", "rid-7"));
-  r = env.run({"identity", "list", "--human"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no such advertiser\" request_id=rid-7\n");
+  runCommandCases({
+      {.args = {"identity", "native-series", "list", "--identity-id=1", "--identity-type=QZ_USER"},
+       .sent = getQuery("/identity/native_series/get/", kAdv + "&identity_id=1&identity_type=QZ_USER"),
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field ListNativeSeriesResponse.cursor "
+              "of type int64\n",
+       .reply = Reply::ok(R"({"list":[],"cursor":"5"})")},
+      {.args = {"identity", "list", "--human"},
+       .sent = getQuery("/identity/get/", kAdv),
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"no such advertiser\" request_id=rid-7\n",
+       .reply = Reply::apiError(40002, "no such advertiser", "rid-7")},
+  });
 }
 
 }  // namespace QZ_TU

@@ -71,12 +71,8 @@ TEST(PageAndLibraryLists, HumanLayouts) {
                    R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
                    "no form libraries accessible to this token\n"}},
                  "/page/library/get/", "");
-  ApiEnv env;
-  env.server().on("/page/library/get/", Reply::ok(R"({"list":[]})"));
-  auto r = env.run({"page", "library", "get", "--page=2", "--page-size=0"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(env.server().only().raw_query, "page=2");
-  EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
+  runOutputCases({{{"page", "library", "get", "--page=2", "--page-size=0"}, R"({"list":[]})", "{\n  \"list\": []\n}\n", ""}},
+                 "/page/library/get/", "page=2");
 }
 
 TEST(PageFieldGet, QueryAndBothOutputModes) {
@@ -88,133 +84,113 @@ TEST(PageFieldGet, QueryAndBothOutputModes) {
            "page_id=P name=\"Say \\\"hi\\\"\" url=U created=C\n", "fields (raw JSON):\n[{\"key\": \"email\"} ]\n"},
           {human, R"({"meta_data":{"page_id":"P"}})", "page_id=P name=\"\" url= created=\n", ""},
           {human, R"({})", "", ""},
+          {{"page", "field", "get", "--page-id=P"}, R"({"fields":[1],"x":"<&>"})",
+           "{\n  \"fields\": [\n    1\n  ],\n  \"x\": \"<&>\"\n}\n", ""},
       },
       "/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P");
-  ApiEnv env;
-  env.server().on("/page/field/get/", Reply::ok(R"({"fields":[1],"x":"<&>"})"));
-  auto r = env.run({"page", "field", "get", "--page-id=P"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"fields\": [\n    1\n  ],\n  \"x\": \"<&>\"\n}\n");
   // An empty page id passes the command library and is refused after the advertiser guard.
-  r = env.run({"page", "field", "get", "--page-id="});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: page_id is required\n");
-  r = env.run({"page", "field", "get", "--page-id="}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.err, kAdvertiserGuard);
-  EXPECT_EQ(env.server().requests().size(), 1u);
+  runCommandCases(
+      {
+          {.args = {}, .status = 1, .err = "Error: page_id is required\n"},
+          {.args = {}, .status = 1, .err = kAdvertiserGuard, .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      },
+      {.prefix = {"page", "field", "get", "--page-id="}});
 }
 
 TEST(PageReads, AnswerWithoutDataOrWithWrongTypesFails) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, reply, err;
-  };
   const std::string noData = R"({"code":0,"message":"OK","request_id":"r"})";
-  const std::vector<Case> cases = {
-      {{"page", "get"}, "/page/get/", noData, "Error: decode response: unexpected end of JSON input\n"},
-      {{"page", "field", "get", "--page-id=P"}, "/page/field/get/", noData,
-       "Error: decode response: unexpected end of JSON input\n"},
-      {{"page", "lead-mock", "delete", "--lead-id=X"}, "/page/lead/mock/delete/", noData,
-       "Error: decode response: unexpected end of JSON input\n"},
-      {{"page", "library", "transfer", "--bc-id=B", "--request-id=R"}, "/page/library/transfer/", noData,
-       "Error: decode response: unexpected end of JSON input\n"},
-      {{"page", "get"}, "/page/get/", R"({"code":0,"data":{"list":[{"has_cpp":"yes"}]}})",
-       "Error: decode response: json: cannot unmarshal string into Go struct field Page.list.has_cpp of type "
-       "bool\n"},
-      {{"page", "get"}, "/page/get/", R"({"code":40001,"message":"bad","request_id":"rid-9"})",
-       "Error: quazel api error: code=40001 message=\"bad\" request_id=rid-9\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path + " " + c.reply);
-    ApiEnv env;
-    env.server().on(c.path, Reply::raw(200, "application/json", c.reply));
-    auto r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(env.server().requests().size(), 1u);
-  }
+  const std::string noDataErr = "Error: decode response: unexpected end of JSON input\n";
+  const Sent pageGet = getQuery("/page/get/", "advertiser_id=1234567890");
+  runCommandCases({
+      {.args = {"page", "get"}, .sent = pageGet, .status = 1, .err = noDataErr, .reply = rawJSON(noData)},
+      {.args = {"page", "field", "get", "--page-id=P"},
+       .sent = getQuery("/page/field/get/", "advertiser_id=1234567890&page_id=P"),
+       .status = 1,
+       .err = noDataErr,
+       .reply = rawJSON(noData)},
+      {.args = {"page", "lead-mock", "delete", "--lead-id=X"},
+       .sent = jsonPost("/page/lead/mock/delete/", R"({"advertiser_id":"1234567890","lead_id":"X"})"),
+       .status = 1,
+       .err = noDataErr,
+       .reply = rawJSON(noData)},
+      {.args = {"page", "library", "transfer", "--bc-id=B", "--request-id=R"},
+       .sent = jsonPost("/page/library/transfer/", R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})"),
+       .status = 1,
+       .err = noDataErr,
+       .reply = rawJSON(noData)},
+      {.args = {"page", "get"},
+       .sent = pageGet,
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field Page.list.has_cpp of type "
+              "bool\n",
+       .reply = rawJSON(R"({"code":0,"data":{"list":[{"has_cpp":"yes"}]}})")},
+      {.args = {"page", "get"},
+       .sent = pageGet,
+       .status = 1,
+       .err = "Error: quazel api error: code=40001 message=\"bad\" request_id=rid-9\n",
+       .reply = rawJSON(R"({"code":40001,"message":"bad","request_id":"rid-9"})")},
+  });
 }
 
 TEST(PageLeadMock, BothOutputModes) {
   const std::string meta =
       R"("meta_data":{"lead_id":"L","page_id":"P","campaign_id":"C","adgroup_id":"G","ad_id":"A","create_time":1700000000})";
   const std::string data = "{" + meta + R"(,"lead_data":{"email":"a@b","n":1000000,"x":null,"m":{"b":1,"a":[true]}}})";
+  const std::string dataOut =
+      "{\n  \"meta_data\": {\n    \"lead_id\": \"L\",\n    \"page_id\": \"P\",\n    \"campaign_id\": \"C\",\n    "
+      "\"adgroup_id\": \"G\",\n    \"ad_id\": \"A\",\n    \"create_time\": 1700000000\n  },\n  \"lead_data\": {\n    "
+      "\"email\": \"a@b\",\n    \"n\": 1000000,\n    \"x\": null,\n    \"m\": {\n      \"b\": 1,\n      \"a\": [\n   "
+      "     true\n      ]\n    }\n  }\n}\n";
   const std::string metaLine = "lead_id=L page_id=P campaign=C adgroup=G ad=A\n";
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, method, data, out, err;
-  };
-  const std::vector<Case> cases = {
-      {{"create", "--page-id=P"}, "/page/lead/mock/create/", "POST", data, metaLine,
-       "lead_data fields:\n  email = a@b\n  n = 1e+06\n  x = <nil>\n  m = map[a:[true] b:1]\n"},
-      {{"create", "--page-id=P"}, "/page/lead/mock/create/", "POST", "{}", "", ""},
-      {{"get", "--page-id=P"}, "/page/lead/mock/get/", "GET", data, metaLine, ""},
-      {{"delete", "--lead-id=X"}, "/page/lead/mock/delete/", "POST", "{}", "", "deleted lead_id=X\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.data);
-    for (bool human : {false, true}) {
-      ApiEnv env;
-      env.server().on(c.path, Reply::ok(c.data));
-      std::vector<std::string> args = {"page", "lead-mock"};
-      args.insert(args.end(), c.args.begin(), c.args.end());
-      if (human) args.push_back("--human");
-      auto r = env.run(args);
-      ASSERT_EQ(r.status, 0) << r.err;
-      EXPECT_EQ(env.server().only().method, c.method);
-      if (human) {
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-      } else {
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out.front(), '{');
-      }
-    }
-  }
-  // The delete answer's data must be an object (or null).
-  ApiEnv env;
-  env.server().on("/page/lead/mock/delete/", Reply::ok("[1]"));
-  auto r = env.run({"page", "lead-mock", "delete", "--lead-id=X"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "Error: decode response: json: cannot unmarshal array into Go value of type LeadMockDeleteResponse\n");
+  const Sent create = jsonPost("/page/lead/mock/create/", R"({"advertiser_id":"1234567890","page_id":"P"})");
+  const Sent get = getQuery("/page/lead/mock/get/", "advertiser_id=1234567890&page_id=P");
+  const Sent del = jsonPost("/page/lead/mock/delete/", R"({"advertiser_id":"1234567890","lead_id":"X"})");
+  runCommandCases(
+      {
+          {.args = {"create", "--page-id=P"}, .sent = create, .out = dataOut, .reply = Reply::ok(data)},
+          {.args = {"create", "--page-id=P", "--human"},
+           .sent = create,
+           .out = metaLine,
+           .err = "lead_data fields:\n  email = a@b\n  n = 1e+06\n  x = <nil>\n  m = map[a:[true] b:1]\n",
+           .reply = Reply::ok(data)},
+          {.args = {"create", "--page-id=P"}, .sent = create, .out = "{}\n"},
+          {.args = {"create", "--page-id=P", "--human"}, .sent = create},
+          {.args = {"get", "--page-id=P"}, .sent = get, .out = dataOut, .reply = Reply::ok(data)},
+          {.args = {"get", "--page-id=P", "--human"}, .sent = get, .out = metaLine, .reply = Reply::ok(data)},
+          {.args = {"delete", "--lead-id=X"}, .sent = del, .out = "{}\n"},
+          {.args = {"delete", "--lead-id=X", "--human"}, .sent = del, .err = "deleted lead_id=X\n"},
+          // The delete answer's data must be an object (or null).
+          {.args = {"delete", "--lead-id=X"},
+           .sent = del,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal array into Go value of type LeadMockDeleteResponse\n",
+           .reply = Reply::ok("[1]")},
+      },
+      {.prefix = {"page", "lead-mock"}});
 }
 
 TEST(PageDryRuns, TypedBodiesWithoutChecks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::map<std::string, std::string> env;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
-      {{"lead-mock", "create"}, {{"QUAZEL_ADVERTISER_ID", ""}}, "{}\n"},
-      {{"lead-mock", "create", "--page-id=<&>", "--lead-source=INSTANT_FORM"},
-       {},
-       "{\n  \"lead_source\": \"INSTANT_FORM\",\n  \"advertiser_id\": \"1234567890\",\n  \"page_id\": "
-       "\"\\u003c\\u0026\\u003e\"\n}\n"},
-      {{"lead-mock", "delete", "--lead-id="}, {{"QUAZEL_ADVERTISER_ID", ""}}, "{\n  \"lead_id\": \"\"\n}\n"},
-      {{"library", "transfer", "--bc-id=", "--request-id=R"},
-       {{"QUAZEL_ADVERTISER_ID", ""}},
-       "{\n  \"advertiser_id\": \"\",\n  \"bc_id\": \"\",\n  \"request_id\": \"R\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-    ApiEnv env;
-    std::vector<std::string> args = {"page"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    args.push_back("--dry-run");
-    auto r = env.run(args, "", c.env);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
-  // A dry run still needs the marketing token.
-  ApiEnv env;
-  auto r = env.run({"page", "lead-mock", "create", "--dry-run"}, "", {{"QUAZEL_ACCESS_TOKEN", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.starts_with("Error: QZCLI_TOKEN_MISSING")) << r.err;
+  const std::map<std::string, std::string> noAdvertiser = {{"QUAZEL_ADVERTISER_ID", ""}};
+  runCommandCases(
+      {
+          {.args = {"lead-mock", "create"}, .out = "{}\n", .err = kBodyBanner, .env = noAdvertiser},
+          {.args = {"lead-mock", "create", "--page-id=<&>", "--lead-source=INSTANT_FORM"},
+           .out = "{\n  \"lead_source\": \"INSTANT_FORM\",\n  \"advertiser_id\": \"1234567890\",\n  \"page_id\": "
+                  "\"\\u003c\\u0026\\u003e\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"lead-mock", "delete", "--lead-id="},
+           .out = "{\n  \"lead_id\": \"\"\n}\n",
+           .err = kBodyBanner,
+           .env = noAdvertiser},
+          {.args = {"library", "transfer", "--bc-id=", "--request-id=R"},
+           .out = "{\n  \"advertiser_id\": \"\",\n  \"bc_id\": \"\",\n  \"request_id\": \"R\"\n}\n",
+           .err = kBodyBanner,
+           .env = noAdvertiser},
+          // A dry run still needs the marketing token.
+          {.args = {"lead-mock", "create"}, .status = 1, .err = tokenMissing(kTestAdvertiser),
+           .env = {{"QUAZEL_ACCESS_TOKEN", ""}}},
+      },
+      {.prefix = {"page"}, .suffix = {"--dry-run"}});
 }
 
 TEST(PageLibraryTransfer, RequestIDIsAnnouncedBeforeTheDryRunAndSent) {
@@ -239,10 +215,14 @@ TEST(PageLibraryTransfer, RequestIDIsAnnouncedBeforeTheDryRunAndSent) {
   EXPECT_EQ(r.status, 1);
   const std::string failedID = announcedID(r.err, true);
   EXPECT_EQ(r.err, announcement(failedID) + "Error: missing required fields: [advertiser_id]\n");
-  r = env.run({"page", "library", "transfer", "--bc-id=B", "--request-id=R"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "{\n  \"library_id\": \"NEW\"\n}\n");
+}
+
+// A given request id is sent as it is, without announcing it.
+TEST(PageLibraryTransfer, GivenRequestIDIsNotAnnounced) {
+  runCommandCases({{.args = {"page", "library", "transfer", "--bc-id=B", "--request-id=R"},
+                    .sent = jsonPost("/page/library/transfer/", R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"R"})"),
+                    .out = "{\n  \"library_id\": \"NEW\"\n}\n",
+                    .reply = Reply::ok(R"({"library_id":"NEW"})")}});
 }
 
 }  // namespace QZ_TU

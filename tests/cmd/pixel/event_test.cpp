@@ -22,64 +22,55 @@ const std::vector<std::string> kStats = {"pixel", "event-stats"};
 const std::vector<std::string> kInstant = {"pixel", "instant-page-event"};
 
 TEST(PixelEventWrite, RequestsAndBothModes) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string path, body, humanErr;
-  };
   const std::string adv = R"({"advertiser_id":")" + kAdv + R"(",)";
-  const std::vector<Case> cases = {
-      {with(kUpdate, {"--event-id=E1", "--event-name=Cart"}), "/pixel/event/update/",
-       adv + R"("event_id":"E1","event_name":"Cart"})", "pixel event updated\n"},
-      {with(kUpdate, {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50"}),
-       "/pixel/event/update/", adv + R"("event_id":"E1","event_name":"Cart","currency":"USD","currency_value":"5.50"})",
-       "pixel event updated\n"},
-      {with(kDelete, {"--event-id=E1"}), "/pixel/event/delete/", adv + R"("event_id":"E1"})", "pixel event deleted\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
-    ApiEnv env;
-    env.server().on(c.path, Reply::ok(R"({"done":true})"));
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"done\": true\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.path, c.path);
-    EXPECT_EQ(req.body, c.body);
-    r = env.run(with(c.args, {"--human"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.humanErr);
-    // a successful answer without data fails
-    env.server().on(c.path, okWithoutData());
-    r = env.run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: decode response: unexpected end of JSON input\n");
-  }
+  const Sent cart = jsonPost("/pixel/event/update/", adv + R"("event_id":"E1","event_name":"Cart"})");
+  const Sent cartPriced = jsonPost("/pixel/event/update/",
+                               adv + R"("event_id":"E1","event_name":"Cart","currency":"USD","currency_value":"5.50"})");
+  const Sent del = jsonPost("/pixel/event/delete/", adv + R"("event_id":"E1"})");
+  const std::string done = "{\n  \"done\": true\n}\n";
+  // A successful answer without data fails.
+  const std::string noData = "Error: decode response: unexpected end of JSON input\n";
+  runCommandCases(
+      {
+          {.args = with(kUpdate, {"--event-id=E1", "--event-name=Cart"}), .sent = cart, .out = done},
+          {.args = with(kUpdate, {"--event-id=E1", "--event-name=Cart", "--human"}),
+           .sent = cart,
+           .err = "pixel event updated\n"},
+          {.args = with(kUpdate, {"--event-id=E1", "--event-name=Cart"}),
+           .sent = cart,
+           .status = 1,
+           .err = noData,
+           .reply = okWithoutData()},
+          {.args = with(kUpdate, {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50"}),
+           .sent = cartPriced,
+           .out = done},
+          {.args = with(kUpdate,
+                        {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50", "--human"}),
+           .sent = cartPriced,
+           .err = "pixel event updated\n"},
+          {.args = with(kUpdate, {"--event-id=E1", "--event-name=Cart", "--currency=USD", "--currency-value=5.50"}),
+           .sent = cartPriced,
+           .status = 1,
+           .err = noData,
+           .reply = okWithoutData()},
+          {.args = with(kDelete, {"--event-id=E1"}), .sent = del, .out = done},
+          {.args = with(kDelete, {"--event-id=E1", "--human"}), .sent = del, .err = "pixel event deleted\n"},
+          {.args = with(kDelete, {"--event-id=E1"}), .sent = del, .status = 1, .err = noData, .reply = okWithoutData()},
+      },
+      {.reply = Reply::ok(R"({"done":true})")});
 }
 
 TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string out;
-  };
   const std::string adv = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n";
-  const std::vector<Case> cases = {
-      {with(kUpdate, {"--event-id=", "--event-name=<Cart>", "--dry-run"}),
-       adv + "  \"event_id\": \"\",\n  \"event_name\": \"\\u003cCart\\u003e\"\n}\n"},
-      {with(kUpdate, {"--event-id=E", "--event-name=", "--currency-value=1.5", "--dry-run"}),
-       adv + "  \"event_id\": \"E\",\n  \"event_name\": \"\",\n  \"currency_value\": \"1.5\"\n}\n"},
-      {with(kDelete, {"--event-id=", "--dry-run"}), adv + "  \"event_id\": \"\"\n}\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    auto r = env.run(c.args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, kBodyBanner);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_TRUE(env.server().requests().empty());
-  }
+  runCommandCases({
+      {.args = with(kUpdate, {"--event-id=", "--event-name=<Cart>", "--dry-run"}),
+       .out = adv + "  \"event_id\": \"\",\n  \"event_name\": \"\\u003cCart\\u003e\"\n}\n",
+       .err = kBodyBanner},
+      {.args = with(kUpdate, {"--event-id=E", "--event-name=", "--currency-value=1.5", "--dry-run"}),
+       .out = adv + "  \"event_id\": \"E\",\n  \"event_name\": \"\",\n  \"currency_value\": \"1.5\"\n}\n",
+       .err = kBodyBanner},
+      {.args = with(kDelete, {"--event-id=", "--dry-run"}), .out = adv + "  \"event_id\": \"\"\n}\n", .err = kBodyBanner},
+  });
   runRefusals({}, {
       {with(kUpdate, {"--event-id=", "--event-name=n"}), "event_id is required"},
       {with(kUpdate, {"--event-id=E", "--event-name="}), "event_name is required"},
@@ -88,86 +79,79 @@ TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
 }
 
 TEST(PixelEventStats, QueryChecksAndBothModes) {
-  const std::string range = "date_range=%7B%22start_date%22%3A%222025-01-01%22%2C%22end_date%22%3A%222025-01-07%22%7D";
-  for (const auto& ids : std::vector<std::vector<std::string>>{{"--pixel-id=P1", "--pixel-id=P2"}, {"--pixel-id=P1,P2"}}) {
-    ApiEnv env;
-    env.server().on("/pixel/event/stats/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(with(with(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-07"}), ids));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "GET");
-    EXPECT_EQ(req.raw_query, "advertiser_id=" + kAdv + "&" + range + "&pixel_ids=%5B%22P1%22%2C%22P2%22%5D");
-  }
-  runRefusals({}, {
-      {with(kStats, {"--start-date=2025-01-01", "--end-date=", "--pixel-id=P1"}),
-       "date_range.start_date and date_range.end_date are required"},
-      {with(kStats, {"--start-date=2025-01-01", "--end-date=2025-01-02", "--pixel-id="}),
-       "pixel_ids is required (at least 1)"},
-  });
-
-  ApiEnv env;
-  env.server().on("/pixel/event/stats/", Reply::ok(R"({"list":[{"pixel_id":"P1","statistics":[
+  const Sent both = getQuery("/pixel/event/stats/", "advertiser_id=" + kAdv +
+                               "&date_range=%7B%22start_date%22%3A%222025-01-01%22%2C%22end_date%22%3A%222025-01-07%22%"
+                               "7D&pixel_ids=%5B%22P1%22%2C%22P2%22%5D");
+  const Sent one = getQuery("/pixel/event/stats/", "advertiser_id=" + kAdv +
+                              "&date_range=%7B%22start_date%22%3A%22a%22%2C%22end_date%22%3A%22b%22%7D&pixel_ids=%5B%22P1%22%5D");
+  runCommandCases(
+      {
+          {.args = {"--start-date=2025-01-01", "--end-date=2025-01-07", "--pixel-id=P1", "--pixel-id=P2"},
+           .sent = both,
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--start-date=2025-01-01", "--end-date=2025-01-07", "--pixel-id=P1,P2"},
+           .sent = both,
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--start-date=2025-01-01", "--end-date=", "--pixel-id=P1"},
+           .status = 1,
+           .err = "Error: date_range.start_date and date_range.end_date are required\n"},
+          {.args = {"--start-date=2025-01-01", "--end-date=2025-01-02", "--pixel-id="},
+           .status = 1,
+           .err = "Error: pixel_ids is required (at least 1)\n"},
+          {.args = {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"},
+           .sent = one,
+           .out = "pixel=P1\n"
+                  "  COMPLETE_PAYMENT         attributed=5 preview=1 total=9 (browser=6 server=3)\n"
+                  "  A_VERY_LONG_CUSTOM_EVENT_NAME attributed=0 preview=0 total=1 (browser=0 server=0)\n"
+                  "pixel=P2\n",
+           .reply = Reply::ok(R"({"list":[{"pixel_id":"P1","statistics":[
       {"pixel_event_type":"COMPLETE_PAYMENT","custom_event_type":"ignored","attributed_count":5,"preview_count":1,
        "total_count":9,"browser_event_total_count":6,"server_event_total_count":3},
-      {"custom_event_type":"A_VERY_LONG_CUSTOM_EVENT_NAME","total_count":1}]},{"pixel_id":"P2"}]})"));
-  auto r = env.run(with(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "pixel=P1\n"
-            "  COMPLETE_PAYMENT         attributed=5 preview=1 total=9 (browser=6 server=3)\n"
-            "  A_VERY_LONG_CUSTOM_EVENT_NAME attributed=0 preview=0 total=1 (browser=0 server=0)\n"
-            "pixel=P2\n");
-  EXPECT_EQ(r.err, "");
-  env.server().on("/pixel/event/stats/", Reply::ok(R"({"list":[]})"));
-  r = env.run(with(kStats, {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no pixel stats returned\n");
+      {"custom_event_type":"A_VERY_LONG_CUSTOM_EVENT_NAME","total_count":1}]},{"pixel_id":"P2"}]})")},
+          {.args = {"--start-date=a", "--end-date=b", "--pixel-id=P1", "--human"},
+           .sent = one,
+           .err = "no pixel stats returned\n"},
+      },
+      {.prefix = kStats, .reply = Reply::ok(R"({"list":[]})")});
 }
 
 TEST(PixelInstantPageEvent, QueryChecksAndBothModes) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string query;
+  auto get = [](const std::string& rawQuery) {
+    return Sent{.method = "GET", .path = "/pixel/instant_page/event/", .raw_query = rawQuery};
   };
   const std::string adv = "advertiser_id=" + kAdv + "&";
   const std::string rest = "objective_type=CONVERSIONS&optimization_goal=CONVERT";
-  const std::vector<Case> cases = {
-      {{}, adv + rest},
-      {{"--is-retargeting"}, adv + "is_retargeting=true&" + rest},
-      {{"--is-retargeting=false"}, adv + "is_retargeting=false&" + rest},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/pixel/instant_page/event/", Reply::ok(R"({"list":[]})"));
-    auto r = env.run(with(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT"}), c.args));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(env.server().only().raw_query, c.query);
-  }
-  runRefusals({}, {
-      {with(kInstant, {"--objective-type=", "--optimization-goal=CONVERT"}), "objective_type is required"},
-      {with(kInstant, {"--objective-type=X", "--optimization-goal="}), "optimization_goal is required"},
-  });
-
-  ApiEnv env;
-  env.server().on("/pixel/instant_page/event/", Reply::ok(R"({"list":[
+  const std::vector<std::string> goal = {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT"};
+  runCommandCases(
+      {
+          {.args = goal, .sent = get(adv + rest), .out = "{\n  \"list\": []\n}\n"},
+          {.args = with(goal, {"--is-retargeting"}),
+           .sent = get(adv + "is_retargeting=true&" + rest),
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = with(goal, {"--is-retargeting=false"}),
+           .sent = get(adv + "is_retargeting=false&" + rest),
+           .out = "{\n  \"list\": []\n}\n"},
+          {.args = {"--objective-type=", "--optimization-goal=CONVERT"},
+           .status = 1,
+           .err = "Error: objective_type is required\n"},
+          {.args = {"--objective-type=X", "--optimization-goal="}, .status = 1, .err = "Error: optimization_goal is required\n"},
+          {.args = with(goal, {"--human"}),
+           .sent = get(adv + rest),
+           .out = "LEAD\n"
+                  "SHOP  CONVERSIONS/CONVERT -> [BUTTON]\n"
+                  "SHOP  CONVERSIONS/CLICK -> [BUTTON FORM]\n",
+           .reply = Reply::ok(R"({"list":[
       {"business_type":"LEAD"},
       {"business_type":"SHOP","instant_page_events":{"objective_types":[
         {"objective_type":"CONVERSIONS","optimization_goals":[
           {"optimization_goal":"CONVERT","optimization_events":["BUTTON"]},
           {"optimization_goal":"CLICK","optimization_events":["BUTTON","FORM"]}]}]}},
-      {"business_type":"EMPTY","instant_page_events":{}}]})"));
-  auto r = env.run(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "LEAD\n"
-            "SHOP  CONVERSIONS/CONVERT -> [BUTTON]\n"
-            "SHOP  CONVERSIONS/CLICK -> [BUTTON FORM]\n");
-  EXPECT_EQ(r.err, "");
-  env.server().on("/pixel/instant_page/event/", Reply::ok(R"({"list":[]})"));
-  r = env.run(with(kInstant, {"--objective-type=CONVERSIONS", "--optimization-goal=CONVERT", "--human"}));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no instant page events for this objective/goal\n");
+      {"business_type":"EMPTY","instant_page_events":{}}]})")},
+          {.args = with(goal, {"--human"}),
+           .sent = get(adv + rest),
+           .err = "no instant page events for this objective/goal\n"},
+      },
+      {.prefix = kInstant, .reply = Reply::ok(R"({"list":[]})")});
 }
 
 }  // namespace QZ_TU

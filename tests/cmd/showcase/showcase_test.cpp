@@ -73,12 +73,8 @@ TEST(Showcase, LocalChecks) {
 }
 
 TEST(Showcase, GuardComesBeforeTheFlags) {
-  ApiEnv env;
-  auto r = env.run({"showcase", "product-get", "--identity-id=", "--identity-type=", "--region-codes="}, "",
-                   {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, kAdvertiserGuard);
-  EXPECT_TRUE(env.server().requests().empty());
+  runRefusals({"showcase", "product-get"}, {{{"--identity-id=", "--identity-type=", "--region-codes="}, kAdvertiserRequired}},
+              {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(Showcase, HumanLayouts) {
@@ -109,18 +105,23 @@ TEST(Showcase, HumanLayouts) {
 }
 
 TEST(Showcase, PriceMustBeTextAndErrorsPassThrough) {
-  ApiEnv env;
-  env.server().on("/showcase/product/get/", Reply::ok(R"({"showcase_products":[{"min_price":1.5}]})"));
-  auto r = env.run(product({"--region-codes=US"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal number into Go struct field "))
-      << r.err;
-
-  env.server().on("/showcase/region/get/", Reply::apiError(40002, "no showcase"));
-  r = env.run({"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER", "--human"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"no showcase\" request_id=rid-1\n");
+  runCommandCases({
+      {.args = product({"--region-codes=US"}),
+       .sent = Sent{.method = "GET", .path = "/showcase/product/get/",
+                    .query = std::map<std::string, std::string>{{"advertiser_id", kAdv},
+                                                                {"identity_id", "I1"},
+                                                                {"identity_type", "QZ_USER"},
+                                                                {"region_codes", R"(["US"])"}}},
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number into Go struct field "
+              "ShowcaseProduct.showcase_products.min_price of type string\n",
+       .reply = Reply::ok(R"({"showcase_products":[{"min_price":1.5}]})")},
+      {.args = {"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER", "--human"},
+       .sent = getQuery("/showcase/region/get/", "advertiser_id=" + kAdv + "&identity_id=I&identity_type=QZ_USER"),
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"no showcase\" request_id=rid-1\n",
+       .reply = Reply::apiError(40002, "no showcase")},
+  });
 }
 
 }  // namespace QZ_TU

@@ -52,18 +52,17 @@ TEST(Store, Requests) {
 }
 
 TEST(StoreProductGet, NoAdvertiserNeeded) {
-  ApiEnv env;
-  env.server().on("/store/product/get/", Reply::ok("{}"));
-  auto r = env.run(productGet({"--ad-creation-eligible=ORDALA"}), "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  ASSERT_EQ(r.status, 0) << r.err;
-  auto req = env.server().only();
-  EXPECT_FALSE(req.hasQuery("advertiser_id"));
-  EXPECT_EQ(req.q("filtering"), R"({"ad_creation_eligible":"ORDALA"})");
-
-  r = env.run({"store", "list"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, kAdvertiserGuard);
-  EXPECT_EQ(env.server().requests().size(), 1u);
+  runCommandCases(
+      {
+          {.args = productGet({"--ad-creation-eligible=ORDALA"}),
+           .sent = Sent{.method = "GET",
+                        .path = "/store/product/get/",
+                        .query = std::map<std::string, std::string>{
+                            {"bc_id", "BC"}, {"store_id", "S"}, {"filtering", R"({"ad_creation_eligible":"ORDALA"})"}}},
+           .out = "{}\n"},
+          {.args = {"store", "list"}, .status = 1, .err = kAdvertiserGuard},
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(StoreProductGet, LocalChecks) {
@@ -103,18 +102,19 @@ TEST(Store, HumanLayouts) {
 }
 
 TEST(Store, DecodeFailureAndPlatformError) {
-  ApiEnv env;
-  env.server().on("/store/product/get/", Reply::ok(R"({"store_products":[{"historical_sales":"many"}]})"));
-  auto r = env.run(productGet({}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: json: cannot unmarshal string")) << r.err;
-
-  env.server().on("/store/list/", Reply::apiError(40100, "no access"));
-  r = env.run({"store", "list", "--human"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40100 message=\"no access\" request_id=rid-1\n");
+  runCommandCases({
+      {.args = productGet({}),
+       .sent = getQuery("/store/product/get/", "advertiser_id=" + kAdv + "&bc_id=BC&store_id=S"),
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+              "StoreProduct.store_products.historical_sales of type float64\n",
+       .reply = Reply::ok(R"({"store_products":[{"historical_sales":"many"}]})")},
+      {.args = {"store", "list", "--human"},
+       .sent = getQuery("/store/list/", "advertiser_id=" + kAdv),
+       .status = 1,
+       .err = "Error: quazel api error: code=40100 message=\"no access\" request_id=rid-1\n",
+       .reply = Reply::apiError(40100, "no access")},
+  });
 }
 
 }  // namespace QZ_TU
