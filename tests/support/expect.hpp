@@ -13,6 +13,10 @@ inline const std::string kAdvertiserRequired =
     "--advertiser-id=...`";
 inline const std::string kAdvertiserGuard = "Error: " + kAdvertiserRequired + "\n";
 
+// The error a command prints when no access token is configured, naming the advertiser in
+// the command that fetches one.
+std::string tokenMissing(const std::string& advertiser);
+
 // The request id announced on stderr ("" when the announcement is missing or malformed);
 // with atStart, the announcement must open stderr.
 std::string announcedID(const std::string& err, bool atStart = false);
