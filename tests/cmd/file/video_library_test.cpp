@@ -2,6 +2,7 @@
 
 #include "cmd/file/multipart_expect.hpp"
 #include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -114,7 +115,7 @@ TEST(FileVideoUpdate, PostsBodyInRecordOrderAndConfirmsOnStderr) {
 TEST(FileVideoUpdate, DryRunAfterChecks) {
   runDryRunCases({
       {{"file", "video", "update", "--video-id=v1", "--file-name=a&b"},
-       "DRY RUN: not calling Quazel. Body that would be sent:\n",
+       kBodyBanner,
        "{\n  \"advertiser_id\": \"1234567890\",\n  \"video_id\": \"v1\",\n  \"file_name\": \"a\\u0026b\"\n}\n"},
   });
   std::string wide;
