@@ -10,79 +10,81 @@ namespace QZ_TU {
 using namespace qz::test;
 
 constexpr const char* kPath = "/file/image/ad/upload/";
+const std::vector<std::string> kUpload = {"file", "image", "upload"};
 
-TEST(FileImageUpload, LocalFileByDefaultSendsComputedSignature) {
-  ApiEnv env;
-  const std::string path = env.dir().file("cover.jpg", "hello");
-  env.server().on(kPath, Reply::ok(R"({"image_id":"img-1","width":1280})"));
-  auto r = env.run({"file", "image", "upload", "--image-file", path, "--file-name", "cover-1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"image_id\": \"img-1\",\n  \"width\": 1280\n}\n");
-  EXPECT_EQ(r.err, "");
-  auto req = env.server().only();
-  EXPECT_EQ(req.path, kPath);
-  expectMultipart(req,
-                  {{"upload_type", "UPLOAD_BY_FILE"},
-                   {"advertiser_id", kTestAdvertiser},
-                   {"file_name", "cover-1"},
-                   {"image_signature", kHelloMD5}},
-                  {"image_file", "cover.jpg", "hello"});
+// The local file every multipart case below uploads, written as `name` in the test's folder.
+std::function<void(ApiEnv&)> hello(const std::string& name) {
+  return [name](ApiEnv& env) { env.dir().file(name, "hello"); };
 }
 
-TEST(FileImageUpload, GivenSignatureIsSentUnchangedAndFileNameLeftOutWhenEmpty) {
-  ApiEnv env;
-  const std::string path = env.dir().file("a.png", "hello");
-  env.server().on(kPath, Reply::ok(R"({"image_id":"img-1"})"));
-  auto r = env.run({"file", "image", "upload", "--upload-type=UPLOAD_BY_FILE", "--image-file", path,
-                    "--image-signature=not-checked"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  expectMultipart(env.server().only(),
-                  {{"upload_type", "UPLOAD_BY_FILE"}, {"advertiser_id", kTestAdvertiser}, {"image_signature", "not-checked"}},
-                  {"image_file", "a.png", "hello"});
-}
-
-TEST(FileImageUpload, PartFileNameIsTheLastPathElementAfterSlashOrBackslash) {
-  ApiEnv env;
-  // A Windows-style name is an ordinary file name here; only its last element is announced.
-  const std::string path = env.dir().file("C:\\media\\cover.jpg", "hello");
-  env.server().on(kPath, Reply::ok(R"({"image_id":"img-1"})"));
-  auto r = env.run({"file", "image", "upload", "--image-file", path});
-  ASSERT_EQ(r.status, 0) << r.err;
-  auto req = env.server().only();
-  ASSERT_FALSE(req.parts.empty());
-  EXPECT_EQ(req.parts.back().filename, "cover.jpg");
+TEST(FileImageUpload, LocalFileIsSentAsAMultipartForm) {
+  const std::string img1 = "{\n  \"image_id\": \"img-1\"\n}\n";
+  runCommandCases(
+      {
+          // by default: the signature is computed from the file
+          {.args = {"--image-file", "{dir}/cover.jpg", "--file-name", "cover-1"},
+           .sent = multipartPost(kPath,
+                                 {{"upload_type", "UPLOAD_BY_FILE"},
+                                  {"advertiser_id", kTestAdvertiser},
+                                  {"file_name", "cover-1"},
+                                  {"image_signature", kHelloMD5}},
+                                 {"image_file", "cover.jpg", "hello"}),
+           .out = "{\n  \"image_id\": \"img-1\",\n  \"width\": 1280\n}\n",
+           .reply = Reply::ok(R"({"image_id":"img-1","width":1280})"),
+           .setup = hello("cover.jpg")},
+          // a given signature is sent unchecked; an empty file name is left out
+          {.args = {"--upload-type=UPLOAD_BY_FILE", "--image-file", "{dir}/a.png", "--image-signature=not-checked"},
+           .sent = multipartPost(
+               kPath,
+               {{"upload_type", "UPLOAD_BY_FILE"}, {"advertiser_id", kTestAdvertiser}, {"image_signature", "not-checked"}},
+               {"image_file", "a.png", "hello"}),
+           .out = img1,
+           .setup = hello("a.png")},
+          // a Windows-style name is an ordinary file name here; only its last element is announced
+          {.args = {"--image-file", "{dir}/C:\\media\\cover.jpg"},
+           .sent = multipartPost(
+               kPath,
+               {{"upload_type", "UPLOAD_BY_FILE"}, {"advertiser_id", kTestAdvertiser}, {"image_signature", kHelloMD5}},
+               {"image_file", "cover.jpg", "hello"}),
+           .out = img1,
+           .setup = hello("C:\\media\\cover.jpg")},
+          // a file name of exactly 100 bytes passes
+          {.args = {"--image-file", "{dir}/a.jpg", "--file-name", std::string(100, 'n')},
+           .sent = multipartPost(kPath,
+                                 {{"upload_type", "UPLOAD_BY_FILE"},
+                                  {"advertiser_id", kTestAdvertiser},
+                                  {"file_name", std::string(100, 'n')},
+                                  {"image_signature", kHelloMD5}},
+                                 {"image_file", "a.jpg", "hello"}),
+           .out = "{}\n",
+           .reply = Reply::ok("{}"),
+           .setup = hello("a.jpg")},
+      },
+      {.prefix = kUpload, .reply = Reply::ok(R"({"image_id":"img-1"})"), .reply_path = kPath});
 }
 
 TEST(FileImageUpload, JSONModesSendSortedObjectsAndNeverOpenTheFile) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
-      {{"--upload-type=UPLOAD_BY_URL", "--image-url=https://x.test/a.png?a=1&b=2", "--file-name=n",
-        "--image-file=/no/such/file", "--image-signature=s", "--file-id=f"},
-       R"({"advertiser_id":"1234567890","file_name":"n","image_url":"https://x.test/a.png?a=1\u0026b=2","upload_type":"UPLOAD_BY_URL"})"},
-      {{"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=fid-1", "--image-file=/no/such/file"},
-       R"({"advertiser_id":"1234567890","file_id":"fid-1","upload_type":"UPLOAD_BY_FILE_ID"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(kPath, Reply::ok(R"({"image_id":"img-1"})"));
-    std::vector<std::string> args = {"file", "image", "upload"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto req = env.server().only();
-    EXPECT_EQ(req.path, kPath);
-    expectJSONPost(req, c.body);
-  }
+  const std::string img1 = "{\n  \"image_id\": \"img-1\"\n}\n";
+  runCommandCases(
+      {
+          {.args = {"--upload-type=UPLOAD_BY_URL", "--image-url=https://x.test/a.png?a=1&b=2", "--file-name=n",
+                    "--image-file=/no/such/file", "--image-signature=s", "--file-id=f"},
+           .sent = jsonPost(
+               kPath,
+               R"({"advertiser_id":"1234567890","file_name":"n","image_url":"https://x.test/a.png?a=1\u0026b=2","upload_type":"UPLOAD_BY_URL"})"),
+           .out = img1},
+          {.args = {"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=fid-1", "--image-file=/no/such/file"},
+           .sent = jsonPost(kPath, R"({"advertiser_id":"1234567890","file_id":"fid-1","upload_type":"UPLOAD_BY_FILE_ID"})"),
+           .out = img1},
+      },
+      {.prefix = kUpload, .reply = Reply::ok(R"({"image_id":"img-1"})"), .reply_path = kPath});
 }
 
 TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
   TempDir files;  // the files the cases name
   const std::string missing = (files.path() / "missing.jpg").string();
   const std::string ok = files.file("ok.jpg", "x");
-  runRefusals({"file", "image", "upload"}, {
+  runRefusals(kUpload, {
       {{"--upload-type=upload_by_url", "--image-url=u"},
        "upload_type \"upload_by_url\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID"},
       {{}, "image file path is required when upload_type=UPLOAD_BY_FILE"},
@@ -96,50 +98,45 @@ TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
   });
 }
 
-TEST(FileImageUpload, FileNameOfExactly100BytesPasses) {
-  ApiEnv env;
-  const std::string path = env.dir().file("a.jpg", "hello");
-  env.server().on(kPath, Reply::ok("{}"));
-  auto r = env.run({"file", "image", "upload", "--image-file", path, "--file-name", std::string(100, 'n')});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(env.server().only().part("file_name")->content, std::string(100, 'n'));
-}
-
 TEST(FileImageUpload, HumanLayout) {
-  struct Case {
-    std::string data, out;
-  };
-  const std::vector<Case> cases = {
-      {R"({"image_id":"img-1","width":1280,"height":720,"format":"jpeg","size":2048,"file_name":"cover","image_url":"https://cdn/x"})",
-       "image_id=img-1  1280x720  jpeg  carousel=<unset>  size=2048B\nfile_name=cover\nimage_url=https://cdn/x  (1h validity)\n"},
-      {R"({"image_id":"img-2","is_carousel_usable":false,"file_name":"","image_url":""})",
-       "image_id=img-2  0x0    carousel=false  size=0B\n"},
-      {R"({"image_id":"img-3","is_carousel_usable":true})", "image_id=img-3  0x0    carousel=true  size=0B\n"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on(kPath, Reply::ok(c.data));
-    auto r = env.run({"file", "image", "upload", "--upload-type=UPLOAD_BY_FILE_ID", "--file-id=f", "--human"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-  }
+  const Sent byFileId =
+      jsonPost(kPath, R"({"advertiser_id":"1234567890","file_id":"f","upload_type":"UPLOAD_BY_FILE_ID"})");
+  runCommandCases(
+      {
+          {.sent = byFileId,
+           .out = "image_id=img-1  1280x720  jpeg  carousel=<unset>  size=2048B\nfile_name=cover\n"
+                  "image_url=https://cdn/x  (1h validity)\n",
+           .reply = Reply::ok(
+               R"({"image_id":"img-1","width":1280,"height":720,"format":"jpeg","size":2048,"file_name":"cover","image_url":"https://cdn/x"})")},
+          {.sent = byFileId,
+           .out = "image_id=img-2  0x0    carousel=false  size=0B\n",
+           .reply = Reply::ok(R"({"image_id":"img-2","is_carousel_usable":false,"file_name":"","image_url":""})")},
+          {.sent = byFileId,
+           .out = "image_id=img-3  0x0    carousel=true  size=0B\n",
+           .reply = Reply::ok(R"({"image_id":"img-3","is_carousel_usable":true})")},
+      },
+      {.prefix = kUpload,
+       .suffix = {"--upload-type=UPLOAD_BY_FILE_ID", "--file-id=f", "--human"},
+       .reply_path = kPath});
 }
 
 TEST(FileImageUpload, PlatformErrorAndUndecodableAnswer) {
-  ApiEnv env;
-  const std::string path = env.dir().file("a.jpg", "hello");
-  env.server().on(kPath, Reply::apiError(40002, "image too large"));
-  auto r = env.run({"file", "image", "upload", "--image-file", path});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"image too large\" request_id=rid-1\n");
-  EXPECT_EQ(r.out, "");
-
-  env.server().on(kPath, Reply::ok(R"({"width":"wide"})"));
-  r = env.run({"file", "image", "upload", "--image-file", path});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.starts_with("Error: decode response: ")) << r.err;
-  EXPECT_EQ(r.out, "");
+  const Sent sent = multipartPost(
+      kPath, {{"upload_type", "UPLOAD_BY_FILE"}, {"advertiser_id", kTestAdvertiser}, {"image_signature", kHelloMD5}},
+      {"image_file", "a.jpg", "hello"});
+  runCommandCases(
+      {
+          {.sent = sent,
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"image too large\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "image too large")},
+          {.sent = sent,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal string into Go struct field "
+                  "ImageUploadResponse.width of type int64\n",
+           .reply = Reply::ok(R"({"width":"wide"})")},
+      },
+      {.prefix = kUpload, .suffix = {"--image-file", "{dir}/a.jpg"}, .reply_path = kPath, .setup = hello("a.jpg")});
 }
 
 }  // namespace QZ_TU

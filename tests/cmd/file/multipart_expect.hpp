@@ -5,7 +5,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "support/cases.hpp"
 #include "support/fake_quazel.hpp"
 
 namespace qz::test {
@@ -46,6 +49,21 @@ inline void expectJSONPost(const Request& req, const std::string& body) {
   EXPECT_EQ(req.header("Content-Type"), "application/json");
   EXPECT_TRUE(req.parts.empty());
   EXPECT_EQ(req.body, body);
+}
+
+// For command cases: an upload to `path` as a multipart form of exactly these text fields, in
+// this order, followed by the one file part (sent as application/octet-stream).
+inline Sent multipartPost(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const FilePartExpect& file) {
+  std::vector<Part> parts;
+  for (const auto& [name, value] : fields) parts.push_back({name, "", "", value});
+  parts.push_back({file.field, file.filename, "application/octet-stream", file.content});
+  return {.method = "POST", .path = path, .parts = parts};
+}
+
+// For command cases: a POST to `path` with this JSON body, byte for byte.
+inline Sent jsonPost(const std::string& path, const std::string& body) {
+  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
 }
 
 }  // namespace qz::test
