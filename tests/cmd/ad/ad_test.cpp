@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -195,32 +196,7 @@ TEST(AdGet, GuardsComeFirstAndPlatformErrorPassesThrough) {
        .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
       {.args = {"ad", "get"},
        .status = 1,
-       .err = "Error: QZCLI_TOKEN_MISSING: Quazel access token not configured.\n"
-              "\n"
-              "qzcli does NOT obtain tokens itself — it consumes tokens issued by Orvane (orvcli).\n"
-              "Bridge protocol:\n"
-              "\n"
-              "  1. Run orvcli to fetch a token for this ad account:\n"
-              "\n"
-              "       orvcli project account-token \\\n"
-              "         --customer-project-id=<CUSTOMER_PROJECT_ID> \\\n"
-              "         --account-id=1234567890\n"
-              "\n"
-              "     If <CUSTOMER_PROJECT_ID> is unknown, list projects first:\n"
-              "       orvcli project list\n"
-              "\n"
-              "  2. Extract .access_token from orvcli's stdout JSON, then either pass per-call:\n"
-              "\n"
-              "       qzcli --token=<TOKEN> ... (your original qzcli command)\n"
-              "\n"
-              "     or persist it for this session/host:\n"
-              "\n"
-              "       qzcli auth set --token=<TOKEN>\n"
-              "\n"
-              "  3. Re-run the original qzcli command.\n"
-              "\n"
-              "(orvcli also writes ~/.orvcli/ad_tokens.json with the same data; you may read\n"
-              " that file directly instead of parsing orvcli's stdout.)\n",
+       .err = tokenMissing("1234567890"),
        .env = {{"QUAZEL_ACCESS_TOKEN", ""}}},
       {.args = {"ad", "get"},
        .sent = kOnlyAdvertiser,
