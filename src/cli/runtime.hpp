@@ -204,7 +204,8 @@ decltype(auto) unwrapped(T&& v) {
 // layout that needs the answer's raw data as well takes the answer whole in place of the
 // response. An endpoint that answers with its raw data alone (Result<core::Data>) has
 // `Human(request)` (or `Human(ctx, request)`). As with Answered, `Send` reads nothing of the
-// answer.
+// answer. `Send` may take the request as non-const: an upload whose request holds the file it
+// has read sends what was read.
 //
 //   constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
 //   QZ_COMMAND(deleteCmd, {..., .run = cli::Requested<build, api::x::Delete, human, kDry>,
