@@ -113,6 +113,12 @@ Status dryRunNode(std::string_view banner, const json::Node& request, DryRunStyl
   return output::PrintLine(std::move(text));
 }
 
+Status dryRunText(std::string_view banner, std::string_view text) {
+  io::errln(banner);
+  io::out(text);
+  return {};
+}
+
 Status dryRunAs(const DryRunForm& form, json::Node request) {
   if (!form.secrets.empty()) request = maskSecrets(std::move(request), form.secrets);
   return dryRunNode(form.banner, request, form.style);

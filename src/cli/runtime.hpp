@@ -142,16 +142,50 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
 // How a command's dry run shows the request it would send: the flag that asks for it, the
 // banner, the style of the record and the secrets it carries, printed masked by `auth show`'s
 // rule (text members named by key, or by a path "parent.key" inside an object member).
+// - `show` (made by dryRunShows) prints something made from the request instead of the record.
+// - `beforeSession` makes the dry run from the flags alone, before the session is opened: it
+//   reads no settings, so it needs no token and a damaged credentials file does not stop it.
+struct DryRunForm;
+using DryRunShow = Status (*)(const DryRunForm& form, const void* request);
 struct DryRunForm {
   FlagKey flag;
   std::string_view banner = kDryRunBody;
   DryRunStyle style = DryRunStyle::Escaped;
   std::span<const std::string_view> secrets = {};
+  DryRunShow show = nullptr;
+  bool beforeSession = false;
 };
 // The form of a command that has no dry run.
 inline constexpr DryRunForm kNoDryRun{.flag = nullptr};
 // The dry run of a request, as its form says.
 Status dryRunAs(const DryRunForm& form, json::Node request);
+// The banner and a newline on stderr, then `text` on stdout as it is.
+Status dryRunText(std::string_view banner, std::string_view text);
+
+namespace detail {
+template <class F>
+struct ShownRequest;
+template <class R, class Req>
+struct ShownRequest<R (*)(const Req&)> {
+  using type = Req;
+};
+template <auto Show>
+Status showRequest(const DryRunForm& form, const void* request) {
+  const auto shown = Show(*static_cast<const typename ShownRequest<decltype(Show)>::type*>(request));
+  if constexpr (std::is_convertible_v<decltype(shown), std::string_view>) return dryRunText(form.banner, shown);
+  else return dryRunAs(form, json::toNode(shown));
+}
+}  // namespace detail
+
+// The `show` of a dry run that prints `Show(request)` in place of the request: a text, written
+// as it is after the banner, or a projection (a record), printed as the form prints a record.
+//   std::string dryText(const api::x::UploadRequest& r) {
+//     return gofmt::sprintf("would upload file %s\n", r.FilePath);
+//   }
+//   constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .banner = cli::kDryRunUpload,
+//                                  .show = cli::dryRunShows<dryText>};
+template <auto Show>
+inline constexpr DryRunShow dryRunShows = &detail::showRequest<Show>;
 
 namespace detail {
 template <class T>
@@ -167,36 +201,84 @@ decltype(auto) unwrapped(T&& v) {
 
 // The run function of a command that is one request record, sent once, and its answer. The
 // runtime opens the session the descriptor names, and `Build(ctx, session)` makes the request
-// (a record, or Result<record>). With Dry.flag given, the dry run prints the record instead of
-// sending it. Else `Send(session.client, request)` sends it and the answer is printed: the raw
-// `data` in JSON mode, or in human mode `Human(request, response)` (or `Human(ctx, request,
-// response)`). An endpoint that answers with its raw data alone (Result<core::Data>) has
+// (a record, or Result<record>). With Dry.flag given, the dry run prints the record (or what the
+// form's `show` makes of it) instead of sending it; a form marked `beforeSession` has
+// `Build(ctx)` make the request and the dry run before the session is opened. Else
+// `Send(session.client, request)` sends it and the answer is printed: the raw `data` in JSON
+// mode, or in human mode `Human(request, response)` (or `Human(ctx, request, response)`). A
+// layout that needs the answer's raw data as well takes the answer whole in place of the
+// response. An endpoint that answers with its raw data alone (Result<core::Data>) has
 // `Human(request)` (or `Human(ctx, request)`). As with Answered, `Send` reads nothing of the
-// answer.
+// answer. `Send` may take the request as non-const: an upload whose request holds the file it
+// has read sends what was read.
 //
 //   constexpr cli::DryRunForm kDry{.flag = kDryRun, .style = cli::DryRunStyle::Plain};
 //   QZ_COMMAND(deleteCmd, {..., .run = cli::Requested<build, api::x::Delete, human, kDry>,
 //                           .access = cli::Access::Client});
-template <auto Build, auto Send, auto Human, const DryRunForm& Dry>
-Status Requested(Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto session, Open(ctx));
-  auto built = Build(ctx, session);
-  if constexpr (detail::IsResult<decltype(built)>::value) {
+namespace detail {
+// Whether a human layout can be called with `Last` after the arguments `Before`.
+template <auto Human, class Last, class... Before>
+inline constexpr bool humanTakes = std::is_invocable_v<decltype(Human), const Ctx&, const Before&..., const Last&> ||
+                                   std::is_invocable_v<decltype(Human), const Before&..., const Last&>;
+// Whether the layout takes the answer A whole rather than its response.
+template <auto Human, class A, class Req>
+consteval bool takesAnswer() {
+  if constexpr (std::is_same_v<A, core::Data>) return false;
+  else return !humanTakes<Human, decltype(A::response), Req> && humanTakes<Human, A, Req>;
+}
+template <class T>
+Status builtOK(T& built) {
+  if constexpr (IsResult<T>::value) {
     if (!built) return std::unexpected(std::move(built).error());
   }
-  const auto& request = detail::unwrapped(built);
-  if constexpr (static_cast<bool>(Dry.flag)) {
-    if (ctx.boolean(Dry.flag)) return dryRunAs(Dry, json::toNode(request));
-  }
-  const core::AnswerUse use(detail::modeReads(ctx),
-                            detail::AnswerRecords<decltype(Send(session.client, request))>::type());
+  return {};
+}
+template <const DryRunForm& Dry, class Req>
+Status dryRunOf(const Req& request) {
+  if constexpr (Dry.show != nullptr) return Dry.show(Dry, &request);
+  else return dryRunAs(Dry, json::toNode(request));
+}
+// Sends the request and prints the answer.
+template <auto Send, auto Human, class Req>
+Status sendRequest(Ctx& ctx, Session& session, Req& request) {
+  using Sent = decltype(Send(session.client, request));
+  constexpr bool whole = takesAnswer<Human, typename Sent::value_type, Req>();
+  const core::AnswerUse use(whole && ctx.human() ? core::Reads::Both : detail::modeReads(ctx),
+                            detail::AnswerRecords<Sent>::type());
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
   if constexpr (std::is_same_v<decltype(answer), core::Data>) {
     if (!ctx.human()) return output::PrintRawJSON(answer);
-    return detail::callHuman<Human>(ctx, request);
-  } else {
+    return detail::callHuman<Human>(ctx, std::as_const(request));
+  } else if constexpr (whole) {
     return detail::printAnswer(ctx, std::move(answer),
-                               [&](const auto& a) { return detail::callHuman<Human>(ctx, request, a.response); });
+                               [&](const auto& a) { return detail::callHuman<Human>(ctx, std::as_const(request), a); });
+  } else {
+    return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) {
+      return detail::callHuman<Human>(ctx, std::as_const(request), a.response);
+    });
+  }
+}
+}  // namespace detail
+
+template <auto Build, auto Send, auto Human, const DryRunForm& Dry>
+Status Requested(Ctx& ctx) {
+  if constexpr (Dry.beforeSession) {
+    static_assert(static_cast<bool>(Dry.flag), "a dry run made before the session has a flag");
+    auto built = Build(ctx);
+    QZ_TRY(detail::builtOK(built));
+    auto& request = detail::unwrapped(built);
+    if (ctx.boolean(Dry.flag)) return detail::dryRunOf<Dry>(request);
+    QZ_TRY_ASSIGN(auto session, Open(ctx));
+    return detail::sendRequest<Send, Human>(ctx, session, request);
+  } else {
+    QZ_TRY_ASSIGN(auto session, Open(ctx));
+    auto built = Build(ctx, session);
+    QZ_TRY(detail::builtOK(built));
+    auto& request = detail::unwrapped(built);
+    if constexpr (static_cast<bool>(Dry.flag)) {
+      if (ctx.boolean(Dry.flag)) return detail::dryRunOf<Dry>(request);
+    }
+    return detail::sendRequest<Send, Human>(ctx, session, request);
   }
 }
 

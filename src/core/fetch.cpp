@@ -1,11 +1,13 @@
 #include "core/fetch.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
 #include "core/client.hpp"
 #include "core/curl_loader.hpp"
+#include "core/fsutil.hpp"
 #include "core/terminal.hpp"
 
 namespace qz::core {
@@ -114,6 +116,18 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   }
   if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
   return st.written;
+}
+
+Result<int64_t> FetchToFile(std::string_view url, const std::string& out) {
+  int64_t total = 0;
+  QZ_TRY(fsutil::writeFileAtomicWith(out, 0644, [&](int fd) -> Status {
+    QZ_TRY_ASSIGN(total, Fetch(url, [&](std::string_view chunk) -> Status {
+                    if (!fsutil::writeAll(fd, chunk)) return std::unexpected(fsutil::pathError("write", out, errno));
+                    return {};
+                  }));
+    return {};
+  }));
+  return total;
 }
 
 }  // namespace qz::core

@@ -23,4 +23,9 @@ using FetchSink = std::function<Status(std::string_view chunk)>;
 // terminal (terminal::safe).
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs = 300000);
 
+// Fetch of `url` streamed into the file `out` (mode 0644) through the atomic writer, which
+// replaces the file only when the whole fetch succeeded; "write PATH: <reason>" when a write
+// fails. Returns the number of bytes written.
+Result<int64_t> FetchToFile(std::string_view url, const std::string& out);
+
 }  // namespace qz::core

@@ -77,23 +77,24 @@ struct GetTokenInfoResponse {
 QZ_JSON(GetTokenInfoResponse, app_id, creator_id, scope)
 
 // An answer that issues a token: the raw `data` is kept even when it does not fit the record
-// (`decoded` then holds "decode response: %w"), so that a token the platform issued from a
-// single-use code is never lost.
+// (`decoded` then holds "decode response: %w" and the record is empty), so that a token the
+// platform issued from a single-use code is never lost.
 template <class T>
-struct Issued {
-  core::Answer<T> answer;
+struct Issued : core::Answer<T> {
   Status decoded;
 };
 
-// Validate, post without a token, and keep the raw data whether or not it decodes.
+// Validate, post without a token, and keep the raw data whether or not it decodes. An answer
+// without `data` has nothing to keep: "decode response: unexpected end of JSON input".
 template <class Resp, class Req>
 Result<Issued<Resp>> issueToken(const core::Client& c, std::string_view path, const Req& req) {
   QZ_TRY(req.Validate());
   QZ_TRY_ASSIGN(core::Data raw, c.PostNoAuth(path, json::marshal(req)));
   Issued<Resp> out;
-  out.answer.raw = std::move(raw);
-  if (auto st = json::decodeInto(out.answer.raw, out.answer.response); !st) {
-    out.answer.response = Resp{};
+  out.raw = std::move(raw);
+  if (auto st = json::decodeInto(out.raw, out.response); !st) {
+    if (out.raw.empty()) return failWrap("decode response", st.error());
+    out.response = Resp{};
     out.decoded = failWrap("decode response", st.error());
   }
   return out;

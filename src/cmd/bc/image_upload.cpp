@@ -1,13 +1,10 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
 namespace image_upload {
-
-using cli::FlagKind;
 
 constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
 constexpr cli::Flag kImageFile{.name = "image-file", .usage = "Path of the certificate image (JPG, JPEG or PNG, at most 10 MB)", .required = true};
@@ -28,18 +25,18 @@ Use --dry-run to show what would be uploaded without calling the API.
 Example:
   qzcli bc image-upload --bc-id=7000000000000000001 --image-file=./license.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::ImageUploadRequest req{.BcID = ctx.str(kBcID), .ImageFilePath = ctx.str(kImageFile)};
-  if (ctx.boolean(cli::kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    gofmt::outf("would upload file %s with form fields: bc_id=%s\n", req.ImageFilePath, req.BcID);
-    return {};
-  }
-  QZ_TRY_ASSIGN(auto answer, api::bc::UploadImage(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("image uploaded: %s\n", answer.response.image_id);
-  gofmt::outf("%s  %s\n", answer.response.image_id, answer.response.image_url);
+api::bc::ImageUploadRequest build(cli::Ctx& ctx, cli::Session&) {
+  return {.BcID = ctx.str(kBcID), .ImageFilePath = ctx.str(kImageFile)};
+}
+
+std::string dryText(const api::bc::ImageUploadRequest& r) {
+  return gofmt::sprintf("would upload file %s with form fields: bc_id=%s\n", r.ImageFilePath, r.BcID);
+}
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .show = cli::dryRunShows<dryText>};
+
+Status human(const api::bc::ImageUploadRequest&, const api::bc::ImageUploadResponse& r) {
+  gofmt::errf("image uploaded: %s\n", r.image_id);
+  gofmt::outf("%s  %s\n", r.image_id, r.image_url);
   return {};
 }
 
@@ -50,7 +47,7 @@ QZ_COMMAND(imageUploadCmd, {
     .short_help = "Upload a business certificate image (POST /bc/image/upload/)",
     .long_help = image_upload::kLong,
     .flags = image_upload::kFlags,
-    .run = image_upload::run,
+    .run = cli::Requested<image_upload::build, api::bc::UploadImage, image_upload::human, image_upload::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,13 +1,10 @@
 #include "api/bc/bc.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::bc {
 
 namespace oa_create {
-
-using cli::FlagKind;
 
 constexpr cli::Flag kBcID{.name = "bc-id", .usage = "Business Center ID", .required = true};
 constexpr cli::Flag kDisplayName{.name = "display-name", .usage = "Display name (at most 30 characters)", .required = true};
@@ -44,30 +41,28 @@ Example:
   qzcli bc oa create --bc-id=7000000000000000001 --display-name="Shop US" \
     --operating-region-code=US --profile-image=./logo.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::bc::OACreateRequest req{
-      .BcID = ctx.str(kBcID),
-      .DisplayName = ctx.str(kDisplayName),
-      .Handle = ctx.str(kHandle),
-      .OperatingRegionCode = ctx.str(kRegion),
-      .QualificationInfo = ctx.str(kQualificationInfo),
-      .ProfileImagePath = ctx.str(kProfileImage),
-  };
-  if (ctx.boolean(cli::kDryRun)) {
-    json::Node form = json::Node::object();
-    form.set("bc_id", json::Node::fromString(req.BcID));
-    form.set("display_name", json::Node::fromString(req.DisplayName));
-    form.set("handle", json::Node::fromString(req.Handle));
-    form.set("operating_region_code", json::Node::fromString(req.OperatingRegionCode));
-    form.set("qualification_info", json::Node::fromString(req.QualificationInfo));
-    form.set("profile_image", json::Node::fromString(req.ProfileImagePath));
-    return cli::dryRunNode(cli::kDryRunBody, form);
-  }
-  QZ_TRY_ASSIGN(auto answer, api::bc::CreateOA(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::errf("OA created: %s\n", answer.response.asset_id);
-  gofmt::outf("%s  %s\n", answer.response.asset_id, answer.response.asset_name);
+api::bc::OACreateRequest build(cli::Ctx& ctx, cli::Session&) {
+  return {.BcID = ctx.str(kBcID),
+          .DisplayName = ctx.str(kDisplayName),
+          .Handle = ctx.str(kHandle),
+          .OperatingRegionCode = ctx.str(kRegion),
+          .QualificationInfo = ctx.str(kQualificationInfo),
+          .ProfileImagePath = ctx.str(kProfileImage)};
+}
+
+// The dry run shows the form fields, the image by its path.
+struct DryRunFields {
+  std::string bc_id, display_name, handle, operating_region_code, qualification_info, profile_image;
+};
+QZ_JSON(DryRunFields, bc_id, display_name, handle, operating_region_code, qualification_info, profile_image)
+DryRunFields dryForm(const api::bc::OACreateRequest& r) {
+  return {r.BcID, r.DisplayName, r.Handle, r.OperatingRegionCode, r.QualificationInfo, r.ProfileImagePath};
+}
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .show = cli::dryRunShows<dryForm>};
+
+Status human(const api::bc::OACreateRequest&, const api::bc::OACreateResponse& r) {
+  gofmt::errf("OA created: %s\n", r.asset_id);
+  gofmt::outf("%s  %s\n", r.asset_id, r.asset_name);
   return {};
 }
 
@@ -78,7 +73,7 @@ QZ_COMMAND(oaCreateCmd, {
     .short_help = "Create an Organization Account in a Business Center (POST /bc/oa/create/)",
     .long_help = oa_create::kLong,
     .flags = oa_create::kFlags,
-    .run = oa_create::run,
+    .run = cli::Requested<oa_create::build, api::bc::CreateOA, oa_create::human, oa_create::kDry>,
     .access = cli::Access::Client,
 });
 

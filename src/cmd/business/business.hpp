@@ -1,5 +1,5 @@
-// What the `business` commands share: the flags several commands declare alike and the
-// read / typed-write sequences with their dry runs.
+// What the `business` commands share: the flags several commands declare alike, the dry runs
+// and requests of their typed writes, and lines of their layouts.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +24,6 @@ inline constexpr cli::Flag kQzAccessToken{
 // --business-id (required): the business account's open_id.
 inline constexpr cli::Flag kBusinessID{
     .name = "business-id", .usage = "Business account ID (open_id from 'qzcli qz-user oauth2 token')", .required = true};
-
-// The call of a command that runs for itself (a dry run before it): the raw data in JSON mode,
-// or the command's layout.
-template <class Req, class Call, class Human>
-Status sendQuery(const cli::Ctx& ctx, const cli::Session& s, const Req& req, Call&& call, Human&& human) {
-  QZ_TRY_ASSIGN(auto answer, call(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  return human(answer.response);
-}
 
 // The dry runs of the typed writes that carry no secret: --dry-run prints the record after the
 // body banner, <, > and & escaped (the auto-message, direct-reply, media-download and

@@ -28,19 +28,18 @@ Optional:
 Example:
   qzcli business comment image upload --qz-access-token=act.xxx --business-id=OPEN_ID --image-file=./reply.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::CommentImageUploadRequest req{.BusinessID = ctx.str(kBusinessID),
-                                               .ImageFilePath = ctx.str(kImageFile)};
-  if (ctx.boolean(cli::kDryRun)) {
-    io::errln(cli::kDryRunUpload);
-    gofmt::outf("would upload file %s with business_id=%s\n", req.ImageFilePath, req.BusinessID);
-    return {};
-  }
-  return sendQuery(ctx, s, req, api::business::UploadCommentImage, [](const api::business::CommentImageUploadResponse& r) {
-    gofmt::outf("image_uri=%s  width=%d  height=%d\n", r.image_uri, r.width, r.height);
-    return Status{};
-  });
+api::business::CommentImageUploadRequest build(cli::Ctx& ctx, cli::Session&) {
+  return {.BusinessID = ctx.str(kBusinessID), .ImageFilePath = ctx.str(kImageFile)};
+}
+
+std::string dryText(const api::business::CommentImageUploadRequest& r) {
+  return gofmt::sprintf("would upload file %s with business_id=%s\n", r.ImageFilePath, r.BusinessID);
+}
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .banner = cli::kDryRunUpload, .show = cli::dryRunShows<dryText>};
+
+Status human(const api::business::CommentImageUploadRequest&, const api::business::CommentImageUploadResponse& r) {
+  gofmt::outf("image_uri=%s  width=%d  height=%d\n", r.image_uri, r.width, r.height);
+  return {};
 }
 
 }  // namespace comment_image_upload
@@ -50,7 +49,8 @@ QZ_COMMAND(commentImageUploadCmd, {
     .short_help = "Upload an image for use in a comment (POST /business/comment/image/upload/)",
     .long_help = comment_image_upload::kLong,
     .flags = comment_image_upload::kFlags,
-    .run = comment_image_upload::run,
+    .run = cli::Requested<comment_image_upload::build, api::business::UploadCommentImage, comment_image_upload::human,
+                          comment_image_upload::kDry>,
 });
 
 }  // namespace qz::cmd::business

@@ -5,9 +5,8 @@ namespace qz::cmd::business {
 namespace mention_comment_list {
 
 constexpr cli::Flag kSortField{.name = "sort-field", .usage = "VIDEO_LIKES / COMMENT_CREATE_TIME / COMMENT_LIKES (platform default COMMENT_CREATE_TIME)"};
-constexpr cli::Flag kSortType{.name = "sort-type", .usage = "ASC / DESC (platform default DESC)"};
 constexpr cli::Flag kMaxCount{.name = "max-count", .kind = cli::FlagKind::Int, .usage = "Comments per page, at most 100 (platform default 10)"};
-constexpr const cli::Flag* kFlags[] = {&kQzAccessToken,  &kBusinessID, &kMentionFields,  &kSortField, &kSortType,
+constexpr const cli::Flag* kFlags[] = {&kQzAccessToken,  &kBusinessID, &kMentionFields,  &kSortField, &kMentionSortType,
                                        &kMentionNumberOfDays, &kMentionRegions, &kMentionCursor, &kMaxCount};
 
 constexpr std::string_view kLong = R"(List the top 1000 comments (by comment likes) of the last 90 days that @-mention the
@@ -49,15 +48,7 @@ Status human(const api::business::MentionCommentListResponse& r) {
 }
 
 Result<core::Answer<api::business::MentionCommentListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
-  api::business::MentionCommentListRequest req{.BusinessID = ctx.str(kBusinessID),
-                                               .Fields = ctx.list(kMentionFields),
-                                               .SortField = ctx.str(kSortField),
-                                               .SortType = ctx.str(kSortType),
-                                               .NumberOfDays = ctx.integer(kMentionNumberOfDays),
-                                               .Regions = ctx.list(kMentionRegions),
-                                               .Cursor = ctx.integer(kMentionCursor),
-                                               .MaxCount = ctx.integer(kMaxCount)};
-  return api::business::ListMentionComments(s.client, req);
+  return api::business::ListMentionComments(s.client, mentionListRequest(ctx, kSortField, kMaxCount));
 }
 
 }  // namespace mention_comment_list

@@ -27,14 +27,15 @@ Optional:
 Example:
   qzcli business mention video get --qz-access-token=act.xxx --business-id=OPEN_ID --item-id=7300000000000000000)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::MentionVideoGetRequest req{.BusinessID = ctx.str(kBusinessID),
-                                            .ItemID = ctx.str(kItemID),
-                                            .Fields = ctx.list(kMentionFields)};
-  QZ_TRY_ASSIGN(auto answer, api::business::GetMentionVideo(s.client, req));
-  if (ctx.human()) gofmt::errf("item_id=%s (raw video payload below)\n", req.ItemID);
-  return output::PrintRawJSON(answer.raw);
+api::business::MentionVideoGetRequest build(cli::Ctx& ctx, cli::Session&) {
+  return {.BusinessID = ctx.str(kBusinessID), .ItemID = ctx.str(kItemID), .Fields = ctx.list(kMentionFields)};
+}
+
+// The raw answer in both modes: the video is passed on untouched.
+Status human(const api::business::MentionVideoGetRequest& req,
+             const core::Answer<api::business::MentionVideoGetResponse>& a) {
+  gofmt::errf("item_id=%s (raw video payload below)\n", req.ItemID);
+  return output::PrintRawJSON(a.raw);
 }
 
 }  // namespace mention_video_get
@@ -44,7 +45,8 @@ QZ_COMMAND(mentionVideoGetCmd, {
     .short_help = "Get mentioned post details from webhook (GET /business/mention/video/get/)",
     .long_help = mention_video_get::kLong,
     .flags = mention_video_get::kFlags,
-    .run = mention_video_get::run,
+    .run = cli::Requested<mention_video_get::build, api::business::GetMentionVideo, mention_video_get::human,
+                          cli::kNoDryRun>,
 });
 
 }  // namespace qz::cmd::business

@@ -5,9 +5,8 @@ namespace qz::cmd::business {
 namespace mention_video_list {
 
 constexpr cli::Flag kSortField{.name = "sort-field", .usage = "CREATE_TIME / LIKES / COMMENTS / SHARES"};
-constexpr cli::Flag kSortType{.name = "sort-type", .usage = "ASC / DESC (platform default DESC)"};
 constexpr cli::Flag kMaxCount{.name = "max-count", .kind = cli::FlagKind::Int, .usage = "Posts per page, at most 100 (platform default 100)"};
-constexpr const cli::Flag* kFlags[] = {&kQzAccessToken,  &kBusinessID, &kMentionFields,  &kSortField, &kSortType,
+constexpr const cli::Flag* kFlags[] = {&kQzAccessToken,  &kBusinessID, &kMentionFields,  &kSortField, &kMentionSortType,
                                        &kMentionNumberOfDays, &kMentionRegions, &kMentionCursor, &kMaxCount};
 
 constexpr std::string_view kLong = R"(List up to 1000 public posts of the last 90 days that mention the Business Account's
@@ -47,15 +46,7 @@ Status human(const api::business::MentionVideoListResponse& r) {
 }
 
 Result<core::Answer<api::business::MentionVideoListResponse>> call(cli::Ctx& ctx, cli::Session& s) {
-  api::business::MentionVideoListRequest req{.BusinessID = ctx.str(kBusinessID),
-                                             .Fields = ctx.list(kMentionFields),
-                                             .SortField = ctx.str(kSortField),
-                                             .SortType = ctx.str(kSortType),
-                                             .NumberOfDays = ctx.integer(kMentionNumberOfDays),
-                                             .Regions = ctx.list(kMentionRegions),
-                                             .Cursor = ctx.integer(kMentionCursor),
-                                             .MaxCount = ctx.integer(kMaxCount)};
-  return api::business::ListMentionVideos(s.client, req);
+  return api::business::ListMentionVideos(s.client, mentionListRequest(ctx, kSortField, kMaxCount));
 }
 
 }  // namespace mention_video_list

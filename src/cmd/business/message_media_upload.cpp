@@ -27,21 +27,19 @@ Optional:
 Example:
   qzcli business message media upload --qz-access-token=act.xxx --business-id=OPEN_ID --file=./photo.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::business::MediaUploadRequest req{.BusinessID = ctx.str(kBusinessID),
-                                        .FilePath = ctx.str(kFile),
-                                        .MediaType = ctx.str(kMediaType)};
-  if (ctx.boolean(cli::kDryRun)) {
-    io::errln(cli::kDryRunUpload);
-    gofmt::outf("would upload file %s with form fields: business_id=%s media_type=%s\n", req.FilePath, req.BusinessID,
-                req.MediaType);
-    return {};
-  }
-  return sendQuery(ctx, s, req, api::business::UploadMedia, [](const api::business::MediaUploadResponse& r) {
-    gofmt::outf("media_id=%s\n", r.media_id);
-    return Status{};
-  });
+api::business::MediaUploadRequest build(cli::Ctx& ctx, cli::Session&) {
+  return {.BusinessID = ctx.str(kBusinessID), .FilePath = ctx.str(kFile), .MediaType = ctx.str(kMediaType)};
+}
+
+std::string dryText(const api::business::MediaUploadRequest& r) {
+  return gofmt::sprintf("would upload file %s with form fields: business_id=%s media_type=%s\n", r.FilePath,
+                        r.BusinessID, r.MediaType);
+}
+constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .banner = cli::kDryRunUpload, .show = cli::dryRunShows<dryText>};
+
+Status human(const api::business::MediaUploadRequest&, const api::business::MediaUploadResponse& r) {
+  gofmt::outf("media_id=%s\n", r.media_id);
+  return {};
 }
 
 }  // namespace message_media_upload
@@ -51,7 +49,8 @@ QZ_COMMAND(messageMediaUploadCmd, {
     .short_help = "Upload an image for messaging (POST /business/message/media/upload/)",
     .long_help = message_media_upload::kLong,
     .flags = message_media_upload::kFlags,
-    .run = message_media_upload::run,
+    .run = cli::Requested<message_media_upload::build, api::business::UploadMedia, message_media_upload::human,
+                          message_media_upload::kDry>,
 });
 
 }  // namespace qz::cmd::business

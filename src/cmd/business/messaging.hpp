@@ -25,6 +25,21 @@ inline constexpr cli::Flag kMentionNumberOfDays{.name = "number-of-days", .kind 
 inline constexpr cli::Flag kMentionRegions{.name = "regions", .kind = cli::FlagKind::StringSlice, .usage = "Region codes to filter by"};
 inline constexpr cli::Flag kMentionCursor{.name = "cursor", .kind = cli::FlagKind::Int, .usage = "Cursor from the previous answer"};
 inline constexpr cli::Flag kMentionUsername{.name = "username", .usage = "The Business Account's @handle", .required = true};
+inline constexpr cli::Flag kMentionSortType{.name = "sort-type", .usage = "ASC / DESC (platform default DESC)"};
+
+// The request of the mentioned-post and mention-comment lists, from their shared flags and the
+// two each declares with its own help.
+inline api::business::MentionVideoListRequest mentionListRequest(const cli::Ctx& ctx, cli::FlagKey sortField,
+                                                                 cli::FlagKey maxCount) {
+  return {.BusinessID = ctx.str(kBusinessID),
+          .Fields = ctx.list(kMentionFields),
+          .SortField = ctx.str(sortField),
+          .SortType = ctx.str(kMentionSortType),
+          .NumberOfDays = ctx.integer(kMentionNumberOfDays),
+          .Regions = ctx.list(kMentionRegions),
+          .Cursor = ctx.integer(kMentionCursor),
+          .MaxCount = ctx.integer(maxCount)};
+}
 
 // The content flags of `auto-message create` and `update`.
 inline constexpr cli::Flag kWelcomeContent{.name = "welcome-content", .usage = "WELCOME_MESSAGE content (max 250 characters)"};

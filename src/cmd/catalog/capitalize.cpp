@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -32,19 +31,21 @@ On success the answer's data is an empty object. Give the catalog a new name wit
 Example:
   qzcli catalog capitalize --bc-id=B --advertiser-id=A --catalog-id=C --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  const api::catalog::CapitalizeCatalogRequest req{
+Result<api::catalog::CapitalizeCatalogRequest> build(cli::Ctx& ctx, cli::Session& s) {
+  api::catalog::CapitalizeCatalogRequest req{
       .bc_id = ctx.str(kBcID), .advertiser_id = s.settings.AdvertiserID, .catalog_id = ctx.str(kCatalogID)};
   QZ_TRY(req.Validate());
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunBody);
-    gofmt::outf("{\n  \"bc_id\": %q,\n  \"advertiser_id\": %q,\n  \"catalog_id\": %q\n}\n", req.bc_id,
-                req.advertiser_id, req.catalog_id);
-    return {};
-  }
-  QZ_TRY_ASSIGN(auto raw, api::catalog::CapitalizeCatalog(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(raw);
+  return req;
+}
+
+// The body written out by hand, its texts quoted as %q quotes them.
+std::string dryBody(const api::catalog::CapitalizeCatalogRequest& r) {
+  return gofmt::sprintf("{\n  \"bc_id\": %q,\n  \"advertiser_id\": %q,\n  \"catalog_id\": %q\n}\n", r.bc_id,
+                        r.advertiser_id, r.catalog_id);
+}
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .show = cli::dryRunShows<dryBody>};
+
+Status human(const api::catalog::CapitalizeCatalogRequest& req) {
   io::errln("OK");
   gofmt::outf("catalog %s migrated from advertiser %s to bc %s\n", req.catalog_id, req.advertiser_id, req.bc_id);
   gofmt::errf("verify with: qzcli catalog get --bc-id=%s --catalog-id=%s\n", req.bc_id, req.catalog_id);
@@ -58,7 +59,7 @@ QZ_COMMAND(capitalizeCmd, {
     .short_help = "Migrate a catalog from an ad account to a BC (POST /catalog/capitalize/)",
     .long_help = capitalize::kLong,
     .flags = capitalize::kFlags,
-    .run = capitalize::run,
+    .run = cli::Requested<capitalize::build, api::catalog::CapitalizeCatalog, capitalize::human, capitalize::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/catalog/catalog.hpp"
 #include "cmd/catalog/catalog.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::catalog {
 
@@ -34,32 +33,48 @@ Example:
   qzcli catalog set upload --bc-id=B --catalog-id=C --product-set-name=top_skus \
     --file=./skus.csv --dry-run)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::catalog::SetUploadRequest req{.BcID = ctx.str(kBcIDRequired),
-                                     .CatalogID = ctx.str(kCatalogID),
-                                     .ProductSetName = ctx.str(kName),
-                                     .FilePath = ctx.str(kFile),
-                                     .FileSignature = ctx.str(kFileSignature)};
-  core::LocalFile file(req.FilePath);
-  if (req.FileSignature.empty() && !req.FilePath.empty()) {
-    auto signature = api::catalog::ComputeFileSignature(file);
+// The form, and the file it sends: the file is read for a signature that was not given before
+// the dry run, which shows it, and what was read is sent.
+struct Upload {
+  api::catalog::SetUploadRequest req;
+  core::LocalFile file;
+};
+
+Result<Upload> build(cli::Ctx& ctx, cli::Session&) {
+  Upload u{.req = {.BcID = ctx.str(kBcIDRequired),
+                   .CatalogID = ctx.str(kCatalogID),
+                   .ProductSetName = ctx.str(kName),
+                   .FilePath = ctx.str(kFile),
+                   .FileSignature = ctx.str(kFileSignature)},
+           .file = core::LocalFile(ctx.str(kFile))};
+  if (u.req.FileSignature.empty() && !u.req.FilePath.empty()) {
+    auto signature = api::catalog::ComputeFileSignature(u.file);
     if (!signature) return failWrap("auto-compute file_signature", signature.error());
-    req.FileSignature = std::move(*signature);
-    gofmt::errf("file_signature auto-computed: %s\n", req.FileSignature);
+    u.req.FileSignature = std::move(*signature);
+    gofmt::errf("file_signature auto-computed: %s\n", u.req.FileSignature);
   }
-  if (ctx.boolean(kDryRun)) {
-    json::Node fields = json::Node::object();
-    fields.set("bc_id", json::Node::fromString(req.BcID));
-    fields.set("catalog_id", json::Node::fromString(req.CatalogID));
-    fields.set("file", json::Node::fromString(req.FilePath));
-    fields.set("file_signature", json::Node::fromString(req.FileSignature));
-    fields.set("product_set_name", json::Node::fromString(req.ProductSetName));
-    return cli::dryRunNode(cli::kDryRunFields, fields, cli::DryRunStyle::Plain);
-  }
-  QZ_TRY_ASSIGN(auto answer, api::catalog::UploadSet(s.client, req, file));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("%s  %s\n", answer.response.product_set_id, answer.response.product_set_name);
+  return u;
+}
+
+Result<core::Answer<api::catalog::SetUploadResponse>> send(const core::Client& c, Upload& u) {
+  return api::catalog::UploadSet(c, u.req, u.file);
+}
+
+// The dry run's fields, in name order.
+struct DryRunFields {
+  std::string bc_id, catalog_id, file, file_signature, product_set_name;
+};
+QZ_JSON(DryRunFields, bc_id, catalog_id, file, file_signature, product_set_name)
+DryRunFields dryFields(const Upload& u) {
+  return {u.req.BcID, u.req.CatalogID, u.req.FilePath, u.req.FileSignature, u.req.ProductSetName};
+}
+constexpr cli::DryRunForm kDry{.flag = kDryRun,
+                               .banner = cli::kDryRunFields,
+                               .style = cli::DryRunStyle::Plain,
+                               .show = cli::dryRunShows<dryFields>};
+
+Status human(const Upload&, const api::catalog::SetUploadResponse& r) {
+  gofmt::outf("%s  %s\n", r.product_set_id, r.product_set_name);
   return {};
 }
 
@@ -70,7 +85,7 @@ QZ_COMMAND(setUploadCmd, {
     .short_help = "Create an E-commerce product set by uploading a CSV file (POST /catalog/set/upload/)",
     .long_help = set_upload::kLong,
     .flags = set_upload::kFlags,
-    .run = set_upload::run,
+    .run = cli::Requested<set_upload::build, set_upload::send, set_upload::human, set_upload::kDry>,
     .access = cli::Access::Client,
 });
 

@@ -1,7 +1,6 @@
 #include "api/dmp/dmp.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::dmp {
 
@@ -37,23 +36,21 @@ Platform rules:
 Example:
   qzcli dmp custom-audience file upload --file=./emails.csv --calculate-type=EMAIL_SHA256)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunUpload);
-    gofmt::outf("would upload file %s with form fields: advertiser_id=%s file_signature=%s calculate_type=%s\n",
-                ctx.str(kFile), s.settings.AdvertiserID, ctx.str(kFileSignature), ctx.str(kCalculateType));
-    return {};
-  }
-  const api::dmp::FileUploadRequest req{
-      .AdvertiserID = s.settings.AdvertiserID,
-      .FilePath = ctx.str(kFile),
-      .FileSignature = ctx.str(kFileSignature),
-      .CalculateType = ctx.str(kCalculateType),
-  };
-  QZ_TRY_ASSIGN(auto answer, api::dmp::UploadFile(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("file_path=%s\n", answer.response.file_path);
+api::dmp::FileUploadRequest build(cli::Ctx& ctx, cli::Session& s) {
+  return {.AdvertiserID = s.settings.AdvertiserID,
+          .FilePath = ctx.str(kFile),
+          .FileSignature = ctx.str(kFileSignature),
+          .CalculateType = ctx.str(kCalculateType)};
+}
+
+std::string dryText(const api::dmp::FileUploadRequest& r) {
+  return gofmt::sprintf("would upload file %s with form fields: advertiser_id=%s file_signature=%s calculate_type=%s\n",
+                        r.FilePath, r.AdvertiserID, r.FileSignature, r.CalculateType);
+}
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunUpload, .show = cli::dryRunShows<dryText>};
+
+Status human(const api::dmp::FileUploadRequest&, const api::dmp::FileUploadResponse& r) {
+  gofmt::outf("file_path=%s\n", r.file_path);
   return {};
 }
 
@@ -64,7 +61,8 @@ QZ_COMMAND(customAudienceFileUploadCmd, {
     .short_help = "Upload an audience data file (POST /dmp/custom_audience/file/upload/)",
     .long_help = custom_audience_file_upload::kLong,
     .flags = custom_audience_file_upload::kFlags,
-    .run = custom_audience_file_upload::run,
+    .run = cli::Requested<custom_audience_file_upload::build, api::dmp::UploadFile, custom_audience_file_upload::human,
+                          custom_audience_file_upload::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -1,7 +1,6 @@
 #include "api/file/file.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::file {
 
@@ -35,27 +34,23 @@ Examples:
   qzcli file temporarily upload --content-type=video --file=./ad.mp4
   qzcli file temporarily upload --upload-type=URL --content-type=image --url=https://example.com/a.png)";
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  if (ctx.boolean(kDryRun)) {
-    io::errln(cli::kDryRunUpload);
-    gofmt::outf("would upload upload_type=%s content_type=%s file=%s url=%s name=%s signature=%s\n",
-                ctx.str(kUploadType), ctx.str(kContentType), ctx.str(kFile), ctx.str(kURL), ctx.str(kName),
-                ctx.str(kSignature));
-    return {};
-  }
-  api::file::TemporarilyUploadRequest req{
-      .AdvertiserID = s.settings.AdvertiserID,
-      .UploadType = ctx.str(kUploadType),
-      .ContentType = ctx.str(kContentType),
-      .FilePath = ctx.str(kFile),
-      .Signature = ctx.str(kSignature),
-      .URL = ctx.str(kURL),
-      .Name = ctx.str(kName),
-  };
-  QZ_TRY_ASSIGN(auto answer, api::file::TemporarilyUpload(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  const auto& r = answer.response;
+api::file::TemporarilyUploadRequest build(cli::Ctx& ctx, cli::Session& s) {
+  return {.AdvertiserID = s.settings.AdvertiserID,
+          .UploadType = ctx.str(kUploadType),
+          .ContentType = ctx.str(kContentType),
+          .FilePath = ctx.str(kFile),
+          .Signature = ctx.str(kSignature),
+          .URL = ctx.str(kURL),
+          .Name = ctx.str(kName)};
+}
+
+std::string dryText(const api::file::TemporarilyUploadRequest& r) {
+  return gofmt::sprintf("would upload upload_type=%s content_type=%s file=%s url=%s name=%s signature=%s\n",
+                        r.UploadType, r.ContentType, r.FilePath, r.URL, r.Name, r.Signature);
+}
+constexpr cli::DryRunForm kDry{.flag = kDryRun, .banner = cli::kDryRunUpload, .show = cli::dryRunShows<dryText>};
+
+Status human(const api::file::TemporarilyUploadRequest&, const api::file::TemporarilyUploadResponse& r) {
   gofmt::outf("file_id=%s  size=%dB  created=%s\n", r.file_id, r.file_size, r.create_time);
   if (!r.signature.empty()) gofmt::outf("signature=%s\n", r.signature);
   return {};
@@ -68,7 +63,8 @@ QZ_COMMAND(temporarilyUploadCmd, {
     .short_help = "Upload a file to Quazel's file repository (POST /file/temporarily/upload/)",
     .long_help = temporarily_upload::kLong,
     .flags = temporarily_upload::kFlags,
-    .run = temporarily_upload::run,
+    .run = cli::Requested<temporarily_upload::build, api::file::TemporarilyUpload, temporarily_upload::human,
+                          temporarily_upload::kDry>,
     .access = cli::Access::Advertiser,
 });
 

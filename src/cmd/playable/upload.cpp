@@ -1,7 +1,6 @@
 #include "api/playable/playable.hpp"
 #include "cli/runtime.hpp"
 #include "core/gofmt.hpp"
-#include "core/output.hpp"
 
 namespace qz::cmd::playable {
 
@@ -37,25 +36,26 @@ Examples:
   qzcli playable upload --playable-package=./game.zip
   qzcli playable upload --upload-type=UPLOAD_BY_FILE_ID --file-id=<FILE_ID>)";
 
+api::playable::UploadRequest build(cli::Ctx& ctx, cli::Session& s) {
+  return {.AdvertiserID = s.settings.AdvertiserID,
+          .UploadType = ctx.str(kUploadType),
+          .PlayablePackage = ctx.str(kPlayablePackage),
+          .FileID = ctx.str(kFileID)};
+}
+
+// The dry run shows the request's fields as the JSON body of its other modes would hold them.
 struct DryRunRequest {
   std::string advertiser_id, upload_type, playable_package, file_id;
 };
 QZ_JSON(DryRunRequest, advertiser_id, upload_type, playable_package, file_id)
+DryRunRequest dryRequest(const api::playable::UploadRequest& r) {
+  return {r.AdvertiserID, r.UploadType, r.PlayablePackage, r.FileID};
+}
+constexpr cli::DryRunForm kDry{
+    .flag = kDryRun, .style = cli::DryRunStyle::Marshalled, .show = cli::dryRunShows<dryRequest>};
 
-Status run(cli::Ctx& ctx) {
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  api::playable::UploadRequest req{
-      .AdvertiserID = s.settings.AdvertiserID,
-      .UploadType = ctx.str(kUploadType),
-      .PlayablePackage = ctx.str(kPlayablePackage),
-      .FileID = ctx.str(kFileID),
-  };
-  if (ctx.boolean(kDryRun))
-    return cli::dryRun(cli::kDryRunBody,
-                       json::marshal(DryRunRequest{req.AdvertiserID, req.UploadType, req.PlayablePackage, req.FileID}));
-  QZ_TRY_ASSIGN(auto answer, api::playable::Upload(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
-  gofmt::outf("playable_id=%s\n", answer.response.playable_id);
+Status human(const api::playable::UploadRequest&, const api::playable::UploadResponse& r) {
+  gofmt::outf("playable_id=%s\n", r.playable_id);
   io::errln("next: poll 'qzcli playable validate --playable-id=...' until status=AUDIT_SUCCESS, then 'qzcli playable save'.");
   return {};
 }
@@ -67,7 +67,7 @@ QZ_COMMAND(uploadCmd, {
     .short_help = "Upload a playable creative (POST /playable/upload/)",
     .long_help = upload::kLong,
     .flags = upload::kFlags,
-    .run = upload::run,
+    .run = cli::Requested<upload::build, api::playable::Upload, upload::human, upload::kDry>,
     .access = cli::Access::Advertiser,
 });
 

@@ -9,7 +9,6 @@ constexpr cli::Flag kClientID{.name = "client-id", .usage = "Developer app clien
 constexpr cli::Flag kClientSecret{.name = "client-secret", .usage = "Developer app client secret", .required = true};
 constexpr cli::Flag kGrantType{.name = "grant-type", .usage = "OAuth grant type", .def = "refresh_token"};
 constexpr cli::Flag kRefreshToken{.name = "refresh-token", .usage = "Refresh token from 'qzcli qz-user oauth2 token'", .required = true};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request (secrets masked) and exit; do not call the API"};
 constexpr const cli::Flag* kFlags[] = {&kClientID, &kClientSecret, &kGrantType, &kRefreshToken, &kDryRun};
 
 constexpr std::string_view kLong = R"(Renew a short-term Quazel user OAuth access token with its refresh token.
@@ -36,15 +35,16 @@ Example:
   qzcli qz-user oauth2 refresh-token --client-id=CLIENT_ID --client-secret=CLIENT_SECRET \
     --refresh-token=REFRESH_TOKEN)";
 
-Status run(cli::Ctx& ctx) {
-  api::qz_user::OAuth2RefreshTokenRequest req{.client_id = ctx.str(kClientID),
-                                              .client_secret = ctx.str(kClientSecret),
-                                              .grant_type = ctx.str(kGrantType),
-                                              .refresh_token = ctx.str(kRefreshToken)};
-  if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  QZ_TRY_ASSIGN(auto issued, api::qz_user::OAuth2RefreshToken(s.client, req));
-  return printIssued(ctx, issued);
+api::qz_user::OAuth2RefreshTokenRequest build(cli::Ctx& ctx) {
+  return {.client_id = ctx.str(kClientID),
+          .client_secret = ctx.str(kClientSecret),
+          .grant_type = ctx.str(kGrantType),
+          .refresh_token = ctx.str(kRefreshToken)};
+}
+
+Status human(const api::qz_user::OAuth2RefreshTokenRequest&,
+             const api::qz_user::Issued<api::qz_user::OAuth2RefreshTokenResponse>& issued) {
+  return printIssued(issued);
 }
 
 }  // namespace oauth2_refresh_token
@@ -54,7 +54,8 @@ QZ_COMMAND(oauth2RefreshTokenCmd, {
     .short_help = "Renew a short-term Quazel user OAuth access token (POST /qz_user/oauth2/refresh_token/)",
     .long_help = oauth2_refresh_token::kLong,
     .flags = oauth2_refresh_token::kFlags,
-    .run = oauth2_refresh_token::run,
+    .run = cli::Requested<oauth2_refresh_token::build, api::qz_user::OAuth2RefreshToken, oauth2_refresh_token::human,
+                          kOAuthDryRun>,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -8,7 +8,6 @@ namespace oauth2_revoke {
 constexpr cli::Flag kClientID{.name = "client-id", .usage = "Developer app client_key (client ID)", .required = true};
 constexpr cli::Flag kClientSecret{.name = "client-secret", .usage = "Developer app client secret", .required = true};
 constexpr cli::Flag kAccessToken{.name = "access-token", .usage = "The Quazel user OAuth token to revoke", .required = true};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request (secrets masked) and exit; do not call the API"};
 constexpr const cli::Flag* kFlags[] = {&kClientID, &kClientSecret, &kAccessToken, &kDryRun};
 
 constexpr std::string_view kLong = R"(Revoke a Quazel user OAuth access token.
@@ -31,14 +30,13 @@ token, which must then be rejected.
 Example:
   qzcli qz-user oauth2 revoke --client-id=CLIENT_ID --client-secret=CLIENT_SECRET --access-token=act.xxx)";
 
-Status run(cli::Ctx& ctx) {
-  api::qz_user::OAuth2RevokeRequest req{.client_id = ctx.str(kClientID),
-                                        .client_secret = ctx.str(kClientSecret),
-                                        .access_token = ctx.str(kAccessToken)};
-  if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  QZ_TRY_ASSIGN(auto answer, api::qz_user::OAuth2Revoke(s.client, req));
-  if (!ctx.human()) return output::PrintRawJSON(answer.raw);
+api::qz_user::OAuth2RevokeRequest build(cli::Ctx& ctx) {
+  return {.client_id = ctx.str(kClientID),
+          .client_secret = ctx.str(kClientSecret),
+          .access_token = ctx.str(kAccessToken)};
+}
+
+Status human(const api::qz_user::OAuth2RevokeRequest&, const api::qz_user::OAuth2RevokeResponse&) {
   io::outln("revoked: ok");
   return {};
 }
@@ -50,7 +48,7 @@ QZ_COMMAND(oauth2RevokeCmd, {
     .short_help = "Revoke a short-term Quazel user OAuth access token (POST /qz_user/oauth2/revoke/)",
     .long_help = oauth2_revoke::kLong,
     .flags = oauth2_revoke::kFlags,
-    .run = oauth2_revoke::run,
+    .run = cli::Requested<oauth2_revoke::build, api::qz_user::OAuth2Revoke, oauth2_revoke::human, kOAuthDryRun>,
 });
 
 }  // namespace qz::cmd::qz_user

@@ -10,7 +10,6 @@ constexpr cli::Flag kClientSecret{.name = "client-secret", .usage = "Developer a
 constexpr cli::Flag kGrantType{.name = "grant-type", .usage = "OAuth grant type", .def = "authorization_code"};
 constexpr cli::Flag kAuthCode{.name = "auth-code", .usage = "Authorization code from the OAuth redirect (single-use, valid 10 minutes)", .required = true};
 constexpr cli::Flag kRedirectURI{.name = "redirect-uri", .usage = "Redirect URI configured in the developer app", .required = true};
-constexpr cli::Flag kDryRun{.name = "dry-run", .kind = cli::FlagKind::Bool, .usage = "Print the request (secrets masked) and exit; do not call the API"};
 constexpr const cli::Flag* kFlags[] = {&kClientID, &kClientSecret, &kGrantType, &kAuthCode, &kRedirectURI, &kDryRun};
 
 constexpr std::string_view kLong = R"(Exchange an authorization code for a short-term Quazel user OAuth access token.
@@ -40,16 +39,17 @@ Example:
   qzcli qz-user oauth2 token --client-id=CLIENT_ID --client-secret=CLIENT_SECRET \
     --auth-code=AUTH_CODE --redirect-uri=https://example.com/callback)";
 
-Status run(cli::Ctx& ctx) {
-  api::qz_user::OAuth2TokenRequest req{.client_id = ctx.str(kClientID),
-                                       .client_secret = ctx.str(kClientSecret),
-                                       .grant_type = ctx.str(kGrantType),
-                                       .auth_code = ctx.str(kAuthCode),
-                                       .redirect_uri = ctx.str(kRedirectURI)};
-  if (ctx.boolean(kDryRun)) return dryRun(req);
-  QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  QZ_TRY_ASSIGN(auto issued, api::qz_user::OAuth2Token(s.client, req));
-  return printIssued(ctx, issued);
+api::qz_user::OAuth2TokenRequest build(cli::Ctx& ctx) {
+  return {.client_id = ctx.str(kClientID),
+          .client_secret = ctx.str(kClientSecret),
+          .grant_type = ctx.str(kGrantType),
+          .auth_code = ctx.str(kAuthCode),
+          .redirect_uri = ctx.str(kRedirectURI)};
+}
+
+Status human(const api::qz_user::OAuth2TokenRequest&,
+             const api::qz_user::Issued<api::qz_user::OAuth2TokenResponse>& issued) {
+  return printIssued(issued);
 }
 
 }  // namespace oauth2_token
@@ -59,7 +59,7 @@ QZ_COMMAND(oauth2TokenCmd, {
     .short_help = "Obtain a short-term Quazel user OAuth access token (POST /qz_user/oauth2/token/)",
     .long_help = oauth2_token::kLong,
     .flags = oauth2_token::kFlags,
-    .run = oauth2_token::run,
+    .run = cli::Requested<oauth2_token::build, api::qz_user::OAuth2Token, oauth2_token::human, kOAuthDryRun>,
 });
 
 }  // namespace qz::cmd::qz_user

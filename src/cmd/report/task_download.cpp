@@ -1,10 +1,7 @@
-#include <cerrno>
-
 #include "api/report/report.hpp"
 #include "cli/runtime.hpp"
 #include "core/download.hpp"
 #include "core/fetch.hpp"
-#include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/output.hpp"
@@ -39,22 +36,8 @@ Examples:
   qzcli report task download --task-id=7123456789 > report.csv
   qzcli report task download --task-id=7123456789 --out=report.xlsx --fetch)";
 
-// Streams the signed address into --out, replacing the file only when the whole fetch succeeded.
-Result<int64_t> fetchToFile(const std::string& url, const std::string& out) {
-  int64_t total = 0;
-  QZ_TRY(fsutil::writeFileAtomicWith(out, 0644, [&](int fd) -> Status {
-    QZ_TRY_ASSIGN(total, core::Fetch(url, [&](std::string_view chunk) -> Status {
-                    if (!fsutil::writeAll(fd, chunk)) return std::unexpected(fsutil::pathError("write", out, errno));
-                    return {};
-                  }));
-    return {};
-  }));
-  return total;
-}
-
 Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
-  if (s.settings.AdvertiserID.empty()) return fail("advertiser_id is required");
   const std::string& out = ctx.str(kOut);
   QZ_TRY_ASSIGN(auto r, api::report::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}, out));
   if (r.IsCSV) return download::writeOptionalOut(out, r.CSV);
@@ -62,7 +45,7 @@ Status run(cli::Ctx& ctx) {
   if (!out.empty()) {
     if (!ctx.boolean(kFetch)) return fail("output_format is CSV_DOWNLOAD/XLSX_DOWNLOAD: pass --fetch to follow download_url and write to --out");
     if (data.download_url.empty()) return fail("response missing download_url");
-    QZ_TRY_ASSIGN(int64_t n, fetchToFile(data.download_url, out));
+    QZ_TRY_ASSIGN(int64_t n, core::FetchToFile(data.download_url, out));
     gofmt::errf("fetched %d bytes from download_url to %s\n", n, out);
     return {};
   }
