@@ -212,6 +212,32 @@ TEST(CreativeQuickOptimizationCreate, ChecksDryRunAndPlatformError) {
   EXPECT_EQ(r.err, "Error: quazel api error: code=40070 message=\"video too short\" request_id=q-1\n");
 }
 
+// The task id of the create commands on the one-call runtime is checked by the endpoint
+// itself, in JSON mode too, where the command reads nothing but the raw answer.
+TEST(CreativeTaskCreate, TaskIdMustBeANumberInBothModes) {
+  struct Command {
+    std::vector<std::string> args;
+    std::string path, record;
+  };
+  const Command commands[] = {
+      {cmd(kSoundtrack, {"--video-id=v1"}), "/creative/video_soundtrack/create/", "VideoSoundtrackCreateResponse"},
+      {cmd(kQuickOpt, {"--video-id=v1"}), "/creative/quick_optimization/create/", "QuickOptimizationCreateResponse"},
+  };
+  std::vector<CommandCase> cases;
+  for (const auto& c : commands) {
+    const Sent sent{.method = "POST", .path = c.path};
+    const std::pair<std::string, std::string> bad[] = {
+        {R"({"task_id":"abc"})", R"(invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
+        {R"({"task_id":true})", "cannot unmarshal bool into Go struct field " + c.record + ".task_id of type json.Number"},
+    };
+    for (const auto& mode : std::vector<std::vector<std::string>>{{}, {"--human"}})
+      for (const auto& [data, text] : bad)
+        cases.push_back({.args = cmd(c.args, mode), .sent = sent, .status = 1,
+                         .err = "Error: decode response: json: " + text + "\n", .reply = Reply::ok(data)});
+  }
+  runCommandCases(cases);
+}
+
 // ---- status get --------------------------------------------------------------------------
 
 const std::vector<std::string> kStatus = {"creative", "status", "get"};
