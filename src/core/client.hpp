@@ -83,7 +83,8 @@ struct DataCheck {
 
 // The answer's `data`, as raw bytes (the text itself). Empty when the envelope carried no
 // `data`; "null" when it carried JSON null. It carries along what the caller reads of it and,
-// when its envelope's pass checked it, that check, which its decoding is then spared.
+// when its envelope's pass checked it, that check, which its decoding is then spared (so the
+// text is not to be changed while the check is kept).
 struct Data : std::string {
   using std::string::string;
   Data() = default;
@@ -115,7 +116,6 @@ class Client {
   void setTimeouts(const Timeouts& t) { timeouts_ = t; }
   // What the caller reads of the answers to the calls made from now on (Both until set): each
   // answer's Data carries it to its decoding.
-  const AnswerUse& answerUse() const { return use_; }
   void setAnswerUse(const AnswerUse& use) { use_ = use; }
 
   // base URL + "/" + path without its leading slashes (+ "?" + query when not empty).

@@ -145,7 +145,9 @@ TEST(DecodeAnswer, ReadsWhatTheClientWasToldToRead) {
     EXPECT_EQ(*data, c.data);
     EXPECT_EQ(data->reads, c.use.reads);
     EXPECT_EQ(data->check.has_value(), c.checked);
-    if (data->check) EXPECT_EQ(data->check->type, item);
+    if (data->check) {
+      EXPECT_EQ(data->check->type, item);
+    }
     auto a = c.decodeAs ? qz::core::decodeAnswer<Item>(std::move(data), *c.decodeAs)
                         : qz::core::decodeAnswer<Item>(std::move(data));
     if (!c.err.empty()) {
