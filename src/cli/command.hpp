@@ -373,6 +373,8 @@ class Ctx {
   const std::vector<double>& numbers(FlagKey f) const;
   // Whether the flag was given on the command line.
   bool changed(FlagKey f) const;
+  // The words the line leaves to the command that runs: the topic of `help`, which alone takes any.
+  const std::vector<std::string>& words() const { return words_; }
 
   // A global text flag as the settings resolution sees it. A local flag of the same name wins
   // for its command: a local text flag stands in for the global one, a local flag of any other
@@ -384,6 +386,7 @@ class Ctx {
   const std::vector<Slot>& slots() const { return slots_; }
   Slot* find(std::string_view name);
   const Slot& slot(FlagKey f) const;
+  void setWords(std::vector<std::string> words) { words_ = std::move(words); }
   // The flag values the slots view (texts viewing the packed ones), `n` of them.
   Flag* makeFlags(size_t n) {
     flags_ = std::make_unique<Flag[]>(n);
@@ -396,6 +399,7 @@ class Ctx {
   std::string path_;
   std::unique_ptr<Flag[]> flags_;
   std::vector<Slot> slots_;
+  std::vector<std::string> words_;
 };
 
 // The commands the runtime provides to every program: `help [command]` and `completion <shell>`.

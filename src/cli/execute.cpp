@@ -13,9 +13,6 @@ namespace qz::cli {
 
 namespace {
 
-// Words left over on the line of the command that runs (read by `help`).
-std::vector<std::string> g_args;
-
 // A list of words as [`a` `b`]: each back-quoted when it holds no back quote or control
 // character, else double-quoted with escapes.
 std::string topicList(const std::vector<std::string>& words) {
@@ -34,10 +31,10 @@ std::string topicList(const std::vector<std::string>& words) {
 
 Status runHelp(Ctx& ctx) {
   const Node& root = ctx.root();
-  std::vector<std::string_view> words(g_args.begin(), g_args.end());
+  std::vector<std::string_view> words(ctx.words().begin(), ctx.words().end());
   auto found = tree::find(root, words);
   if (found.unknown || !found.rest.empty()) {
-    io::err("Unknown help topic " + topicList(g_args) + "\n");
+    io::err("Unknown help topic " + topicList(ctx.words()) + "\n");
     io::err(tree::usage(root, tree::name(root)));
     return {};
   }
@@ -219,7 +216,6 @@ int Execute(const Command& root, std::span<const std::string_view> args) { retur
 
 int Execute(const Node& root, std::span<const std::string_view> args) {
   io::resetRun();
-  g_args.clear();
 
   if (!args.empty() && (args[0] == "__complete" || args[0] == "__completeNoDesc")) {
     io::out(tree::complete(root, args.subspan(1)));
@@ -243,7 +239,7 @@ int Execute(const Node& root, std::span<const std::string_view> args) {
   }
 
   if (auto st = checkRequired(ctx); !st) return printError(st.error().text());
-  g_args = std::move(words);
+  ctx.setWords(std::move(words));
   io::screenRun(ctx.human());
   auto st = cmd.run(ctx);
   io::endScreening();  // the error line is not screened: error texts escape what they quote of an answer

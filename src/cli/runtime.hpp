@@ -52,8 +52,8 @@ Result<Session> Open(const Ctx& ctx);
 // the descriptor names, `Call(ctx, session)` sends the request and decodes the answer
 // (core::Answer<T>), and the answer is printed: the raw `data` in JSON mode, or `Human(response)`
 // (or `Human(ctx, response)`) in human mode. Each mode reads one half of the answer (the raw
-// data, or the records: core::AnswerUse), so `Call` returns the answer as it was decoded and
-// reads nothing of it.
+// data, or the records: the core::AnswerUse set on the session's client), so `Call` returns the
+// answer as it was decoded and reads nothing of it.
 //
 //   QZ_COMMAND(getCmd, {..., .run = cli::Answered<get::call, get::human>,
 //                        .access = cli::Access::Advertiser});
@@ -101,7 +101,7 @@ Status printAnswer(const Ctx& ctx, Answer&& answer, H&& human) {
 template <auto Call, auto Human>
 Status Answered(Ctx& ctx) {
   QZ_TRY_ASSIGN(auto session, Open(ctx));
-  const core::AnswerUse use(detail::modeReads(ctx), detail::AnswerRecords<decltype(Call(ctx, session))>::type());
+  session.client.setAnswerUse({detail::modeReads(ctx), detail::AnswerRecords<decltype(Call(ctx, session))>::type()});
   QZ_TRY_ASSIGN(auto answer, Call(ctx, session));
   return detail::printAnswer(ctx, std::move(answer),
                              [&](const auto& a) { return detail::callHuman<Human>(ctx, a.response); });
@@ -243,8 +243,8 @@ template <auto Send, auto Human, class Req>
 Status sendRequest(Ctx& ctx, Session& session, Req& request) {
   using Sent = decltype(Send(session.client, request));
   constexpr bool whole = takesAnswer<Human, typename Sent::value_type, Req>();
-  const core::AnswerUse use(whole && ctx.human() ? core::Reads::Both : detail::modeReads(ctx),
-                            detail::AnswerRecords<Sent>::type());
+  session.client.setAnswerUse(
+      {whole && ctx.human() ? core::Reads::Both : detail::modeReads(ctx), detail::AnswerRecords<Sent>::type()});
   QZ_TRY_ASSIGN(auto answer, Send(session.client, request));
   if constexpr (std::is_same_v<decltype(answer), core::Data>) {
     if (!ctx.human()) return output::PrintRawJSON(answer);

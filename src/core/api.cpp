@@ -4,20 +4,6 @@
 
 namespace qz::core {
 
-namespace {
-Reads g_reads = Reads::Both;
-}  // namespace
-
-AnswerUse::AnswerUse(Reads reads, const json::detail::TypeOps* type)
-    : outer_(g_reads), outerType_(detail::expectedDataType()) {
-  g_reads = reads;
-  detail::expectDataType(reads == Reads::Raw ? type : nullptr);
-}
-AnswerUse::~AnswerUse() {
-  g_reads = outer_;
-  detail::expectDataType(outerType_);
-}
-
 Status checkObjectOrNull(std::string_view data, std::string_view record) {
   QZ_TRY(json::validate(data));
   const size_t first = data.find_first_not_of(" \t\r\n");
@@ -27,7 +13,7 @@ Status checkObjectOrNull(std::string_view data, std::string_view record) {
   return fail("json: cannot unmarshal " + std::string(kind) + " into Go value of type " + std::string(record));
 }
 
-Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,
+Result<bool> decodeData(const Data& data, DataPolicy policy, std::string_view prefix, void* response,
                         const json::detail::TypeOps& ops) {
   switch (policy) {
     case DataPolicy::Never:
@@ -45,12 +31,11 @@ Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_vi
   }
   // The data comes from an envelope whose whole text was checked, so its text may be given
   // back as it is read.
-  const auto use = g_reads == Reads::Records ? json::detail::Text::Released : json::detail::Text::Kept;
+  const auto use = data.reads == Reads::Records ? json::detail::Text::Released : json::detail::Text::Kept;
   // Only checked: the envelope's pass may have done that already.
-  std::optional<Status> checked;
-  if (g_reads == Reads::Raw) checked = detail::takeDataCheck(data, ops);
-  if (auto st = checked ? std::move(*checked) : json::detail::decodeText(data, g_reads == Reads::Raw ? nullptr : response, ops, use);
-      !st) {
+  const bool raw = data.reads == Reads::Raw;
+  const DataCheck* checked = raw && data.check && data.check->type == &ops ? &*data.check : nullptr;
+  if (auto st = checked ? checked->result : json::detail::decodeText(data, raw ? nullptr : response, ops, use); !st) {
     if (policy != DataPolicy::IgnoreFailure) return failWrap(prefix, st.error());
     return false;
   }

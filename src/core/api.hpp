@@ -43,32 +43,10 @@ enum class DataPolicy {
 // or null; empty `data` gives the parser's "unexpected end of JSON input".
 Status checkObjectOrNull(std::string_view data, std::string_view record);
 
-// What a command reads of the answers decoded while an AnswerUse is alive:
-//   Both     the records and the raw `data` (the default, also with no AnswerUse alive);
-//   Raw      the raw `data` alone: the records are checked against their type (the same
-//            errors) but not kept, so a large answer costs no more than its text;
-//   Records  the records alone: the text of `data` is given back as its large lists are
-//            decoded (Answer::raw then reads as zeros there), so the text and its records are
-//            not held whole at the same time.
-// An endpoint function that reads the records it decoded (to check them, say) decodes under
-// an AnswerUse(Reads::Both) of its own. With Raw, `type` names the type the answer's `data`
-// will be checked against, so that the check is done in the pass that reads the envelope.
-enum class Reads : uint8_t { Both, Raw, Records };
-class AnswerUse {
- public:
-  explicit AnswerUse(Reads reads, const json::detail::TypeOps* type = nullptr);
-  ~AnswerUse();
-  AnswerUse(const AnswerUse&) = delete;
-  AnswerUse& operator=(const AnswerUse&) = delete;
-
- private:
-  Reads outer_;
-  const json::detail::TypeOps* outerType_;
-};
-
-// The policy applied to `data` for a response of the given type: false when a failure was
-// ignored and the response must be reset. Failures read "<prefix>: <decoder's text>".
-Result<bool> decodeData(std::string_view data, DataPolicy policy, std::string_view prefix, void* response,
+// The policy applied to `data` for a response of the given type, read as data.reads says:
+// false when a failure was ignored and the response must be reset. Failures read
+// "<prefix>: <decoder's text>".
+Result<bool> decodeData(const Data& data, DataPolicy policy, std::string_view prefix, void* response,
                         const json::detail::TypeOps& ops);
 
 template <class T>
@@ -84,6 +62,15 @@ Result<Answer<T>> decodeAnswer(Result<Data> call, DataPolicy policy, std::string
 // answer had no `data`.
 template <class T>
 Result<Answer<T>> decodeAnswer(Result<Data> call, std::string_view prefix = "decode response") {
+  return decodeAnswer<T>(std::move(call), DataPolicy::Strict, prefix);
+}
+
+// Strict decoding that reads the answer as `reads` says, whatever the caller set on the
+// client: an endpoint that reads the records it decoded (to check them, say) decodes with
+// Reads::Both.
+template <class T>
+Result<Answer<T>> decodeAnswer(Result<Data> call, Reads reads, std::string_view prefix = "decode response") {
+  if (call) call->reads = reads;
   return decodeAnswer<T>(std::move(call), DataPolicy::Strict, prefix);
 }
 

@@ -647,25 +647,6 @@ struct envelope {
 };
 QZ_JSON(envelope, code, message, request_id, data)
 
-// The outcome of checking the last envelope's `data` against the expected type, and which
-// text it was: where it lies, its size and its first and last bytes.
-struct DataCheck {
-  const json::detail::TypeOps* type = nullptr;
-  const char* data = nullptr;
-  size_t size = 0;
-  std::string head, tail;
-  std::optional<Status> result;
-};
-const json::detail::TypeOps* g_expected = nullptr;
-DataCheck g_check;
-
-constexpr size_t kCheckMark = 32;
-
-void rememberCheck(const json::detail::TypeOps* type, std::string_view data, Status result) {
-  g_check = DataCheck{type, data.data(), data.size(), std::string(data.substr(0, kCheckMark)),
-                      std::string(data.substr(data.size() - std::min(data.size(), kCheckMark))), std::move(result)};
-}
-
 // Reads the envelope from the top level of the body: syntax errors anywhere first, then a
 // body that is not an object (the type named with its package, client.envelope), then the
 // fields' types. `data` is left in the body; with `check`, it is also checked against
@@ -738,29 +719,11 @@ Result<Envelope> decodeEnvelope(std::string_view body) {
                   std::string(body.substr(env.data.begin, env.data.end - env.data.begin))};
 }
 
-namespace detail {
-
-void expectDataType(const json::detail::TypeOps* type) { g_expected = type; }
-const json::detail::TypeOps* expectedDataType() { return g_expected; }
-
-std::optional<Status> takeDataCheck(std::string_view data, const json::detail::TypeOps& type) {
-  DataCheck c = std::move(g_check);
-  g_check = DataCheck{};
-  if (c.type != &type || c.data != data.data() || c.size != data.size() || !c.result) return std::nullopt;
-  // The same buffer could in principle hold other text by now: its ends must still read the same.
-  if (data.substr(0, kCheckMark) != c.head || data.substr(data.size() - std::min(data.size(), kCheckMark)) != c.tail)
-    return std::nullopt;
-  return std::move(c.result);
-}
-
-}  // namespace detail
-
-Result<Data> handleEnvelope(long status, std::string body) {
+Result<Data> handleEnvelope(long status, std::string body, const AnswerUse& use) {
   io::answered();
-  g_check = DataCheck{};
   if (status >= 500) return fail(serverError(status, body));
   std::optional<json::detail::SpanCheck> check;
-  if (g_expected) check.emplace(json::detail::SpanCheck{.type = g_expected});
+  if (use.reads == Reads::Raw && use.type) check.emplace(json::detail::SpanCheck{.type = use.type});
   auto env = readEnvelope(body, check ? &*check : nullptr);
   if (!env) {
     return fail("decode response (status=" + std::to_string(status) + "): " + env.error().text() +
@@ -770,10 +733,12 @@ Result<Data> handleEnvelope(long status, std::string body) {
   // The body's buffer becomes the data: cut to the data's bytes in place, without a copy.
   body.erase(env->data.end);
   body.erase(0, env->data.begin);
+  Data data(std::move(body));
+  data.reads = use.reads;
   // The check met the `data` that counts (a later duplicate key replaces an earlier one).
   if (check && check->result && check->span.begin == env->data.begin && check->span.end == env->data.end)
-    rememberCheck(g_expected, body, std::move(*check->result));
-  return body;
+    data.check = DataCheck{use.type, std::move(*check->result)};
+  return data;
 }
 
 // ---- Client -----------------------------------------------------------------------------------
@@ -811,7 +776,7 @@ Result<Data> Client::doImpl(std::string_view method, std::string_view path, cons
   if (withToken) t.headers.push_back({"Access-Token", token_});
   if (t.body) t.headers.push_back({"Content-Type", "application/json"});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, std::move(r.body));
+  return handleEnvelope(r.status, std::move(r.body), use_);
 }
 
 Result<Data> Client::Get(std::string_view path, const Query& q) const { return doImpl("GET", path, q, {}, true); }
@@ -838,7 +803,7 @@ Result<Data> Client::GetWithHeaders(std::string_view path, const Query& q,
   for (const auto& [name, value] : headers)
     if (!value.empty()) t.headers.push_back({canonicalHeader(name), value});
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, std::move(r.body));
+  return handleEnvelope(r.status, std::move(r.body), use_);
 }
 
 Result<RawResponse> Client::GetRaw(std::string_view path, const Query& q, BodySink* sink) const {
@@ -863,7 +828,7 @@ Result<Data> Client::PostMultipart(std::string_view path, const FormFields& fiel
   t.fields = &fields;
   t.files = &files;
   QZ_TRY_ASSIGN(HttpReply r, perform(t, timeouts_));
-  return handleEnvelope(r.status, std::move(r.body));
+  return handleEnvelope(r.status, std::move(r.body), use_);
 }
 
 }  // namespace qz::core

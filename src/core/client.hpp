@@ -59,9 +59,40 @@ class BodySink {
   virtual Status write(std::string_view chunk) = 0;
 };
 
-// The answer's `data`, as raw bytes. Empty when the envelope carried no `data`;
-// "null" when it carried JSON null.
-using Data = std::string;
+// What a run reads of the answers' `data`:
+//   Both     the records and the raw `data` (the default);
+//   Raw      the raw `data` alone: the records are checked against their type (the same
+//            errors) but not kept, so a large answer costs no more than its text;
+//   Records  the records alone: the text of `data` is given back as its large lists are
+//            decoded (Answer::raw then reads as zeros there), so the text and its records are
+//            not held whole at the same time.
+enum class Reads : uint8_t { Both, Raw, Records };
+// What a client's caller reads of the answers, set on the client for the calls it makes. With
+// Raw, `type` names the type the `data` will be checked against, so that the check is done in
+// the pass that reads the envelope.
+struct AnswerUse {
+  Reads reads = Reads::Both;
+  const json::detail::TypeOps* type = nullptr;
+};
+
+// The outcome of checking an answer's `data` against a type while its envelope was read.
+struct DataCheck {
+  const json::detail::TypeOps* type = nullptr;
+  Status result;
+};
+
+// The answer's `data`, as raw bytes (the text itself). Empty when the envelope carried no
+// `data`; "null" when it carried JSON null. It carries along what the caller reads of it and,
+// when its envelope's pass checked it, that check, which its decoding is then spared (so the
+// text is not to be changed while the check is kept).
+struct Data : std::string {
+  using std::string::string;
+  Data() = default;
+  Data(std::string text) : std::string(std::move(text)) {}
+
+  Reads reads = Reads::Both;
+  std::optional<DataCheck> check;
+};
 
 // Time limits of a request. The program always uses the defaults; tests shorten them.
 struct Timeouts {
@@ -83,6 +114,9 @@ class Client {
   const std::string& token() const { return token_; }
   const Timeouts& timeouts() const { return timeouts_; }
   void setTimeouts(const Timeouts& t) { timeouts_ = t; }
+  // What the caller reads of the answers to the calls made from now on (Both until set): each
+  // answer's Data carries it to its decoding.
+  void setAnswerUse(const AnswerUse& use) { use_ = use; }
 
   // base URL + "/" + path without its leading slashes (+ "?" + query when not empty).
   std::string url(std::string_view path, const Query& q = {}) const;
@@ -121,6 +155,7 @@ class Client {
   std::string base_;
   std::string token_;
   Timeouts timeouts_;
+  AnswerUse use_;
 };
 
 // The platform's response wrapper {code, message, request_id, data}.
@@ -137,18 +172,9 @@ Result<Envelope> decodeEnvelope(std::string_view body);
 
 // Envelope handling shared by every operation: status >= 500 -> "http %d from quazel: %s";
 // otherwise decode {code,message,request_id,data}; non-zero code -> API error. The data is
-// cut from the body's own buffer.
-Result<Data> handleEnvelope(long status, std::string body);
-
-namespace detail {
-// The type the `data` of the answers to come is checked against, without keeping anything
-// (nullptr: none). handleEnvelope then checks it in its own pass over the body, and
-// takeDataCheck hands that outcome to the next check of that same `data` against that type,
-// which is then spared a pass of its own.
-void expectDataType(const json::detail::TypeOps* type);
-const json::detail::TypeOps* expectedDataType();
-std::optional<Status> takeDataCheck(std::string_view data, const json::detail::TypeOps& type);
-}  // namespace detail
+// cut from the body's own buffer, and carries `use.reads`; with Reads::Raw and a type, `data`
+// is also checked against that type in the same pass, and the Data carries the outcome.
+Result<Data> handleEnvelope(long status, std::string body, const AnswerUse& use = {});
 
 // How an error text quotes an answer's body: cut to n bytes (fewer when the cut would split a
 // character) followed by "..." when it is longer, and made safe for a terminal (terminal::safe).

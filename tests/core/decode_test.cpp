@@ -111,6 +111,56 @@ TEST(DecodeAnswer, CallErrorsAndPrefixPassThrough) {
   EXPECT_EQ(b.error().text(), "decode data: json: cannot unmarshal number into Go value of type Empty");
 }
 
+// What the client was told its caller reads comes back with each answer's data: the decoding
+// keeps the records and the text as asked, and with Raw the check made in the envelope's pass
+// travels with the data, so that decoding it needs no pass of its own.
+TEST(DecodeAnswer, ReadsWhatTheClientWasToldToRead) {
+  using qz::core::Reads;
+  const auto* item = &qz::json::detail::opsOf<Item>();
+  const std::string good = R"({"id":"7","n":1})", bad = R"({"n":"x"})";
+  const std::string badText = "decode response: json: cannot unmarshal string into Go struct field Item.n of type int64";
+  struct Case {
+    qz::core::AnswerUse use;
+    std::string data;
+    std::optional<Reads> decodeAs;  // the endpoint's own choice at its decoding
+    bool checked;                   // the envelope's pass checked the data
+    std::string id, err;
+  };
+  const std::vector<Case> cases = {
+      {{}, good, std::nullopt, false, "7", ""},
+      {{Reads::Both, item}, good, std::nullopt, false, "7", ""},
+      {{Reads::Records, item}, good, std::nullopt, false, "7", ""},
+      {{Reads::Raw, item}, good, std::nullopt, true, "", ""},
+      {{Reads::Raw, nullptr}, good, std::nullopt, false, "", ""},
+      {{Reads::Raw, item}, good, Reads::Both, true, "7", ""},
+      {{Reads::Raw, item}, bad, std::nullopt, true, "", badText},
+      {{Reads::Raw, nullptr}, bad, std::nullopt, false, "", badText},
+      {{Reads::Records, item}, bad, std::nullopt, false, "", badText},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE("case " + std::to_string(i));
+    auto data = qz::core::handleEnvelope(200, R"({"code":0,"data":)" + c.data + "}", c.use);
+    ASSERT_TRUE(data) << data.error().text();
+    EXPECT_EQ(*data, c.data);
+    EXPECT_EQ(data->reads, c.use.reads);
+    EXPECT_EQ(data->check.has_value(), c.checked);
+    if (data->check) {
+      EXPECT_EQ(data->check->type, item);
+    }
+    auto a = c.decodeAs ? qz::core::decodeAnswer<Item>(std::move(data), *c.decodeAs)
+                        : qz::core::decodeAnswer<Item>(std::move(data));
+    if (!c.err.empty()) {
+      ASSERT_FALSE(a);
+      EXPECT_EQ(a.error().text(), c.err);
+      continue;
+    }
+    ASSERT_TRUE(a) << a.error().text();
+    EXPECT_EQ(a->response.id, c.id);
+    EXPECT_EQ(a->raw, c.data);
+  }
+}
+
 TEST(DecodeUser, FlagWordingAndCaseInsensitiveKeys) {
   struct Case {
     std::string text;

@@ -34,8 +34,9 @@ Status checkSubjectIDs(const InvoiceGetResponse& resp) {
 
 Result<core::Answer<InvoiceGetResponse>> GetInvoice(const core::Client& c, const InvoiceGetRequest& req) {
   QZ_TRY_ASSIGN(auto query, BuildInvoiceGetQuery(req));
-  const core::AnswerUse whole(core::Reads::Both);  // the subject ids are read here
-  QZ_TRY_ASSIGN(auto answer, core::decodeAnswer<InvoiceGetResponse>(c.Get("/bc/invoice/get/", query)));
+  // The subject ids are read here.
+  QZ_TRY_ASSIGN(auto answer,
+                core::decodeAnswer<InvoiceGetResponse>(c.Get("/bc/invoice/get/", query), core::Reads::Both));
   QZ_TRY(invoice_get::checkSubjectIDs(answer.response));
   return answer;
 }

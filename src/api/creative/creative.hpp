@@ -33,8 +33,8 @@ struct TaskIDResponse {
 Status checkTaskID(const json::Any& id, std::string_view record);
 template <class T>
 Result<core::Answer<T>> decodeTaskAnswer(Result<core::Data> call) {
-  const core::AnswerUse whole(core::Reads::Both);  // the task id is read here
-  QZ_TRY_ASSIGN(auto a, core::decodeAnswer<T>(std::move(call)));
+  // The task id is read here.
+  QZ_TRY_ASSIGN(auto a, core::decodeAnswer<T>(std::move(call), core::Reads::Both));
   if (auto st = checkTaskID(a.response.task_id, json::recordName(&a.response)); !st)
     return failWrap("decode response", st.error());
   return a;

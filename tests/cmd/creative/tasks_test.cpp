@@ -179,6 +179,34 @@ TEST(CreativeQuickOptimizationCreate, Cases) {
       {.prefix = {"creative", "quick-optimization", "create"}, .reply = Reply::ok(R"({"task_id":5})")});
 }
 
+// The task id of the create commands on the one-call runtime is checked by the endpoint
+// itself, in JSON mode too, where the command reads nothing but the raw answer.
+TEST(CreativeTaskCreate, TaskIdMustBeANumberInBothModes) {
+  struct Command {
+    std::string group, path, record;
+  };
+  const Command commands[] = {
+      {"video-soundtrack", "/creative/video_soundtrack/create/", "VideoSoundtrackCreateResponse"},
+      {"quick-optimization", "/creative/quick_optimization/create/", "QuickOptimizationCreateResponse"},
+  };
+  std::vector<CommandCase> cases;
+  for (const auto& c : commands) {
+    const Sent sent = jsonPost(c.path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1"})");
+    const std::pair<std::string, std::string> bad[] = {
+        {R"({"task_id":"abc"})", R"(invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
+        {R"({"task_id":true})", "cannot unmarshal bool into Go struct field " + c.record + ".task_id of type json.Number"},
+    };
+    for (const bool human : {false, true})
+      for (const auto& [data, text] : bad) {
+        std::vector<std::string> args = {"creative", c.group, "create", "--video-id=v1"};
+        if (human) args.push_back("--human");
+        cases.push_back({.args = args, .sent = sent, .status = 1,
+                         .err = "Error: decode response: json: " + text + "\n", .reply = Reply::ok(data)});
+      }
+  }
+  runCommandCases(cases);
+}
+
 // ---- status get --------------------------------------------------------------------------
 
 TEST(CreativeStatusGet, Cases) {
