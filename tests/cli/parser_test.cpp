@@ -235,13 +235,13 @@ TEST(CliParserDeathTest, ReadingAnUndeclaredFlagAborts) {
 
 // Whole command lines: the refusal comes before a dry run prints and before a query is built.
 TEST(CliParser, NonFiniteNumbersRefusedBeforeAnythingIsPrintedOrSent) {
-  qz::test::runRefusals({}, {
-      {{"split-test", "create", "--budget", "NaN", "--dry-run"},
-       R"(invalid argument "NaN" for "--budget" flag: not a finite number)"},
-      {{"rf", "inventory", "estimate", "--budget", "Inf"},
-       R"(invalid argument "Inf" for "--budget" flag: not a finite number)"},
-      {{"file", "image", "search", "--ratio=1.7,-Inf"},
-       R"(invalid argument "1.7,-Inf" for "--ratio" flag: not a finite number)"},
+  qz::test::runCommandCases({
+      qz::test::refused({"split-test", "create", "--budget", "NaN", "--dry-run"},
+                        R"(invalid argument "NaN" for "--budget" flag: not a finite number)"),
+      qz::test::refused({"rf", "inventory", "estimate", "--budget", "Inf"},
+                        R"(invalid argument "Inf" for "--budget" flag: not a finite number)"),
+      qz::test::refused({"file", "image", "search", "--ratio=1.7,-Inf"},
+                        R"(invalid argument "1.7,-Inf" for "--ratio" flag: not a finite number)"),
   });
 }
 

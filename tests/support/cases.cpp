@@ -32,11 +32,15 @@ Reply okWithoutData() {
 Reply rawJSON(const std::string& body) { return Reply::raw(200, "application/json", body); }
 
 Sent jsonPost(const std::string& path, const std::string& body) {
-  return {.method = "POST", .path = path, .body = body, .content_type = "application/json"};
+  return {.method = "POST", .path = path, .query = Query{}, .body = body, .content_type = "application/json"};
 }
 
 Sent getQuery(const std::string& path, const std::string& rawQuery) {
-  return {.method = "GET", .path = path, .raw_query = rawQuery};
+  return {.method = "GET", .path = path, .raw_query = rawQuery, .body = ""};
+}
+
+Sent getKeys(const std::string& path, const Query& query) {
+  return {.method = "GET", .path = path, .query = query, .body = ""};
 }
 
 std::string slurp(const std::filesystem::path& p) {
@@ -191,111 +195,8 @@ void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& ru
   }
 }
 
-void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    Sent sent{.method = c.method, .path = c.path, .query = c.query, .body = c.body};
-    if (c.method == "POST") sent.content_type = "application/json";
-    all.push_back({.args = c.args, .sent = sent, .out = run.out});
-  }
-  runCommandCases(all, {.reply = Reply::ok(run.data), .env = run.env});
-}
-
-void runExactCases(const std::vector<ExactCase>& cases, const ExactRun& run) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    Sent sent{.method = c.method, .path = c.path, .raw_query = c.raw_query, .body = c.body};
-    if (run.without_advertiser) sent.keys = {{"advertiser_id", ""}};
-    all.push_back({.args = c.args, .sent = sent, .out = run.out});
-  }
-  CommandRun shared{.prefix = run.prefix, .reply = Reply::ok(run.data)};
-  if (run.without_advertiser) shared.setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); };
-  runCommandCases(all, shared);
-}
-
-void runQueryTextCases(const std::vector<QueryTextCase>& cases, const RequestRun& run) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    all.push_back({.args = c.args, .sent = Sent{.method = "GET", .path = c.path, .raw_query = c.raw_query}, .out = run.out});
-  }
-  runCommandCases(all, {.reply = Reply::ok(run.data), .env = run.env});
-}
-
-void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    all.push_back({.args = c.args,
-                   .sent = Sent{.method = "GET", .path = path, .raw_query = raw_query},
-                   .out = c.out,
-                   .err = c.err,
-                   .reply = Reply::ok(c.data)});
-  }
-  runCommandCases(all, {.reply_path = path});
-}
-
-void runRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
-                 const RefusalRun& run) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    all.push_back({.args = c.args, .status = 1, .err = run.err_before + "Error: " + c.err + "\n"});
-  }
-  runCommandCases(all, {.prefix = command, .env = run.env, .stdin_text = run.stdin_text, .setup = run.setup});
-}
-
-void runHumanCases(const std::vector<HumanCase>& cases) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    all.push_back({.args = c.args, .out = c.out, .err = c.err, .reply = Reply::ok(c.data)});
-  }
-  runCommandCases(all, {.suffix = {"--human"}, .requests_unchecked = true});
-}
-
-RunResult runHuman(std::vector<std::string> args, const std::string& path, const std::string& data) {
-  ApiEnv env;
-  env.server().on(path, Reply::ok(data));
-  args.push_back("--human");
-  return env.run(args);
-}
-
-void runAnswerCases(const std::vector<AnswerCase>& cases) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    all.push_back({.args = c.args, .status = c.status, .out = c.out, .err = c.err, .reply = c.reply});
-  }
-  runCommandCases(all, {.requests_unchecked = true});
-}
-
-void runDryRunCases(const std::vector<DryRunCase>& cases) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) all.push_back({.args = c.args, .out = c.out, .err = c.err});
-  runCommandCases(all, {.suffix = {"--dry-run"}});
-}
-
-void runQueryCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<QueryCase>& cases) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    if (!c.err.empty()) {
-      all.push_back({.args = c.args, .status = 1, .err = "Error: " + c.err + "\n"});
-      continue;
-    }
-    Sent sent{.method = "GET", .path = path, .keys = {{"advertiser_id", kTestAdvertiser}}};
-    sent.keys.insert(sent.keys.end(), c.want.begin(), c.want.end());
-    all.push_back({.args = c.args, .sent = sent, .out = "{}\n"});
-  }
-  runCommandCases(all, {.prefix = cmd, .reply_path = path});
-}
-
-void runBodyCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<BodyCase>& cases,
-                  const RequestRun& run) {
-  std::vector<CommandCase> all;
-  for (const auto& c : cases) {
-    if (!c.err.empty()) {
-      all.push_back({.args = c.args, .status = 1, .err = "Error: " + c.err + "\n"});
-      continue;
-    }
-    all.push_back({.args = c.args, .sent = Sent{.method = "POST", .path = path, .body = c.body}, .out = run.out});
-  }
-  runCommandCases(all, {.prefix = cmd, .reply = Reply::ok(run.data), .reply_path = path, .env = run.env});
+CommandCase refused(std::vector<std::string> args, const std::string& err) {
+  return {.args = std::move(args), .status = 1, .err = "Error: " + err + "\n"};
 }
 
 }  // namespace qz::test

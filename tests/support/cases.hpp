@@ -24,9 +24,8 @@
 //
 // A case that needs a file to read writes it in `setup` (env.dir().file("in.png", ...)) and
 // names it "{dir}/in.png". A command sent with another token states it in `Sent::token`; one
-// that sends more than one request lists the later ones in `then`. The spellings further down
-// (runRefusals, runHumanCases, runDryRunCases, ...) are shorter forms of the same table for the
-// commonest shapes.
+// that sends more than one request lists the later ones in `then`. A refusal, the commonest case,
+// is written refused({"--id="}, "id is required").
 #pragma once
 
 #include <filesystem>
@@ -56,6 +55,9 @@ Reply rawJSON(const std::string& body);
 std::string slurp(const std::filesystem::path& p);
 unsigned modeOf(const std::filesystem::path& p);
 
+// A decoded query, key by key.
+using Query = std::map<std::string, std::string>;
+
 // One command test: a command line, what it must send to the platform and what the user
 // sees. Every table of command tests runs through runCommandCases.
 //
@@ -68,7 +70,7 @@ unsigned modeOf(const std::filesystem::path& p);
 struct Sent {
   std::string method, path;
   std::optional<std::string> raw_query = std::nullopt;
-  std::optional<std::map<std::string, std::string>> query = std::nullopt;
+  std::optional<Query> query = std::nullopt;
   std::vector<std::pair<std::string, std::string>> keys = {};
   std::optional<std::string> body = std::nullopt;
   std::optional<std::string> content_type = std::nullopt;
@@ -76,10 +78,11 @@ struct Sent {
   std::vector<std::pair<std::string, std::string>> headers = {};
   std::string token = kTestToken;
 };
-// The two commonest requests: a POST of exactly this JSON body (Content-Type
-// application/json), and a GET with exactly this query text.
+// The commonest requests: a POST of exactly this JSON body (Content-Type application/json)
+// and no query, and a GET with no body and exactly this query text, or exactly these keys.
 Sent jsonPost(const std::string& path, const std::string& body);
 Sent getQuery(const std::string& path, const std::string& rawQuery);
+Sent getKeys(const std::string& path, const Query& query);
 // A file a command writes (--out). "{out}" in the case's arguments and expected streams stands
 // for its path: `name` in the test's temporary folder. `before` puts a file there first, with
 // `before_mode`. After the run the file holds exactly `bytes` with permission bits `mode`, or
@@ -128,119 +131,8 @@ struct CommandRun {
 // Runs each case in a fresh test environment and checks everything the case states.
 void runCommandCases(const std::vector<CommandCase>& cases, const CommandRun& run = {});
 
-// The tables below are shorter spellings of command cases, run through runCommandCases.
-
-// A command line sends exactly this one request (a JSON body compared byte for byte, or a
-// query) with the test token, and prints the answer's data.
-struct RequestCase {
-  std::vector<std::string> args;
-  std::string method, path;
-  std::map<std::string, std::string> query;
-  std::string body;
-};
-// The answer every case of a table gets, what it prints, and extra environment.
-struct RequestRun {
-  std::string data = "{}";
-  std::string out = "{}\n";
-  std::map<std::string, std::string> env = {};
-};
-void runRequestCases(const std::vector<RequestCase>& cases, const RequestRun& run = {});
-
-// A command line (after `prefix`) sends exactly this request: method, path, query text and
-// body byte for byte, with the test token; it succeeds, prints `out` and nothing on stderr.
-struct ExactCase {
-  std::vector<std::string> args;
-  std::string method, path, raw_query, body;
-};
-struct ExactRun {
-  std::vector<std::string> prefix = {};
-  std::string data = "{}";
-  std::string out = "{}\n";
-  bool without_advertiser = false;  // none configured, and none may be sent
-};
-void runExactCases(const std::vector<ExactCase>& cases, const ExactRun& run);
-
-// A command line sends one GET to `path` whose query text is exactly `raw_query` (keys in
-// order, values escaped), with the test token, and prints the answer's data.
-struct QueryTextCase {
-  std::vector<std::string> args;
-  std::string path, raw_query;
-};
-void runQueryTextCases(const std::vector<QueryTextCase>& cases, const RequestRun& run = {});
-
-// A command line and an answer's data: the run prints exactly `out` and `err`, and sends one
-// GET to `path` with exactly the query text `raw_query`.
-struct OutputCase {
-  std::vector<std::string> args;
-  std::string data;
-  std::string out, err;
-};
-void runOutputCases(const std::vector<OutputCase>& cases, const std::string& path, const std::string& raw_query);
-
 // A command line refused before anything is sent: status 1, nothing on stdout, the one line
-// "Error: " + err on stderr, and no request reached the fake platform.
-struct Refusal {
-  std::vector<std::string> args;  // after the command words
-  std::string err;                // without "Error: " and the newline
-};
-// What every case of a refusal table shares besides the command words: extra environment,
-// stdin text, what stderr holds before the error line (a note the command prints first), and
-// a step run on each fresh test environment before the command (to write a file into its
-// folder, or remove a variable).
-struct RefusalRun {
-  std::map<std::string, std::string> env = {};
-  std::string err_before = "";
-  std::string stdin_text = "";
-  std::function<void(ApiEnv&)> setup = {};
-};
-// Runs `command` + each case's arguments in a fresh test environment whose platform would
-// answer any request, and checks that the run is refused as the case says.
-void runRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
-                 const RefusalRun& run = {});
-
-// With --human, an answer's data prints exactly these two streams.
-struct HumanCase {
-  std::vector<std::string> args;
-  std::string data;
-  std::string out, err;
-};
-void runHumanCases(const std::vector<HumanCase>& cases);
-// One run of a command in human mode against a scripted answer on `path`.
-RunResult runHuman(std::vector<std::string> args, const std::string& path, const std::string& data);
-
-// A command line, the platform's reply and exactly what the run gives back.
-struct AnswerCase {
-  std::vector<std::string> args;
-  Reply reply;
-  int status;
-  std::string out, err;
-};
-void runAnswerCases(const std::vector<AnswerCase>& cases);
-
-// With --dry-run, a command line prints the banner `err` and `out`, and sends nothing.
-struct DryRunCase {
-  std::vector<std::string> args;
-  std::string err, out;
-};
-void runDryRunCases(const std::vector<DryRunCase>& cases);
-
-// A command's flags and either the refusal they cause or the query keys they send on one
-// GET (with the test advertiser); a wanted value "" means the key is absent.
-struct QueryCase {
-  std::vector<std::string> args;
-  std::string err;  // "" = sent
-  std::vector<std::pair<std::string, std::string>> want = {};
-};
-void runQueryCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<QueryCase>& cases);
-
-// A command's flags and either the refusal they cause or the body of the one POST they send,
-// after which it prints the answer's data and nothing on stderr.
-struct BodyCase {
-  std::vector<std::string> args;
-  std::string err;  // "" = sent
-  std::string body;
-};
-void runBodyCases(const std::vector<std::string>& cmd, const std::string& path, const std::vector<BodyCase>& cases,
-                  const RequestRun& run = {});
+// "Error: " + err on stderr, and no request reached the platform.
+CommandCase refused(std::vector<std::string> args, const std::string& err);
 
 }  // namespace qz::test

@@ -54,11 +54,13 @@ TEST(AdGet, QueryFromFlags) {
 }
 
 TEST(AdGet, LocalChecksSendNothing) {
-  runRefusals({"ad", "get"}, {
-      {{"--page", "-1"}, "page must be ≥1, got -1"},
-      {{"--page-size", "1001"}, "page_size must be 1-1000, got 1001"},
-      {{"--page-size=-5"}, "page_size must be 1-1000, got -5"},
-  });
+  runCommandCases(
+      {
+          refused({"--page", "-1"}, "page must be ≥1, got -1"),
+          refused({"--page-size", "1001"}, "page_size must be 1-1000, got 1001"),
+          refused({"--page-size=-5"}, "page_size must be 1-1000, got -5"),
+      },
+      {.prefix = {"ad", "get"}});
 }
 
 TEST(AdGet, HumanLayoutCutsNamesAndPrintsPaging) {
@@ -126,7 +128,8 @@ TEST(AdGet, DecodeFailureIsAnErrorInBothModes) {
 TEST(AdGet, DataCheckedWithTheEnvelope) {
   const std::string typeError =
       "Error: decode response: json: cannot unmarshal number into Go struct field AdInfo.list.ad_id of type string\n";
-  std::vector<AnswerCase> cases;
+  const Sent sent{.method = "GET", .path = "/ad/get/"};
+  std::vector<CommandCase> cases;
   for (const char* mode : {"", "--human"}) {
     auto args = [&] {
       std::vector<std::string> a = {"ad", "get"};
@@ -134,26 +137,44 @@ TEST(AdGet, DataCheckedWithTheEnvelope) {
       return a;
     };
     // A failing code wins over a wrong type in `data`.
-    cases.push_back({args(), rawJSON(R"({"code":40001,"message":"bad","request_id":"r1","data":{"list":[{"ad_id":1}]}})"),
-                     1, "", "Error: quazel api error: code=40001 message=\"bad\" request_id=r1\n"});
+    cases.push_back(
+        {.args = args(),
+         .sent = sent,
+         .status = 1,
+         .err = "Error: quazel api error: code=40001 message=\"bad\" request_id=r1\n",
+         .reply = rawJSON(R"({"code":40001,"message":"bad","request_id":"r1","data":{"list":[{"ad_id":1}]}})")});
     // A syntax error after `data` wins over a wrong type inside it.
-    cases.push_back({args(), rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})"), 1, "",
-                     "Error: decode response (status=200): invalid character ']' looking for beginning of value "
-                     R"(body={"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})"
-                     "\n"});
+    cases.push_back({.args = args(),
+                     .sent = sent,
+                     .status = 1,
+                     .err = "Error: decode response (status=200): invalid character ']' looking for beginning of value "
+                            R"(body={"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})"
+                            "\n",
+                     .reply = rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"x":[1,]})")});
     // So does a wrong type in the envelope's own fields.
-    cases.push_back({args(), rawJSON(R"({"code":0,"data":{"list":[{"ad_id":1}]},"message":5})"), 1, "",
-                     "Error: decode response (status=200): json: cannot unmarshal number into Go struct field "
-                     R"(envelope.message of type string body={"code":0,"data":{"list":[{"ad_id":1}]},"message":5})"
-                     "\n"});
+    cases.push_back({.args = args(),
+                     .sent = sent,
+                     .status = 1,
+                     .err =
+                         "Error: decode response (status=200): json: cannot unmarshal number into Go struct field "
+                         R"(envelope.message of type string body={"code":0,"data":{"list":[{"ad_id":1}]},"message":5})"
+                         "\n",
+                     .reply = rawJSON(R"({"code":0,"data":{"list":[{"ad_id":1}]},"message":5})")});
     // The last of two `data` members counts, whichever of them is wrong.
-    cases.push_back({args(), rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":"1"}]},"DATA":{"list":[{"ad_id":2}]}})"),
-                     1, "", typeError});
+    cases.push_back(
+        {.args = args(),
+         .sent = sent,
+         .status = 1,
+         .err = typeError,
+         .reply =
+             rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":"1"}]},"DATA":{"list":[{"ad_id":2}]}})")});
   }
-  cases.push_back({{"ad", "get"},
-                   rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"data":{"list":[{"ad_id":"2"}]}})"), 0,
-                   "{\n  \"list\": [\n    {\n      \"ad_id\": \"2\"\n    }\n  ]\n}\n", ""});
-  runAnswerCases(cases);
+  cases.push_back(
+      {.args = {"ad", "get"},
+       .sent = sent,
+       .out = "{\n  \"list\": [\n    {\n      \"ad_id\": \"2\"\n    }\n  ]\n}\n",
+       .reply = rawJSON(R"({"code":0,"message":"OK","data":{"list":[{"ad_id":1}]},"data":{"list":[{"ad_id":"2"}]}})")});
+  runCommandCases(cases);
 }
 
 // A list large enough that human mode gives its text back while decoding it: the layout and a
@@ -239,13 +260,16 @@ TEST(AdReviewInfo, GenericNumberBeyondFloat64FailsInBothModes) {
   const std::string err = "Error: decode response: json: cannot unmarshal number 1E400 into Go struct field "
                           "ReviewInfo.ad_review_map.last_audit_time of type float64\n";
   const Reply huge = Reply::ok(R"({"ad_review_map":{"111":{"ad_id":"111","last_audit_time":1E400}}})");
-  runAnswerCases({
-      {{"ad", "review-info", "--ad-ids=111"}, huge, 1, "", err},
-      {{"ad", "review-info", "--ad-ids=111", "--human"}, huge, 1, "", err},
-      {{"ad", "review-info", "--ad-ids=111"}, Reply::ok(R"({"ad_review_map":{"111":{"last_audit_time":[1e-400]}}})"), 0,
-       "{\n  \"ad_review_map\": {\n    \"111\": {\n      \"last_audit_time\": [\n        1e-400\n      ]\n    }\n  }\n}\n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = {"ad", "review-info", "--ad-ids=111"}, .status = 1, .err = err, .reply = huge},
+          {.args = {"ad", "review-info", "--ad-ids=111", "--human"}, .status = 1, .err = err, .reply = huge},
+          {.args = {"ad", "review-info", "--ad-ids=111"},
+           .out = "{\n  \"ad_review_map\": {\n    \"111\": {\n      \"last_audit_time\": [\n        1e-400\n      ]\n  "
+                  "  }\n  }\n}\n",
+           .reply = Reply::ok(R"({"ad_review_map":{"111":{"last_audit_time":[1e-400]}}})")},
+      },
+      {.requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

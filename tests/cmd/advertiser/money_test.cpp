@@ -48,17 +48,17 @@ TEST(AdvertiserBalance, QueryFromFlags) {
 }
 
 TEST(AdvertiserBalance, LocalChecksInOrder) {
-  runRefusals({}, {
-      {{"advertiser", "balance", "--bc-id=", "--page=-1"}, "bc_id is required"},
-      {args(kBalance, {"--fields=balance_info,foo"}),
-       "fields[1] \"foo\" invalid; must be one of budget_remaining / budget_frequency_restriction / "
-       "budget_amount_restriction / min_transferable_amount / max_transferable_amount / balance_info"},
-      {args(kBalance, {"--advertiser-status=SHOW_ACCOUNT_STATUS_APPROVED,approved", "--page=-1"}),
-       "filtering.advertiser_status[1] \"approved\" invalid; must be SHOW_ACCOUNT_STATUS_NOT_APPROVED / "
-       "SHOW_ACCOUNT_STATUS_APPROVED / SHOW_ACCOUNT_STATUS_IN_REVIEW / SHOW_ACCOUNT_STATUS_PUNISHED"},
-      {args(kBalance, {"--page=-1"}), "page must be ≥1, got -1"},
-      {args(kBalance, {"--page-size=-5"}), "page_size must be 1-50, got -5"},
-      {args(kBalance, {"--page-size=51"}), "page_size must be 1-50, got 51"},
+  runCommandCases({
+      refused({"advertiser", "balance", "--bc-id=", "--page=-1"}, "bc_id is required"),
+      refused(args(kBalance, {"--fields=balance_info,foo"}),
+              "fields[1] \"foo\" invalid; must be one of budget_remaining / budget_frequency_restriction / "
+              "budget_amount_restriction / min_transferable_amount / max_transferable_amount / balance_info"),
+      refused(args(kBalance, {"--advertiser-status=SHOW_ACCOUNT_STATUS_APPROVED,approved", "--page=-1"}),
+              "filtering.advertiser_status[1] \"approved\" invalid; must be SHOW_ACCOUNT_STATUS_NOT_APPROVED / "
+              "SHOW_ACCOUNT_STATUS_APPROVED / SHOW_ACCOUNT_STATUS_IN_REVIEW / SHOW_ACCOUNT_STATUS_PUNISHED"),
+      refused(args(kBalance, {"--page=-1"}), "page must be ≥1, got -1"),
+      refused(args(kBalance, {"--page-size=-5"}), "page_size must be 1-50, got -5"),
+      refused(args(kBalance, {"--page-size=51"}), "page_size must be 1-50, got 51"),
   });
 }
 
@@ -122,16 +122,16 @@ TEST(AdvertiserTransactionList, FilteringFromFlags) {
 }
 
 TEST(AdvertiserTransactionList, LocalChecksInOrder) {
-  runRefusals({}, {
-      {{"advertiser", "transaction", "list", "--bc-id=", "--transfer-type=X"}, "bc_id is required"},
-      {args(kTransactions, {"--transfer-type=TRANSFER", "--funds-type=X"}),
-       "filtering.transfer_type \"TRANSFER\" invalid; must be TRANS_TYPE_TRANSFER / TRANS_TYPE_TAX / "
-       "TRANS_TYPE_COST / TRANS_TYPE_PAYMENT"},
-      {args(kTransactions, {"--funds-type=FUNDS_TYPE_GRANT,cash", "--start-date=2025-01-01"}),
-       "filtering.funds_type[1] \"cash\" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT"},
-      {args(kTransactions, {"--start-date=2025-01-01", "--page=-1"}),
-       "filtering.start_date and filtering.end_date must both be set or both be empty"},
-      {args(kTransactions, {"--page-size=51"}), "page_size must be 1-50, got 51"},
+  runCommandCases({
+      refused({"advertiser", "transaction", "list", "--bc-id=", "--transfer-type=X"}, "bc_id is required"),
+      refused(args(kTransactions, {"--transfer-type=TRANSFER", "--funds-type=X"}),
+              "filtering.transfer_type \"TRANSFER\" invalid; must be TRANS_TYPE_TRANSFER / TRANS_TYPE_TAX / "
+              "TRANS_TYPE_COST / TRANS_TYPE_PAYMENT"),
+      refused(args(kTransactions, {"--funds-type=FUNDS_TYPE_GRANT,cash", "--start-date=2025-01-01"}),
+              "filtering.funds_type[1] \"cash\" invalid; must be FUNDS_TYPE_CASH / FUNDS_TYPE_GRANT"),
+      refused(args(kTransactions, {"--start-date=2025-01-01", "--page=-1"}),
+              "filtering.start_date and filtering.end_date must both be set or both be empty"),
+      refused(args(kTransactions, {"--page-size=51"}), "page_size must be 1-50, got 51"),
   });
 }
 

@@ -29,12 +29,14 @@ TEST(AssetBindQuota, QueryAndBothModes) {
 }
 
 TEST(AssetBindQuota, LocalChecks) {
-  runRefusals({"asset", "bind-quota"}, {
-      {{"--asset-id=", "--asset-type=IDENTITY"}, "asset_id is required"},
-      {{"--asset-id=1", "--asset-type="}, "asset_type is required"},
-  });
-  runRefusals({"asset", "bind-quota"}, {{{"--asset-id=", "--asset-type="}, kAdvertiserRequired}},
-              {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"--asset-id=", "--asset-type=IDENTITY"}, "asset_id is required"),
+          refused({"--asset-id=1", "--asset-type="}, "asset_type is required"),
+      },
+      {.prefix = {"asset", "bind-quota"}});
+  runCommandCases({refused({"--asset-id=", "--asset-type="}, kAdvertiserRequired)},
+                  {.prefix = {"asset", "bind-quota"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

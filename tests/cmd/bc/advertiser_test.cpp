@@ -17,27 +17,33 @@ TEST(BcAttribute, SendsBcIDAndPrintsBothLists) {
        .reply = Reply::ok(R"({"currencies":["USD","EUR"],"region_codes":["US"]})"),
        .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
   });
-  runHumanCases({
-      {{"bc", "attribute", "--bc-id=B1"},
-       R"({"currencies":["USD","EUR"],"region_codes":["US"]})",
-       "currencies: [USD EUR]\nregion_codes: [US]\n",
-       ""},
-      {{"bc", "attribute", "--bc-id=B1"},
-       R"({"currencies":[],"region_codes":null})",
-       "currencies: []\nregion_codes: []\n",
-       "no advertisers visible to this BC, or BC has no ad accounts\n"},
-  });
-  runRefusals({"bc", "attribute"}, {{{"--bc-id="}, "bc_id is required"}, {{}, "required flag(s) \"bc-id\" not set"}});
+  runCommandCases(
+      {
+          {.args = {"bc", "attribute", "--bc-id=B1"},
+           .out = "currencies: [USD EUR]\nregion_codes: [US]\n",
+           .reply = Reply::ok(R"({"currencies":["USD","EUR"],"region_codes":["US"]})")},
+          {.args = {"bc", "attribute", "--bc-id=B1"},
+           .out = "currencies: []\nregion_codes: []\n",
+           .err = "no advertisers visible to this BC, or BC has no ad accounts\n",
+           .reply = Reply::ok(R"({"currencies":[],"region_codes":null})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
+  runCommandCases({refused({"--bc-id="}, "bc_id is required"), refused({}, "required flag(s) \"bc-id\" not set")},
+                  {.prefix = {"bc", "attribute"}});
 }
 
 TEST(BcAdvertiserCreate, BodyChecksComeBeforeTheDryRun) {
-  runRefusals({"bc", "advertiser", "create"},
-                 {
-                     {{"--body={}"}, "missing required fields: [bc_id advertiser_info customer_info]"},
-                     {{"--body={}", "--bc-id=B1", "--dry-run"}, "missing required fields: [advertiser_info customer_info]"},
-                     {{R"(--body={"bc_id":"B0","advertiser_info":{"a":1},"customer_info":{}})"}, "missing required fields: [customer_info]"},
-                     {{"--body=[1]", "--dry-run"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
-                 });
+  runCommandCases(
+      {
+          refused({"--body={}"}, "missing required fields: [bc_id advertiser_info customer_info]"),
+          refused({"--body={}", "--bc-id=B1", "--dry-run"}, "missing required fields: [advertiser_info customer_info]"),
+          refused({R"(--body={"bc_id":"B0","advertiser_info":{"a":1},"customer_info":{}})"},
+                  "missing required fields: [customer_info]"),
+          refused(
+              {"--body=[1]", "--dry-run"},
+              "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
+      },
+      {.prefix = {"bc", "advertiser", "create"}});
 }
 
 TEST(BcAdvertiserCreate, DryRunAndCallSendTheMergedBody) {
@@ -74,19 +80,23 @@ TEST(BcAdvertiserDisable, LocalListFlagFeedsTheBody) {
 }
 
 TEST(BcAdvertiserDisable, DryRunIsUncheckedAndHumanListsFailuresAsReceived) {
-  runDryRunCases({
-      {{"bc", "advertiser", "disable", "--bc-id=", "--advertiser-id=a&b"},
-       kBodyBanner,
-       "{\n  \"bc_id\": \"\",\n  \"advertiser_ids\": [\n    \"a&b\"\n  ]\n}\n"},
-  });
-  runRefusals({"bc", "advertiser", "disable"}, {{{"--bc-id=", "--advertiser-id=1"}, "bc_id is required"},
-                                                {{"--bc-id=B1", "--advertiser-id="}, "advertiser_ids is required"}});
-  runHumanCases({
-      {{"bc", "advertiser", "disable", "--bc-id=B1", "--advertiser-id=1"},
-       R"({"disabled_advertiser_ids":["1","4"],"failed_infos":{"9":["r1","r2"],"3":["x"]}})",
-       "disabled  1\ndisabled  4\nfailed    9  [r1 r2]\nfailed    3  [x]\n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = {"bc", "advertiser", "disable", "--bc-id=", "--advertiser-id=a&b"},
+           .out = "{\n  \"bc_id\": \"\",\n  \"advertiser_ids\": [\n    \"a&b\"\n  ]\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
+  runCommandCases({refused({"--bc-id=", "--advertiser-id=1"}, "bc_id is required"),
+                   refused({"--bc-id=B1", "--advertiser-id="}, "advertiser_ids is required")},
+                  {.prefix = {"bc", "advertiser", "disable"}});
+  runCommandCases(
+      {
+          {.args = {"bc", "advertiser", "disable", "--bc-id=B1", "--advertiser-id=1"},
+           .out = "disabled  1\ndisabled  4\nfailed    9  [r1 r2]\nfailed    3  [x]\n",
+           .reply = Reply::ok(R"({"disabled_advertiser_ids":["1","4"],"failed_infos":{"9":["r1","r2"],"3":["x"]}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcAdvertiserQualificationGet, FilterOnlyWhenVerifiedIsGiven) {
@@ -105,33 +115,44 @@ TEST(BcAdvertiserQualificationGet, FilterOnlyWhenVerifiedIsGiven) {
       },
       {.prefix = {"bc", "advertiser", "qualification-get", "--bc-id=B1"},
        .reply = Reply::ok(R"({"qualifications":[]})")});
-  runRefusals({"bc", "advertiser", "qualification-get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runCommandCases({refused({"--bc-id="}, "bc_id is required")}, {.prefix = {"bc", "advertiser", "qualification-get"}});
 }
 
 TEST(BcAdvertiserQualificationGet, HumanLayout) {
   const std::vector<std::string> get = {"bc", "advertiser", "qualification-get", "--bc-id=B1"};
-  runHumanCases({
-      {get, R"({"qualifications":[{"qualification_id":"q1","company_name":"Acme","status":"VALID",
+  runCommandCases(
+      {
+          {.args = get,
+           .out = "q1  VALID      Acme  region=US  owner=A1  linked=3  Acme\n",
+           .err = "page 1/1 (total=1, page_size=10)\n",
+           .reply = Reply::ok(R"({"qualifications":[{"qualification_id":"q1","company_name":"Acme","status":"VALID",
                          "owner_advertiser_id":"A1","linked_advertiser_count":3,"region_code":"US"}],
-                        "page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       "q1  VALID      Acme  region=US  owner=A1  linked=3  Acme\n", "page 1/1 (total=1, page_size=10)\n"},
-      {get, R"({"qualifications":[],"page_info":{"page":1}})", "", "no qualifications under this BC\n"},
-  });
+                        "page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})")},
+          {.args = get,
+           .err = "no qualifications under this BC\n",
+           .reply = Reply::ok(R"({"qualifications":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcAdvertiserUnionpayCheck, QueryAndHumanLine) {
   const std::vector<std::string> check = {"bc", "advertiser", "unionpay-info", "check", "--license-no=L 1"};
-  runHumanCases({
-      {check, R"({"unionpay_verification_required":true})", "unionpay_verification_required=true\n", ""},
-      {check, R"({})", "unionpay_verification_required=false\n", ""},
-  });
+  runCommandCases(
+      {
+          {.args = check,
+           .out = "unionpay_verification_required=true\n",
+           .reply = Reply::ok(R"({"unionpay_verification_required":true})")},
+          {.args = check, .out = "unionpay_verification_required=false\n", .reply = Reply::ok(R"({})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
   runCommandCases({
       {.args = check,
        .sent = Sent{.method = "GET", .path = "/bc/advertiser/unionpay_info/check/", .keys = {{"license_no", "L 1"}}},
        .out = "{\n  \"unionpay_verification_required\": true\n}\n",
        .reply = Reply::ok(R"({"unionpay_verification_required":true})")},
   });
-  runRefusals({"bc", "advertiser", "unionpay-info", "check"}, {{{"--license-no="}, "license_no is required"}});
+  runCommandCases({refused({"--license-no="}, "license_no is required")},
+                  {.prefix = {"bc", "advertiser", "unionpay-info", "check"}});
 }
 
 const std::vector<std::string> kSubmit = {"bc", "advertiser", "unionpay-info", "submit"};

@@ -36,22 +36,28 @@ TEST(BcAssetGroupCreate, DryRunShowsTheMergedBodyAndTheCallSendsTheRecord) {
 }
 
 TEST(BcAssetGroupCreate, BodyErrorsStopTheDryRunValidationDoesNot) {
-  runDryRunCases({{{"bc", "asset-group", "create"}, kBodyBanner, "{}\n"}});
-  runRefusals({"bc", "asset-group", "create"},
-                 {
-                     {{}, "bc_id is required"},
-                     {{"--body=[1]", "--dry-run"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]json.RawMessage"},
-                     {{R"(--body={"bc_id":123})", "--dry-run"},
-                      "decode merged body: json: cannot unmarshal number into Go struct field AssetGroupCreateRequest.bc_id of type string"},
-                     {{R"(--body={"BC_ID":"B","asset_group_name":"G"})"}, "assets is required (at least 1)"},
-                     {{R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"},{"asset_type":"X"}]})"},
-                      "assets[1].asset_id is empty"},
-                     {{R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"}],"members":[]})"},
-                      "members is required (at least 1)"},
-                     {{R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"}],"members":[{"member_id":""}]})"},
-                      "members[0].member_id is empty"},
-                     {{"--body={}", "--body-from-file=x.json"}, "--body and --body-from-file are mutually exclusive"},
-                 });
+  runCommandCases({{.args = {"bc", "asset-group", "create"}, .out = "{}\n", .err = kBodyBanner}},
+                  {.suffix = {"--dry-run"}});
+  runCommandCases(
+      {
+          refused({}, "bc_id is required"),
+          refused({"--body=[1]", "--dry-run"},
+                  "body is not a JSON object: json: cannot unmarshal array into Go value of type "
+                  "map[string]json.RawMessage"),
+          refused({R"(--body={"bc_id":123})", "--dry-run"},
+                  "decode merged body: json: cannot unmarshal number into Go struct field "
+                  "AssetGroupCreateRequest.bc_id of type string"),
+          refused({R"(--body={"BC_ID":"B","asset_group_name":"G"})"}, "assets is required (at least 1)"),
+          refused({R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"},{"asset_type":"X"}]})"},
+                  "assets[1].asset_id is empty"),
+          refused({R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"}],"members":[]})"},
+                  "members is required (at least 1)"),
+          refused(
+              {R"(--body={"bc_id":"B","asset_group_name":"G","assets":[{"asset_id":"a"}],"members":[{"member_id":""}]})"},
+              "members[0].member_id is empty"),
+          refused({"--body={}", "--body-from-file=x.json"}, "--body and --body-from-file are mutually exclusive"),
+      },
+      {.prefix = {"bc", "asset-group", "create"}});
 }
 
 TEST(BcAssetGroupUpdate, OverridesAndTypedBody) {
@@ -71,25 +77,29 @@ TEST(BcAssetGroupUpdate, OverridesAndTypedBody) {
        .out = "{\n  \"ok\": true\n}\n",
        .reply = Reply::ok(R"({"ok":true})")},
   });
-  runRefusals({"bc", "asset-group", "update"},
-                 {
-                     {{"--bc-id=B", "--asset-group-id=", "--update-entity=NAME"}, "asset_group_id is required"},
-                     {{"--bc-id=B", "--asset-group-id=g", "--update-entity="}, "update_entity is required"},
-                     {{R"(--body={"assets":[{"asset_id":""}]})", "--bc-id=B", "--asset-group-id=g", "--update-entity=ASSET"},
-                      "assets[0].asset_id is empty"},
-                     {{R"(--body={"members":[{"member_id":"m","asset_roles":"ADMIN"}]})", "--bc-id=B", "--asset-group-id=g",
-                       "--update-entity=MEMBER", "--dry-run"},
-                      "decode merged body: json: cannot unmarshal string into Go struct field AssetGroupMember.members.asset_roles of type map[string]string"},
-                 });
+  runCommandCases(
+      {
+          refused({"--bc-id=B", "--asset-group-id=", "--update-entity=NAME"}, "asset_group_id is required"),
+          refused({"--bc-id=B", "--asset-group-id=g", "--update-entity="}, "update_entity is required"),
+          refused(
+              {R"(--body={"assets":[{"asset_id":""}]})", "--bc-id=B", "--asset-group-id=g", "--update-entity=ASSET"},
+              "assets[0].asset_id is empty"),
+          refused({R"(--body={"members":[{"member_id":"m","asset_roles":"ADMIN"}]})", "--bc-id=B", "--asset-group-id=g",
+                   "--update-entity=MEMBER", "--dry-run"},
+                  "decode merged body: json: cannot unmarshal string into Go struct field "
+                  "AssetGroupMember.members.asset_roles of type map[string]string"),
+      },
+      {.prefix = {"bc", "asset-group", "update"}});
 }
 
 TEST(BcAssetGroupDelete, ChecksBeforeDryRunAndOutput) {
-  runRefusals({"bc", "asset-group-delete"},
-                 {
-                     {{"--bc-id=", "--asset-group-ids=g1"}, "bc_id is required"},
-                     {{"--bc-id=B", "--asset-group-ids="}, "asset_group_ids is required (at least 1)"},
-                     {{"--bc-id=B", "--asset-group-ids=g1,", "--dry-run"}, "asset_group_ids[1] is empty"},
-                 });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--asset-group-ids=g1"}, "bc_id is required"),
+          refused({"--bc-id=B", "--asset-group-ids="}, "asset_group_ids is required (at least 1)"),
+          refused({"--bc-id=B", "--asset-group-ids=g1,", "--dry-run"}, "asset_group_ids[1] is empty"),
+      },
+      {.prefix = {"bc", "asset-group-delete"}});
   runCommandCases({
       {.args = {"bc", "asset-group-delete", "--bc-id=B", "--asset-group-ids=g1,g2", "--dry-run"},
        .out = "{\n  \"bc_id\": \"B\",\n  \"asset_group_ids\": [\n    \"g1\",\n    \"g2\"\n  ]\n}\n",
@@ -120,28 +130,35 @@ TEST(BcAssetGroupReads, QueriesAndLayouts) {
            "{}\n"},
       },
       {.prefix = {"bc", "asset-group"}});
-  runRefusals({"bc", "asset-group"},
-              {
-                  {{"list", "--bc-id="}, "bc_id is required"},
-                  {{"get", "--bc-id=B", "--asset-group-id=", "--query-entity=ASSET"}, "asset_group_id is required"},
-                  {{"get", "--bc-id=B", "--asset-group-id=g", "--query-entity="}, "query_entity is required"},
-              });
+  runCommandCases(
+      {
+          refused({"list", "--bc-id="}, "bc_id is required"),
+          refused({"get", "--bc-id=B", "--asset-group-id=", "--query-entity=ASSET"}, "asset_group_id is required"),
+          refused({"get", "--bc-id=B", "--asset-group-id=g", "--query-entity="}, "query_entity is required"),
+      },
+      {.prefix = {"bc", "asset-group"}});
   const std::string paging = R"("page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1})";
   const std::vector<std::string> list = {"bc", "asset-group", "list", "--bc-id=B"};
   const std::vector<std::string> get1 = {"bc",        "asset-group",         "get",
                                          "--bc-id=B", "--asset-group-id=g1", "--query-entity=MEMBER"};
-  runHumanCases({
-      {list, R"({"asset_groups":[{"asset_group_id":"g1","asset_group_name":"G"}],)" + paging + "}", "g1  G\n",
-       "page 1/1 (total=1)\n"},
-      {list, R"({"asset_groups":[],)" + paging + "}", "", "no asset groups found\n"},
-      {get1,
-       R"({"asset_group":{"asset_group_id":"g1","asset_group_name":"G","assets":[{"asset_id":"a1","asset_type":"ADVERTISER"}],
+  runCommandCases(
+      {
+          {.args = list,
+           .out = "g1  G\n",
+           .err = "page 1/1 (total=1)\n",
+           .reply = Reply::ok(R"({"asset_groups":[{"asset_group_id":"g1","asset_group_name":"G"}],)" + paging + "}")},
+          {.args = list, .err = "no asset groups found\n", .reply = Reply::ok(R"({"asset_groups":[],)" + paging + "}")},
+          {.args = get1,
+           .out = "g1  G\n  asset: a1  ADVERTISER\n  member: m1  roles=map[ADVERTISER:r1 Z:r2]\n  member: m2  "
+                  "roles=map[]\n",
+           .err = "page 1/1 (total=1)\n",
+           .reply = Reply::ok(
+               R"({"asset_group":{"asset_group_id":"g1","asset_group_name":"G","assets":[{"asset_id":"a1","asset_type":"ADVERTISER"}],
                       "members":[{"member_id":"m1","asset_roles":{"Z":"r2","ADVERTISER":"r1"}},{"member_id":"m2"}]},)" +
-           paging + "}",
-       "g1  G\n  asset: a1  ADVERTISER\n  member: m1  roles=map[ADVERTISER:r1 Z:r2]\n  member: m2  roles=map[]\n",
-       "page 1/1 (total=1)\n"},
-      {get1, "{" + paging + "}", "", "no asset group details returned\n"},
-  });
+               paging + "}")},
+          {.args = get1, .err = "no asset group details returned\n", .reply = Reply::ok("{" + paging + "}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

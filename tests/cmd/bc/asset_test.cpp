@@ -49,15 +49,19 @@ TEST(BcAssetQueries, QueriesFromFlags) {
 }
 
 TEST(BcAssetQueries, ChecksInOrder) {
-  runRefusals({"bc"}, {
-                             {{"asset", "get", "--bc-id=", "--asset-type="}, "bc_id is required"},
-                             {{"asset", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"},
-                             {{"asset", "admin", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"},
-                             {{"asset", "advertiser", "assigned", "--bc-id=B", "--asset-id=", "--asset-type="}, "asset_id is required"},
-                             {{"asset", "advertiser", "assigned", "--bc-id=B", "--asset-id=A", "--asset-type="}, "asset_type is required"},
-                             {{"asset-partner-get", "--bc-id=B", "--asset-type=", "--asset-id="}, "asset_type is required"},
-                             {{"asset-partner-get", "--bc-id=B", "--asset-type=T", "--asset-id="}, "asset_id is required"},
-                         });
+  runCommandCases(
+      {
+          refused({"asset", "get", "--bc-id=", "--asset-type="}, "bc_id is required"),
+          refused({"asset", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"),
+          refused({"asset", "admin", "get", "--bc-id=B", "--asset-type="}, "asset_type is required"),
+          refused({"asset", "advertiser", "assigned", "--bc-id=B", "--asset-id=", "--asset-type="},
+                  "asset_id is required"),
+          refused({"asset", "advertiser", "assigned", "--bc-id=B", "--asset-id=A", "--asset-type="},
+                  "asset_type is required"),
+          refused({"asset-partner-get", "--bc-id=B", "--asset-type=", "--asset-id="}, "asset_type is required"),
+          refused({"asset-partner-get", "--bc-id=B", "--asset-type=T", "--asset-id="}, "asset_id is required"),
+      },
+      {.prefix = {"bc"}});
 }
 
 TEST(BcAssetQueries, HumanLayouts) {
@@ -67,23 +71,33 @@ TEST(BcAssetQueries, HumanLayouts) {
   const std::vector<std::string> assigned = {
       "bc", "asset", "advertiser", "assigned", "--bc-id=B", "--asset-id=A", "--asset-type=QZ_ACCOUNT"};
   const std::vector<std::string> partners = {"bc", "asset-partner-get", "--bc-id=B", "--asset-type=T", "--asset-id=A"};
-  runHumanCases({
-      {get,
-       R"({"list":[{"asset_id":"A1","asset_type":"ADVERTISER","asset_name":"Shop","owner_bc_name":"Own",
+  runCommandCases(
+      {
+          {.args = get,
+           .out = "A1  ADVERTISER  Shop  owner=Own\nA2      owner=\n",
+           .err = "page 2/2 (total=12)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"asset_id":"A1","asset_type":"ADVERTISER","asset_name":"Shop","owner_bc_name":"Own",
                                "qz_account_roles":["R"],"is_business_verified":true},{"asset_id":"A2"}],)" +
-           paging + "}",
-       "A1  ADVERTISER  Shop  owner=Own\nA2      owner=\n", "page 2/2 (total=12)\n"},
-      {get, R"({"list":[],)" + paging + "}", "", "no assets\n"},
-      {admin, R"({"list":[{"asset_id":"A1","asset_type":"ADVERTISER","asset_name":"Shop","relation_type":"OWNER_BC",
-                               "relation_status":"BOUND","advertiser_status":"STATUS_ENABLE"}]})",
-       "A1  ADVERTISER  Shop  rel=OWNER_BC/BOUND  status=STATUS_ENABLE\n", ""},
-      {admin, R"({"list":[],)" + paging + "}", "", "no assets\n"},
-      {assigned, R"({"list":[{"advertiser_id":"1","advertiser_name":"Ads"}],)" + paging + "}", "1  Ads\n",
-       "page 2/2 (total=12)\n"},
-      {assigned, R"({"list":[]})", "", "no linked ad accounts\n"},
-      {partners, R"({"list":[{"bc_id":"P1","bc_name":"Partner"}]})", "P1  Partner\n", ""},
-      {partners, R"({"list":[]})", "", "no partners found for this asset\n"},
-  });
+               paging + "}")},
+          {.args = get, .err = "no assets\n", .reply = Reply::ok(R"({"list":[],)" + paging + "}")},
+          {.args = admin,
+           .out = "A1  ADVERTISER  Shop  rel=OWNER_BC/BOUND  status=STATUS_ENABLE\n",
+           .reply = Reply::ok(
+               R"({"list":[{"asset_id":"A1","asset_type":"ADVERTISER","asset_name":"Shop","relation_type":"OWNER_BC",
+                               "relation_status":"BOUND","advertiser_status":"STATUS_ENABLE"}]})")},
+          {.args = admin, .err = "no assets\n", .reply = Reply::ok(R"({"list":[],)" + paging + "}")},
+          {.args = assigned,
+           .out = "1  Ads\n",
+           .err = "page 2/2 (total=12)\n",
+           .reply = Reply::ok(R"({"list":[{"advertiser_id":"1","advertiser_name":"Ads"}],)" + paging + "}")},
+          {.args = assigned, .err = "no linked ad accounts\n", .reply = Reply::ok(R"({"list":[]})")},
+          {.args = partners,
+           .out = "P1  Partner\n",
+           .reply = Reply::ok(R"({"list":[{"bc_id":"P1","bc_name":"Partner"}]})")},
+          {.args = partners, .err = "no partners found for this asset\n", .reply = Reply::ok(R"({"list":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcAssetAccountAuthorization, ThreeStateFlagAndUncheckedDryRun) {
@@ -98,14 +112,16 @@ TEST(BcAssetAccountAuthorization, ThreeStateFlagAndUncheckedDryRun) {
            .err = kBodyBanner},
       },
       {.prefix = {"bc", "asset", "account", "authorization", "--dry-run"}});
-  runRefusals({"bc", "asset", "account", "authorization"}, {{{"--bc-id="}, "bc_id is required"}});
-  runHumanCases({
-      {{"bc", "asset", "account", "authorization", "--bc-id=B"},
-       R"({"bc_auth_qr_code":"https://x.test/auth?c=1"})",
-       "https://x.test/auth?c=1\n",
-       ""},
-      {{"bc", "asset", "account", "authorization", "--bc-id=B"}, "{}", "\n", ""},
-  });
+  runCommandCases({refused({"--bc-id="}, "bc_id is required")},
+                  {.prefix = {"bc", "asset", "account", "authorization"}});
+  runCommandCases(
+      {
+          {.args = {"bc", "asset", "account", "authorization", "--bc-id=B"},
+           .out = "https://x.test/auth?c=1\n",
+           .reply = Reply::ok(R"({"bc_auth_qr_code":"https://x.test/auth?c=1"})")},
+          {.args = {"bc", "asset", "account", "authorization", "--bc-id=B"}, .out = "\n", .reply = Reply::ok("{}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
   runCommandCases({
       {{"bc", "asset", "account", "authorization", "--bc-id=B", "--is-ads-only-mode=true"},
        Sent{.method = "POST",
@@ -117,13 +133,14 @@ TEST(BcAssetAccountAuthorization, ThreeStateFlagAndUncheckedDryRun) {
 }
 
 TEST(BcAssetAdminDelete, ChecksDryRunAndOutput) {
-  runRefusals({"bc", "asset-admin-delete"},
-                 {
-                     {{"--bc-id=", "--asset-id=A", "--asset-type=LEAD"}, "bc_id is required"},
-                     {{"--bc-id=B", "--asset-id=", "--asset-type=LEAD"}, "asset_ids is required (at least 1)"},
-                     {{"--bc-id=B", "--asset-id=A1,,A3", "--asset-type=LEAD"}, "asset_ids[1] is empty"},
-                     {{"--bc-id=B", "--asset-id=A1", "--asset-type="}, "asset_type is required"},
-                 });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--asset-id=A", "--asset-type=LEAD"}, "bc_id is required"),
+          refused({"--bc-id=B", "--asset-id=", "--asset-type=LEAD"}, "asset_ids is required (at least 1)"),
+          refused({"--bc-id=B", "--asset-id=A1,,A3", "--asset-type=LEAD"}, "asset_ids[1] is empty"),
+          refused({"--bc-id=B", "--asset-id=A1", "--asset-type="}, "asset_type is required"),
+      },
+      {.prefix = {"bc", "asset-admin-delete"}});
   runCommandCases({
       {.args = {"bc", "asset-admin-delete", "--bc-id=B", "--asset-id=A1,,A3", "--asset-type=LEAD", "--dry-run"},
        .out = "{\n  \"bc_id\": \"B\",\n  \"asset_ids\": [\n    \"A1\",\n    \"\",\n    \"A3\"\n  ],\n  \"asset_type\": "
@@ -163,20 +180,25 @@ TEST(BcAssetAdvertiserLinks, LocalRequiredAdvertiserFlag) {
       },
       {.prefix = {"bc", "asset", "advertiser"}});
   // The environment's advertiser id never stands in for the required flag.
-  runRefusals(
-      {"bc", "asset", "advertiser"},
+  runCommandCases(
       {
-          {{"assign", "--bc-id=B", "--asset-id=Q1"}, "required flag(s) \"advertiser-id\" not set"},
-          {{"assign", "--bc-id=B", "--asset-id=", "--advertiser-id=A1", "--dry-run"}, "asset_id is required"},
-          {{"assign", "--bc-id=B", "--asset-id=Q", "--advertiser-id="}, "advertiser_id is required"},
-          {{"unassign", "--bc-id=B", "--asset-id=Q", "--asset-type=", "--advertiser-id=A1"}, "asset_type is required"},
-      });
-  runDryRunCases({
-      {{"bc", "asset", "advertiser", "unassign", "--bc-id=B", "--asset-id=Q<1", "--asset-type=T", "--advertiser-id=A1"},
-       kBodyBanner,
-       "{\n  \"bc_id\": \"B\",\n  \"asset_id\": \"Q\\u003c1\",\n  \"asset_type\": \"T\",\n  \"advertiser_id\": "
-       "\"A1\"\n}\n"},
-  });
+          refused({"assign", "--bc-id=B", "--asset-id=Q1"}, "required flag(s) \"advertiser-id\" not set"),
+          refused({"assign", "--bc-id=B", "--asset-id=", "--advertiser-id=A1", "--dry-run"}, "asset_id is required"),
+          refused({"assign", "--bc-id=B", "--asset-id=Q", "--advertiser-id="}, "advertiser_id is required"),
+          refused({"unassign", "--bc-id=B", "--asset-id=Q", "--asset-type=", "--advertiser-id=A1"},
+                  "asset_type is required"),
+      },
+      {.prefix = {"bc", "asset", "advertiser"}});
+  runCommandCases(
+      {
+          {.args = {"bc", "asset", "advertiser", "unassign", "--bc-id=B", "--asset-id=Q<1", "--asset-type=T",
+                    "--advertiser-id=A1"},
+           .out =
+               "{\n  \"bc_id\": \"B\",\n  \"asset_id\": \"Q\\u003c1\",\n  \"asset_type\": \"T\",\n  \"advertiser_id\": "
+               "\"A1\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 }  // namespace QZ_TU

@@ -25,34 +25,37 @@ TEST(BcList, QueryFromFlagsWithoutAdvertiser) {
 }
 
 TEST(BcList, PageSizeAboveFiftyIsRefused) {
-  runRefusals({"bc", "list"}, {{{"--page-size=51"}, "page_size max is 50 for /bc/get/, got 51"}});
+  runCommandCases({refused({"--page-size=51"}, "page_size max is 50 for /bc/get/, got 51")},
+                  {.prefix = {"bc", "list"}});
 }
 
 TEST(BcList, HumanLayout) {
   const std::string thirty = "abcdefghijabcdefghijabcdefghij";
-  runHumanCases({
-      {{"bc", "list"},
-       R"({"list":[
+  runCommandCases(
+      {
+          {.args = {"bc", "list"},
+           .out = "1  " + thirty +
+                  "  US/USD  AGENCY/ENABLE  role=ADMIN  verify=VERIFIED\n"
+                  "2  abcdefghijabcdefghijabcdefghi…  /  /  role=  verify=\n"
+                  "page 1/1  total 2\n"
+                  "parent_bc: P (A parent name longer than thirty bytes)\n",
+           .reply = Reply::ok(R"({"list":[
                         {"bc_info":{"bc_id":"1","name":")" +
-           thirty + R"(","registered_area":"US","currency":"USD",
+                              thirty + R"(","registered_area":"US","currency":"USD",
                                     "type":"AGENCY","status":"ENABLE","verification_status":"VERIFIED"},"user_role":"ADMIN"},
                         {"bc_info":{"bc_id":"2","name":")" +
-           thirty + R"(K"}}],
+                              thirty + R"(K"}}],
                        "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1},
-                       "parent_bc":{"bc_info":{"bc_id":"P","name":"A parent name longer than thirty bytes"}}})",
-       "1  " + thirty +
-           "  US/USD  AGENCY/ENABLE  role=ADMIN  verify=VERIFIED\n"
-           "2  abcdefghijabcdefghijabcdefghi…  /  /  role=  verify=\n"
-           "page 1/1  total 2\n"
-           "parent_bc: P (A parent name longer than thirty bytes)\n",
-       ""},
-      // no paging block: zeros; a parent without an id prints nothing
-      {{"bc", "list"}, R"({"list":[],"parent_bc":{"bc_info":{"bc_id":""}}})", "page 0/0  total 0\n", ""},
-      {{"bc", "list"},
-       R"({"list":[{"bc_info":{"bc_id":"1","name":"é"}}]})",
-       "1  é" + std::string(29, ' ') + "  /  /  role=  verify=\npage 0/0  total 0\n",
-       ""},
-  });
+                       "parent_bc":{"bc_info":{"bc_id":"P","name":"A parent name longer than thirty bytes"}}})")},
+          // no paging block: zeros; a parent without an id prints nothing
+          {.args = {"bc", "list"},
+           .out = "page 0/0  total 0\n",
+           .reply = Reply::ok(R"({"list":[],"parent_bc":{"bc_info":{"bc_id":""}}})")},
+          {.args = {"bc", "list"},
+           .out = "1  é" + std::string(29, ' ') + "  /  /  role=  verify=\npage 0/0  total 0\n",
+           .reply = Reply::ok(R"({"list":[{"bc_info":{"bc_id":"1","name":"é"}}]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcList, UndecodableAnswerFailsInBothModes) {

@@ -28,21 +28,26 @@ TEST(BcMemberGet, FilteringOnlyFromGivenFilters) {
       },
       {.prefix = {"bc", "member", "get", "--bc-id=B1", "--page=-1", "--page-size=5"},
        .reply = Reply::ok(R"({"list":[]})")});
-  runRefusals({"bc", "member", "get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runCommandCases({refused({"--bc-id="}, "bc_id is required")}, {.prefix = {"bc", "member", "get"}});
 }
 
 TEST(BcMemberGet, HumanLayout) {
-  runHumanCases({
-      {{"bc", "member", "get", "--bc-id=B1"},
-       R"({"list":[{"user_id":"u1","user_name":"Ann","user_role":"ADMIN","relation_status":"BOUND",
+  runCommandCases(
+      {
+          {.args = {"bc", "member", "get", "--bc-id=B1"},
+           .out = "u1  Ann  role=ADMIN relation=BOUND finance=MANAGER email=a***@x.com\n"
+                  "u2  Bob  role= relation= finance= email=\n",
+           .err = "page 1/1 (total=2)\n",
+           .reply =
+               Reply::ok(R"({"list":[{"user_id":"u1","user_name":"Ann","user_role":"ADMIN","relation_status":"BOUND",
                                   "user_email":"a***@x.com","ext_user_role":{"finance_role":"MANAGER"}},
                                  {"user_id":"u2","user_name":"Bob"}],
-                         "page_info":{"page":1,"page_size":20,"total_number":2,"total_page":1}})",
-       "u1  Ann  role=ADMIN relation=BOUND finance=MANAGER email=a***@x.com\n"
-       "u2  Bob  role= relation= finance= email=\n",
-       "page 1/1 (total=2)\n"},
-      {{"bc", "member", "get", "--bc-id=B1"}, R"({"list":[],"page_info":{"page":1}})", "", "no members found\n"},
-  });
+                         "page_info":{"page":1,"page_size":20,"total_number":2,"total_page":1}})")},
+          {.args = {"bc", "member", "get", "--bc-id=B1"},
+           .err = "no members found\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcMemberWrites, BodiesFromFlags) {
@@ -78,14 +83,16 @@ TEST(BcMemberWrites, BodiesFromFlags) {
 }
 
 TEST(BcMemberWrites, ChecksAndUncheckedDryRuns) {
-  runRefusals({"bc", "member"},
-                 {
-                     {{"invite", "--bc-id=", "--emails=", "--user-role="}, "bc_id is required"},
-                     {{"invite", "--bc-id=B1", "--emails=", "--user-role="}, "emails is required"},
-                     {{"invite", "--bc-id=B1", "--emails=a@x.com", "--user-role="}, "user_role is required"},
-                     {{"update", "--bc-id=B1", "--user-id="}, "user_id is required"},
-                     {{"delete", "--bc-id=B1"}, "either user_id (remove member) or user_email (revoke invitation) is required"},
-                 });
+  runCommandCases(
+      {
+          refused({"invite", "--bc-id=", "--emails=", "--user-role="}, "bc_id is required"),
+          refused({"invite", "--bc-id=B1", "--emails=", "--user-role="}, "emails is required"),
+          refused({"invite", "--bc-id=B1", "--emails=a@x.com", "--user-role="}, "user_role is required"),
+          refused({"update", "--bc-id=B1", "--user-id="}, "user_id is required"),
+          refused({"delete", "--bc-id=B1"},
+                  "either user_id (remove member) or user_email (revoke invitation) is required"),
+      },
+      {.prefix = {"bc", "member"}});
   runCommandCases({
       {.args = {"bc", "member", "delete", "--bc-id=B1", "--dry-run"},
        .out = "{\n  \"bc_id\": \"B1\"\n}\n",

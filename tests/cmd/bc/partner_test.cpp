@@ -22,30 +22,33 @@ TEST(BcPartnerGet, QueryAndHumanLayout) {
       },
       {.prefix = {"bc", "partner", "get", "--bc-id=B1"}, .reply = Reply::ok(R"({"list":[]})")});
   const std::string sixty(60, 'n');
-  runHumanCases({
-      {{"bc", "partner", "get", "--bc-id=B1"},
-       R"({"list":[{"bc_id":"P1","bc_name":")" + sixty + R"("},{"bc_id":"P2","bc_name":")" + sixty + R"(x"}],
-                         "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "P1  " + sixty + "\nP2  " + std::string(59, 'n') + "…\n",
-       "page 1/1 (total=2, page_size=10)\n"},
-      {{"bc", "partner", "get", "--bc-id=B1"},
-       R"({"list":[],"page_info":{"page":1}})",
-       "",
-       "no partners found (must be BC Admin)\n"},
-  });
-  runRefusals({"bc", "partner", "get"}, {{{"--bc-id="}, "bc_id is required"}});
+  runCommandCases(
+      {
+          {.args = {"bc", "partner", "get", "--bc-id=B1"},
+           .out = "P1  " + sixty + "\nP2  " + std::string(59, 'n') + "…\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"list":[{"bc_id":"P1","bc_name":")" + sixty + R"("},{"bc_id":"P2","bc_name":")" +
+                              sixty + R"(x"}],
+                         "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = {"bc", "partner", "get", "--bc-id=B1"},
+           .err = "no partners found (must be BC Admin)\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
+  runCommandCases({refused({"--bc-id="}, "bc_id is required")}, {.prefix = {"bc", "partner", "get"}});
 }
 
 TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
   std::vector<std::string> fifty;
   for (int i = 0; i < 51; ++i) fifty.push_back("--asset-ids=a" + std::to_string(i));
   auto tooMany = with({"--bc-id=B1", "--partner-id=P1", "--dry-run"}, fifty);
-  runRefusals({"bc", "partner", "add"},
-                 {
-                     {{"--bc-id=", "--partner-id=P1", "--dry-run"}, "bc_id is required"},
-                     {{"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"},
-                     {tooMany, "asset_ids max is 50, got 51"},
-                 });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--partner-id=P1", "--dry-run"}, "bc_id is required"),
+          refused({"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"),
+          refused(tooMany, "asset_ids max is 50, got 51"),
+      },
+      {.prefix = {"bc", "partner", "add"}});
 
   fifty.pop_back();
   std::string fiftyIDs;
@@ -76,7 +79,8 @@ TEST(BcPartnerAdd, BodyChecksDryRunAndOutput) {
 }
 
 TEST(BcPartnerDelete, ChecksBeforeDryRunAndOutput) {
-  runRefusals({"bc", "partner", "delete"}, {{{"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required"}});
+  runCommandCases({refused({"--bc-id=B1", "--partner-id=", "--dry-run"}, "partner_id is required")},
+                  {.prefix = {"bc", "partner", "delete"}});
   const Sent sent{.method = "POST", .path = "/bc/partner/delete/", .body = R"({"bc_id":"B1","partner_id":"P1"})"};
   runCommandCases(
       {
@@ -89,12 +93,15 @@ TEST(BcPartnerDelete, ChecksBeforeDryRunAndOutput) {
 
 TEST(BcPartnerAssetGet, ChecksQueryAndLayout) {
   const std::vector<std::string> words = {"bc", "partner-asset-get"};
-  runRefusals(words, {
-                            {{"--bc-id=", "--partner-id=", "--asset-type=", "--share-type="}, "bc_id is required"},
-                            {{"--bc-id=B", "--partner-id=", "--asset-type=", "--share-type="}, "partner_id is required"},
-                            {{"--bc-id=B", "--partner-id=P", "--asset-type=", "--share-type="}, "asset_type is required"},
-                            {{"--bc-id=B", "--partner-id=P", "--asset-type=ADVERTISER", "--share-type="}, "share_type is required"},
-                        });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--partner-id=", "--asset-type=", "--share-type="}, "bc_id is required"),
+          refused({"--bc-id=B", "--partner-id=", "--asset-type=", "--share-type="}, "partner_id is required"),
+          refused({"--bc-id=B", "--partner-id=P", "--asset-type=", "--share-type="}, "asset_type is required"),
+          refused({"--bc-id=B", "--partner-id=P", "--asset-type=ADVERTISER", "--share-type="},
+                  "share_type is required"),
+      },
+      {.prefix = words});
   const std::vector<std::string> args = {"bc", "partner-asset-get", "--bc-id=B", "--partner-id=P", "--asset-type=ADVERTISER",
                                          "--share-type=SHARED"};
   runCommandCases({
@@ -105,17 +112,23 @@ TEST(BcPartnerAssetGet, ChecksQueryAndLayout) {
                          "partner_id=P&share_type=SHARED"},
        0, "{\n  \"list\": []\n}\n", "", Reply::ok(R"({"list":[]})")},
   });
-  runHumanCases({
-      {args, R"({"list":[{"asset_id":"A1","asset_name":"Shop","asset_type":"ADVERTISER","advertiser_role":"ADMIN",
+  runCommandCases(
+      {
+          {.args = args,
+           .out = "A1  Shop  type=ADVERTISER role=ADMIN account=AUCTION\nC1  Cat  type=CATALOG role=ADMIN account=\n"
+                  "Z    type= role= account=\n",
+           .err = "page 1/1 (total=3)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"asset_id":"A1","asset_name":"Shop","asset_type":"ADVERTISER","advertiser_role":"ADMIN",
                                   "advertiser_account_type":"AUCTION","catalog_role":"X"},
                                  {"asset_id":"C1","asset_name":"Cat","asset_type":"CATALOG","catalog_role":"ADMIN"},
                                  {"asset_id":"Z"}],
-                         "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
-       "A1  Shop  type=ADVERTISER role=ADMIN account=AUCTION\nC1  Cat  type=CATALOG role=ADMIN account=\n"
-       "Z    type= role= account=\n",
-       "page 1/1 (total=3)\n"},
-      {args, R"({"list":[],"page_info":{"page":1}})", "", "no assets found between this BC and the partner\n"},
-  });
+                         "page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})")},
+          {.args = args,
+           .err = "no assets found between this BC and the partner\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

@@ -23,19 +23,29 @@ TEST(BcPixelLinkUpdate, LocalListFlagAddsUp) {
 
 TEST(BcPixelLinkUpdate, ChecksAndUncheckedDryRun) {
   const std::vector<std::string> words = {"bc", "pixel-link", "update"};
-  runRefusals(words, {
-                            {{"--bc-id=", "--pixel-code=P", "--advertiser-id=A", "--relation-status=LINK"}, "bc_id is required"},
-                            {{"--bc-id=B", "--pixel-code=", "--advertiser-id=A", "--relation-status=LINK"}, "pixel_code is required"},
-                            {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=", "--relation-status=LINK"}, "advertiser_ids is required (at least 1)"},
-                            {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=LINK"}, "advertiser_ids[1] is empty"},
-                            {{"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1", "--relation-status="}, "relation_status is required"},
-                        });
-  runDryRunCases({
-      {with(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b"}), kBodyBanner,
-       "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\",\n  \"advertiser_ids\": [\n    \"A1\",\n    \"\",\n    "
-       "\"A2\"\n  ],\n"
-       "  \"relation_status\": \"a&b\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--pixel-code=P", "--advertiser-id=A", "--relation-status=LINK"}, "bc_id is required"),
+          refused({"--bc-id=B", "--pixel-code=", "--advertiser-id=A", "--relation-status=LINK"},
+                  "pixel_code is required"),
+          refused({"--bc-id=B", "--pixel-code=P", "--advertiser-id=", "--relation-status=LINK"},
+                  "advertiser_ids is required (at least 1)"),
+          refused({"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=LINK"},
+                  "advertiser_ids[1] is empty"),
+          refused({"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1", "--relation-status="},
+                  "relation_status is required"),
+      },
+      {.prefix = words});
+  runCommandCases(
+      {
+          {.args = with(words, {"--bc-id=B", "--pixel-code=P", "--advertiser-id=A1,,A2", "--relation-status=a&b"}),
+           .out =
+               "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\",\n  \"advertiser_ids\": [\n    \"A1\",\n    \"\",\n    "
+               "\"A2\"\n  ],\n"
+               "  \"relation_status\": \"a&b\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(BcPixelLinkGet, QueryAndLayout) {
@@ -47,30 +57,48 @@ TEST(BcPixelLinkGet, QueryAndLayout) {
        "",
        Reply::ok(R"({"list":[]})")},
   });
-  runRefusals({"bc", "pixel-link", "get"}, {{{"--bc-id=B", "--pixel-code="}, "pixel_code is required"}});
+  runCommandCases({refused({"--bc-id=B", "--pixel-code="}, "pixel_code is required")},
+                  {.prefix = {"bc", "pixel-link", "get"}});
   const std::vector<std::string> get = {"bc", "pixel-link", "get", "--bc-id=B", "--pixel-code=P"};
-  runHumanCases({
-      {get,
-       R"({"list":[{"advertiser_id":"A1"},{"advertiser_id":"A2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "A1\nA2\n", "page 1/1 (total=2)\n"},
-      {get, R"({"list":[{"advertiser_id":"A1"}]})", "A1\n", ""},
-      {get, R"({"list":[],"page_info":{"page":1}})", "", "no advertisers linked to this pixel\n"},
-  });
+  runCommandCases(
+      {
+          {.args = get,
+           .out = "A1\nA2\n",
+           .err = "page 1/1 (total=2)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"advertiser_id":"A1"},{"advertiser_id":"A2"}],"page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = get, .out = "A1\n", .reply = Reply::ok(R"({"list":[{"advertiser_id":"A1"}]})")},
+          {.args = get,
+           .err = "no advertisers linked to this pixel\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcPixelTransfer, ChecksBeforeDryRunAndOutput) {
-  runRefusals({"bc", "pixel", "transfer"}, {{{"--bc-id=B", "--pixel-code=", "--dry-run"}, "pixel_code is required"},
-                                            {{"--bc-id=", "--pixel-code=P"}, "bc_id is required"}});
+  runCommandCases({refused({"--bc-id=B", "--pixel-code=", "--dry-run"}, "pixel_code is required"),
+                   refused({"--bc-id=", "--pixel-code=P"}, "bc_id is required")},
+                  {.prefix = {"bc", "pixel", "transfer"}});
   const std::vector<std::string> transfer = {"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P"};
-  runDryRunCases({
-      {{"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P>"},
-       kBodyBanner,
-       "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\\u003e\"\n}\n"},
-  });
-  runHumanCases({
-      {transfer, R"({"asset_id":"X9"})", "transferred pixel P to BC B; new asset_id=X9\n", "OK\n"},
-      {transfer, "{}", "transferred pixel P to BC B; new asset_id=\n", "OK\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"bc", "pixel", "transfer", "--bc-id=B", "--pixel-code=P>"},
+           .out = "{\n  \"bc_id\": \"B\",\n  \"pixel_code\": \"P\\u003e\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
+  runCommandCases(
+      {
+          {.args = transfer,
+           .out = "transferred pixel P to BC B; new asset_id=X9\n",
+           .err = "OK\n",
+           .reply = Reply::ok(R"({"asset_id":"X9"})")},
+          {.args = transfer,
+           .out = "transferred pixel P to BC B; new asset_id=\n",
+           .err = "OK\n",
+           .reply = Reply::ok("{}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
   runCommandCases({
       {transfer, Sent{.method = "POST", .path = "/bc/pixel/transfer/", .body = R"({"bc_id":"B","pixel_code":"P"})"}, 0,
        "{\n  \"asset_id\": \"X9\"\n}\n", "", Reply::ok(R"({"asset_id":"X9"})")},

@@ -27,18 +27,21 @@ TEST(BcImageUpload, SendsTheFileUnderItsBareName) {
 }
 
 TEST(BcImageUpload, DryRunOpensNothingAndChecksComeBeforeTheFile) {
-  runDryRunCases({
-      {{"bc", "image-upload", "--bc-id=", "--image-file=/no/such/file.png"},
-       kBodyBanner,
-       "would upload file /no/such/file.png with form fields: bc_id=\n"},
-  });
-  runRefusals({"bc", "image-upload"},
-                 {
-                     {{"--bc-id=", "--image-file=/no/such/file.png"}, "bc_id is required"},
-                     {{"--bc-id=B1", "--image-file="}, "image_file_path is required"},
-                     {{"--bc-id=B1", "--image-file=/no/such/file.png"},
-                      "open /no/such/file.png: open /no/such/file.png: no such file or directory"},
-                 });
+  runCommandCases(
+      {
+          {.args = {"bc", "image-upload", "--bc-id=", "--image-file=/no/such/file.png"},
+           .out = "would upload file /no/such/file.png with form fields: bc_id=\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--image-file=/no/such/file.png"}, "bc_id is required"),
+          refused({"--bc-id=B1", "--image-file="}, "image_file_path is required"),
+          refused({"--bc-id=B1", "--image-file=/no/such/file.png"},
+                  "open /no/such/file.png: open /no/such/file.png: no such file or directory"),
+      },
+      {.prefix = {"bc", "image-upload"}});
 }
 
 TEST(BcOACreate, FormFieldsAndOptionalProfileImage) {
@@ -71,25 +74,29 @@ TEST(BcOACreate, FormFieldsAndOptionalProfileImage) {
 }
 
 TEST(BcOACreate, DryRunShowsAllSixFieldsUnchecked) {
-  runDryRunCases({
-      {{"bc", "oa", "create", "--bc-id=B1", "--display-name=", "--operating-region-code=US",
-        R"(--qualification-info={"a":"<b>"})", "--profile-image=/no/such.png"},
-       kBodyBanner,
-       "{\n  \"bc_id\": \"B1\",\n  \"display_name\": \"\",\n  \"handle\": \"\",\n  \"operating_region_code\": \"US\",\n"
-       "  \"qualification_info\": \"{\\\"a\\\":\\\"\\u003cb\\u003e\\\"}\",\n  \"profile_image\": "
-       "\"/no/such.png\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"bc", "oa", "create", "--bc-id=B1", "--display-name=", "--operating-region-code=US",
+                    R"(--qualification-info={"a":"<b>"})", "--profile-image=/no/such.png"},
+           .out = "{\n  \"bc_id\": \"B1\",\n  \"display_name\": \"\",\n  \"handle\": \"\",\n  "
+                  "\"operating_region_code\": \"US\",\n"
+                  "  \"qualification_info\": \"{\\\"a\\\":\\\"\\u003cb\\u003e\\\"}\",\n  \"profile_image\": "
+                  "\"/no/such.png\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(BcOACreate, LocalChecks) {
-  runRefusals({"bc", "oa", "create"},
-                 {
-                     {{"--bc-id=", "--display-name=", "--operating-region-code="}, "bc_id is required"},
-                     {{"--bc-id=B1", "--display-name=", "--operating-region-code=US"}, "display_name is required"},
-                     {{"--bc-id=B1", "--display-name=D", "--operating-region-code="}, "operating_region_code is required"},
-                     {{"--bc-id=B1", "--display-name=D", "--operating-region-code=US", "--profile-image=/no/such.png"},
-                      "open profile_image: open /no/such.png: no such file or directory"},
-                 });
+  runCommandCases(
+      {
+          refused({"--bc-id=", "--display-name=", "--operating-region-code="}, "bc_id is required"),
+          refused({"--bc-id=B1", "--display-name=", "--operating-region-code=US"}, "display_name is required"),
+          refused({"--bc-id=B1", "--display-name=D", "--operating-region-code="}, "operating_region_code is required"),
+          refused({"--bc-id=B1", "--display-name=D", "--operating-region-code=US", "--profile-image=/no/such.png"},
+                  "open profile_image: open /no/such.png: no such file or directory"),
+      },
+      {.prefix = {"bc", "oa", "create"}});
 }
 
 TEST(BcOACreate, InMemoryProfileImage) {

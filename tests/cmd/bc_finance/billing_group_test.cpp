@@ -16,35 +16,57 @@ const std::vector<std::string> kUpdate = {"bc", "billing-group", "update", "--bc
 const std::vector<std::string> kGet = {"bc", "billing-group", "get", "--bc-id=B1"};
 
 TEST(BcBillingGroup, CreateBodyAndDryRun) {
-  runBodyCases(
-      kCreate, "/bc/billing_group/create/",
+  const std::string printed = "{\n  \"billing_group_id\": \"G9\"\n}\n";
+  runCommandCases(
       {
-          {{"--advertiser-ids=1,2"}, "", R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1","2"]})"},
-          {{"--advertiser-ids=1", "--is-primary=false"},
-           "",
-           R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1"],"is_primary":false})"},
-          {{"--advertiser-ids=1", "--is-primary", "--billing-group-emails=a@x,b@x", "--billing-group-type=AUCTION"},
-           "",
-           R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1"],"billing_group_emails":["a@x","b@x"],"is_primary":true,"billing_group_type":"AUCTION"})"},
+          {.args = {"--advertiser-ids=1,2"},
+           .sent = Sent{.method = "POST",
+                        .path = "/bc/billing_group/create/",
+                        .body = R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1","2"]})"},
+           .out = printed},
+          {.args = {"--advertiser-ids=1", "--is-primary=false"},
+           .sent = Sent{.method = "POST",
+                        .path = "/bc/billing_group/create/",
+                        .body = R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1"],"is_primary":false})"},
+           .out = printed},
+          {.args = {"--advertiser-ids=1", "--is-primary", "--billing-group-emails=a@x,b@x",
+                    "--billing-group-type=AUCTION"},
+           .sent =
+               Sent{
+                   .method = "POST",
+                   .path = "/bc/billing_group/create/",
+                   .body =
+                       R"({"bc_id":"B1","billing_group_name":"G","advertiser_ids":["1"],"billing_group_emails":["a@x","b@x"],"is_primary":true,"billing_group_type":"AUCTION"})"},
+           .out = printed},
       },
-      {.data = R"({"billing_group_id":"G9"})", .out = "{\n  \"billing_group_id\": \"G9\"\n}\n"});
-  runDryRunCases({
-      {with(kCreate, {"--advertiser-ids=1"}), kBodyBanner,
-       "{\n  \"bc_id\": \"B1\",\n  \"billing_group_name\": \"G\",\n  \"advertiser_ids\": [\n    \"1\"\n  ]\n}\n"},
-  });
+      {.prefix = kCreate,
+       .reply = Reply::ok(R"({"billing_group_id":"G9"})"),
+       .reply_path = "/bc/billing_group/create/"});
+  runCommandCases(
+      {
+          {.args = with(kCreate, {"--advertiser-ids=1"}),
+           .out = "{\n  \"bc_id\": \"B1\",\n  \"billing_group_name\": \"G\",\n  \"advertiser_ids\": [\n    \"1\"\n  "
+                  "]\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(BcBillingGroup, CreateAndUpdateChecksComeBeforeTheDryRun) {
-  runRefusals(kCreate, {
-      {{"--advertiser-ids=1,,3", "--dry-run"}, "advertiser_ids[1] is empty"},
-      {{"--advertiser-ids="}, "advertiser_ids is required (at least 1)"},
-      {{"--advertiser-ids=1", "--billing-group-name="}, "billing_group_name is required"},
-      {{"--advertiser-ids=1", "--bc-id=", "--dry-run"}, "bc_id is required"},
-  });
-  runRefusals(kUpdate, {
-      {{"--billing-group-id=", "--dry-run"}, "billing_group_id is required"},
-      {{"--bc-id="}, "bc_id is required"},
-  });
+  runCommandCases(
+      {
+          refused({"--advertiser-ids=1,,3", "--dry-run"}, "advertiser_ids[1] is empty"),
+          refused({"--advertiser-ids="}, "advertiser_ids is required (at least 1)"),
+          refused({"--advertiser-ids=1", "--billing-group-name="}, "billing_group_name is required"),
+          refused({"--advertiser-ids=1", "--bc-id=", "--dry-run"}, "bc_id is required"),
+      },
+      {.prefix = kCreate});
+  runCommandCases(
+      {
+          refused({"--billing-group-id=", "--dry-run"}, "billing_group_id is required"),
+          refused({"--bc-id="}, "bc_id is required"),
+      },
+      {.prefix = kUpdate});
 }
 
 TEST(BcBillingGroup, HumanConfirmations) {
@@ -94,22 +116,26 @@ TEST(BcBillingGroup, GetQuery) {
           {{"--page=2", "--page-size=500"}, query(path, {{"page", "2"}, {"page_size", "500"}}), 0, out},
       },
       {.prefix = kGet, .reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
-  runRefusals(kGet, {{{"--bc-id="}, "bc_id is required"}});
+  runCommandCases({refused({"--bc-id="}, "bc_id is required")}, {.prefix = kGet});
 }
 
 TEST(BcBillingGroup, GetHumanLayout) {
-  runHumanCases({
-      {kGet, R"({"list":[
+  runCommandCases(
+      {
+          {.args = kGet,
+           .out = "1  abcdefghijabcdefghijabcdefghij  AUCTION/VALID  primary=true  advs=a1,a2\n"
+                  "2  abcdefghijabcdefghijabcdefghi…  /INVALID  primary=false  advs=\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"list":[
       {"billing_group_id":"1","billing_group_name":"abcdefghijabcdefghijabcdefghij","billing_group_type":"AUCTION",
        "status":"VALID","is_primary":true,"advertisers":[{"advertiser_id":"a1"},{"advertiser_id":"a2"}]},
       {"billing_group_id":"2","billing_group_name":"abcdefghijabcdefghijabcdefghijK","status":"INVALID"}],
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "1  abcdefghijabcdefghijabcdefghij  AUCTION/VALID  primary=true  advs=a1,a2\n"
-       "2  abcdefghijabcdefghijabcdefghi…  /INVALID  primary=false  advs=\n",
-       "page 1/1 (total=2, page_size=10)\n"},
-      {kGet, R"({"list":[],"page_info":{"page":1}})", "",
-       "no billing groups (check --bc-id and finance permissions)\n"},
-  });
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = kGet,
+           .err = "no billing groups (check --bc-id and finance permissions)\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcBillingGroup, AdvertiserList) {
@@ -122,13 +148,19 @@ TEST(BcBillingGroup, AdvertiserList) {
           {{"--page=4", "--page-size=77"}, query(path, {{"page", "4"}, {"page_size", "77"}}), 0, out},
       },
       {.prefix = cmd, .reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
-  runRefusals(cmd, {{{"--billing-group-id="}, "billing_group_id is required"}, {{"--bc-id="}, "bc_id is required"}});
-  runHumanCases({
-      {cmd,
-       R"({"list":[{"advertiser_id":"a1"},{"advertiser_id":"a2"}],"page_info":{"page":1,"page_size":2,"total_number":3,"total_page":2}})",
-       "a1\na2\n", "page 1/2 (total=3, page_size=2)\n"},
-      {cmd, R"({"list":[]})", "", "no advertisers in this billing group\n"},
-  });
+  runCommandCases(
+      {refused({"--billing-group-id="}, "billing_group_id is required"), refused({"--bc-id="}, "bc_id is required")},
+      {.prefix = cmd});
+  runCommandCases(
+      {
+          {.args = cmd,
+           .out = "a1\na2\n",
+           .err = "page 1/2 (total=3, page_size=2)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"advertiser_id":"a1"},{"advertiser_id":"a2"}],"page_info":{"page":1,"page_size":2,"total_number":3,"total_page":2}})")},
+          {.args = cmd, .err = "no advertisers in this billing group\n", .reply = Reply::ok(R"({"list":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

@@ -44,31 +44,40 @@ TEST(BcChangelogList, QueryFromFlags) {
 }
 
 TEST(BcChangelogList, LocalChecks) {
-  runRefusals(kList, {
-      {{"--start-date", "2026-01-01"}, "filtering.start_date and filtering.end_date must both be set or both be empty"},
-      {{"--end-date", "2026-01-01", "--activity-type", "nope"},
-       "filtering.start_date and filtering.end_date must both be set or both be empty"},
-      {{"--activity-type", "user"}, R"(filtering.activity_type "user" invalid; must be ALL / USER / ACCOUNT / ASSET / BUSINESS)"},
-      {{"--sort-field", "time"}, R"(sort_field "time" invalid; only operation_time supported)"},
-      {{"--sort-type", "desc"}, R"(sort_type "desc" invalid; must be DESC / ASC)"},
-      {{"--page=-1"}, "page must be ≥1, got -1"},
-      {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-      {{"--page-size=-5"}, "page_size must be 1-50, got -5"},
-      {{"--bc-id="}, "bc_id is required"},
-  });
+  runCommandCases(
+      {
+          refused({"--start-date", "2026-01-01"},
+                  "filtering.start_date and filtering.end_date must both be set or both be empty"),
+          refused({"--end-date", "2026-01-01", "--activity-type", "nope"},
+                  "filtering.start_date and filtering.end_date must both be set or both be empty"),
+          refused({"--activity-type", "user"},
+                  R"(filtering.activity_type "user" invalid; must be ALL / USER / ACCOUNT / ASSET / BUSINESS)"),
+          refused({"--sort-field", "time"}, R"(sort_field "time" invalid; only operation_time supported)"),
+          refused({"--sort-type", "desc"}, R"(sort_type "desc" invalid; must be DESC / ASC)"),
+          refused({"--page=-1"}, "page must be ≥1, got -1"),
+          refused({"--page-size=51"}, "page_size must be 1-50, got 51"),
+          refused({"--page-size=-5"}, "page_size must be 1-50, got -5"),
+          refused({"--bc-id="}, "bc_id is required"),
+      },
+      {.prefix = kList});
 }
 
 TEST(BcChangelogList, HumanLayout) {
-  runHumanCases({
-      {kList, R"({"changelog_list":[
+  runCommandCases(
+      {
+          {.args = kList,
+           .out = "2026-01-02 03:04:05  USER       op=77  added member x\n"
+                  "2026-01-03 00:00:00  BUSINESS   op=78  renamed\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"changelog_list":[
       {"time":"2026-01-02 03:04:05","activity_type":"USER","operator_id":"77","activity_log":"added member x"},
       {"time":"2026-01-03 00:00:00","activity_type":"BUSINESS","operator_id":"78","activity_log":"renamed"}],
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "2026-01-02 03:04:05  USER       op=77  added member x\n"
-       "2026-01-03 00:00:00  BUSINESS   op=78  renamed\n",
-       "page 1/1 (total=2, page_size=10)\n"},
-      {kList, R"({"changelog_list":[],"page_info":{"page":1}})", "", "no changelog entries in the requested window\n"},
-  });
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = kList,
+           .err = "no changelog entries in the requested window\n",
+           .reply = Reply::ok(R"({"changelog_list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcAccountBudgetChangelog, AdvertiserComesFromItsFlagOrTheChain) {
@@ -107,16 +116,22 @@ TEST(BcAccountBudgetChangelog, QueryIsNotChecked) {
 }
 
 TEST(BcAccountBudgetChangelog, HumanLayout) {
-  runHumanCases({
-      {kBudget, R"({"changelog_list":[
+  runCommandCases(
+      {
+          {.args = kBudget,
+           .out = "2026-01-02 03:04:05  INCREASE_BUDGET       DAILY_BUDGET 100.00 -> DAILY_BUDGET 250.50  USD  by Ann "
+                  "(9)\n",
+           .err = "page 2/5 (total=5, page_size=1)\n",
+           .reply = Reply::ok(R"({"changelog_list":[
       {"operation_time":"2026-01-02 03:04:05","activity_type":"INCREASE_BUDGET","previous_budget":100,
        "previous_budget_mode":"DAILY_BUDGET","current_budget":250.5,"current_budget_mode":"DAILY_BUDGET",
        "currency":"USD","operator_id":"9","operator_name":"Ann"}],
-      "page_info":{"page":2,"page_size":1,"total_number":5,"total_page":5}})",
-       "2026-01-02 03:04:05  INCREASE_BUDGET       DAILY_BUDGET 100.00 -> DAILY_BUDGET 250.50  USD  by Ann (9)\n",
-       "page 2/5 (total=5, page_size=1)\n"},
-      {kBudget, R"({"changelog_list":null})", "", "no budget changelog entries in the requested window\n"},
-  });
+      "page_info":{"page":2,"page_size":1,"total_number":5,"total_page":5}})")},
+          {.args = kBudget,
+           .err = "no budget changelog entries in the requested window\n",
+           .reply = Reply::ok(R"({"changelog_list":null})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcChangelogTask, CreateDryRunAndSend) {
@@ -164,22 +179,27 @@ TEST(BcChangelogTask, CheckAndDownloadQuery) {
 
 TEST(BcChangelogTask, DownloadHumanByStatus) {
   const std::vector<std::string> download = {"bc", "changelog-task", "download", "--task-id", "T1", "--human"};
-  runAnswerCases({
-      {download, Reply::ok(R"({"status":"SUCCESS","changelog":"{'file_data': 'a,b\n1,2', 'file_name': 'x.csv'}"})"), 0,
-       "{'file_data': 'a,b\n1,2', 'file_name': 'x.csv'}\n", ""},
-      {download, Reply::ok(R"({"status":"PROCESSING"})"), 0, "",
-       "task not ready (status=PROCESSING); poll 'changelog-task check' until SUCCESS\n"},
-      {download, Reply::ok(R"({"status":"success","changelog":"x"})"), 0, "",
-       "task not ready (status=success); poll 'changelog-task check' until SUCCESS\n"},
-      {download, Reply::ok(R"({"status":"FAILED"})"), 1, "",
-       "Error: change log task T1 failed (status=FAILED); create a new task\n"},
-      // JSON mode hands the answer over whatever the status.
-      {{"bc", "changelog-task", "download", "--task-id", "T1"},
-       Reply::ok(R"({"status":"FAILED"})"),
-       0,
-       "{\n  \"status\": \"FAILED\"\n}\n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = download,
+           .out = "{'file_data': 'a,b\n1,2', 'file_name': 'x.csv'}\n",
+           .reply = Reply::ok(R"({"status":"SUCCESS","changelog":"{'file_data': 'a,b\n1,2', 'file_name': 'x.csv'}"})")},
+          {.args = download,
+           .err = "task not ready (status=PROCESSING); poll 'changelog-task check' until SUCCESS\n",
+           .reply = Reply::ok(R"({"status":"PROCESSING"})")},
+          {.args = download,
+           .err = "task not ready (status=success); poll 'changelog-task check' until SUCCESS\n",
+           .reply = Reply::ok(R"({"status":"success","changelog":"x"})")},
+          {.args = download,
+           .status = 1,
+           .err = "Error: change log task T1 failed (status=FAILED); create a new task\n",
+           .reply = Reply::ok(R"({"status":"FAILED"})")},
+          // JSON mode hands the answer over whatever the status.
+          {.args = {"bc", "changelog-task", "download", "--task-id", "T1"},
+           .out = "{\n  \"status\": \"FAILED\"\n}\n",
+           .reply = Reply::ok(R"({"status":"FAILED"})")},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(BcChangelogTask, AnswerWithoutData) {

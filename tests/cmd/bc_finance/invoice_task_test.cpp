@@ -16,20 +16,33 @@ const std::vector<std::string> kList = {"bc", "task", "list", "--bc-id=B1"};
 
 TEST(BcInvoiceTask, CreateBody) {
   const std::string path = "/bc/invoice/task/create/";
-  runBodyCases(
-      kCreate, path,
+  const std::string printed = "{\n  \"task_id\": \"T7\"\n}\n";
+  runCommandCases(
       {
-          {{}, "", R"({"bc_id":"B1","download_type":"INVOICE_BATCH"})"},
-          {{"--start-time=2026-01-01"},
-           "",
-           R"({"bc_id":"B1","download_type":"INVOICE_BATCH","filtering":{"start_time":"2026-01-01"}})"},
-          {{"--download-type=BILLING_REPORT"}, "", R"({"bc_id":"B1","download_type":"BILLING_REPORT"})"},
-          {{"--invoice-id=I1", "--pay-statuses=UNPAID,PAID", "--campaign-id=C", "--serial-number=S",
-            "--invoice-title=T", "--billing-group-id=G", "--end-time=2026-02-01"},
-           "",
-           R"({"bc_id":"B1","download_type":"INVOICE_BATCH","invoice_id":"I1","filtering":{"invoice_title":"T","serial_number":"S","billing_group_id":"G","pay_statuses":["UNPAID","PAID"],"end_time":"2026-02-01","campaign_id":"C"}})"},
+          {.args = {},
+           .sent = Sent{.method = "POST", .path = path, .body = R"({"bc_id":"B1","download_type":"INVOICE_BATCH"})"},
+           .out = printed},
+          {.args = {"--start-time=2026-01-01"},
+           .sent =
+               Sent{
+                   .method = "POST",
+                   .path = path,
+                   .body = R"({"bc_id":"B1","download_type":"INVOICE_BATCH","filtering":{"start_time":"2026-01-01"}})"},
+           .out = printed},
+          {.args = {"--download-type=BILLING_REPORT"},
+           .sent = Sent{.method = "POST", .path = path, .body = R"({"bc_id":"B1","download_type":"BILLING_REPORT"})"},
+           .out = printed},
+          {.args = {"--invoice-id=I1", "--pay-statuses=UNPAID,PAID", "--campaign-id=C", "--serial-number=S",
+                    "--invoice-title=T", "--billing-group-id=G", "--end-time=2026-02-01"},
+           .sent =
+               Sent{
+                   .method = "POST",
+                   .path = path,
+                   .body =
+                       R"({"bc_id":"B1","download_type":"INVOICE_BATCH","invoice_id":"I1","filtering":{"invoice_title":"T","serial_number":"S","billing_group_id":"G","pay_statuses":["UNPAID","PAID"],"end_time":"2026-02-01","campaign_id":"C"}})"},
+           .out = printed},
       },
-      {.data = R"({"task_id":"T7"})", .out = "{\n  \"task_id\": \"T7\"\n}\n"});
+      {.prefix = kCreate, .reply = Reply::ok(R"({"task_id":"T7"})"), .reply_path = path});
   runCommandCases(
       {
           {.args = {"--human"},
@@ -42,20 +55,26 @@ TEST(BcInvoiceTask, CreateBody) {
            .err = kBodyBanner},
       },
       {.prefix = kCreate, .reply = Reply::ok(R"({"task_id":"T7"})")});
-  runRefusals(kCreate, {{{"--download-type=", "--dry-run"}, "download_type is required"},
-                        {{"--bc-id=", "--dry-run"}, "bc_id is required"}});
+  runCommandCases({refused({"--download-type=", "--dry-run"}, "download_type is required"),
+                   refused({"--bc-id=", "--dry-run"}, "bc_id is required")},
+                  {.prefix = kCreate});
 }
 
 TEST(BcInvoiceTask, Get) {
   const std::vector<std::string> cmd = {"bc", "task", "get", "--bc-id=B1", "--task-id=T1"};
   runCommandCases({{{}, query("/bc/invoice/task/get/", {{"bc_id", "B1"}, {"task_id", "T1"}}), 0, "{}\n"}},
                   {.prefix = cmd});
-  runRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--task-id="}, "task_id is required"}});
-  runHumanCases({
-      {cmd, R"({"status":"RUNNING"})", "status=RUNNING  download_url=\n", ""},
-      {cmd, R"({"status":"FAILED","error_msg":"no invoices"})", "status=FAILED  download_url=\n",
-       "error_msg: no invoices\n"},
-  });
+  runCommandCases({refused({"--bc-id="}, "bc_id is required"), refused({"--task-id="}, "task_id is required")},
+                  {.prefix = cmd});
+  runCommandCases(
+      {
+          {.args = cmd, .out = "status=RUNNING  download_url=\n", .reply = Reply::ok(R"({"status":"RUNNING"})")},
+          {.args = cmd,
+           .out = "status=FAILED  download_url=\n",
+           .err = "error_msg: no invoices\n",
+           .reply = Reply::ok(R"({"status":"FAILED","error_msg":"no invoices"})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcInvoiceTask, List) {
@@ -78,12 +97,14 @@ TEST(BcInvoiceTask, List) {
           {.args = {"--human"}, .sent = query(path, {}), .err = "no invoice download tasks under this BC\n"},
       },
       {.prefix = kList, .reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
-  runRefusals(kList, {
-                         {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                         {{"--page-size=-5"}, "page_size must be 1-50, got -5"},
-                         {{"--page=-1"}, "page must be ≥1, got -1"},
-                         {{"--bc-id="}, "bc_id is required"},
-                     });
+  runCommandCases(
+      {
+          refused({"--page-size=51"}, "page_size must be 1-50, got 51"),
+          refused({"--page-size=-5"}, "page_size must be 1-50, got -5"),
+          refused({"--page=-1"}, "page must be ≥1, got -1"),
+          refused({"--bc-id="}, "bc_id is required"),
+      },
+      {.prefix = kList});
 }
 
 }  // namespace QZ_TU

@@ -42,40 +42,58 @@ TEST(BcInvoiceGet, Query) {
           {with(kGet, {"--page=-1", "--page-size=-1"}), query(path, {{"page", ""}, {"page_size", ""}}), 0, out},
       },
       {.reply = Reply::ok(R"({"list":[]})"), .reply_path = path});
-  runRefusals(kGetBase, {{{"--invoice-types="}, "invoice_types is required"},
-                         {{"--invoice-types=RECON", "--bc-id="}, "bc_id is required"}});
+  runCommandCases({refused({"--invoice-types="}, "invoice_types is required"),
+                   refused({"--invoice-types=RECON", "--bc-id="}, "bc_id is required")},
+                  {.prefix = kGetBase});
 }
 
 TEST(BcInvoiceGet, HumanLayoutAndSubjectID) {
-  runHumanCases({
-      {kGet, R"({"list":[
+  runCommandCases(
+      {
+          {.args = kGet,
+           .out = "I1  S1  type=RECON status=ISSUED pay=UNPAID amount=12.50 USD unpaid=2.00 due=2026-02-01\n"
+                  "I2    type= status= pay= amount=0.00  unpaid=0.00 due=\n",
+           .err = "page 1/1 (total=2)\n",
+           .reply = Reply::ok(R"({"list":[
       {"invoice_id":"I1","serial_number":"S1","subject_id":12345678901234567890,"invoice_type":"RECON","status":"ISSUED",
        "pay_status":"UNPAID","amount":12.5,"currency_code":"USD","unpaid_amount":2,"due_date":"2026-02-01"},
       {"invoice_id":"I2","subject_id":"77"}],
-      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "I1  S1  type=RECON status=ISSUED pay=UNPAID amount=12.50 USD unpaid=2.00 due=2026-02-01\n"
-       "I2    type= status= pay= amount=0.00  unpaid=0.00 due=\n",
-       "page 1/1 (total=2)\n"},
-      {kGet, R"({"list":[],"page_info":{"page":1}})", "", "no invoices found\n"},
-  });
-  runAnswerCases({
-      {kGet, Reply::ok(R"({"list":[{"subject_id":"abc"}]})"), 1, "",
-       "Error: decode response: json: invalid number literal, trying to unmarshal \"\\\"abc\\\"\" into Number\n"},
-      {kGet, Reply::ok(R"({"list":[{"subject_id":true}]})"), 1, "",
-       "Error: decode response: json: cannot unmarshal bool into Go struct field Invoice.list.subject_id of type "
-       "FlexID\n"},
-  });
+      "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = kGet, .err = "no invoices found\n", .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
+  runCommandCases(
+      {
+          {.args = kGet,
+           .status = 1,
+           .err = "Error: decode response: json: invalid number literal, trying to unmarshal \"\\\"abc\\\"\" into "
+                  "Number\n",
+           .reply = Reply::ok(R"({"list":[{"subject_id":"abc"}]})")},
+          {.args = kGet,
+           .status = 1,
+           .err = "Error: decode response: json: cannot unmarshal bool into Go struct field Invoice.list.subject_id of "
+                  "type "
+                  "FlexID\n",
+           .reply = Reply::ok(R"({"list":[{"subject_id":true}]})")},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(BcInvoiceUnpaid, QueryAndHuman) {
   const std::vector<std::string> cmd = {"bc", "invoice", "unpaid-get", "--bc-id=B1", "--invoice-type=RECON"};
   runCommandCases({{{}, query("/bc/invoice/unpaid/get/", {{"bc_id", "B1"}, {"invoice_type", "RECON"}}), 0, "{}\n"}},
                   {.prefix = cmd});
-  runRefusals(cmd, {{{"--bc-id="}, "bc_id is required"}, {{"--invoice-type="}, "invoice_type is required"}});
-  runHumanCases({
-      {cmd, R"({"result":{"currency_code":"EUR","amount":1234.567}})", "unpaid=1234.57 EUR\n", ""},
-      {cmd, "{}", "(no result)\n", ""},
-  });
+  runCommandCases(
+      {refused({"--bc-id="}, "bc_id is required"), refused({"--invoice-type="}, "invoice_type is required")},
+      {.prefix = cmd});
+  runCommandCases(
+      {
+          {.args = cmd,
+           .out = "unpaid=1234.57 EUR\n",
+           .reply = Reply::ok(R"({"result":{"currency_code":"EUR","amount":1234.567}})")},
+          {.args = cmd, .out = "(no result)\n", .reply = Reply::ok("{}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcInvoiceDownload, WritesTheFile) {

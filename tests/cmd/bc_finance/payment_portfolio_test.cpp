@@ -39,15 +39,17 @@ TEST(BcPaymentPortfolio, ListQuery) {
           {{"--page=2", "--page-size=50"}, query(path, {{"page", "2"}, {"page_size", "50"}}), 0, "{}\n"},
       },
       {.prefix = kList, .reply_path = path});
-  runRefusals(kList, {
-                         {{"--payment-portfolio-ids=" + ids(11)}, "filtering.payment_portfolio_ids max is 10, got 11"},
-                         {{"--payment-portfolio-type=shared"},
-                          R"(filtering.payment_portfolio_type "shared" invalid; must be SHARED / NON_SHARED)"},
-                         {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                         {{"--page-size=-1"}, "page_size must be 1-50, got -1"},
-                         {{"--page=-1"}, "page must be ≥1, got -1"},
-                         {{"--bc-id="}, "bc_id is required"},
-                     });
+  runCommandCases(
+      {
+          refused({"--payment-portfolio-ids=" + ids(11)}, "filtering.payment_portfolio_ids max is 10, got 11"),
+          refused({"--payment-portfolio-type=shared"},
+                  R"(filtering.payment_portfolio_type "shared" invalid; must be SHARED / NON_SHARED)"),
+          refused({"--page-size=51"}, "page_size must be 1-50, got 51"),
+          refused({"--page-size=-1"}, "page_size must be 1-50, got -1"),
+          refused({"--page=-1"}, "page must be ≥1, got -1"),
+          refused({"--bc-id="}, "bc_id is required"),
+      },
+      {.prefix = kList});
 }
 
 TEST(BcPaymentPortfolio, ListHumanLayout) {
@@ -61,15 +63,24 @@ TEST(BcPaymentPortfolio, ListHumanLayout) {
       "  cash:    10.50 USD\n  cash:    -1.00 EUR\n"
       "  credit:  alloc=100.00 used=20.25 avail=79.75 min_pct=0.1235\n";
   const std::string p2 = "P2  plain                           type=NON_SHARED  linked_acct=0  users=0\n";
-  runHumanCases({
-      {kList,
-       R"({"payment_portfolio_list":[)" + one +
-           R"(],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       p1, "page 1/1 (total=1, page_size=10)\n"},
-      {kList, R"({"payment_portfolio_list":[],"payment_portfolios":[)" + two + "]}", p2, ""},
-      {kList, R"({"payment_portfolio_list":[)" + two + R"(],"payment_portfolios":[)" + one + "]}", p2, ""},
-      {kList, R"({"payment_portfolios":[]})", "", "no payment portfolios returned\n"},
-  });
+  runCommandCases(
+      {
+          {.args = kList,
+           .out = p1,
+           .err = "page 1/1 (total=1, page_size=10)\n",
+           .reply = Reply::ok(R"({"payment_portfolio_list":[)" + one +
+                              R"(],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})")},
+          {.args = kList,
+           .out = p2,
+           .reply = Reply::ok(R"({"payment_portfolio_list":[],"payment_portfolios":[)" + two + "]}")},
+          {.args = kList,
+           .out = p2,
+           .reply = Reply::ok(R"({"payment_portfolio_list":[)" + two + R"(],"payment_portfolios":[)" + one + "]}")},
+          {.args = kList,
+           .err = "no payment portfolios returned\n",
+           .reply = Reply::ok(R"({"payment_portfolios":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcPaymentPortfolio, CreateAndAttach) {
@@ -103,19 +114,24 @@ TEST(BcPaymentPortfolio, CreateAndAttach) {
 }
 
 TEST(BcPaymentPortfolio, CreateAndAttachChecks) {
-  runRefusals(kCreate, {
-                              {{"--advertiser-ids=1", "--type=NON_SHARED", "--dry-run"},
-                               R"(payment_portfolio_type "NON_SHARED" invalid; only SHARED can be created (NON_SHARED is auto-assigned by Quazel))"},
-                              {{"--advertiser-ids=" + ids(21)}, "advertiser_ids max is 20, got 21"},
-                              {{"--advertiser-ids=" + ids(20, 5)}, "advertiser_ids[5] is empty"},
-                              {{"--advertiser-ids="}, "advertiser_ids is required (at least 1)"},
-                              {{"--advertiser-ids=1", "--name="}, "payment_portfolio_name is required"},
-                          });
-  runRefusals(kAttach, {
-                              {{"--advertiser-ids=" + ids(21), "--dry-run"}, "advertiser_ids max is 20, got 21"},
-                              {{"--advertiser-ids=" + ids(20, 19)}, "advertiser_ids[19] is empty"},
-                              {{"--advertiser-ids=1", "--portfolio-id="}, "payment_portfolio_id is required"},
-                          });
+  runCommandCases(
+      {
+          refused(
+              {"--advertiser-ids=1", "--type=NON_SHARED", "--dry-run"},
+              R"(payment_portfolio_type "NON_SHARED" invalid; only SHARED can be created (NON_SHARED is auto-assigned by Quazel))"),
+          refused({"--advertiser-ids=" + ids(21)}, "advertiser_ids max is 20, got 21"),
+          refused({"--advertiser-ids=" + ids(20, 5)}, "advertiser_ids[5] is empty"),
+          refused({"--advertiser-ids="}, "advertiser_ids is required (at least 1)"),
+          refused({"--advertiser-ids=1", "--name="}, "payment_portfolio_name is required"),
+      },
+      {.prefix = kCreate});
+  runCommandCases(
+      {
+          refused({"--advertiser-ids=" + ids(21), "--dry-run"}, "advertiser_ids max is 20, got 21"),
+          refused({"--advertiser-ids=" + ids(20, 19)}, "advertiser_ids[19] is empty"),
+          refused({"--advertiser-ids=1", "--portfolio-id="}, "payment_portfolio_id is required"),
+      },
+      {.prefix = kAttach});
 }
 
 TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
@@ -128,22 +144,28 @@ TEST(BcPaymentPortfolio, AdvertiserAndUserLists) {
     queries.push_back({cmd, query(path, {{"payment_portfolio_id", "P1"}, {"page", ""}, {"page_size", ""}}), 0, "{}\n"});
     queries.push_back(
         {with(cmd, {"--page=3", "--page-size=50"}), query(path, {{"page", "3"}, {"page_size", "50"}}), 0, "{}\n"});
-    runRefusals(cmd, {{{"--page=-1"}, "page must be ≥1, got -1"},
-                      {{"--page-size=51"}, "page_size must be 1-50, got 51"},
-                      {{"--portfolio-id="}, "payment_portfolio_id is required"}});
+    runCommandCases({refused({"--page=-1"}, "page must be ≥1, got -1"),
+                     refused({"--page-size=51"}, "page_size must be 1-50, got 51"),
+                     refused({"--portfolio-id="}, "payment_portfolio_id is required")},
+                    {.prefix = cmd});
   }
   runCommandCases(queries);
-  runHumanCases({
-      {advertisers,
-       R"({"advertiser_list":[{"advertiser_id":"a1","advertiser_name":")" + longName +
-           R"("}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       "a1  " + longName.substr(0, 49) + "…\n", "page 1/1 (total=1, page_size=10)\n"},
-      {advertisers, "{}", "", "no advertisers attached to this portfolio\n"},
-      {users,
-       R"({"users":[{"user_id":"u1","user_name":"Ann"}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})",
-       "u1  Ann\n", "page 1/1 (total=1, page_size=10)\n"},
-      {users, "{}", "", "no users authorized on this portfolio\n"},
-  });
+  runCommandCases(
+      {
+          {.args = advertisers,
+           .out = "a1  " + longName.substr(0, 49) + "…\n",
+           .err = "page 1/1 (total=1, page_size=10)\n",
+           .reply = Reply::ok(R"({"advertiser_list":[{"advertiser_id":"a1","advertiser_name":")" + longName +
+                              R"("}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})")},
+          {.args = advertisers, .err = "no advertisers attached to this portfolio\n", .reply = Reply::ok("{}")},
+          {.args = users,
+           .out = "u1  Ann\n",
+           .err = "page 1/1 (total=1, page_size=10)\n",
+           .reply = Reply::ok(
+               R"({"users":[{"user_id":"u1","user_name":"Ann"}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})")},
+          {.args = users, .err = "no users authorized on this portfolio\n", .reply = Reply::ok("{}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BcCreditLine, BodyDryRunAndHuman) {
@@ -172,19 +194,24 @@ TEST(BcCreditLine, Checks) {
     eleven += (i ? "," : "") + std::string("P") + std::to_string(i);
     elevenShares += (i ? "," : "") + std::string("0.05");
   }
-  runRefusals(kCredit, {
-      {{"--portfolio-ids=P1,P2", "--percentages=0.6", "--dry-run"},
-       "--portfolio-ids and --percentages must have the same length (got 2 and 1)"},
-      {{"--portfolio-ids=", "--percentages=0.5"}, "--portfolio-ids and --percentages must have the same length (got 0 and 1)"},
-      {{"--portfolio-ids=P1", "--percentages="},
-       "invalid argument \"\" for \"--percentages\" flag: strconv.ParseFloat: parsing \"\": invalid syntax"},
-      {{"--portfolio-ids=P1", "--percentages=50", "--dry-run"},
-       "allocation_details[0].allocation_percentage must be 0-1 (got 50); 0.5 means 50%, NOT 50"},
-      {{"--portfolio-ids=P1,P2", "--percentages=0.5,-0.25"},
-       "allocation_details[1].allocation_percentage must be 0-1 (got -0.25); 0.5 means 50%, NOT 50"},
-      {{"--portfolio-ids=P1,,P3", "--percentages=0.1,0.2,7"}, "allocation_details[1].payment_portfolio_id is empty"},
-      {{"--portfolio-ids=" + eleven, "--percentages=" + elevenShares}, "allocation_details max is 10, got 11"},
-  });
+  runCommandCases(
+      {
+          refused({"--portfolio-ids=P1,P2", "--percentages=0.6", "--dry-run"},
+                  "--portfolio-ids and --percentages must have the same length (got 2 and 1)"),
+          refused({"--portfolio-ids=", "--percentages=0.5"},
+                  "--portfolio-ids and --percentages must have the same length (got 0 and 1)"),
+          refused({"--portfolio-ids=P1", "--percentages="},
+                  "invalid argument \"\" for \"--percentages\" flag: strconv.ParseFloat: parsing \"\": invalid syntax"),
+          refused({"--portfolio-ids=P1", "--percentages=50", "--dry-run"},
+                  "allocation_details[0].allocation_percentage must be 0-1 (got 50); 0.5 means 50%, NOT 50"),
+          refused({"--portfolio-ids=P1,P2", "--percentages=0.5,-0.25"},
+                  "allocation_details[1].allocation_percentage must be 0-1 (got -0.25); 0.5 means 50%, NOT 50"),
+          refused({"--portfolio-ids=P1,,P3", "--percentages=0.1,0.2,7"},
+                  "allocation_details[1].payment_portfolio_id is empty"),
+          refused({"--portfolio-ids=" + eleven, "--percentages=" + elevenShares},
+                  "allocation_details max is 10, got 11"),
+      },
+      {.prefix = kCredit});
   // Ten are allowed.
   runCommandCases({
       {with(kCredit,

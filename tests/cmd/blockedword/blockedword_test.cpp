@@ -75,34 +75,44 @@ TEST(Blockedword, WritesSendAndConfirm) {
 }
 
 TEST(Blockedword, DryRunsEscapeAndCheckNothing) {
-  const std::vector<DryRunCase> cases = {
-      {{"blockedword", "create", "--blocked-words="},
-       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": []\n}\n"},
-      {{"blockedword", "delete", "--blocked-words=<b>&"},
-       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"\\u003cb\\u003e\\u0026\"\n  ]\n}\n"},
-      {{"blockedword", "update", "--old-word=", "--new-word=a&b"},
-       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"old_word\": \"\",\n  \"new_word\": \"a\\u0026b\"\n}\n"},
-      {{"blockedword", "task", "create"}, kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\"\n}\n"},
-      {{"blockedword", "task", "create", "--blocked-words=x<y", "--language=JA"},
-       kDryBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": [\n    \"x\\u003cy\"\n  ],\n  \"language\": \"JA\"\n}\n"},
+  const std::vector<CommandCase> cases = {
+      {.args = {"blockedword", "create", "--blocked-words="},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"blocked_words\": []\n}\n",
+       .err = kDryBanner},
+      {.args = {"blockedword", "delete", "--blocked-words=<b>&"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"blocked_words\": [\n    \"\\u003cb\\u003e\\u0026\"\n  ]\n}\n",
+       .err = kDryBanner},
+      {.args = {"blockedword", "update", "--old-word=", "--new-word=a&b"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"old_word\": \"\",\n  \"new_word\": \"a\\u0026b\"\n}\n",
+       .err = kDryBanner},
+      {.args = {"blockedword", "task", "create"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\"\n}\n",
+       .err = kDryBanner},
+      {.args = {"blockedword", "task", "create", "--blocked-words=x<y", "--language=JA"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"blocked_words\": [\n    \"x\\u003cy\"\n  ],\n  \"language\": \"JA\"\n}\n",
+       .err = kDryBanner},
   };
-  runDryRunCases(cases);
+  runCommandCases(cases, {.suffix = {"--dry-run"}});
 }
 
 TEST(Blockedword, LocalChecksSendNothing) {
-  runRefusals({}, {
-      {{"blockedword", "check", "--blocked-words="}, "blocked_words is required"},
-      {{"blockedword", "create", "--blocked-words="}, "blocked_words is required"},
-      {{"blockedword", "delete", "--blocked-words="}, "blocked_words is required"},
-      {{"blockedword", "update", "--old-word=", "--new-word="}, "old_word is required"},
-      {{"blockedword", "update", "--old-word=a", "--new-word="}, "new_word is required"},
-      {{"blockedword", "task", "check", "--task-id="}, "task_id is required"},
-      {{"blockedword", "task", "download", "--task-id="}, "task_id is required"},
+  runCommandCases({
+      refused({"blockedword", "check", "--blocked-words="}, "blocked_words is required"),
+      refused({"blockedword", "create", "--blocked-words="}, "blocked_words is required"),
+      refused({"blockedword", "delete", "--blocked-words="}, "blocked_words is required"),
+      refused({"blockedword", "update", "--old-word=", "--new-word="}, "old_word is required"),
+      refused({"blockedword", "update", "--old-word=a", "--new-word="}, "new_word is required"),
+      refused({"blockedword", "task", "check", "--task-id="}, "task_id is required"),
+      refused({"blockedword", "task", "download", "--task-id="}, "task_id is required"),
   });
-  runRefusals({}, {
-      {{"blockedword", "create", "--blocked-words=a", "--dry-run"}, kAdvertiserRequired},
-      {{"blockedword", "list"}, kAdvertiserRequired},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"blockedword", "create", "--blocked-words=a", "--dry-run"}, kAdvertiserRequired),
+          refused({"blockedword", "list"}, kAdvertiserRequired),
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 // Every answer's data is read only when present.

@@ -33,9 +33,15 @@ TEST(BlockedwordTaskCreate, BodyAndBothModes) {
 TEST(BlockedwordTaskCheck, BothModes) {
   const std::vector<std::string> check = {"blockedword", "task", "check", "--task-id=T1"};
   const std::string data = R"({"task_id":"T1","status":"SUCCEED"})";
-  runOutputCases({{with(check, {"--human"}), data, "task_id=T1 status=SUCCEED\n", ""},
-                  {check, data, "{\n  \"task_id\": \"T1\",\n  \"status\": \"SUCCEED\"\n}\n", ""}},
-                 "/blockedword/task/check/", "advertiser_id=" + kAdv + "&task_id=T1");
+  runCommandCases({{.args = with(check, {"--human"}),
+                    .sent = getQuery("/blockedword/task/check/", "advertiser_id=" + kAdv + "&task_id=T1"),
+                    .out = "task_id=T1 status=SUCCEED\n",
+                    .reply = Reply::ok(data)},
+                   {.args = check,
+                    .sent = getQuery("/blockedword/task/check/", "advertiser_id=" + kAdv + "&task_id=T1"),
+                    .out = "{\n  \"task_id\": \"T1\",\n  \"status\": \"SUCCEED\"\n}\n",
+                    .reply = Reply::ok(data)}},
+                  {.reply_path = "/blockedword/task/check/"});
 }
 
 TEST(BlockedwordTaskDownload, Branches) {

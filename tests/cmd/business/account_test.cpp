@@ -98,17 +98,18 @@ TEST(BusinessGet, QueryFromFlags) {
 }
 
 TEST(BusinessReads, LocalChecksSendNothing) {
-  runRefusals({}, {
-      {{"business", "get", "--qz-access-token=t", "--business-id="},
-       "business_id is required (use creator_id from /qz_user/token_info/get/, or open_id from /qz_user/oauth2/token/)"},
-      {{"business", "benchmark", "--qz-access-token=t", "--business-id=", "--business-category=X"},
-       "business_id is required (open_id from /qz_user/oauth2/token/)"},
-      {{"business", "benchmark", "--qz-access-token=t", "--business-id=B", "--business-category="},
-       "business_category is required (e.g. ART_AND_CRAFTS, BEAUTY, GAMING — see docs for full list)"},
-      {{"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=", "--keyword=k"},
-       "business_id is required"},
-      {{"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=B", "--keyword="},
-       "keyword is required"},
+  runCommandCases({
+      refused({"business", "get", "--qz-access-token=t", "--business-id="},
+              "business_id is required (use creator_id from /qz_user/token_info/get/, or open_id from "
+              "/qz_user/oauth2/token/)"),
+      refused({"business", "benchmark", "--qz-access-token=t", "--business-id=", "--business-category=X"},
+              "business_id is required (open_id from /qz_user/oauth2/token/)"),
+      refused({"business", "benchmark", "--qz-access-token=t", "--business-id=B", "--business-category="},
+              "business_category is required (e.g. ART_AND_CRAFTS, BEAUTY, GAMING — see docs for full list)"),
+      refused({"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=", "--keyword=k"},
+              "business_id is required"),
+      refused({"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=B", "--keyword="},
+              "keyword is required"),
   });
 }
 
@@ -134,36 +135,37 @@ TEST(BusinessReads, BenchmarkAndHashtagQueries) {
 }
 
 TEST(BusinessReads, HumanLayouts) {
-  runHumanCases({
-      {kGet, R"({"display_name":"Shop"})",
-       "@  Shop  followers=0  following=0  likes=0  videos=0  verified=false  business=false\n", ""},
-      {kGet,
-       R"({"username":"u","display_name":"D","followers_count":10,"following_count":2,"total_likes":300,
+  runCommandCases(
+      {
+          {.args = kGet,
+           .out = "@  Shop  followers=0  following=0  likes=0  videos=0  verified=false  business=false\n",
+           .reply = Reply::ok(R"({"display_name":"Shop"})")},
+          {.args = kGet,
+           .out = "@u  D  followers=10  following=2  likes=300  videos=4  verified=true  business=true\n"
+                  "bio: hi\nlink: https://l\n"
+                  "\ndaily metrics (1 days):\n  2025-01-01  views=5  likes=1  comments=2  shares=3  followers=9\n"
+                  "\ntop countries:\n  US  100.0%\n  DE  0.0%\n"
+                  "\ngenders:\n  Female  25.3%\n",
+           .reply = Reply::ok(
+               R"({"username":"u","display_name":"D","followers_count":10,"following_count":2,"total_likes":300,
            "videos_count":4,"is_verified":true,"is_business_account":true,"bio_description":"hi",
            "profile_deep_link":"https://l","metrics":[{"date":"2025-01-01","video_views":5,"likes":1,
            "comments":2,"shares":3,"followers_count":9,"profile_views":77}],
            "audience_countries":[{"country":"US","percentage":1},{"country":"DE"}],
-           "audience_genders":[{"gender":"Female","percentage":0.253}],"audience_ages":[{"age":"18-24","percentage":0.5}]})",
-       "@u  D  followers=10  following=2  likes=300  videos=4  verified=true  business=true\n"
-       "bio: hi\nlink: https://l\n"
-       "\ndaily metrics (1 days):\n  2025-01-01  views=5  likes=1  comments=2  shares=3  followers=9\n"
-       "\ntop countries:\n  US  100.0%\n  DE  0.0%\n"
-       "\ngenders:\n  Female  25.3%\n",
-       ""},
-      {{"business", "benchmark", "--qz-access-token=t", "--business-id=B", "--business-category=BEAUTY"},
-       R"({"business_category":"Beauty","average_likes":1.234,"average_comments":2,
+           "audience_genders":[{"gender":"Female","percentage":0.253}],"audience_ages":[{"age":"18-24","percentage":0.5}]})")},
+          {.args = {"business", "benchmark", "--qz-access-token=t", "--business-id=B", "--business-category=BEAUTY"},
+           .out = "category=Beauty\n"
+                  "  average_likes=1.23  comments=2.00  shares=3.00  views=4.50\n"
+                  "  follower_count=10.00  follower_growth_30d=0.50  video_count=7.00  engagement_rate=0.1235\n",
+           .reply = Reply::ok(R"({"business_category":"Beauty","average_likes":1.234,"average_comments":2,
            "average_shares":3,"average_video_views":4.5,"average_follower_count":10,
-           "average_follower_growth":0.5,"average_video_count":7,"average_engagement_rate":0.12345})",
-       "category=Beauty\n"
-       "  average_likes=1.23  comments=2.00  shares=3.00  views=4.50\n"
-       "  follower_count=10.00  follower_growth_30d=0.50  video_count=7.00  engagement_rate=0.1235\n",
-       ""},
-      {{"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=B", "--keyword=k"},
-       R"({"suggestions":[{"name":"skin","view_count":12},
-           {"name":"abcdefghijabcdefghijabcdefghijabc","view_count":0}]})",
-       "#skin                            views=12\n#abcdefghijabcdefghijabcdefghijabc  views=0\n",
-       ""},
-  });
+           "average_follower_growth":0.5,"average_video_count":7,"average_engagement_rate":0.12345})")},
+          {.args = {"business", "hashtag", "suggestion", "--qz-access-token=t", "--business-id=B", "--keyword=k"},
+           .out = "#skin                            views=12\n#abcdefghijabcdefghijabcdefghijabc  views=0\n",
+           .reply = Reply::ok(R"({"suggestions":[{"name":"skin","view_count":12},
+           {"name":"abcdefghijabcdefghijabcdefghijabc","view_count":0}]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BusinessReads, PlatformErrorPassesThrough) {

@@ -104,17 +104,20 @@ TEST(BusinessComment, DryRunPrintsTheRecordWithoutChecking) {
 
 TEST(BusinessComment, LocalChecksInOrder) {
   const std::string bid = "business_id is required (open_id from /qz_user/oauth2/token/)";
-  runRefusals({}, {
-      {cmd({"comment", "list"}, {"--video-id=", "--business-id="}), bid},
-      {cmd({"comment", "list"}, {"--video-id="}), "video_id is required (item_id from /business/video/list/)"},
-      {cmd({"comment", "reply", "list"}, {"--video-id=V", "--comment-id="}), "comment_id is required (from /business/comment/list/)"},
-      {cmd({"comment", "create"}, {"--video-id=V"}), "either text or image_uri must be specified"},
-      {cmd({"comment", "reply", "create"}, {"--video-id=V", "--comment-id=C"}), "one of text / image_uri / reply_image_url must be specified"},
-      {cmd({"comment", "delete"}, {"--comment-id=", "--business-id="}), "business_id is required"},
-      {cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=", "--action="}), "video_id is required"},
-      {cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=V", "--action="}), "action is required (HIDE / UNHIDE)"},
-      {cmd({"comment", "like"}, {"--comment-id=C", "--action="}), "action is required (LIKE / UNLIKE)"},
-      {cmd({"comment", "image", "upload"}, {"--image-file="}), "image_file is required"},
+  runCommandCases({
+      refused(cmd({"comment", "list"}, {"--video-id=", "--business-id="}), bid),
+      refused(cmd({"comment", "list"}, {"--video-id="}), "video_id is required (item_id from /business/video/list/)"),
+      refused(cmd({"comment", "reply", "list"}, {"--video-id=V", "--comment-id="}),
+              "comment_id is required (from /business/comment/list/)"),
+      refused(cmd({"comment", "create"}, {"--video-id=V"}), "either text or image_uri must be specified"),
+      refused(cmd({"comment", "reply", "create"}, {"--video-id=V", "--comment-id=C"}),
+              "one of text / image_uri / reply_image_url must be specified"),
+      refused(cmd({"comment", "delete"}, {"--comment-id=", "--business-id="}), "business_id is required"),
+      refused(cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=", "--action="}), "video_id is required"),
+      refused(cmd({"comment", "hide"}, {"--comment-id=C", "--video-id=V", "--action="}),
+              "action is required (HIDE / UNHIDE)"),
+      refused(cmd({"comment", "like"}, {"--comment-id=C", "--action="}), "action is required (LIKE / UNLIKE)"),
+      refused(cmd({"comment", "image", "upload"}, {"--image-file="}), "image_file is required"),
   });
 }
 

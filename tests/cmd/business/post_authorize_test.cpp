@@ -48,24 +48,32 @@ TEST(BusinessPostAuthorize, RequestsOfTheFourCommands) {
 }
 
 TEST(BusinessPostAuthorize, DryRunsPrintWhateverTheFlagsHold) {
-  runDryRunCases({
-      {cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}), kBodyBanner,
-       "{\n  \"business_id\": \"B\",\n  \"item_id\": \"I\",\n  \"is_ad_promotable\": false\n}\n"},
-      {cmd("extend", {"--item-id=<I>"}), kBodyBanner, "{\n  \"business_id\": \"B\",\n  \"item_id\": \"<I>\"\n}\n"},
-      {cmd("delete", {"--item-id=<I>"}), kBodyBanner,
-       "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\\u003cI\\u003e\"\n}\n"},
-      {cmd("delete", {"--item-id="}), kBodyBanner, "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = cmd("setting", {"--item-id=I", "--is-ad-promotable=false"}),
+           .out = "{\n  \"business_id\": \"B\",\n  \"item_id\": \"I\",\n  \"is_ad_promotable\": false\n}\n",
+           .err = kBodyBanner},
+          {.args = cmd("extend", {"--item-id=<I>"}),
+           .out = "{\n  \"business_id\": \"B\",\n  \"item_id\": \"<I>\"\n}\n",
+           .err = kBodyBanner},
+          {.args = cmd("delete", {"--item-id=<I>"}),
+           .out = "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\\u003cI\\u003e\"\n}\n",
+           .err = kBodyBanner},
+          {.args = cmd("delete", {"--item-id="}),
+           .out = "{\n  \"business_id\": \"B\",\n  \"item_id\": \"\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(BusinessPostAuthorize, LocalChecks) {
-  runRefusals({}, {
-                      {cmd("delete", {"--item-id="}), "item_id is required"},
-                      {cmd("extend", {"--item-id=I", "--business-id="}), "business_id is required"},
-                      {cmd("status", {"--item-id="}), "item_id is required"},
-                      // the library refuses the missing required boolean
-                      {cmd("setting", {"--item-id=I"}), "required flag(s) \"is-ad-promotable\" not set"},
-                  });
+  runCommandCases({
+      refused(cmd("delete", {"--item-id="}), "item_id is required"),
+      refused(cmd("extend", {"--item-id=I", "--business-id="}), "business_id is required"),
+      refused(cmd("status", {"--item-id="}), "item_id is required"),
+      // the library refuses the missing required boolean
+      refused(cmd("setting", {"--item-id=I"}), "required flag(s) \"is-ad-promotable\" not set"),
+  });
 }
 
 TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {
@@ -73,19 +81,28 @@ TEST(BusinessPostAuthorize, HumanLayoutsCutTheCodeExceptInStatus) {
   const std::string full = R"({"item_id":"I","auth_code":")" + code25 +
                            R"(","auth_code_start_time":"s","auth_code_end_time":"e","authorization_days":30,
                               "auth_code_status":"NOT_USED"})";
-  runHumanCases({
-      {cmd("extend", {"--item-id=I"}), full,
-       "item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n", ""},
-      {cmd("setting", {"--item-id=I", "--is-ad-promotable=true"}), full,
-       "enabled  item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n", ""},
-      {cmd("setting", {"--item-id=flag-item", "--is-ad-promotable=false"}), "{}", "disabled  item_id=flag-item\n", ""},
-      {cmd("status", {"--item-id=I"}), full,
-       "item_id=I  status=NOT_USED  days=30  start=s  end=e\nauth_code=" + code25 + "\n", ""},
-      {cmd("status", {"--item-id=I"}), R"({"item_id":"I","auth_code_status":"EXPIRED"})",
-       "item_id=I  status=EXPIRED  days=0  start=  end=\n", ""},
-      {cmd("delete", {"--item-id=I"}), R"({"item_id":"I","auth_code_status":"DELETED"})", "item_id=I  status=DELETED\n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = cmd("extend", {"--item-id=I"}),
+           .out = "item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n",
+           .reply = Reply::ok(full)},
+          {.args = cmd("setting", {"--item-id=I", "--is-ad-promotable=true"}),
+           .out = "enabled  item_id=I  auth_code=" + code25.substr(0, 23) + "…  start=s  end=e  days=30\n",
+           .reply = Reply::ok(full)},
+          {.args = cmd("setting", {"--item-id=flag-item", "--is-ad-promotable=false"}),
+           .out = "disabled  item_id=flag-item\n",
+           .reply = Reply::ok("{}")},
+          {.args = cmd("status", {"--item-id=I"}),
+           .out = "item_id=I  status=NOT_USED  days=30  start=s  end=e\nauth_code=" + code25 + "\n",
+           .reply = Reply::ok(full)},
+          {.args = cmd("status", {"--item-id=I"}),
+           .out = "item_id=I  status=EXPIRED  days=0  start=  end=\n",
+           .reply = Reply::ok(R"({"item_id":"I","auth_code_status":"EXPIRED"})")},
+          {.args = cmd("delete", {"--item-id=I"}),
+           .out = "item_id=I  status=DELETED\n",
+           .reply = Reply::ok(R"({"item_id":"I","auth_code_status":"DELETED"})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

@@ -119,62 +119,67 @@ TEST(BusinessAppCredentials, RefusedConnectionMasksTheSecretInTheAddress) {
 }
 
 TEST(BusinessAppCredentials, LocalChecksInOrder) {
-  runRefusals({}, {
-      {{"business", "property", "add", "--app-id=", "--secret=", "--property-type=0", "--url="}, "app_id is required"},
-      {{"business", "property", "add", "--app-id=A", "--secret=", "--property-type=1", "--url=u"},
-       "secret is required (mandatory since 2025-10-15)"},
-      {{"business", "property", "verify", "--app-id=A", "--secret=S", "--property-type=0", "--url="},
-       "url_property_meta.url is required"},
-      {{"business", "property", "delete", "--app-id=A", "--secret=S", "--property-type=0", "--url=u"},
-       "url_property_meta.property_type is required (1=Domain, 2=URL prefix)"},
-      {{"business", "property", "list", "--app-id=A", "--secret="}, "secret is required"},
-      {{"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=", "--callback-url="},
-       "event_type is required (VIDEO / COMMENT)"},
-      {{"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=VIDEO", "--callback-url="},
-       "callback_url is required"},
-      {{"business", "webhook", "delete", "--app-id=A", "--secret=", "--event-type="}, "secret is required"},
-      {{"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type="}, "event_type is required (VIDEO / COMMENT)"},
+  runCommandCases({
+      refused({"business", "property", "add", "--app-id=", "--secret=", "--property-type=0", "--url="},
+              "app_id is required"),
+      refused({"business", "property", "add", "--app-id=A", "--secret=", "--property-type=1", "--url=u"},
+              "secret is required (mandatory since 2025-10-15)"),
+      refused({"business", "property", "verify", "--app-id=A", "--secret=S", "--property-type=0", "--url="},
+              "url_property_meta.url is required"),
+      refused({"business", "property", "delete", "--app-id=A", "--secret=S", "--property-type=0", "--url=u"},
+              "url_property_meta.property_type is required (1=Domain, 2=URL prefix)"),
+      refused({"business", "property", "list", "--app-id=A", "--secret="}, "secret is required"),
+      refused({"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=", "--callback-url="},
+              "event_type is required (VIDEO / COMMENT)"),
+      refused({"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=VIDEO", "--callback-url="},
+              "callback_url is required"),
+      refused({"business", "webhook", "delete", "--app-id=A", "--secret=", "--event-type="}, "secret is required"),
+      refused({"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type="},
+              "event_type is required (VIDEO / COMMENT)"),
   });
 }
 
 TEST(BusinessAppCredentials, HumanLayouts) {
   const std::vector<std::string> verify = {"business", "property", "verify", "--app-id=A", "--secret=S",
                                            "--property-type=2", "--url=https://x/"};
-  runHumanCases({
-      {kAdd,
-       R"({"url_property_info":{"property_type":1,"url":"example.com","property_status":2,"signature":"sig","file_name":"f.txt"}})",
-       "added  type=1  url=example.com  status=2\nfile_name=f.txt\nsignature=sig\n", ""},
-      {kAdd, "{}", "(no url_property_info in response)\n", ""},
-      {verify,
-       R"({"url_property_info":{"property_type":2,"url":"https://x/","property_status":1,"file_name":"f.txt"}})",
-       "verify  type=2  url=https://x/  status=1  file=f.txt\n", ""},
-      {{"business", "property", "list", "--app-id=A", "--secret=S"},
-       R"({"url_property_info_list":[{"property_type":1,"property_status":1,"url":"a.com","file_name":"f"}]})",
-       "type=1  status=1  url=a.com  file=f\n",
-       ""},
-      {{"business", "property", "list", "--app-id=A", "--secret=S"}, "{}", "(no URL properties added)\n", ""},
-      {{"business", "property", "delete", "--app-id=A", "--secret=S", "--property-type=2", "--url=https://x/"},
-       "{}",
-       "deleted  type=2  url=https://x/\n",
-       ""},
-      {{"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=COMMENT",
-        "--callback-url=https://c"},
-       R"({"app_id":"A","event_type":"COMMENT","callback_url":"https://c","item_list":["1","2"]})",
-       "webhook configured  app_id=A  event_type=COMMENT  callback_url=https://c\nsubscribed items: [1 2]\n",
-       ""},
-      {{"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type=VIDEO"},
-       R"({"app_id":"A","event_type":"VIDEO"})",
-       "(no webhook configured)  app_id=A  event_type=VIDEO\n",
-       ""},
-      {{"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type=COMMENT"},
-       R"({"app_id":"A","event_type":"COMMENT","callback_url":"https://c","item_list":["7"]})",
-       "app_id=A  event_type=COMMENT  callback_url=https://c\nsubscribed items: [7]\n",
-       ""},
-      {{"business", "webhook", "delete", "--app-id=A", "--secret=S", "--event-type=COMMENT"},
-       R"({"app_id":"A","event_type":"COMMENT","item_list":["3"]})",
-       "deleted webhook  app_id=A  event_type=COMMENT\nremaining items subscribed: [3]\n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = kAdd,
+           .out = "added  type=1  url=example.com  status=2\nfile_name=f.txt\nsignature=sig\n",
+           .reply = Reply::ok(
+               R"({"url_property_info":{"property_type":1,"url":"example.com","property_status":2,"signature":"sig","file_name":"f.txt"}})")},
+          {.args = kAdd, .out = "(no url_property_info in response)\n", .reply = Reply::ok("{}")},
+          {.args = verify,
+           .out = "verify  type=2  url=https://x/  status=1  file=f.txt\n",
+           .reply = Reply::ok(
+               R"({"url_property_info":{"property_type":2,"url":"https://x/","property_status":1,"file_name":"f.txt"}})")},
+          {.args = {"business", "property", "list", "--app-id=A", "--secret=S"},
+           .out = "type=1  status=1  url=a.com  file=f\n",
+           .reply = Reply::ok(
+               R"({"url_property_info_list":[{"property_type":1,"property_status":1,"url":"a.com","file_name":"f"}]})")},
+          {.args = {"business", "property", "list", "--app-id=A", "--secret=S"},
+           .out = "(no URL properties added)\n",
+           .reply = Reply::ok("{}")},
+          {.args = {"business", "property", "delete", "--app-id=A", "--secret=S", "--property-type=2",
+                    "--url=https://x/"},
+           .out = "deleted  type=2  url=https://x/\n",
+           .reply = Reply::ok("{}")},
+          {.args = {"business", "webhook", "update", "--app-id=A", "--secret=S", "--event-type=COMMENT",
+                    "--callback-url=https://c"},
+           .out = "webhook configured  app_id=A  event_type=COMMENT  callback_url=https://c\nsubscribed items: [1 2]\n",
+           .reply =
+               Reply::ok(R"({"app_id":"A","event_type":"COMMENT","callback_url":"https://c","item_list":["1","2"]})")},
+          {.args = {"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type=VIDEO"},
+           .out = "(no webhook configured)  app_id=A  event_type=VIDEO\n",
+           .reply = Reply::ok(R"({"app_id":"A","event_type":"VIDEO"})")},
+          {.args = {"business", "webhook", "list", "--app-id=A", "--secret=S", "--event-type=COMMENT"},
+           .out = "app_id=A  event_type=COMMENT  callback_url=https://c\nsubscribed items: [7]\n",
+           .reply = Reply::ok(R"({"app_id":"A","event_type":"COMMENT","callback_url":"https://c","item_list":["7"]})")},
+          {.args = {"business", "webhook", "delete", "--app-id=A", "--secret=S", "--event-type=COMMENT"},
+           .out = "deleted webhook  app_id=A  event_type=COMMENT\nremaining items subscribed: [3]\n",
+           .reply = Reply::ok(R"({"app_id":"A","event_type":"COMMENT","item_list":["3"]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

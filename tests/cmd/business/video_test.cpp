@@ -116,47 +116,58 @@ TEST(BusinessVideo, ReadQueries) {
 
 TEST(BusinessVideo, LocalChecks) {
   const std::string bid = "business_id is required (open_id from /qz_user/oauth2/token/)";
-  runRefusals(cmd({"video", "list"}, {}), {{{"--business-id="}, bid}});
-  runRefusals(cmd({"video", "recommend"}, {}), {{{"--business-id="}, bid}});
-  runRefusals(cmd({"video", "settings"}, {}), {{{"--business-id="}, bid}});
-  runRefusals(cmd({"publish", "status"}, {}), {
-      {{"--business-id=", "--publish-id="}, "business_id is required"},
-      {{"--business-id=B", "--publish-id="}, "publish_id is required (= share_id from /business/video/publish/)"},
-  });
+  runCommandCases({refused({"--business-id="}, bid)}, {.prefix = cmd({"video", "list"}, {})});
+  runCommandCases({refused({"--business-id="}, bid)}, {.prefix = cmd({"video", "recommend"}, {})});
+  runCommandCases({refused({"--business-id="}, bid)}, {.prefix = cmd({"video", "settings"}, {})});
+  runCommandCases(
+      {
+          refused({"--business-id=", "--publish-id="}, "business_id is required"),
+          refused({"--business-id=B", "--publish-id="},
+                  "publish_id is required (= share_id from /business/video/publish/)"),
+      },
+      {.prefix = cmd({"publish", "status"}, {})});
 }
 
 TEST(BusinessVideo, HumanLayouts) {
   const std::string c80(80, 'c'), c81(81, 'd');
-  runHumanCases({
-      {cmd({"video", "list"}, {"--business-id=B"}),
-       R"({"videos":[{"item_id":"1","media_type":"VIDEO","is_ad":true,"video_views":10,"likes":2,"comments":3,
+  runCommandCases(
+      {
+          {.args = cmd({"video", "list"}, {"--business-id=B"}),
+           .out = "1  type=VIDEO  is_ad=true  views=10  likes=2  comments=3  shares=4  duration=12.3s\n  caption: " +
+                  c81.substr(0, 79) +
+                  "…\n  url: https://s\n2  type=  is_ad=false  views=0  likes=0  comments=0  shares=0  "
+                  "duration=0.0s\n  caption: " +
+                  c80 + "\n",
+           .err = "cursor=5  has_more=true\n",
+           .reply = Reply::ok(
+               R"({"videos":[{"item_id":"1","media_type":"VIDEO","is_ad":true,"video_views":10,"likes":2,"comments":3,
           "shares":4,"video_duration":12.34,"caption":")" +
-           c81 + R"(","share_url":"https://s"},
+               c81 + R"(","share_url":"https://s"},
           {"item_id":"2","caption":")" +
-           c80 + R"("}],"cursor":5,"has_more":true})",
-       "1  type=VIDEO  is_ad=true  views=10  likes=2  comments=3  shares=4  duration=12.3s\n  caption: " +
-           c81.substr(0, 79) +
-           "…\n  url: https://s\n2  type=  is_ad=false  views=0  likes=0  comments=0  shares=0  "
-           "duration=0.0s\n  caption: " +
-           c80 + "\n",
-       "cursor=5  has_more=true\n"},
-      {cmd({"video", "list"}, {"--business-id=B"}), "{}", "", "cursor=0  has_more=false\n"},
-      {cmd({"video", "recommend"}, {"--business-id=B"}),
-       R"({"videos":[{"item_id":"1","recommendation_level":"HIGH","video_views":5,"create_time":"t",
-          "embed_url":"https://e","audience_countries":[{"country":"US","percentage":0.1234}]}]})",
-       "1  level=HIGH  views=5  likes=0  comments=0  shares=0  created=t\n  embed: https://e\n  audience: US 12.34%\n",
-       ""},
-      {cmd({"video", "settings"}, {"--business-id=B"}),
-       R"({"privacy_level_options":["PUBLIC","SELF_ONLY"],"duet_disabled":true,"max_video_post_duration_sec":600})",
-       "privacy_level_options: [PUBLIC SELF_ONLY]\ncomment_disabled=false  duet_disabled=true  stitch_disabled=false\n"
-       "max_video_post_duration_sec=600\n",
-       ""},
-      {cmd({"publish", "status"}, {"--business-id=B", "--publish-id=P"}), R"({"status":"PROCESSING_DOWNLOAD"})",
-       "status=PROCESSING_DOWNLOAD\n", ""},
-      {cmd({"publish", "status"}, {"--business-id=B", "--publish-id=P"}),
-       R"({"status":"FAILED","post_ids":["1","2"],"reason":"bad url"})",
-       "status=FAILED  post_ids=[1 2]  reason=bad url\n", ""},
-  });
+               c80 + R"("}],"cursor":5,"has_more":true})")},
+          {.args = cmd({"video", "list"}, {"--business-id=B"}),
+           .err = "cursor=0  has_more=false\n",
+           .reply = Reply::ok("{}")},
+          {.args = cmd({"video", "recommend"}, {"--business-id=B"}),
+           .out = "1  level=HIGH  views=5  likes=0  comments=0  shares=0  created=t\n  embed: https://e\n  audience: "
+                  "US 12.34%\n",
+           .reply =
+               Reply::ok(R"({"videos":[{"item_id":"1","recommendation_level":"HIGH","video_views":5,"create_time":"t",
+          "embed_url":"https://e","audience_countries":[{"country":"US","percentage":0.1234}]}]})")},
+          {.args = cmd({"video", "settings"}, {"--business-id=B"}),
+           .out = "privacy_level_options: [PUBLIC SELF_ONLY]\ncomment_disabled=false  duet_disabled=true  "
+                  "stitch_disabled=false\n"
+                  "max_video_post_duration_sec=600\n",
+           .reply = Reply::ok(
+               R"({"privacy_level_options":["PUBLIC","SELF_ONLY"],"duet_disabled":true,"max_video_post_duration_sec":600})")},
+          {.args = cmd({"publish", "status"}, {"--business-id=B", "--publish-id=P"}),
+           .out = "status=PROCESSING_DOWNLOAD\n",
+           .reply = Reply::ok(R"({"status":"PROCESSING_DOWNLOAD"})")},
+          {.args = cmd({"publish", "status"}, {"--business-id=B", "--publish-id=P"}),
+           .out = "status=FAILED  post_ids=[1 2]  reason=bad url\n",
+           .reply = Reply::ok(R"({"status":"FAILED","post_ids":["1","2"],"reason":"bad url"})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

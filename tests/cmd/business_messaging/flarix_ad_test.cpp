@@ -13,16 +13,18 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(BizFlarixAdCreate, DryRunMergesTheResolvedAdvertiser) {
-  runDryRunCases({
-      {{"business", "flarix-ad", "create"},
-       kBodyBanner,
-       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\"\n}\n"},
-      {{"business", "flarix-ad", "create", "--advertiser-id=999",
-        R"(--body={"budget":100.50,"advertiser_id":123,"quazel_item_id":"7300000000000000000001"})"},
-       kBodyBanner,
-       "{\n  \"advertiser_id\": \"999\",\n  \"budget\": 100.50,\n  \"quazel_item_id\": "
-       "\"7300000000000000000001\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"business", "flarix-ad", "create"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"business", "flarix-ad", "create", "--advertiser-id=999",
+                    R"(--body={"budget":100.50,"advertiser_id":123,"quazel_item_id":"7300000000000000000001"})"},
+           .out = "{\n  \"advertiser_id\": \"999\",\n  \"budget\": 100.50,\n  \"quazel_item_id\": "
+                  "\"7300000000000000000001\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(BizFlarixAdCreate, SendsWithTheMarketingTokenAndPrints) {

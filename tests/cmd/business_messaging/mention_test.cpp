@@ -57,85 +57,121 @@ TEST(BizMention, ListQueries) {
 
 TEST(BizMention, LocalChecksInOrder) {
   const std::string businessID = "business_id is required (use open_id from /qz_user/oauth2/token/)";
-  runRefusals({}, {
-      {mention({"video", "list"}, {"--business-id="}), businessID},
-      {mention({"video", "get"}, {"--item-id="}), "item_id is required (post ID from mentions webhook content.video_id)"},
-      {mention({"comment", "get"}, {"--comment-id=", "--item-id="}), "comment_id is required (from webhook content.comment_id)"},
-      {mention({"comment", "get"}, {"--comment-id=c", "--item-id="}), "item_id is required (from webhook content.video_id)"},
-      {mention({"hashtag-verify", "list"}, {"--username="}), "username is required (the Business Account's @handle)"},
-      {mention({"hashtag-manage", "list"}, {"--username="}), "username is required (Business Account handle)"},
-      {mention({"hashtag-manage", "add"}, {"--username=", "--hashtags=a"}), "username is required (Business Account handle)"},
-      {mention({"hashtag-manage", "add"}, {"--username=u", "--hashtags="}), "hashtags is required (1-10 hashtags)"},
-      {mention({"hashtag-manage", "remove"}, {"--username=u", "--hashtag="}), "hashtag is required"},
-      {mention({"top-hashtag", "list"}, {"--qz-access-token="}), "--qz-access-token is required (Quazel user OAuth token, not Marketing API token)"},
+  runCommandCases({
+      refused(mention({"video", "list"}, {"--business-id="}), businessID),
+      refused(mention({"video", "get"}, {"--item-id="}),
+              "item_id is required (post ID from mentions webhook content.video_id)"),
+      refused(mention({"comment", "get"}, {"--comment-id=", "--item-id="}),
+              "comment_id is required (from webhook content.comment_id)"),
+      refused(mention({"comment", "get"}, {"--comment-id=c", "--item-id="}),
+              "item_id is required (from webhook content.video_id)"),
+      refused(mention({"hashtag-verify", "list"}, {"--username="}),
+              "username is required (the Business Account's @handle)"),
+      refused(mention({"hashtag-manage", "list"}, {"--username="}), "username is required (Business Account handle)"),
+      refused(mention({"hashtag-manage", "add"}, {"--username=", "--hashtags=a"}),
+              "username is required (Business Account handle)"),
+      refused(mention({"hashtag-manage", "add"}, {"--username=u", "--hashtags="}),
+              "hashtags is required (1-10 hashtags)"),
+      refused(mention({"hashtag-manage", "remove"}, {"--username=u", "--hashtag="}), "hashtag is required"),
+      refused(mention({"top-hashtag", "list"}, {"--qz-access-token="}),
+              "--qz-access-token is required (Quazel user OAuth token, not Marketing API token)"),
   });
 }
 
 TEST(BizMention, ListHumanLayouts) {
   const std::string text61 = std::string(61, 'c');
-  runHumanCases({
-      {mention({"video", "list"}),
-       R"({"videos":[{"item_id":"1","creator_handle_name":"fan","comments":0,"caption":")" + text61 + R"("},
-                     {"item_id":"2","likes":5,"comments":6,"shares":7,"caption":"x"}],"cursor":20,"has_more":true})",
-       "1  fan                   likes=null  comments=0  shares=null  " + std::string(59, 'c') + "…\n" +
-           "2                        likes=5  comments=6  shares=7  x\n",
-       "cursor=20 has_more=true\n"},
-      {mention({"video", "list"}), R"({"videos":[],"cursor":3})", "", "no mentioned posts in the lookback window\n"},
-      {mention({"comment", "list"}),
-       R"({"comments":[{"comment_id":"c1","comment_type":"COMMENT","commenter_display_name":"Ann","comment_likes":2,
+  runCommandCases(
+      {
+          {.args = mention({"video", "list"}),
+           .out = "1  fan                   likes=null  comments=0  shares=null  " + std::string(59, 'c') + "…\n" +
+                  "2                        likes=5  comments=6  shares=7  x\n",
+           .err = "cursor=20 has_more=true\n",
+           .reply = Reply::ok(R"({"videos":[{"item_id":"1","creator_handle_name":"fan","comments":0,"caption":")" +
+                              text61 + R"("},
+                     {"item_id":"2","likes":5,"comments":6,"shares":7,"caption":"x"}],"cursor":20,"has_more":true})")},
+          {.args = mention({"video", "list"}),
+           .err = "no mentioned posts in the lookback window\n",
+           .reply = Reply::ok(R"({"videos":[],"cursor":3})")},
+          {.args = mention({"comment", "list"}),
+           .out = "c1  type=COMMENT  by=Ann                   likes=2  " + std::string(59, 'c') + "…\n",
+           .err = "cursor=0 has_more=false\n",
+           .reply = Reply::ok(
+               R"({"comments":[{"comment_id":"c1","comment_type":"COMMENT","commenter_display_name":"Ann","comment_likes":2,
            "comment_text":")" +
-           text61 + R"(","comment_create_time":"1700000000"}]})",
-       "c1  type=COMMENT  by=Ann                   likes=2  " + std::string(59, 'c') + "…\n",
-       "cursor=0 has_more=false\n"},
-      {mention({"comment", "list"}), R"({})", "", "no mention comments in the lookback window\n"},
-      {mention({"hashtag-video", "list"}),
-       R"({"videos":[{"item_id":"9","matched_hashtags":["a","b"],"likes":1,"caption":"cap"}],"cursor":1,"has_more":false})",
-       "9  matched=[a,b]  likes=1  shares=null  cap\n", "cursor=1 has_more=false\n"},
-      {mention({"hashtag-video", "list"}), R"({"videos":[]})", "", "no posts matched\n"},
-      {mention({"hashtag-verify", "list", "--username=u"}),
-       R"({"hashtag_list":[{"hashtag":"brand","like_count":4,"mention_post_rank":1,"create_date":"2025-01-01"}]})",
-       "#brand                           posts=0  likes=4  rank=1  created=2025-01-01\n", ""},
-      {mention({"hashtag-verify", "list", "--username=u"}), R"({})", "",
-       "no valid brand-mention hashtags (need ≥3 posts in last 90 days)\n"},
-      {mention({"top-hashtag", "list"}), R"({"results":[{"hashtag":"averyveryveryverylonghashtagname1","count":3}]})",
-       "#averyveryveryverylonghashtagname1  3\n", ""},
-      {mention({"top-hashtag", "list"}), R"({})", "", "no top hashtags in the lookback window\n"},
-      {mention({"top-word", "list"}), R"({"results":[{"word":"shoes","count":12}]})",
-       "shoes                           12\n", ""},
-      {mention({"top-word", "list"}), R"({"results":[]})", "", "no top keywords in the lookback window\n"},
-      {mention({"hashtag-manage", "list", "--username=u"}),
-       R"({"hashtag_list":[{"hashtag":"brand","create_date":"2025-02-03"}]})", "brand  enabled_on=2025-02-03\n", ""},
-      {mention({"hashtag-manage", "list", "--username=u"}), R"({})", "",
-       "no enabled hashtags for this Business Account\n"},
-      {mention({"hashtag-manage", "add", "--username=u", "--hashtags=brand"}),
-       R"({"hashtag_list":[{"hashtag":"brand","create_date":"2025-02-03"}]})", "brand  enabled_on=2025-02-03\n", ""},
-      {mention({"hashtag-manage", "add", "--username=u", "--hashtags=brand"}), R"({})", "",
-       "no hashtags returned (check the request)\n"},
-  });
+               text61 + R"(","comment_create_time":"1700000000"}]})")},
+          {.args = mention({"comment", "list"}),
+           .err = "no mention comments in the lookback window\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = mention({"hashtag-video", "list"}),
+           .out = "9  matched=[a,b]  likes=1  shares=null  cap\n",
+           .err = "cursor=1 has_more=false\n",
+           .reply = Reply::ok(
+               R"({"videos":[{"item_id":"9","matched_hashtags":["a","b"],"likes":1,"caption":"cap"}],"cursor":1,"has_more":false})")},
+          {.args = mention({"hashtag-video", "list"}),
+           .err = "no posts matched\n",
+           .reply = Reply::ok(R"({"videos":[]})")},
+          {.args = mention({"hashtag-verify", "list", "--username=u"}),
+           .out = "#brand                           posts=0  likes=4  rank=1  created=2025-01-01\n",
+           .reply = Reply::ok(
+               R"({"hashtag_list":[{"hashtag":"brand","like_count":4,"mention_post_rank":1,"create_date":"2025-01-01"}]})")},
+          {.args = mention({"hashtag-verify", "list", "--username=u"}),
+           .err = "no valid brand-mention hashtags (need ≥3 posts in last 90 days)\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = mention({"top-hashtag", "list"}),
+           .out = "#averyveryveryverylonghashtagname1  3\n",
+           .reply = Reply::ok(R"({"results":[{"hashtag":"averyveryveryverylonghashtagname1","count":3}]})")},
+          {.args = mention({"top-hashtag", "list"}),
+           .err = "no top hashtags in the lookback window\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = mention({"top-word", "list"}),
+           .out = "shoes                           12\n",
+           .reply = Reply::ok(R"({"results":[{"word":"shoes","count":12}]})")},
+          {.args = mention({"top-word", "list"}),
+           .err = "no top keywords in the lookback window\n",
+           .reply = Reply::ok(R"({"results":[]})")},
+          {.args = mention({"hashtag-manage", "list", "--username=u"}),
+           .out = "brand  enabled_on=2025-02-03\n",
+           .reply = Reply::ok(R"({"hashtag_list":[{"hashtag":"brand","create_date":"2025-02-03"}]})")},
+          {.args = mention({"hashtag-manage", "list", "--username=u"}),
+           .err = "no enabled hashtags for this Business Account\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = mention({"hashtag-manage", "add", "--username=u", "--hashtags=brand"}),
+           .out = "brand  enabled_on=2025-02-03\n",
+           .reply = Reply::ok(R"({"hashtag_list":[{"hashtag":"brand","create_date":"2025-02-03"}]})")},
+          {.args = mention({"hashtag-manage", "add", "--username=u", "--hashtags=brand"}),
+           .err = "no hashtags returned (check the request)\n",
+           .reply = Reply::ok(R"({})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(BizMention, GetsInHumanMode) {
   const std::string text101 = std::string(101, 't');
   const std::string video = "{\n  \"video\": [\n    {\n      \"item_id\": \"73\",\n      \"z\": 1\n    }\n  ]\n}\n";
-  runAnswerCases({
-      {mention({"comment", "get"}, {"--comment-id=c1", "--item-id=73", "--human"}),
-       Reply::ok(R"({"comment":{"comment_id":"c1","comment_type":"REPLY","commenter_handle_name":"ann",
+  runCommandCases(
+      {
+          {.args = mention({"comment", "get"}, {"--comment-id=c1", "--item-id=73", "--human"}),
+           .out = "c1  type=REPLY  by=ann  likes=null  at=2025-01-02 03:04:05 +0000 UTC\n  text: " +
+                  std::string(99, 't') + "…\n  video: https://v/1\n",
+           .reply = Reply::ok(R"({"comment":{"comment_id":"c1","comment_type":"REPLY","commenter_handle_name":"ann",
            "comment_create_time":"2025-01-02 03:04:05 +0000 UTC","comment_text":")" +
-                 text101 + R"(","video_link":"https://v/1"}})"),
-       0,
-       "c1  type=REPLY  by=ann  likes=null  at=2025-01-02 03:04:05 +0000 UTC\n  text: " + std::string(99, 't') +
-           "…\n  video: https://v/1\n",
-       ""},
-      {mention({"comment", "get"}, {"--comment-id=c2", "--item-id=73", "--human"}),
-       Reply::ok(R"({"comment":{"comment_id":"c2","comment_likes":0,"comment_text":")" + std::string(61, 'x') +
-                 R"("}})"),
-       0, "c2  type=  by=  likes=0  at=\n  text: " + std::string(61, 'x') + "\n", ""},
-      {mention({"comment", "get"}, {"--comment-id=c1", "--item-id=73", "--human"}), Reply::ok(R"({})"), 0, "",
-       "(no comment in response)\n"},
-      {mention({"video", "get"}, {"--item-id=73"}), Reply::ok(R"({"video":[{"item_id":"73","z":1}]})"), 0, video, ""},
-      {mention({"video", "get"}, {"--item-id=73", "--human"}), Reply::ok(R"({"video":[{"item_id":"73","z":1}]})"), 0,
-       video, "item_id=73 (raw video payload below)\n"},
-  });
+                              text101 + R"(","video_link":"https://v/1"}})")},
+          {.args = mention({"comment", "get"}, {"--comment-id=c2", "--item-id=73", "--human"}),
+           .out = "c2  type=  by=  likes=0  at=\n  text: " + std::string(61, 'x') + "\n",
+           .reply = Reply::ok(R"({"comment":{"comment_id":"c2","comment_likes":0,"comment_text":")" +
+                              std::string(61, 'x') + R"("}})")},
+          {.args = mention({"comment", "get"}, {"--comment-id=c1", "--item-id=73", "--human"}),
+           .err = "(no comment in response)\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = mention({"video", "get"}, {"--item-id=73"}),
+           .out = video,
+           .reply = Reply::ok(R"({"video":[{"item_id":"73","z":1}]})")},
+          {.args = mention({"video", "get"}, {"--item-id=73", "--human"}),
+           .out = video,
+           .err = "item_id=73 (raw video payload below)\n",
+           .reply = Reply::ok(R"({"video":[{"item_id":"73","z":1}]})")},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(BizMentionHashtagManage, WritesDryRunsAndBodies) {

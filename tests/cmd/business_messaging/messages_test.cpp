@@ -60,16 +60,25 @@ TEST(BizMessageToken, EmptyUserTokenSendsNothingEvenForADryRun) {
 }
 
 TEST(BizMessage, LocalChecksInOrder) {
-  runRefusals({}, {
-      {line({"business", "message", "capabilities", "get"}, {"--business-id=", "--capability-types="}), "business_id is required"},
-      {line({"business", "message", "capabilities", "get"}, {"--capability-types="}), "capability_types is required (e.g. IMAGE_SEND)"},
-      {line({"business", "message", "content", "list"}, {"--conversation-id="}), "conversation_id is required"},
-      {line({"business", "message", "conversation", "list"}, {"--conversation-type="}), "conversation_type is required (STRANGER / SINGLE)"},
-      {line({"business", "message", "media", "upload"}, {"--file="}), "file path is required"},
-      {line({"business", "message", "media", "download"}, {"--conversation-id=C", "--message-id=", "--media-id=", "--media-type=IMAGE"}), "message_id is required"},
-      {line({"business", "message", "media", "download"}, {"--conversation-id=C", "--message-id=M", "--media-id=D", "--media-type="}), "media_type is required (IMAGE / VIDEO)"},
-      {line({"business", "message", "send"}, {"--body={\"business_id\":\"B\"}", "--dry-run"}), "missing required fields: [message_type]"},
-      {line({"business", "message", "send"}, {"--business-id=", "--body=[]"}), "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
+  runCommandCases({
+      refused(line({"business", "message", "capabilities", "get"}, {"--business-id=", "--capability-types="}),
+              "business_id is required"),
+      refused(line({"business", "message", "capabilities", "get"}, {"--capability-types="}),
+              "capability_types is required (e.g. IMAGE_SEND)"),
+      refused(line({"business", "message", "content", "list"}, {"--conversation-id="}), "conversation_id is required"),
+      refused(line({"business", "message", "conversation", "list"}, {"--conversation-type="}),
+              "conversation_type is required (STRANGER / SINGLE)"),
+      refused(line({"business", "message", "media", "upload"}, {"--file="}), "file path is required"),
+      refused(line({"business", "message", "media", "download"},
+                   {"--conversation-id=C", "--message-id=", "--media-id=", "--media-type=IMAGE"}),
+              "message_id is required"),
+      refused(line({"business", "message", "media", "download"},
+                   {"--conversation-id=C", "--message-id=M", "--media-id=D", "--media-type="}),
+              "media_type is required (IMAGE / VIDEO)"),
+      refused(line({"business", "message", "send"}, {"--body={\"business_id\":\"B\"}", "--dry-run"}),
+              "missing required fields: [message_type]"),
+      refused(line({"business", "message", "send"}, {"--business-id=", "--body=[]"}),
+              "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
   });
 }
 
@@ -135,16 +144,21 @@ TEST(BizMessageConversationList, CursorAndLimit) {
 
 TEST(BizMessageConversationList, HumanLayoutAndPlatformError) {
   const std::vector<std::string> list = {"business", "message", "conversation", "list"};
-  runAnswerCases({
-      {line(list, {"--conversation-type=STRANGER", "--human"}),
-       Reply::ok(R"({"conversations":[{"conversation_id":"c1","update_time":42,
-                    "referral":{"ad":[{"ad_id":"9","timestamp":3}],"short_link":[{"ref":"r"}]}}],"has_more":true,"cursor":9})"),
-       0, "c1  update_time=42\n(has_more=true  next_cursor=9  count=1)\n", ""},
-      {line(list, {"--conversation-type=STRANGER", "--human"}), Reply::ok(R"({})"), 0,
-       "(has_more=false  next_cursor=0  count=0)\n", ""},
-      {line(list, {"--conversation-type=SINGLE"}), Reply::apiError(40002, "no scope", "rid-7"), 1, "",
-       "Error: quazel api error: code=40002 message=\"no scope\" request_id=rid-7\n"},
-  });
+  runCommandCases(
+      {
+          {.args = line(list, {"--conversation-type=STRANGER", "--human"}),
+           .out = "c1  update_time=42\n(has_more=true  next_cursor=9  count=1)\n",
+           .reply = Reply::ok(R"({"conversations":[{"conversation_id":"c1","update_time":42,
+                    "referral":{"ad":[{"ad_id":"9","timestamp":3}],"short_link":[{"ref":"r"}]}}],"has_more":true,"cursor":9})")},
+          {.args = line(list, {"--conversation-type=STRANGER", "--human"}),
+           .out = "(has_more=false  next_cursor=0  count=0)\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = line(list, {"--conversation-type=SINGLE"}),
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"no scope\" request_id=rid-7\n",
+           .reply = Reply::apiError(40002, "no scope", "rid-7")},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(BizMessageMediaUpload, SendsTheFilePartByPart) {

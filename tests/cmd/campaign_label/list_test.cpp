@@ -70,19 +70,24 @@ TEST(CampaignLabelList, QueryFromFlagsHumanLayoutAndPlatformError) {
 }
 
 TEST(CampaignLabelList, LocalChecksInOrder) {
-  runRefusals(listArgs({}), {
-      {{"--label-ids", ids(51, "L"), "--label-names", ids(11, "n")}, "campaign_label_ids max is 50, got 51"},
-      {{"--label-names", ids(11, "n"), "--label-types=X"}, "campaign_label_names max is 10, got 11"},
-      {{"--label-types=GENERAL,general", "--page=-1"},
-       "campaign_label_types[1] \"general\" invalid; want GENERAL or MARKETING_EVENT"},
-      {{"--page=-1", "--page-size=-1"}, "page must be ≥1, got -1"},
-      {{"--page-size=1001"}, "page_size must be 1-1000, got 1001"},
-      {{"--page-size=-1"}, "page_size must be 1-1000, got -1"},
-  });
-  runRefusals(listArgs({}), {
-      {{"--label-ids", ids(51, "L")},
-       "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set --advertiser-id=...`"},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"--label-ids", ids(51, "L"), "--label-names", ids(11, "n")}, "campaign_label_ids max is 50, got 51"),
+          refused({"--label-names", ids(11, "n"), "--label-types=X"}, "campaign_label_names max is 10, got 11"),
+          refused({"--label-types=GENERAL,general", "--page=-1"},
+                  "campaign_label_types[1] \"general\" invalid; want GENERAL or MARKETING_EVENT"),
+          refused({"--page=-1", "--page-size=-1"}, "page must be ≥1, got -1"),
+          refused({"--page-size=1001"}, "page_size must be 1-1000, got 1001"),
+          refused({"--page-size=-1"}, "page_size must be 1-1000, got -1"),
+      },
+      {.prefix = listArgs({})});
+  runCommandCases(
+      {
+          refused({"--label-ids", ids(51, "L")},
+                  "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
+                  "--advertiser-id=...`"),
+      },
+      {.prefix = listArgs({}), .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

@@ -11,7 +11,8 @@ namespace QZ_TU {
 using namespace qz::test;
 
 // Every request case gets this answer and prints its data.
-const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
+const Reply kAnswer = Reply::ok(R"({"x":1})");
+const std::string kAnswerOut = "{\n  \"x\": 1\n}\n";
 
 const std::string kAdv = kTestAdvertiser;
 
@@ -100,48 +101,60 @@ TEST(CampaignOrdala, BodyChecks) {
 
 TEST(CampaignOrdala, Requests) {
   const std::string session = R"({"session":{"bid_type":"NO_BID","budget":50},"advertiser_id":"9","campaign_id":"old"})";
-  runRequestCases({
-      {co({"info", "--campaign-id=C1"}), "GET", "/campaign/ordala/info/", {{"advertiser_id", kAdv}, {"campaign_id", "C1"}}, ""},
-      {co({"update", "--body={\"campaign_id\":\"C1\",\"budget\":100}"}), "POST", "/campaign/ordala/update/", {},
-       R"({"advertiser_id":")" + kAdv + R"(","budget":100,"campaign_id":"C1"})"},
-      {co({"session", "create", "--body=" + session, "--campaign-id=C", "--store-id=S"}),
-       "POST",
-       "/campaign/ordala/session/create/",
-       {},
-       R"({"advertiser_id":")" + kAdv + R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"store_id":"S"})"},
-      {co({"session", "update", "--body=" + session, "--campaign-id=C", "--store-id=S", "--session-id=X"}),
-       "POST",
-       "/campaign/ordala/session/update/",
-       {},
-       R"({"advertiser_id":")" + kAdv +
-           R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"session_id":"X","store_id":"S"})"},
-      {co({"session", "list", "--campaign-id=C"}), "GET", "/campaign/ordala/session/list/",
-       {{"advertiser_id", kAdv}, {"campaign_id", "C"}}, ""},
-      {co({"session", "get", "--session-id=A,B", "--session-id=C"}), "GET", "/campaign/ordala/session/get/",
-       {{"advertiser_id", kAdv}, {"session_ids", R"(["A","B","C"])"}}, ""},
-      {co({"session", "delete", "--session-id=X"}), "POST", "/campaign/ordala/session/delete/", {},
-       R"({"advertiser_id":")" + kAdv + R"(","session_id":"X"})"},
-      // Item lists: --item-id with the shared --spu-id-list, alone, or a JSON source that wins.
-      {co({"creative", "update", "--campaign-id=C", "--action=REMOVE", "--item-id=A,B", "--spu-id-list=S1,S2"}),
-       "POST",
-       "/campaign/ordala/creative/update/",
-       {},
-       R"({"advertiser_id":")" + kAdv +
-           R"(","campaign_id":"C","action":"REMOVE","item_list":[{"item_id":"A","spu_id_list":["S1","S2"]},)"
-           R"({"item_id":"B","spu_id_list":["S1","S2"]}]})"},
-      {co({"creative", "update", "--campaign-id=C", "--action=PAUSE", "--item-id=A"}),
-       "POST",
-       "/campaign/ordala/creative/update/",
-       {},
-       R"({"advertiser_id":")" + kAdv + R"(","campaign_id":"C","action":"PAUSE","item_list":[{"item_id":"A"}]})"},
-      {co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A",
-           R"(--item-list-json=[{"ITEM_ID":"J","spu_id_list":["P"],"x":1},{"spu_id_list":[]}])"}),
-       "POST",
-       "/campaign/ordala/creative/update/",
-       {},
-       R"({"advertiser_id":")" + kAdv +
-           R"(","campaign_id":"C","action":"ADD","item_list":[{"item_id":"J","spu_id_list":["P"]},{"item_id":""}]})"},
-  }, kAnswer);
+  runCommandCases(
+      {
+          {.args = co({"info", "--campaign-id=C1"}),
+           .sent = getKeys("/campaign/ordala/info/", {{"advertiser_id", kAdv}, {"campaign_id", "C1"}}),
+           .out = kAnswerOut},
+          {.args = co({"update", "--body={\"campaign_id\":\"C1\",\"budget\":100}"}),
+           .sent = jsonPost("/campaign/ordala/update/",
+                            R"({"advertiser_id":")" + kAdv + R"(","budget":100,"campaign_id":"C1"})"),
+           .out = kAnswerOut},
+          {.args = co({"session", "create", "--body=" + session, "--campaign-id=C", "--store-id=S"}),
+           .sent = jsonPost("/campaign/ordala/session/create/",
+                            R"({"advertiser_id":")" + kAdv +
+                                R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"store_id":"S"})"),
+           .out = kAnswerOut},
+          {.args = co({"session", "update", "--body=" + session, "--campaign-id=C", "--store-id=S", "--session-id=X"}),
+           .sent = jsonPost(
+               "/campaign/ordala/session/update/",
+               R"({"advertiser_id":")" + kAdv +
+                   R"(","campaign_id":"C","session":{"bid_type":"NO_BID","budget":50},"session_id":"X","store_id":"S"})"),
+           .out = kAnswerOut},
+          {.args = co({"session", "list", "--campaign-id=C"}),
+           .sent = getKeys("/campaign/ordala/session/list/", {{"advertiser_id", kAdv}, {"campaign_id", "C"}}),
+           .out = kAnswerOut},
+          {.args = co({"session", "get", "--session-id=A,B", "--session-id=C"}),
+           .sent =
+               getKeys("/campaign/ordala/session/get/", {{"advertiser_id", kAdv}, {"session_ids", R"(["A","B","C"])"}}),
+           .out = kAnswerOut},
+          {.args = co({"session", "delete", "--session-id=X"}),
+           .sent =
+               jsonPost("/campaign/ordala/session/delete/", R"({"advertiser_id":")" + kAdv + R"(","session_id":"X"})"),
+           .out = kAnswerOut},
+          // Item lists: --item-id with the shared --spu-id-list, alone, or a JSON source that wins.
+          {.args =
+               co({"creative", "update", "--campaign-id=C", "--action=REMOVE", "--item-id=A,B", "--spu-id-list=S1,S2"}),
+           .sent = jsonPost(
+               "/campaign/ordala/creative/update/",
+               R"({"advertiser_id":")" + kAdv +
+                   R"(","campaign_id":"C","action":"REMOVE","item_list":[{"item_id":"A","spu_id_list":["S1","S2"]},)"
+                   R"({"item_id":"B","spu_id_list":["S1","S2"]}]})"),
+           .out = kAnswerOut},
+          {.args = co({"creative", "update", "--campaign-id=C", "--action=PAUSE", "--item-id=A"}),
+           .sent = jsonPost("/campaign/ordala/creative/update/",
+                            R"({"advertiser_id":")" + kAdv +
+                                R"(","campaign_id":"C","action":"PAUSE","item_list":[{"item_id":"A"}]})"),
+           .out = kAnswerOut},
+          {.args = co({"creative", "update", "--campaign-id=C", "--action=ADD", "--item-id=A",
+                       R"(--item-list-json=[{"ITEM_ID":"J","spu_id_list":["P"],"x":1},{"spu_id_list":[]}])"}),
+           .sent = jsonPost(
+               "/campaign/ordala/creative/update/",
+               R"({"advertiser_id":")" + kAdv +
+                   R"(","campaign_id":"C","action":"ADD","item_list":[{"item_id":"J","spu_id_list":["P"]},{"item_id":""}]})"),
+           .out = kAnswerOut},
+      },
+      {.reply = kAnswer});
 }
 
 TEST(CampaignOrdalaCreativeUpdate, ItemListSources) {
@@ -213,38 +226,54 @@ TEST(CampaignOrdalaSessionDelete, DryRunBeforeTheCheck) {
 TEST(CampaignOrdala, HumanLayouts) {
   const std::string summary = R"({"campaign_id":"C1","campaign_name":"n","operation_status":"DISABLE",)"
                               R"("shopping_ads_type":"PRODUCT","budget":50,"roas_bid":2.5})";
-  runHumanCases({
-      {co({"create", "--body=" + kCreateBody, "--request-id=R"}), summary,
-       "C1  n  status=DISABLE  type=PRODUCT  budget=50.00  roas_bid=2.50\n", "Ordala campaign created: C1\n"},
-      {co({"update", "--campaign-id=C1"}), summary, "C1  n  status=DISABLE  budget=50.00  roas_bid=2.50\n", ""},
-      {co({"info", "--campaign-id=C1"}),
-       R"({"campaign_id":"C1","campaign_name":"n","operation_status":"ENABLE","shopping_ads_type":"PRODUCT",)"
-       R"("product_specific_type":"ALL","budget":50,"roas_bid":2,"schedule_start_time":"a","schedule_end_time":"b",)"
-       R"("store_id":"S","store_authorized_bc_id":"BC","identity_list":[{"identity_id":"1"}],"item_list":[],)"
-       R"("location_ids":["US","GB"],"age_groups":[]})",
-       "C1  n  status=ENABLE  type=PRODUCT/ALL  budget=50.00  roas_bid=2.00  schedule=a..b\n"
-       "  store=S  bc=BC  identities=1  items=0\n",
-       "  locations: [US GB]\n"},
-      {co({"session", "create", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S"}),
-       R"({"session_id":"X1"})", "X1\n", "session created: X1\n"},
-      {co({"session", "update", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S",
-           "--session-id=X1"}),
-       "{}", "", "session updated (response data is empty {} \u2014 success means HTTP 200 + code=0)\n"},
-      {co({"session", "list", "--campaign-id=C"}),
-       R"({"session_list":[{"session_id":"X1","bid_type":"NO_BID","budget":50,"product_list":[{"spu_id":"P"}],)"
-       R"("schedule_start_time":"a","schedule_end_time":"b","schedule_type":"SCHEDULE_START_END"},)"
-       R"({"session_id":"X2","bid_type":"CREATIVE_NO_BID","budget":5.5}]})",
-       "X1  bid=NO_BID  budget=50.00  spu=P  schedule=a..b (SCHEDULE_START_END)\n"
-       "X2  bid=CREATIVE_NO_BID  budget=5.50  spu=  schedule=.. ()\n",
-       ""},
-      {co({"session", "list", "--campaign-id=C"}), R"({"session_list":[]})", "", "no active sessions in this campaign\n"},
-      {co({"session", "get", "--session-id=X1"}),
-       R"({"session_list":[{"session_id":"X1","campaign_id":"C","bid_type":"NO_BID","budget":1,)"
-       R"("schedule_start_time":"a","schedule_end_time":"b"}]})",
-       "X1  campaign=C  bid=NO_BID  budget=1.00  schedule=a..b\n", ""},
-      {co({"session", "get", "--session-id=X1"}), R"({"session_list":[]})", "", "no sessions returned\n"},
-      {co({"session", "delete", "--session-id=X1"}), "{}", "", "session X1 deleted\n"},
-  });
+  runCommandCases(
+      {
+          {.args = co({"create", "--body=" + kCreateBody, "--request-id=R"}),
+           .out = "C1  n  status=DISABLE  type=PRODUCT  budget=50.00  roas_bid=2.50\n",
+           .err = "Ordala campaign created: C1\n",
+           .reply = Reply::ok(summary)},
+          {.args = co({"update", "--campaign-id=C1"}),
+           .out = "C1  n  status=DISABLE  budget=50.00  roas_bid=2.50\n",
+           .reply = Reply::ok(summary)},
+          {.args = co({"info", "--campaign-id=C1"}),
+           .out = "C1  n  status=ENABLE  type=PRODUCT/ALL  budget=50.00  roas_bid=2.00  schedule=a..b\n"
+                  "  store=S  bc=BC  identities=1  items=0\n",
+           .err = "  locations: [US GB]\n",
+           .reply = Reply::ok(
+               R"({"campaign_id":"C1","campaign_name":"n","operation_status":"ENABLE","shopping_ads_type":"PRODUCT",)"
+               R"("product_specific_type":"ALL","budget":50,"roas_bid":2,"schedule_start_time":"a","schedule_end_time":"b",)"
+               R"("store_id":"S","store_authorized_bc_id":"BC","identity_list":[{"identity_id":"1"}],"item_list":[],)"
+               R"("location_ids":["US","GB"],"age_groups":[]})")},
+          {.args = co({"session", "create", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S"}),
+           .out = "X1\n",
+           .err = "session created: X1\n",
+           .reply = Reply::ok(R"({"session_id":"X1"})")},
+          {.args = co({"session", "update", "--body={\"session\":{\"budget\":1}}", "--campaign-id=C", "--store-id=S",
+                       "--session-id=X1"}),
+           .err = "session updated (response data is empty {} \u2014 success means HTTP 200 + code=0)\n",
+           .reply = Reply::ok("{}")},
+          {.args = co({"session", "list", "--campaign-id=C"}),
+           .out = "X1  bid=NO_BID  budget=50.00  spu=P  schedule=a..b (SCHEDULE_START_END)\n"
+                  "X2  bid=CREATIVE_NO_BID  budget=5.50  spu=  schedule=.. ()\n",
+           .reply = Reply::ok(
+               R"({"session_list":[{"session_id":"X1","bid_type":"NO_BID","budget":50,"product_list":[{"spu_id":"P"}],)"
+               R"("schedule_start_time":"a","schedule_end_time":"b","schedule_type":"SCHEDULE_START_END"},)"
+               R"({"session_id":"X2","bid_type":"CREATIVE_NO_BID","budget":5.5}]})")},
+          {.args = co({"session", "list", "--campaign-id=C"}),
+           .err = "no active sessions in this campaign\n",
+           .reply = Reply::ok(R"({"session_list":[]})")},
+          {.args = co({"session", "get", "--session-id=X1"}),
+           .out = "X1  campaign=C  bid=NO_BID  budget=1.00  schedule=a..b\n",
+           .reply = Reply::ok(R"({"session_list":[{"session_id":"X1","campaign_id":"C","bid_type":"NO_BID","budget":1,)"
+                              R"("schedule_start_time":"a","schedule_end_time":"b"}]})")},
+          {.args = co({"session", "get", "--session-id=X1"}),
+           .err = "no sessions returned\n",
+           .reply = Reply::ok(R"({"session_list":[]})")},
+          {.args = co({"session", "delete", "--session-id=X1"}),
+           .err = "session X1 deleted\n",
+           .reply = Reply::ok("{}")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(CampaignOrdala, DecodeFailureAndPlatformError) {

@@ -160,15 +160,17 @@ TEST(CatalogLookups, QueryAndBothOutputModes) {
 }
 
 TEST(CatalogLookups, EmptyRequiredValuesAreRefusedBeforeSending) {
-  runRefusals({"catalog"}, {
-      {{"available-country-get", "--bc-id="}, "bc_id is required"},
-      {{"get", "--bc-id="}, "bc_id is required"},
-      {{"overview", "--bc-id=B", "--catalog-id="}, "catalog_id is required"},
-      {{"lexicon-get", "--bc-id=", "--catalog-id="}, "bc_id is required"},
-      {{"update", "--bc-id=B", "--catalog-id=C", "--name="}, "name is required"},
-      {{"delete", "--bc-id=", "--catalog-id=C"}, "bc_id is required"},
-      {{"eventsource-bind-get", "--bc-id=B"}, "required flag(s) \"catalog-id\" not set"},
-  });
+  runCommandCases(
+      {
+          refused({"available-country-get", "--bc-id="}, "bc_id is required"),
+          refused({"get", "--bc-id="}, "bc_id is required"),
+          refused({"overview", "--bc-id=B", "--catalog-id="}, "catalog_id is required"),
+          refused({"lexicon-get", "--bc-id=", "--catalog-id="}, "bc_id is required"),
+          refused({"update", "--bc-id=B", "--catalog-id=C", "--name="}, "name is required"),
+          refused({"delete", "--bc-id=", "--catalog-id=C"}, "bc_id is required"),
+          refused({"eventsource-bind-get", "--bc-id=B"}, "required flag(s) \"catalog-id\" not set"),
+      },
+      {.prefix = {"catalog"}});
 }
 
 TEST(CatalogCreate, OverridesAndRequiredKeys) {

@@ -16,15 +16,26 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(CatalogVideoFile, OverridesAndOwnAdvertiserList) {
-  runBodyCases({"catalog", "video", "file"}, "/catalog/video/file/", {
-      {{}, "missing required fields: [bc_id catalog_id file_url]", ""},
-      {{"--dry-run"}, "missing required fields: [bc_id catalog_id file_url]", ""},
-      {{"--bc-id=", R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"}, "",
-       R"({"advertiser_ids":["A0"],"bc_id":"X","catalog_id":"C","file_url":"u"})"},
-      {{"--bc-id=B", "--advertiser-id=A1", "--advertiser-id=A2",
-        R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"},
-       "", R"({"advertiser_ids":["A1","A2"],"bc_id":"B","catalog_id":"C","file_url":"u"})"},
-  }, {R"({"feed_log_id":"V1"})", "{\n  \"feed_log_id\": \"V1\"\n}\n"});
+  const std::string printed = "{\n  \"feed_log_id\": \"V1\"\n}\n";
+  runCommandCases(
+      {
+          refused({}, "missing required fields: [bc_id catalog_id file_url]"),
+          refused({"--dry-run"}, "missing required fields: [bc_id catalog_id file_url]"),
+          {.args = {"--bc-id=", R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"},
+           .sent = Sent{.method = "POST",
+                        .path = "/catalog/video/file/",
+                        .body = R"({"advertiser_ids":["A0"],"bc_id":"X","catalog_id":"C","file_url":"u"})"},
+           .out = printed},
+          {.args = {"--bc-id=B", "--advertiser-id=A1", "--advertiser-id=A2",
+                    R"(--body={"bc_id":"X","catalog_id":"C","file_url":"u","advertiser_ids":["A0"]})"},
+           .sent = Sent{.method = "POST",
+                        .path = "/catalog/video/file/",
+                        .body = R"({"advertiser_ids":["A1","A2"],"bc_id":"B","catalog_id":"C","file_url":"u"})"},
+           .out = printed},
+      },
+      {.prefix = {"catalog", "video", "file"},
+       .reply = Reply::ok(R"({"feed_log_id":"V1"})"),
+       .reply_path = "/catalog/video/file/"});
 }
 
 // No advertiser anywhere: the command does not need one, and its own list flag is no

@@ -54,57 +54,69 @@ TEST(CommentList, QueryFromFlags) {
 }
 
 TEST(Comment, LocalChecksSendNothing) {
-  runRefusals({}, {
-      {with(kList, {"--search-field="}), "search_field is required"},
-      {with(kList, {"--search-value="}), "search_value is required"},
-      {with(kList, {"--start-time="}), "start_time is required"},
-      {with(kList, {"--end-time=", "--search-value="}), "search_value is required"},
-      {{"comment", "reference", "--comment-id=", "--comment-type="}, "comment_id is required"},
-      {{"comment", "reference", "--comment-id=C", "--comment-type="}, "comment_type is required"},
-      {with(kPost, {"--text=", "--dry-run"}), "missing required fields: [text]"},
-      {with(kDelete, {"--ad-id=", "--identity-type="}), "missing required fields: [ad_id identity_type]"},
-      {with(kDelete, {"--ad-id=", "--identity-type=", "--dry-run"}),
-       "missing required fields: [ad_id identity_type]"},
-      {{"comment", "status-update", "--comment-id=", "--operation=HIDDEN", "--dry-run"},
-       "comment_ids is required (at least one)"},
-      {{"comment", "status-update", "--comment-id=a", "--operation="}, "operation is required"},
-      {{"comment", "task", "check", "--task-id="}, "task_id is required"},
-      {{"comment", "task", "download", "--task-id=", "--human"}, "task_id is required"},
+  runCommandCases({
+      refused(with(kList, {"--search-field="}), "search_field is required"),
+      refused(with(kList, {"--search-value="}), "search_value is required"),
+      refused(with(kList, {"--start-time="}), "start_time is required"),
+      refused(with(kList, {"--end-time=", "--search-value="}), "search_value is required"),
+      refused({"comment", "reference", "--comment-id=", "--comment-type="}, "comment_id is required"),
+      refused({"comment", "reference", "--comment-id=C", "--comment-type="}, "comment_type is required"),
+      refused(with(kPost, {"--text=", "--dry-run"}), "missing required fields: [text]"),
+      refused(with(kDelete, {"--ad-id=", "--identity-type="}), "missing required fields: [ad_id identity_type]"),
+      refused(with(kDelete, {"--ad-id=", "--identity-type=", "--dry-run"}),
+              "missing required fields: [ad_id identity_type]"),
+      refused({"comment", "status-update", "--comment-id=", "--operation=HIDDEN", "--dry-run"},
+              "comment_ids is required (at least one)"),
+      refused({"comment", "status-update", "--comment-id=a", "--operation="}, "operation is required"),
+      refused({"comment", "task", "check", "--task-id="}, "task_id is required"),
+      refused({"comment", "task", "download", "--task-id=", "--human"}, "task_id is required"),
   });
 }
 
 TEST(Comment, AdvertiserGuardComesFirst) {
-  runRefusals({}, {
-      {with(kList, {"--search-field="}), kAdvertiserRequired},
-      {with(kPost, {"--dry-run"}), kAdvertiserRequired},
-      {with(kDelete, {"--ad-id=", "--dry-run"}), kAdvertiserRequired},
-      {{"comment", "status-update", "--comment-id=a", "--operation=HIDDEN", "--dry-run"}, kAdvertiserRequired},
-      {{"comment", "task", "create", "--dry-run"}, kAdvertiserRequired},
-      {{"comment", "task", "download", "--task-id="}, kAdvertiserRequired},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused(with(kList, {"--search-field="}), kAdvertiserRequired),
+          refused(with(kPost, {"--dry-run"}), kAdvertiserRequired),
+          refused(with(kDelete, {"--ad-id=", "--dry-run"}), kAdvertiserRequired),
+          refused({"comment", "status-update", "--comment-id=a", "--operation=HIDDEN", "--dry-run"},
+                  kAdvertiserRequired),
+          refused({"comment", "task", "create", "--dry-run"}, kAdvertiserRequired),
+          refused({"comment", "task", "download", "--task-id="}, kAdvertiserRequired),
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(Comment, HumanReadLayouts) {
   const std::string c60(60, 'a'), c61 = std::string(60, 'b') + "c";
-  runHumanCases({
-      {kList,
-       R"({"comments":[{"comment_id":"1","content":")" + c60 +
-           R"(","comment_status":"PUBLIC","comment_type":"COMMENT","likes":3,"replies":-1,"ad_id":"A",
+  runCommandCases(
+      {
+          {.args = kList,
+           .out = "1  " + c60 + "  status=PUBLIC  type=COMMENT  likes=3  replies=-1  ad=A\n2  " + std::string(59, 'b') +
+                  "…  status=  type=  likes=0  replies=0  ad=\n",
+           .err = "page 2/2 (total=12, page_size=10)\n",
+           .reply =
+               Reply::ok(R"({"comments":[{"comment_id":"1","content":")" + c60 +
+                         R"(","comment_status":"PUBLIC","comment_type":"COMMENT","likes":3,"replies":-1,"ad_id":"A",
            "reply_user_info":{"z":[1,{"a":null}]}},
-           {"comment_id":"2","content":")" + c61 + R"("}],
-           "page_info":{"page":2,"page_size":10,"total_number":12,"total_page":2}})",
-       "1  " + c60 + "  status=PUBLIC  type=COMMENT  likes=3  replies=-1  ad=A\n2  " + std::string(59, 'b') +
-           "…  status=  type=  likes=0  replies=0  ad=\n",
-       "page 2/2 (total=12, page_size=10)\n"},
-      {kList, R"({"comments":[{"comment_id":"1"}]})", "1    status=  type=  likes=0  replies=0  ad=\n", ""},
-      {kList, R"({"comments":[],"page_info":{"page":1,"total_page":1}})", "", "no comments in range\n"},
-      {{"comment", "reference", "--comment-id=C", "--comment-type=REPLY"},
-       R"({"comments":[{"comment_id":"C","content":")" + c61 +
-           R"(","comment_status":"HIDDEN","comment_type":"REPLY"}],"page_info":{"page":1}})",
-       "C  " + std::string(59, 'b') + "…  status=HIDDEN  type=REPLY\n", ""},
-      {{"comment", "reference", "--comment-id=C", "--comment-type=COMMENT"}, R"({"comments":[]})", "",
-       "no related comments\n"},
-  });
+           {"comment_id":"2","content":")" +
+                         c61 + R"("}],
+           "page_info":{"page":2,"page_size":10,"total_number":12,"total_page":2}})")},
+          {.args = kList,
+           .out = "1    status=  type=  likes=0  replies=0  ad=\n",
+           .reply = Reply::ok(R"({"comments":[{"comment_id":"1"}]})")},
+          {.args = kList,
+           .err = "no comments in range\n",
+           .reply = Reply::ok(R"({"comments":[],"page_info":{"page":1,"total_page":1}})")},
+          {.args = {"comment", "reference", "--comment-id=C", "--comment-type=REPLY"},
+           .out = "C  " + std::string(59, 'b') + "…  status=HIDDEN  type=REPLY\n",
+           .reply = Reply::ok(R"({"comments":[{"comment_id":"C","content":")" + c61 +
+                              R"(","comment_status":"HIDDEN","comment_type":"REPLY"}],"page_info":{"page":1}})")},
+          {.args = {"comment", "reference", "--comment-id=C", "--comment-type=COMMENT"},
+           .err = "no related comments\n",
+           .reply = Reply::ok(R"({"comments":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(CommentReference, Query) {
@@ -119,21 +131,24 @@ TEST(CommentReference, Query) {
 }
 
 TEST(Comment, WriteDryRunsPrintTheRecord) {
-  const std::vector<DryRunCase> cases = {
-      {kPost,
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
-           "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"comment_type\": "
-           "\"REPLY\",\n  \"text\": \"Thanks <3 & more\",\n  \"identity_type\": \"QZ_USER\",\n  \"identity_id\": "
-           "\"I\"\n}\n"},
-      {kDelete,
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
-           "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"identity_type\": "
-           "\"QZ_USER\",\n  \"identity_id\": \"I\"\n}\n"},
-      {{"comment", "status-update", "--comment-id=a,b", "--comment-id", "c", "--operation=HIDDEN"},
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv +
-           "\",\n  \"comment_ids\": [\n    \"a\",\n    \"b\",\n    \"c\"\n  ],\n  \"operation\": \"HIDDEN\"\n}\n"},
+  const std::vector<CommandCase> cases = {
+      {.args = kPost,
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"comment_type\": "
+              "\"REPLY\",\n  \"text\": \"Thanks <3 & more\",\n  \"identity_type\": \"QZ_USER\",\n  \"identity_id\": "
+              "\"I\"\n}\n",
+       .err = kBodyBanner},
+      {.args = kDelete,
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"ad_id\": \"A\",\n  \"quazel_item_id\": \"V\",\n  \"comment_id\": \"C\",\n  \"identity_type\": "
+              "\"QZ_USER\",\n  \"identity_id\": \"I\"\n}\n",
+       .err = kBodyBanner},
+      {.args = {"comment", "status-update", "--comment-id=a,b", "--comment-id", "c", "--operation=HIDDEN"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv +
+              "\",\n  \"comment_ids\": [\n    \"a\",\n    \"b\",\n    \"c\"\n  ],\n  \"operation\": \"HIDDEN\"\n}\n",
+       .err = kBodyBanner},
   };
-  runDryRunCases(cases);
+  runCommandCases(cases, {.suffix = {"--dry-run"}});
 }
 
 const Sent kPosted{.method = "POST",

@@ -58,9 +58,16 @@ TEST(CommentTaskCreate, DryRunAndHuman) {
 TEST(CommentTaskCheck, BothModes) {
   const std::vector<std::string> check = {"comment", "task", "check", "--task-id=T9"};
   const std::string data = R"({"task_id":"T9","status":"RUNNING"})";
-  runOutputCases({{with(check, {"--human"}), data, "task_id=T9  status=RUNNING\n", "ok\n"},
-                  {check, data, "{\n  \"task_id\": \"T9\",\n  \"status\": \"RUNNING\"\n}\n", ""}},
-                 "/comment/task/check/", "advertiser_id=" + kAdv + "&task_id=T9");
+  runCommandCases({{.args = with(check, {"--human"}),
+                    .sent = getQuery("/comment/task/check/", "advertiser_id=" + kAdv + "&task_id=T9"),
+                    .out = "task_id=T9  status=RUNNING\n",
+                    .err = "ok\n",
+                    .reply = Reply::ok(data)},
+                   {.args = check,
+                    .sent = getQuery("/comment/task/check/", "advertiser_id=" + kAdv + "&task_id=T9"),
+                    .out = "{\n  \"task_id\": \"T9\",\n  \"status\": \"RUNNING\"\n}\n",
+                    .reply = Reply::ok(data)}},
+                  {.reply_path = "/comment/task/check/"});
 }
 
 TEST(CommentTaskDownload, Branches) {

@@ -119,24 +119,29 @@ TEST(CreativeAutoMessageCreate, LocalChecks) {
   auto titled = [](const std::vector<std::string>& extra,
                    const std::vector<std::string>& head = {"--title=T", "--content=C"}) { return with(head, extra); };
   const std::string counts = "--question and --answer counts must match (got 2 Qs, 1 As)";
-  runRefusals(kAMCreate, {
-      {titled({"--question=a", "--question=b", "--answer=x"}), counts},
-      {titled({"--question=a,b", "--answer=x"}), counts},
-      {titled({"--question=", "--answer="}), "at least one --question + --answer pair is required"},
-      {titled({"--question=a,b,c,d", "--answer=1,2,3,4"}), "welcome_message.suggested_questions count 1-3, got 4"},
-      {titled({"--question=" + q71, "--answer=x"}),
-       "welcome_message.suggested_questions[0].question max 70 chars, got 71"},
-      {titled({"--question=a,b", "--answer=x", "--answer=" + a501}),
-       "welcome_message.suggested_questions[1].answer max 500 chars, got 501"},
-      {titled({"--question=a", "--answer=x"}, {"--title=T", "--content=" + euro100}),
-       "welcome_message.content max 200 chars, got 300"},
-      {titled({"--question=a", "--answer=x"}, {"--title=", "--content=C"}), "welcome_message.title is required"},
-      {titled({"--question=a", "--answer=x"}, {"--title=T", "--content="}), "welcome_message.content is required"},
-      {titled({"--question=a", "--answer=x", "--auto-message-type=OTHER"}),
-       "auto_message_type \"OTHER\" invalid; only WELCOME_MESSAGE supported"},
-      {titled({"--question=a", "--answer=x", "--auto-message-type=", "--dry-run"}),
-       "auto_message_type is required (only WELCOME_MESSAGE supported)"},
-  });
+  runCommandCases(
+      {
+          refused(titled({"--question=a", "--question=b", "--answer=x"}), counts),
+          refused(titled({"--question=a,b", "--answer=x"}), counts),
+          refused(titled({"--question=", "--answer="}), "at least one --question + --answer pair is required"),
+          refused(titled({"--question=a,b,c,d", "--answer=1,2,3,4"}),
+                  "welcome_message.suggested_questions count 1-3, got 4"),
+          refused(titled({"--question=" + q71, "--answer=x"}),
+                  "welcome_message.suggested_questions[0].question max 70 chars, got 71"),
+          refused(titled({"--question=a,b", "--answer=x", "--answer=" + a501}),
+                  "welcome_message.suggested_questions[1].answer max 500 chars, got 501"),
+          refused(titled({"--question=a", "--answer=x"}, {"--title=T", "--content=" + euro100}),
+                  "welcome_message.content max 200 chars, got 300"),
+          refused(titled({"--question=a", "--answer=x"}, {"--title=", "--content=C"}),
+                  "welcome_message.title is required"),
+          refused(titled({"--question=a", "--answer=x"}, {"--title=T", "--content="}),
+                  "welcome_message.content is required"),
+          refused(titled({"--question=a", "--answer=x", "--auto-message-type=OTHER"}),
+                  "auto_message_type \"OTHER\" invalid; only WELCOME_MESSAGE supported"),
+          refused(titled({"--question=a", "--answer=x", "--auto-message-type=", "--dry-run"}),
+                  "auto_message_type is required (only WELCOME_MESSAGE supported)"),
+      },
+      {.prefix = kAMCreate});
   // A 70-byte question passes.
   runCommandCases(
       {{.args = titled({"--question=" + q70, "--answer=x", "--dry-run"}),

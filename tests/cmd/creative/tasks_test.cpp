@@ -238,12 +238,14 @@ TEST(CreativeStatusGet, Cases) {
 }
 
 TEST(CreativeTools, AdvertiserGuardComesFirst) {
-  runRefusals({}, {
-      {{"creative", "status", "get", "--task-id="}, kAdvertiserRequired},
-      {{"creative", "smart-video", "create", "--dry-run"}, kAdvertiserRequired},
-      {{"creative", "asset", "delete"}, kAdvertiserRequired},
-      {{"creative", "portfolio", "list", "--page=-1"}, kAdvertiserRequired},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"creative", "status", "get", "--task-id="}, kAdvertiserRequired),
+          refused({"creative", "smart-video", "create", "--dry-run"}, kAdvertiserRequired),
+          refused({"creative", "asset", "delete"}, kAdvertiserRequired),
+          refused({"creative", "portfolio", "list", "--page=-1"}, kAdvertiserRequired),
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 }  // namespace QZ_TU

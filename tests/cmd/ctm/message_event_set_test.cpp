@@ -41,27 +41,36 @@ TEST(CtmMessageEventSetGet, Query) {
 }
 
 TEST(CtmMessageEventSetGet, LocalChecks) {
-  runRefusals(kGet, {
-      {{"--messaging-app-type="}, "messaging_app_type is required"},
-      {{"--messaging-app-account-id="}, "messaging_app_account_id is required"},
-  });
-  runRefusals(kGet, {{{"--messaging-app-type="}, kAdvertiserRequired}}, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"--messaging-app-type="}, "messaging_app_type is required"),
+          refused({"--messaging-app-account-id="}, "messaging_app_account_id is required"),
+      },
+      {.prefix = kGet});
+  runCommandCases({refused({"--messaging-app-type="}, kAdvertiserRequired)},
+                  {.prefix = kGet, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(CtmMessageEventSetGet, HumanLayout) {
-  runHumanCases({
-      {kGet,
-       R"({"matched_event_set":{"message_event_set_id":"m","message_event_name":"M","create_time":"t"},
-          "message_event_set_list":[]})",
-       "matched: m  M  t\n", "no message event sets in this ad account\n"},
-      {kGet,
-       R"({"message_event_set_list":[{"message_event_set_id":"a","message_event_name":"A","create_time":"1"},
-          {"message_event_set_id":"b"}]})",
-       "a  A  1\nb    \n", ""},
-      {kGet,
-       R"({"matched_event_set":{"message_event_set_id":"a"},"message_event_set_list":[{"message_event_set_id":"a"}]})",
-       "matched: a    \na    \n", ""},
-  });
+  runCommandCases(
+      {
+          {.args = kGet,
+           .out = "matched: m  M  t\n",
+           .err = "no message event sets in this ad account\n",
+           .reply = Reply::ok(
+               R"({"matched_event_set":{"message_event_set_id":"m","message_event_name":"M","create_time":"t"},
+          "message_event_set_list":[]})")},
+          {.args = kGet,
+           .out = "a  A  1\nb    \n",
+           .reply = Reply::ok(
+               R"({"message_event_set_list":[{"message_event_set_id":"a","message_event_name":"A","create_time":"1"},
+          {"message_event_set_id":"b"}]})")},
+          {.args = kGet,
+           .out = "matched: a    \na    \n",
+           .reply = Reply::ok(
+               R"({"matched_event_set":{"message_event_set_id":"a"},"message_event_set_list":[{"message_event_set_id":"a"}]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

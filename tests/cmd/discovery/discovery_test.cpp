@@ -206,34 +206,44 @@ TEST(Discovery, HumanLayouts) {
   const std::vector<std::string> search = {"discovery", "trending", "search", "--business-id=B"};
   const std::vector<std::string> keyword = {"discovery", "trending", "search", "keyword", "--business-id=B",
                                             "--query=q"};
-  runHumanCases({
-      {trending,
-       R"({"list":[{"hashtag_id":"11","hashtag_name":"fyp","rank_position":"1","rank_change":"+2","views":12345678901,"posts":42},{"hashtag_id":"12"}],"filter_info":{"date_range":"7DAY"}})",
-       "11  rank=1 (+2)  views=12345678901  posts=42  #fyp\n12  rank= ()  views=0  posts=0  #\n", ""},
-      {trending, R"({"list":[]})", "", "no trending hashtags returned\n"},
-      {detail,
-       R"({"hashtag_id":"11","hashtag_name":"fyp","hashtag_status":"ONLINE","views":5,"posts":6,"top_country_list":["US","GB"],"audience_insights":{"audience_ages":[{"age":"18-24","percentage":0.41236},{"age":"25-34","percentage":1}]}})",
-       "11  #fyp  status=ONLINE  views=5  posts=6\n  age=18-24  pct=0.4124\n  age=25-34  pct=1.0000\n",
-       "top countries: [US GB]\n"},
-      {detail, R"({"hashtag_id":"11","hashtag_name":"fyp","top_country_list":[]})",
-       "11  #fyp  status=  views=0  posts=0\n", ""},
-      {videos,
-       R"({"list":[{"hashtag_id":"11","hashtag_name":"fyp","top_video_list":[{"video_id":"v1","share_url":"https://s/1"},{"video_id":"v2","share_url":"https://s/2"}]},{"hashtag_id":"12","hashtag_name":"x"}]})",
-       "#fyp (11) videos=2\n  v1  https://s/1\n  v2  https://s/2\n#x (12) videos=0\n", ""},
-      {videos, R"({})", "", "no videos returned\n"},
-      {cmlTracks,
-       R"({"list":[{"commercial_music_id":"m1","rank_position":"3","artist":"Ann","commercial_music_name":"Song","duration":61,"genres":["Pop","Rock"]}]})",
-       "m1  rank=3  Ann — Song  duration=61s  genres=[Pop Rock]\n", ""},
-      {cmlTracks, R"({"list":[]})", "", "no tracks returned\n"},
-      {cmlVideos,
-       R"({"commercial_music_id":"m1","commercial_music_name":"Song","top_video_list":[{"video_id":"v1","share_url":"u1"}]})",
-       "m1  Song  videos=1\n  v1  u1\n", ""},
-      {cmlVideos, R"({"commercial_music_id":"m1","commercial_music_name":"Song"})", "m1  Song  videos=0\n", ""},
-      {search, R"({"search_keywords":["a b","c"]})", "a b\nc\n", ""},
-      {search, R"({"search_keywords":[]})", "", "no keywords returned\n"},
-      {keyword, R"({"search_keywords":["k1"]})", "k1\n", ""},
-      {keyword, R"({})", "", "no keywords returned\n"},
-  });
+  runCommandCases(
+      {
+          {.args = trending,
+           .out = "11  rank=1 (+2)  views=12345678901  posts=42  #fyp\n12  rank= ()  views=0  posts=0  #\n",
+           .reply = Reply::ok(
+               R"({"list":[{"hashtag_id":"11","hashtag_name":"fyp","rank_position":"1","rank_change":"+2","views":12345678901,"posts":42},{"hashtag_id":"12"}],"filter_info":{"date_range":"7DAY"}})")},
+          {.args = trending, .err = "no trending hashtags returned\n", .reply = Reply::ok(R"({"list":[]})")},
+          {.args = detail,
+           .out = "11  #fyp  status=ONLINE  views=5  posts=6\n  age=18-24  pct=0.4124\n  age=25-34  pct=1.0000\n",
+           .err = "top countries: [US GB]\n",
+           .reply = Reply::ok(
+               R"({"hashtag_id":"11","hashtag_name":"fyp","hashtag_status":"ONLINE","views":5,"posts":6,"top_country_list":["US","GB"],"audience_insights":{"audience_ages":[{"age":"18-24","percentage":0.41236},{"age":"25-34","percentage":1}]}})")},
+          {.args = detail,
+           .out = "11  #fyp  status=  views=0  posts=0\n",
+           .reply = Reply::ok(R"({"hashtag_id":"11","hashtag_name":"fyp","top_country_list":[]})")},
+          {.args = videos,
+           .out = "#fyp (11) videos=2\n  v1  https://s/1\n  v2  https://s/2\n#x (12) videos=0\n",
+           .reply = Reply::ok(
+               R"({"list":[{"hashtag_id":"11","hashtag_name":"fyp","top_video_list":[{"video_id":"v1","share_url":"https://s/1"},{"video_id":"v2","share_url":"https://s/2"}]},{"hashtag_id":"12","hashtag_name":"x"}]})")},
+          {.args = videos, .err = "no videos returned\n", .reply = Reply::ok(R"({})")},
+          {.args = cmlTracks,
+           .out = "m1  rank=3  Ann — Song  duration=61s  genres=[Pop Rock]\n",
+           .reply = Reply::ok(
+               R"({"list":[{"commercial_music_id":"m1","rank_position":"3","artist":"Ann","commercial_music_name":"Song","duration":61,"genres":["Pop","Rock"]}]})")},
+          {.args = cmlTracks, .err = "no tracks returned\n", .reply = Reply::ok(R"({"list":[]})")},
+          {.args = cmlVideos,
+           .out = "m1  Song  videos=1\n  v1  u1\n",
+           .reply = Reply::ok(
+               R"({"commercial_music_id":"m1","commercial_music_name":"Song","top_video_list":[{"video_id":"v1","share_url":"u1"}]})")},
+          {.args = cmlVideos,
+           .out = "m1  Song  videos=0\n",
+           .reply = Reply::ok(R"({"commercial_music_id":"m1","commercial_music_name":"Song"})")},
+          {.args = search, .out = "a b\nc\n", .reply = Reply::ok(R"({"search_keywords":["a b","c"]})")},
+          {.args = search, .err = "no keywords returned\n", .reply = Reply::ok(R"({"search_keywords":[]})")},
+          {.args = keyword, .out = "k1\n", .reply = Reply::ok(R"({"search_keywords":["k1"]})")},
+          {.args = keyword, .err = "no keywords returned\n", .reply = Reply::ok(R"({})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(Discovery, AnswerThatDoesNotMatchTheRecord) {

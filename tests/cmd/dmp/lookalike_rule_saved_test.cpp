@@ -15,7 +15,8 @@ namespace QZ_TU {
 using namespace qz::test;
 
 // Every request case gets this answer and prints its data.
-const RequestRun kAnswer{R"({"k":"v"})", "{\n  \"k\": \"v\"\n}\n"};
+const Reply kAnswer = Reply::ok(R"({"k":"v"})");
+const std::string kAnswerOut = "{\n  \"k\": \"v\"\n}\n";
 
 const std::vector<std::string> kLookalike = {"dmp", "custom-audience", "lookalike", "create"};
 const std::vector<std::string> kRule = {"dmp", "custom-audience", "rule", "create"};
@@ -32,27 +33,48 @@ const std::string kRuleBody =
 const std::string kSavedBody = R"({"saved_audience_name":"Body name","location_ids":["6252001"],"age_groups":["AGE_25_34"]})";
 
 TEST(DmpBodyAudiences, MergedBodiesAreSentSortedWithTheResolvedAdvertiser) {
-  runRequestCases({
-      {with(kLookalike, {"--body=" + kLookalikeBody}), "POST", "/dmp/custom_audience/lookalike/create/", {},
-       R"({"advertiser_id":"1234567890","custom_audience_name":"LAL",)"
-       R"("lookalike_spec":{"include_source":false,"placements":["Ostrel \u0026 Calinor"],"source_audience_id":"9"}})"},
-      // Nested rules reach the platform as written, compacted (keys sorted by the merge).
-      {with(kRule, {"--body=" + kRuleBody}), "POST", "/dmp/custom_audience/rule/create/", {},
-       R"({"advertiser_id":"1234567890","audience_type":"OFFLINE","custom_audience_name":"R",)"
-       R"("rule_spec":{"inclusion_rule_set":{"rules":[{"filter_set":{"filters":[{"a":2,"value":"OFFLINE COMPLETE PAYMENT","z":1}]},"retention_days":7}]}}})"},
-      {with(kSaved, {"--body=" + kSavedBody}), "POST", "/dmp/saved_audience/create/", {},
-       R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"},
-      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=Flag name"}), "POST", "/dmp/saved_audience/create/",
-       {}, R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Flag name"})"},
-      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name="}), "POST", "/dmp/saved_audience/create/", {},
-       R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"},
-      // A top-level false or 0 counts as present; what lies inside lookalike_spec is not looked at.
-      {with(kLookalike, {R"(--body={"custom_audience_name":0,"lookalike_spec":{"include_source":false}})"}), "POST",
-       "/dmp/custom_audience/lookalike/create/", {},
-       R"({"advertiser_id":"1234567890","custom_audience_name":0,"lookalike_spec":{"include_source":false}})"},
-      {kRefresh, "POST", "/dmp/custom_audience/lookalike/update/", {},
-       R"({"advertiser_id":"1234567890","custom_audience_ids":["l1","l2"]})"},
-  }, kAnswer);
+  runCommandCases(
+      {
+          {.args = with(kLookalike, {"--body=" + kLookalikeBody}),
+           .sent = jsonPost(
+               "/dmp/custom_audience/lookalike/create/",
+               R"({"advertiser_id":"1234567890","custom_audience_name":"LAL",)"
+               R"("lookalike_spec":{"include_source":false,"placements":["Ostrel \u0026 Calinor"],"source_audience_id":"9"}})"),
+           .out = kAnswerOut},
+          // Nested rules reach the platform as written, compacted (keys sorted by the merge).
+          {.args = with(kRule, {"--body=" + kRuleBody}),
+           .sent = jsonPost(
+               "/dmp/custom_audience/rule/create/",
+               R"({"advertiser_id":"1234567890","audience_type":"OFFLINE","custom_audience_name":"R",)"
+               R"("rule_spec":{"inclusion_rule_set":{"rules":[{"filter_set":{"filters":[{"a":2,"value":"OFFLINE COMPLETE PAYMENT","z":1}]},"retention_days":7}]}}})"),
+           .out = kAnswerOut},
+          {.args = with(kSaved, {"--body=" + kSavedBody}),
+           .sent = jsonPost(
+               "/dmp/saved_audience/create/",
+               R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"),
+           .out = kAnswerOut},
+          {.args = with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=Flag name"}),
+           .sent = jsonPost(
+               "/dmp/saved_audience/create/",
+               R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Flag name"})"),
+           .out = kAnswerOut},
+          {.args = with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name="}),
+           .sent = jsonPost(
+               "/dmp/saved_audience/create/",
+               R"({"advertiser_id":"1234567890","age_groups":["AGE_25_34"],"location_ids":["6252001"],"saved_audience_name":"Body name"})"),
+           .out = kAnswerOut},
+          // A top-level false or 0 counts as present; what lies inside lookalike_spec is not looked at.
+          {.args = with(kLookalike, {R"(--body={"custom_audience_name":0,"lookalike_spec":{"include_source":false}})"}),
+           .sent = jsonPost(
+               "/dmp/custom_audience/lookalike/create/",
+               R"({"advertiser_id":"1234567890","custom_audience_name":0,"lookalike_spec":{"include_source":false}})"),
+           .out = kAnswerOut},
+          {.args = kRefresh,
+           .sent = jsonPost("/dmp/custom_audience/lookalike/update/",
+                            R"({"advertiser_id":"1234567890","custom_audience_ids":["l1","l2"]})"),
+           .out = kAnswerOut},
+      },
+      {.reply = kAnswer});
 }
 
 TEST(DmpBodyAudiences, BodySources) {
@@ -70,66 +92,94 @@ TEST(DmpBodyAudiences, BodySources) {
 }
 
 TEST(DmpBodyAudiences, BodiesThatFailTheirChecksAreRefusedBeforeTheDryRun) {
-  std::vector<Refusal> cases = {
-      {kLookalike, "missing required fields: [custom_audience_name lookalike_spec]"},
-      {with(kLookalike, {R"(--body={"custom_audience_name":"n","lookalike_spec":{}})", "--dry-run"}),
-       "missing required fields: [lookalike_spec]"},
-      {with(kRule, {R"(--body={"custom_audience_name":"","rule_spec":null})"}),
-       "missing required fields: [custom_audience_name audience_type rule_spec]"},
-      {with(kSaved, {R"(--body={"location_ids":[]})", "--dry-run"}),
-       "missing required fields: [saved_audience_name location_ids]"},
-      {with(kSaved, {R"(--body={"location_ids":["1"]})", "--saved-audience-name="}),
-       "missing required fields: [saved_audience_name]"},
-      {with(kRule, {"--body=[1]"}), "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
-      {with(kLookalike, {"--body={}", "--body-from-file=x.json"}), "--body and --body-from-file are mutually exclusive"},
-      {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
-       "custom_audience_ids is required (non-empty)"},
+  std::vector<CommandCase> cases = {
+      refused(kLookalike, "missing required fields: [custom_audience_name lookalike_spec]"),
+      refused(with(kLookalike, {R"(--body={"custom_audience_name":"n","lookalike_spec":{}})", "--dry-run"}),
+              "missing required fields: [lookalike_spec]"),
+      refused(with(kRule, {R"(--body={"custom_audience_name":"","rule_spec":null})"}),
+              "missing required fields: [custom_audience_name audience_type rule_spec]"),
+      refused(with(kSaved, {R"(--body={"location_ids":[]})", "--dry-run"}),
+              "missing required fields: [saved_audience_name location_ids]"),
+      refused(with(kSaved, {R"(--body={"location_ids":["1"]})", "--saved-audience-name="}),
+              "missing required fields: [saved_audience_name]"),
+      refused(with(kRule, {"--body=[1]"}),
+              "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
+      refused(with(kLookalike, {"--body={}", "--body-from-file=x.json"}),
+              "--body and --body-from-file are mutually exclusive"),
+      refused({"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
+              "custom_audience_ids is required (non-empty)"),
   };
-  runRefusals({}, cases);
+  runCommandCases(cases);
 }
 
 TEST(DmpBodyAudiences, DryRuns) {
-  runDryRunCases({
-      {with(kLookalike, {"--body=" + kLookalikeBody}), kBodyBanner,
-       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_name\": \"LAL\",\n  \"lookalike_spec\": {\n"
-       "    \"include_source\": false,\n    \"placements\": [\n      \"Ostrel \\u0026 Calinor\"\n    ],\n"
-       "    \"source_audience_id\": \"9\"\n  }\n}\n"},
-      {with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=<New>"}), kBodyBanner,
-       "{\n  \"advertiser_id\": \"1234567890\",\n  \"age_groups\": [\n    \"AGE_25_34\"\n  ],\n"
-       "  \"location_ids\": [\n    \"6252001\"\n  ],\n  \"saved_audience_name\": \"\\u003cNew\\u003e\"\n}\n"},
-      // The refresh request is printed unchecked.
-      {{"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="}, kBodyBanner,
-       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": []\n}\n"},
-      {kRefresh, kBodyBanner,
-       "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"l1\",\n    \"l2\"\n  ]\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = with(kLookalike, {"--body=" + kLookalikeBody}),
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_name\": \"LAL\",\n  "
+                  "\"lookalike_spec\": {\n"
+                  "    \"include_source\": false,\n    \"placements\": [\n      \"Ostrel \\u0026 Calinor\"\n    ],\n"
+                  "    \"source_audience_id\": \"9\"\n  }\n}\n",
+           .err = kBodyBanner},
+          {.args = with(kSaved, {"--body=" + kSavedBody, "--saved-audience-name=<New>"}),
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"age_groups\": [\n    \"AGE_25_34\"\n  ],\n"
+                  "  \"location_ids\": [\n    \"6252001\"\n  ],\n  \"saved_audience_name\": \"\\u003cNew\\u003e\"\n}\n",
+           .err = kBodyBanner},
+          // The refresh request is printed unchecked.
+          {.args = {"dmp", "custom-audience", "lookalike", "update", "--custom-audience-ids="},
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": []\n}\n",
+           .err = kBodyBanner},
+          {.args = kRefresh,
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"l1\",\n    \"l2\"\n  "
+                  "]\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(DmpBodyAudiences, HumanLayouts) {
-  runHumanCases({
-      {with(kLookalike, {"--body=" + kLookalikeBody}), R"({"custom_audience_id":"lal-1"})",
-       "custom_audience_id=lal-1\n", "lookalike audience created: lal-1\n"},
-      {with(kRule, {"--body=" + kRuleBody}), R"({"custom_audience_id":"r-1"})", "custom_audience_id=r-1\n",
-       "rule audience created: r-1\n"},
-      {with(kSaved, {"--body=" + kSavedBody}), R"({"saved_audience_id":"s-1"})", "s-1\n",
-       "saved audience created: s-1\n"},
-      // One line per id given, whatever the answer holds.
-      {kRefresh, R"({"custom_audience_ids":["other"]})", "custom_audience_id=l1\ncustom_audience_id=l2\n",
-       "lookalike refresh requested for 2 audience(s) (verify via 'dmp custom-audience get')\n"},
-  });
+  runCommandCases(
+      {
+          {.args = with(kLookalike, {"--body=" + kLookalikeBody}),
+           .out = "custom_audience_id=lal-1\n",
+           .err = "lookalike audience created: lal-1\n",
+           .reply = Reply::ok(R"({"custom_audience_id":"lal-1"})")},
+          {.args = with(kRule, {"--body=" + kRuleBody}),
+           .out = "custom_audience_id=r-1\n",
+           .err = "rule audience created: r-1\n",
+           .reply = Reply::ok(R"({"custom_audience_id":"r-1"})")},
+          {.args = with(kSaved, {"--body=" + kSavedBody}),
+           .out = "s-1\n",
+           .err = "saved audience created: s-1\n",
+           .reply = Reply::ok(R"({"saved_audience_id":"s-1"})")},
+          // One line per id given, whatever the answer holds.
+          {.args = kRefresh,
+           .out = "custom_audience_id=l1\ncustom_audience_id=l2\n",
+           .err = "lookalike refresh requested for 2 audience(s) (verify via 'dmp custom-audience get')\n",
+           .reply = Reply::ok(R"({"custom_audience_ids":["other"]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(DmpBodyAudiences, AnswersAndPlatformErrors) {
-  const std::vector<AnswerCase> cases = {
-      {with(kSaved, {"--body=" + kSavedBody}), Reply::ok(R"({"saved_audience_id":7})"), 1, "",
-       "Error: decode response: json: cannot unmarshal number into Go struct field SavedAudienceSummary.saved_audience_id of type string\n"},
-      {with(kRule, {"--body=" + kRuleBody}), okWithoutData(), 1, "", "Error: decode response: unexpected end of JSON input\n"},
-      {kRefresh, Reply::ok("[1]"), 0, "[\n  1\n]\n", ""},
-      {kRefresh, okWithoutData(), 1, "", "Error: unexpected end of JSON input\n"},
-      {with(kLookalike, {"--body=" + kLookalikeBody}), Reply::apiError(40002, "seed audience too small"), 1, "",
-       "Error: quazel api error: code=40002 message=\"seed audience too small\" request_id=rid-1\n"},
+  const std::vector<CommandCase> cases = {
+      {.args = with(kSaved, {"--body=" + kSavedBody}),
+       .status = 1,
+       .err = "Error: decode response: json: cannot unmarshal number into Go struct field "
+              "SavedAudienceSummary.saved_audience_id of type string\n",
+       .reply = Reply::ok(R"({"saved_audience_id":7})")},
+      {.args = with(kRule, {"--body=" + kRuleBody}),
+       .status = 1,
+       .err = "Error: decode response: unexpected end of JSON input\n",
+       .reply = okWithoutData()},
+      {.args = kRefresh, .out = "[\n  1\n]\n", .reply = Reply::ok("[1]")},
+      {.args = kRefresh, .status = 1, .err = "Error: unexpected end of JSON input\n", .reply = okWithoutData()},
+      {.args = with(kLookalike, {"--body=" + kLookalikeBody}),
+       .status = 1,
+       .err = "Error: quazel api error: code=40002 message=\"seed audience too small\" request_id=rid-1\n",
+       .reply = Reply::apiError(40002, "seed audience too small")},
   };
-  runAnswerCases(cases);
+  runCommandCases(cases, {.requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

@@ -151,11 +151,13 @@ TEST(DynamicSceneReportGet, Cases) {
       {.prefix = {"dynamic-scene", "report", "get", "--data-level=ADGROUP", "--input-ids=1,2",
                   "--dimensions=adgroup_id,video_id"},
        .reply = Reply::ok(R"({"list":[]})")});
-  runRefusals({"dynamic-scene", "report", "get"}, {
-      {{"--data-level=", "--input-ids=1", "--dimensions=a"}, "data_level is required"},
-      {{"--data-level=A", "--input-ids=", "--dimensions=a"}, "input_ids is required"},
-      {{"--data-level=A", "--input-ids=1", "--dimensions="}, "dimensions is required"},
-  });
+  runCommandCases(
+      {
+          refused({"--data-level=", "--input-ids=1", "--dimensions=a"}, "data_level is required"),
+          refused({"--data-level=A", "--input-ids=", "--dimensions=a"}, "input_ids is required"),
+          refused({"--data-level=A", "--input-ids=1", "--dimensions="}, "dimensions is required"),
+      },
+      {.prefix = {"dynamic-scene", "report", "get"}});
 }
 
 // ---- task create / get -------------------------------------------------------------------

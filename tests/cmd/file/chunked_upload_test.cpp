@@ -37,13 +37,16 @@ TEST(FileStartUpload, PostsTheRecordInItsKeyOrder) {
 }
 
 TEST(FileStartUpload, ChecksAndRequiredFlags) {
-  runRefusals({"file", "start", "upload"}, {
-      {{"--size=0", "--content-type=video"}, "size is required (bytes)"},
-      {{"--size=-3", "--content-type=video"}, "size is required (bytes)"},
-      {{"--size=10", "--content-type="}, "content_type is required (image / video / music)"},
-      {{"--size=10", "--content-type=video", "--name", std::string(101, 'n')}, "name max 100 chars, got 101"},
-      {{"--content-type=video"}, "required flag(s) \"size\" not set"},
-  });
+  runCommandCases(
+      {
+          refused({"--size=0", "--content-type=video"}, "size is required (bytes)"),
+          refused({"--size=-3", "--content-type=video"}, "size is required (bytes)"),
+          refused({"--size=10", "--content-type="}, "content_type is required (image / video / music)"),
+          refused({"--size=10", "--content-type=video", "--name", std::string(101, 'n')},
+                  "name max 100 chars, got 101"),
+          refused({"--content-type=video"}, "required flag(s) \"size\" not set"),
+      },
+      {.prefix = {"file", "start", "upload"}});
 }
 
 TEST(FileStartUpload, HumanReadsEitherKeySpelling) {
@@ -97,12 +100,15 @@ TEST(FileTransferUpload, LocalChecks) {
   TempDir files;  // the files the cases name
   const std::string chunk = files.file("part", "x");
   const std::string missing = (files.path() / "nope").string();
-  runRefusals({"file", "transfer", "upload"}, {
-      {{"--upload-id=", "--file", chunk}, "upload_id is required"},
-      {{"--upload-id=u", "--file="}, "file path is required"},
-      {{"--upload-id=u", "--file", chunk, "--start-offset=-5"}, "start_offset must be ≥0, got -5"},
-      {{"--upload-id=u", "--file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-  });
+  runCommandCases(
+      {
+          refused({"--upload-id=", "--file", chunk}, "upload_id is required"),
+          refused({"--upload-id=u", "--file="}, "file path is required"),
+          refused({"--upload-id=u", "--file", chunk, "--start-offset=-5"}, "start_offset must be ≥0, got -5"),
+          refused({"--upload-id=u", "--file", missing},
+                  "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"),
+      },
+      {.prefix = {"file", "transfer", "upload"}});
 }
 
 TEST(FileTransferUpload, HumanMarksTheLastChunk) {
@@ -164,14 +170,17 @@ TEST(FileTemporarilyUpload, FileModeMultipartAndURLModeJSON) {
 }
 
 TEST(FileTemporarilyUpload, LocalChecksInOrder) {
-  runRefusals({"file", "temporarily", "upload"}, {
-      {{"--content-type=", "--upload-type=bogus"}, "content_type is required (image / music / video / playable)"},
-      {{"--content-type=video", "--upload-type=url", "--url=u"}, "unsupported upload_type \"url\""},
-      {{"--content-type=video", "--upload-type=URL"}, "url is required when upload_type=URL"},
-      {{"--content-type=video"}, "file path is required when upload_type=FILE"},
-      {{"--content-type=video", "--file=x", "--name", std::string(101, 'n')}, "name max 100 chars, got 101"},
-      {{"--file=x"}, "required flag(s) \"content-type\" not set"},
-  });
+  runCommandCases(
+      {
+          refused({"--content-type=", "--upload-type=bogus"},
+                  "content_type is required (image / music / video / playable)"),
+          refused({"--content-type=video", "--upload-type=url", "--url=u"}, "unsupported upload_type \"url\""),
+          refused({"--content-type=video", "--upload-type=URL"}, "url is required when upload_type=URL"),
+          refused({"--content-type=video"}, "file path is required when upload_type=FILE"),
+          refused({"--content-type=video", "--file=x", "--name", std::string(101, 'n')}, "name max 100 chars, got 101"),
+          refused({"--file=x"}, "required flag(s) \"content-type\" not set"),
+      },
+      {.prefix = {"file", "temporarily", "upload"}});
 }
 
 TEST(FileTemporarilyUpload, DryRunPrintsTheFlagsUncheckedAndSendsNothing) {

@@ -63,10 +63,12 @@ TEST(FileImageInfo, SendsTheIdsAndPrints) {
 }
 
 TEST(FileImageInfo, IdCountChecks) {
-  runRefusals({"file", "image", "info"}, {
-      {{"--image-ids=" + ids(101)}, "image_ids max 100, got 101"},
-      {{"--image-ids="}, "image_ids is required (1-100)"},
-  });
+  runCommandCases(
+      {
+          refused({"--image-ids=" + ids(101)}, "image_ids max 100, got 101"),
+          refused({"--image-ids="}, "image_ids is required (1-100)"),
+      },
+      {.prefix = {"file", "image", "info"}});
 }
 
 // ---- file image search -------------------------------------------------------------------
@@ -142,11 +144,13 @@ TEST(FileImageUpdate, PostsBodyAndConfirmsOnStderr) {
 }
 
 TEST(FileImageUpdate, Checks) {
-  runRefusals({"file", "image", "update"}, {
-      {{"--image-id=", "--file-name="}, "file_name is required"},
-      {{"--image-id=", "--file-name=n"}, "image_id is required"},
-      {{"--image-id=i", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"},
-  });
+  runCommandCases(
+      {
+          refused({"--image-id=", "--file-name="}, "file_name is required"),
+          refused({"--image-id=", "--file-name=n"}, "image_id is required"),
+          refused({"--image-id=i", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"),
+      },
+      {.prefix = {"file", "image", "update"}});
 }
 
 }  // namespace QZ_TU

@@ -84,18 +84,27 @@ TEST(FileImageUpload, LocalChecksFailBeforeAnyRequest) {
   TempDir files;  // the files the cases name
   const std::string missing = (files.path() / "missing.jpg").string();
   const std::string ok = files.file("ok.jpg", "x");
-  runRefusals(kUpload, {
-      {{"--upload-type=upload_by_url", "--image-url=u"},
-       "upload_type \"upload_by_url\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID"},
-      {{}, "image file path is required when upload_type=UPLOAD_BY_FILE"},
-      {{"--upload-type=UPLOAD_BY_URL"}, "image_url is required when upload_type=UPLOAD_BY_URL"},
-      {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
-      {{"--image-file", ok, "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"},
-      {{"--image-file", ok, "--file-name", [] { std::string s; for (int i = 0; i < 40; ++i) s += "名"; return s; }()},
-       "file_name max 100 chars, got 120"},
-      {{"--image-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--image-file", missing, "--image-signature=abc"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  });
+  runCommandCases(
+      {
+          refused({"--upload-type=upload_by_url", "--image-url=u"},
+                  "upload_type \"upload_by_url\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID"),
+          refused({}, "image file path is required when upload_type=UPLOAD_BY_FILE"),
+          refused({"--upload-type=UPLOAD_BY_URL"}, "image_url is required when upload_type=UPLOAD_BY_URL"),
+          refused({"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"),
+          refused({"--image-file", ok, "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"),
+          refused({"--image-file", ok, "--file-name",
+                   [] {
+                     std::string s;
+                     for (int i = 0; i < 40; ++i) s += "名";
+                     return s;
+                   }()},
+                  "file_name max 100 chars, got 120"),
+          refused({"--image-file", missing},
+                  "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"),
+          refused({"--image-file", missing, "--image-signature=abc"},
+                  "open " + missing + ": open " + missing + ": no such file or directory"),
+      },
+      {.prefix = kUpload});
 }
 
 TEST(FileImageUpload, HumanLayout) {

@@ -93,17 +93,21 @@ TEST(FileNameCheck, LocalChecks) {
   std::string many = "[";
   for (int i = 0; i < 21; ++i) many += std::string(i ? "," : "") + R"({"file_name":"f)" + std::to_string(i) + R"("})";
   many += "]";
-  runRefusals({"file", "name", "check"}, {
-      {{}, "either --files or --file-name is required"},
-      {{"--files=[]"}, "either --files or --file-name is required"},
-      {{"--files=null"}, "either --files or --file-name is required"},
-      {{"--file-name=a", R"(--files=[{"file_name":"b"}])"}, "--files and --file-name are mutually exclusive"},
-      {{"--files=" + many}, "files max 20, got 21"},
-      {{R"(--files=[{"file_name":"a"},{"file_type":"VIDEO"}])"}, "files[1].file_name is required"},
-      {{R"(--files=[{"file_name":"a","file_type":"video"}])"}, "files[0].file_type \"video\" invalid; want VIDEO / IMAGE"},
-      {{"--file-name=a", "--file-type=Image"}, "file_type \"Image\" invalid; want VIDEO / IMAGE"},
-      {{"--files=[{"}, "--files is not valid JSON: unexpected end of JSON input"},
-  });
+  runCommandCases(
+      {
+          refused({}, "either --files or --file-name is required"),
+          refused({"--files=[]"}, "either --files or --file-name is required"),
+          refused({"--files=null"}, "either --files or --file-name is required"),
+          refused({"--file-name=a", R"(--files=[{"file_name":"b"}])"},
+                  "--files and --file-name are mutually exclusive"),
+          refused({"--files=" + many}, "files max 20, got 21"),
+          refused({R"(--files=[{"file_name":"a"},{"file_type":"VIDEO"}])"}, "files[1].file_name is required"),
+          refused({R"(--files=[{"file_name":"a","file_type":"video"}])"},
+                  "files[0].file_type \"video\" invalid; want VIDEO / IMAGE"),
+          refused({"--file-name=a", "--file-type=Image"}, "file_type \"Image\" invalid; want VIDEO / IMAGE"),
+          refused({"--files=[{"}, "--files is not valid JSON: unexpected end of JSON input"),
+      },
+      {.prefix = {"file", "name", "check"}});
   // An object instead of a list: the decoder's own message follows, and it names the list's
   // type by no name of its own; only what the command says is checked here.
   ApiEnv env;

@@ -61,16 +61,22 @@ TEST(FileMusicUpload, JSONPathForFileIdAndListActionsAndPlatformError) {
 TEST(FileMusicUpload, LocalChecksFailBeforeAnyRequest) {
   TempDir files;  // the files the cases name
   const std::string missing = (files.path() / "gone.mp3").string();
-  runRefusals(kUpload, {
-      {{}, "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"},
-      {{"--upload-type=SOMETHING"}, "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"},
-      {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
-      // the file is never read on this path, so the missing file is not what fails
-      {{"--material-action=ADD_TO_LIKED", "--music-file", missing}, "material_id is required when material_action is set"},
-      {{"--music-file", missing, "--file-name", std::string(101, 'x')}, "file_name max 100 chars, got 101"},
-      {{"--music-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--music-file", missing, "--music-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  });
+  runCommandCases(
+      {
+          refused({}, "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"),
+          refused({"--upload-type=SOMETHING"},
+                  "music_file path is required when upload_type=UPLOAD_BY_FILE (or unset)"),
+          refused({"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"),
+          // the file is never read on this path, so the missing file is not what fails
+          refused({"--material-action=ADD_TO_LIKED", "--music-file", missing},
+                  "material_id is required when material_action is set"),
+          refused({"--music-file", missing, "--file-name", std::string(101, 'x')}, "file_name max 100 chars, got 101"),
+          refused({"--music-file", missing},
+                  "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"),
+          refused({"--music-file", missing, "--music-signature=s"},
+                  "open " + missing + ": open " + missing + ": no such file or directory"),
+      },
+      {.prefix = kUpload});
 }
 
 TEST(FileMusicUpload, HumanLayout) {

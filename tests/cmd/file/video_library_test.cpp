@@ -95,11 +95,13 @@ TEST(FileVideoSuggestCover, PosterNumberAndHuman) {
        .reply = Reply::ok(
            R"({"list":[{"id":"c1","url":"https://u/1","width":720,"height":1280},{"id":"c2","url":"https://u/2","width":1,"height":2}]})"),
        .reply_path = kPath});
-  runRefusals({"file", "video", "suggest-cover"}, {
-      {{"--video-id=v1", "--poster-number=11"}, "poster_number must be 1-10, got 11"},
-      {{"--video-id=v1", "--poster-number=-1"}, "poster_number must be 1-10, got -1"},
-      {{"--video-id="}, "video_id is required"},
-  });
+  runCommandCases(
+      {
+          refused({"--video-id=v1", "--poster-number=11"}, "poster_number must be 1-10, got 11"),
+          refused({"--video-id=v1", "--poster-number=-1"}, "poster_number must be 1-10, got -1"),
+          refused({"--video-id="}, "video_id is required"),
+      },
+      {.prefix = {"file", "video", "suggest-cover"}});
 }
 
 // ---- file video update -------------------------------------------------------------------
@@ -113,19 +115,24 @@ TEST(FileVideoUpdate, PostsBodyInRecordOrderAndConfirmsOnStderr) {
 }
 
 TEST(FileVideoUpdate, DryRunAfterChecks) {
-  runDryRunCases({
-      {{"file", "video", "update", "--video-id=v1", "--file-name=a&b"},
-       kBodyBanner,
-       "{\n  \"advertiser_id\": \"1234567890\",\n  \"video_id\": \"v1\",\n  \"file_name\": \"a\\u0026b\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"file", "video", "update", "--video-id=v1", "--file-name=a&b"},
+           .out =
+               "{\n  \"advertiser_id\": \"1234567890\",\n  \"video_id\": \"v1\",\n  \"file_name\": \"a\\u0026b\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
   std::string wide;
   for (int i = 0; i < 40; ++i) wide += "名";
-  runRefusals({"file", "video", "update", "--dry-run"}, {
-      {{"--video-id=", "--file-name="}, "video_id is required"},
-      {{"--video-id=v", "--file-name="}, "file_name is required (1-100 chars)"},
-      {{"--video-id=v", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"},
-      {{"--video-id=v", "--file-name", wide}, "file_name max 100 chars, got 120"},
-  });
+  runCommandCases(
+      {
+          refused({"--video-id=", "--file-name="}, "video_id is required"),
+          refused({"--video-id=v", "--file-name="}, "file_name is required (1-100 chars)"),
+          refused({"--video-id=v", "--file-name", std::string(101, 'n')}, "file_name max 100 chars, got 101"),
+          refused({"--video-id=v", "--file-name", wide}, "file_name max 100 chars, got 120"),
+      },
+      {.prefix = {"file", "video", "update", "--dry-run"}});
 }
 
 }  // namespace QZ_TU

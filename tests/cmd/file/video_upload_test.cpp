@@ -69,18 +69,24 @@ TEST(FileVideoUpload, JSONModesCarryTheirOwnKeyAndBooleansAndNeverOpenTheFile) {
 TEST(FileVideoUpload, LocalChecksFailBeforeAnyRequest) {
   TempDir files;  // the files the cases name
   const std::string missing = (files.path() / "gone.mp4").string();
-  runRefusals(kUpload, {
-      {{"--upload-type=UPLOAD_BY_VIDEO"},
-       "upload_type \"UPLOAD_BY_VIDEO\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID / UPLOAD_BY_VIDEO_ID"},
-      {{}, "video_file_path is required when upload_type=UPLOAD_BY_FILE"},
-      {{"--upload-type=UPLOAD_BY_URL"}, "video_url is required when upload_type=UPLOAD_BY_URL"},
-      {{"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"},
-      {{"--upload-type=UPLOAD_BY_VIDEO_ID", "--video-file=x.mp4"}, "video_id is required when upload_type=UPLOAD_BY_VIDEO_ID"},
-      {{"--video-id=v", "--upload-type=UPLOAD_BY_VIDEO_ID", "--file-name", std::string(101, 'x')},
-       "file_name max 100 chars, got 101"},
-      {{"--video-file", missing}, "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"},
-      {{"--video-file", missing, "--video-signature=s"}, "open " + missing + ": open " + missing + ": no such file or directory"},
-  });
+  runCommandCases(
+      {
+          refused({"--upload-type=UPLOAD_BY_VIDEO"},
+                  "upload_type \"UPLOAD_BY_VIDEO\" invalid; want UPLOAD_BY_FILE / UPLOAD_BY_URL / UPLOAD_BY_FILE_ID / "
+                  "UPLOAD_BY_VIDEO_ID"),
+          refused({}, "video_file_path is required when upload_type=UPLOAD_BY_FILE"),
+          refused({"--upload-type=UPLOAD_BY_URL"}, "video_url is required when upload_type=UPLOAD_BY_URL"),
+          refused({"--upload-type=UPLOAD_BY_FILE_ID"}, "file_id is required when upload_type=UPLOAD_BY_FILE_ID"),
+          refused({"--upload-type=UPLOAD_BY_VIDEO_ID", "--video-file=x.mp4"},
+                  "video_id is required when upload_type=UPLOAD_BY_VIDEO_ID"),
+          refused({"--video-id=v", "--upload-type=UPLOAD_BY_VIDEO_ID", "--file-name", std::string(101, 'x')},
+                  "file_name max 100 chars, got 101"),
+          refused({"--video-file", missing},
+                  "compute MD5 of " + missing + ": open " + missing + ": no such file or directory"),
+          refused({"--video-file", missing, "--video-signature=s"},
+                  "open " + missing + ": open " + missing + ": no such file or directory"),
+      },
+      {.prefix = kUpload});
 }
 
 // What each answer to an upload by video id prints, in human and JSON mode.

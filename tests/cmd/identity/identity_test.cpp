@@ -46,49 +46,51 @@ TEST(Identity, LocalChecksSendNothing) {
     for (const auto& [k, v] : music) args.push_back("--" + k + "=" + (k == empty ? "" : v));
     return args;
   };
-  const std::vector<Refusal> refusals = {
-      {{"identity", "list", "--identity-type=BC_AUTH_QZ"}, pairing},
-      {{"identity", "list", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing},
-      {{"identity", "list", "--identity-type=QZ_USER", "--keyword=k"},
-       "filtering.keyword only effective when identity_type is empty or CUSTOMIZED_USER"},
-      {{"identity", "info", "--identity-id=I", "--identity-type=BC_AUTH_QZ"}, pairing},
-      {{"identity", "info", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"},
-      {{"identity", "info", "--identity-id=I", "--identity-type="},
-       "identity_type is required (CUSTOMIZED_USER / AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type="}, "identity_type is required"},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER", "--keyword=k"},
-       "keyword is only allowed when identity_type=AUTH_CODE"},
-      {{"identity", "video", "info", "--identity-id=I", "--identity-type=QZ_USER"},
-       "either --item-id or --item-ids is required"},
-      {{"identity", "video", "info", "--identity-id=I", "--identity-type=", "--item-id=P"},
-       "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
-      {{"identity", "live", "get", "--identity-id=I", "--identity-type="},
-       "identity_type is required (QZ_USER / BC_AUTH_QZ)"},
-      {{"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"},
-       "identity_id is required (use 'qzcli identity list' to discover)"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type="},
-       "identity_type is required (QZ_USER or BC_AUTH_QZ)"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=AUTH_CODE"},
-       "identity_type \"AUTH_CODE\" invalid; want QZ_USER or BC_AUTH_QZ"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=qz_user"},
-       "identity_type \"qz_user\" invalid; want QZ_USER or BC_AUTH_QZ"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--count=101"}, pairing},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=101"},
-       "count must be 1-100, got 101"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=-1",
-        "--cursor=-1"},
-       "count must be 1-100, got -1"},
-      {{"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--cursor=-1"},
-       "cursor must be ≥0, got -1"},
-      {musicWithEmpty("item-id"), "item_id is required"},
-      {musicWithEmpty("identity-id"), "identity_id is required"},
-      {musicWithEmpty("identity-type"), "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"},
-      {musicWithEmpty("locations"), "locations is required (must match the locations used when creating the ad)"},
-      {musicWithEmpty("start-time"), "start_time is required (UTC, YYYY-MM-DD HH:MM:SS)"},
-      {musicWithEmpty("end-time"), "end_time is required (UTC, YYYY-MM-DD HH:MM:SS)"},
+  const std::vector<CommandCase> refusals = {
+      refused({"identity", "list", "--identity-type=BC_AUTH_QZ"}, pairing),
+      refused({"identity", "list", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing),
+      refused({"identity", "list", "--identity-type=QZ_USER", "--keyword=k"},
+              "filtering.keyword only effective when identity_type is empty or CUSTOMIZED_USER"),
+      refused({"identity", "info", "--identity-id=I", "--identity-type=BC_AUTH_QZ"}, pairing),
+      refused({"identity", "info", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"),
+      refused({"identity", "info", "--identity-id=I", "--identity-type="},
+              "identity_type is required (CUSTOMIZED_USER / AUTH_CODE / QZ_USER / BC_AUTH_QZ)"),
+      refused({"identity", "video", "list", "--identity-id=I", "--identity-type="}, "identity_type is required"),
+      refused({"identity", "video", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--keyword=k"}, pairing),
+      refused({"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER", "--keyword=k"},
+              "keyword is only allowed when identity_type=AUTH_CODE"),
+      refused({"identity", "video", "info", "--identity-id=I", "--identity-type=QZ_USER"},
+              "either --item-id or --item-ids is required"),
+      refused({"identity", "video", "info", "--identity-id=I", "--identity-type=", "--item-id=P"},
+              "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"),
+      refused({"identity", "live", "get", "--identity-id=I", "--identity-type="},
+              "identity_type is required (QZ_USER / BC_AUTH_QZ)"),
+      refused({"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"},
+              "identity_id is required (use 'qzcli identity list' to discover)"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type="},
+              "identity_type is required (QZ_USER or BC_AUTH_QZ)"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=AUTH_CODE"},
+              "identity_type \"AUTH_CODE\" invalid; want QZ_USER or BC_AUTH_QZ"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=qz_user"},
+              "identity_type \"qz_user\" invalid; want QZ_USER or BC_AUTH_QZ"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=BC_AUTH_QZ", "--count=101"},
+              pairing),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=101"},
+              "count must be 1-100, got 101"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--count=-1",
+               "--cursor=-1"},
+              "count must be 1-100, got -1"),
+      refused({"identity", "native-series", "list", "--identity-id=I", "--identity-type=QZ_USER", "--cursor=-1"},
+              "cursor must be ≥0, got -1"),
+      refused(musicWithEmpty("item-id"), "item_id is required"),
+      refused(musicWithEmpty("identity-id"), "identity_id is required"),
+      refused(musicWithEmpty("identity-type"), "identity_type is required (AUTH_CODE / QZ_USER / BC_AUTH_QZ)"),
+      refused(musicWithEmpty("locations"),
+              "locations is required (must match the locations used when creating the ad)"),
+      refused(musicWithEmpty("start-time"), "start_time is required (UTC, YYYY-MM-DD HH:MM:SS)"),
+      refused(musicWithEmpty("end-time"), "end_time is required (UTC, YYYY-MM-DD HH:MM:SS)"),
   };
-  runRefusals({}, refusals);
+  runCommandCases(refusals);
 }
 
 // Values the group passes on without judging them.
@@ -137,14 +139,17 @@ TEST(Identity, RequestsSentAsGiven) {
 
 TEST(Identity, AdvertiserChecks) {
   const std::string shortMsg = "advertiser_id is required";
-  runRefusals({}, {
-      {{"identity", "list"}, shortMsg},
-      {{"identity", "info", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg},
-      {{"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg},
-      {{"identity", "create", "--display-name=n", "--dry-run"}, kAdvertiserRequired},
-      {{"identity", "delete", "--identity-id=I", "--dry-run"}, kAdvertiserRequired},
-      {{"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"}, kAdvertiserRequired},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"identity", "list"}, shortMsg),
+          refused({"identity", "info", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg),
+          refused({"identity", "video", "list", "--identity-id=I", "--identity-type=QZ_USER"}, shortMsg),
+          refused({"identity", "create", "--display-name=n", "--dry-run"}, kAdvertiserRequired),
+          refused({"identity", "delete", "--identity-id=I", "--dry-run"}, kAdvertiserRequired),
+          refused({"identity", "native-series", "list", "--identity-id=", "--identity-type=QZ_USER"},
+                  kAdvertiserRequired),
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(IdentityCreate, DryRunSendAndHuman) {

@@ -122,7 +122,7 @@ TEST(Lead, AnswersThatDoNotFitFail) {
 }
 
 TEST(Lead, LeadSourceIsRequiredByTheCommandLibrary) {
-  runRefusals({"lead", "get"}, {{{}, "required flag(s) \"lead-source\" not set"}});
+  runCommandCases({refused({}, "required flag(s) \"lead-source\" not set")}, {.prefix = {"lead", "get"}});
 }
 
 }  // namespace QZ_TU

@@ -78,12 +78,14 @@ TEST(MmmApiReads, QueriesAndHumanLines) {
            .reply = Reply::ok(R"({})")},
       },
       {.prefix = {"mmm", "api"}, .suffix = {"--human"}, .env = kNoAdvertiser});
-  runRefusals({"mmm", "api"}, {
-      {{"check", "--mmm-request-id="}, "mmm_request_id is required"},
-      {{"download", "--mmm-request-id="}, "mmm_request_id is required"},
-      {{"history", "--from-date=", "--end-date=x"}, "from_date is required"},
-      {{"history", "--from-date=x", "--end-date="}, "end_date is required"},
-  });
+  runCommandCases(
+      {
+          refused({"check", "--mmm-request-id="}, "mmm_request_id is required"),
+          refused({"download", "--mmm-request-id="}, "mmm_request_id is required"),
+          refused({"history", "--from-date=", "--end-date=x"}, "from_date is required"),
+          refused({"history", "--from-date=x", "--end-date="}, "end_date is required"),
+      },
+      {.prefix = {"mmm", "api"}});
 }
 
 }  // namespace QZ_TU

@@ -17,67 +17,122 @@ const std::string kAdv = kTestAdvertiser;
 const std::string kAdvBody = R"({"advertiser_id":")" + kAdv + "\"";
 
 TEST(OfflineSets, RequestBodies) {
-  runRequestCases({
-      {{"offline", "create", "--name=Store"}, "POST", "/offline/create/", {}, kAdvBody + R"(,"name":"Store"})"},
-      {{"offline", "create", "--name=Store", "--description=POS", "--auto-tracking"}, "POST", "/offline/create/", {},
-       kAdvBody + R"(,"name":"Store","description":"POS","auto_tracking":true})"},
-      {{"offline", "create", "--name=Store", "--auto-tracking=false"}, "POST", "/offline/create/", {},
-       kAdvBody + R"(,"name":"Store","auto_tracking":false})"},
-      {{"offline", "update", "--event-set-id=5"}, "POST", "/offline/update/", {}, kAdvBody + R"(,"event_set_id":"5"})"},
-      {{"offline", "update", "--event-set-id=5", "--name=N", "--auto-tracking=false"}, "POST", "/offline/update/", {},
-       kAdvBody + R"(,"event_set_id":"5","name":"N","auto_tracking":false})"},
-      {{"offline", "update", "--event-set-id=5", "--auto-tracking"}, "POST", "/offline/update/", {},
-       kAdvBody + R"(,"event_set_id":"5","auto_tracking":true})"},
-      {{"offline", "delete", "--event-set-id=5"}, "POST", "/offline/delete/", {}, kAdvBody + R"(,"event_set_id":"5"})"},
-  }, {R"({"event_set_id":"5"})", "{\n  \"event_set_id\": \"5\"\n}\n"});
+  const std::string printed = "{\n  \"event_set_id\": \"5\"\n}\n";
+  runCommandCases(
+      {
+          {.args = {"offline", "create", "--name=Store"},
+           .sent = jsonPost("/offline/create/", kAdvBody + R"(,"name":"Store"})"),
+           .out = printed},
+          {.args = {"offline", "create", "--name=Store", "--description=POS", "--auto-tracking"},
+           .sent =
+               jsonPost("/offline/create/", kAdvBody + R"(,"name":"Store","description":"POS","auto_tracking":true})"),
+           .out = printed},
+          {.args = {"offline", "create", "--name=Store", "--auto-tracking=false"},
+           .sent = jsonPost("/offline/create/", kAdvBody + R"(,"name":"Store","auto_tracking":false})"),
+           .out = printed},
+          {.args = {"offline", "update", "--event-set-id=5"},
+           .sent = jsonPost("/offline/update/", kAdvBody + R"(,"event_set_id":"5"})"),
+           .out = printed},
+          {.args = {"offline", "update", "--event-set-id=5", "--name=N", "--auto-tracking=false"},
+           .sent = jsonPost("/offline/update/", kAdvBody + R"(,"event_set_id":"5","name":"N","auto_tracking":false})"),
+           .out = printed},
+          {.args = {"offline", "update", "--event-set-id=5", "--auto-tracking"},
+           .sent = jsonPost("/offline/update/", kAdvBody + R"(,"event_set_id":"5","auto_tracking":true})"),
+           .out = printed},
+          {.args = {"offline", "delete", "--event-set-id=5"},
+           .sent = jsonPost("/offline/delete/", kAdvBody + R"(,"event_set_id":"5"})"),
+           .out = printed},
+      },
+      {.reply = Reply::ok(R"({"event_set_id":"5"})")});
 }
 
 TEST(OfflineSets, DryRunsAreNotCheckedAndEscape) {
-  const std::vector<DryRunCase> cases = {
-      {{"offline", "create", "--name=A&B", "--auto-tracking"},
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"A\\u0026B\",\n  \"auto_tracking\": true\n}\n"},
-      {{"offline", "create", "--name="}, kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"\"\n}\n"},
-      {{"offline", "update", "--event-set-id="},
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"\"\n}\n"},
-      {{"offline", "delete", "--event-set-id=5"},
-       kBodyBanner, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"5\"\n}\n"},
+  const std::vector<CommandCase> cases = {
+      {.args = {"offline", "create", "--name=A&B", "--auto-tracking"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"A\\u0026B\",\n  \"auto_tracking\": true\n}\n",
+       .err = kBodyBanner},
+      {.args = {"offline", "create", "--name="},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"name\": \"\"\n}\n",
+       .err = kBodyBanner},
+      {.args = {"offline", "update", "--event-set-id="},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"\"\n}\n",
+       .err = kBodyBanner},
+      {.args = {"offline", "delete", "--event-set-id=5"},
+       .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"event_set_id\": \"5\"\n}\n",
+       .err = kBodyBanner},
   };
-  runDryRunCases(cases);
+  runCommandCases(cases, {.suffix = {"--dry-run"}});
 }
 
 TEST(OfflineSets, AnswersAndHumanLines) {
   const Reply ok = rawJSON(R"({"code":0,"message":"OK"})");
   auto data = [](const std::string& d) { return rawJSON(R"({"code":0,"message":"OK","data":)" + d + "}"); };
-  runAnswerCases({
-      {{"offline", "create", "--name=", "--human"}, ok, 1, "", "Error: name is required\n"},
-      {{"offline", "update", "--event-set-id="}, ok, 1, "", "Error: event_set_id is required\n"},
-      {{"offline", "delete", "--event-set-id="}, ok, 1, "", "Error: event_set_id is required\n"},
-      {{"offline", "create", "--name=S", "--human"}, data(R"({"event_set_id":"5"})"), 0, "5\n", "event set created\n"},
-      {{"offline", "create", "--name=S"}, ok, 1, "", "Error: decode response: unexpected end of JSON input\n"},
-      {{"offline", "update", "--event-set-id=5", "--human"},
-       data(R"({"event_set_id":"5","name":"S","auto_tracking":false,"update_time":"2025-01-02 03:04:05"})"), 0,
-       "5  S  auto_tracking=false  updated=2025-01-02 03:04:05\n", "event set updated\n"},
-      {{"offline", "update", "--event-set-id=5", "--human"}, data(R"({"event_set_id":"5"})"), 0,
-       "5    auto_tracking=n/a  updated=\n", "event set updated\n"},
-      {{"offline", "delete", "--event-set-id=5", "--human"}, data(R"({"event_set_id":"other"})"), 0, "5\n",
-       "event set deleted\n"},
-      {{"offline", "delete", "--event-set-id=5"}, ok, 1, "", "Error: decode response: unexpected end of JSON input\n"},
-      {{"offline", "get", "--human"},
-       data(R"({"event_set_list":[{"event_set_id":"1","name":"A","auto_tracking":true,"create_time":"c1","update_time":"u1"},
-                                  {"event_set_id":"2","name":"B"}]})"),
-       0, "1  A  auto_tracking=true  created=c1  updated=u1\n2  B  auto_tracking=n/a  created=  updated=\n", ""},
-      {{"offline", "get", "--human"}, data(R"({"event_set_list":[]})"), 0, "", "no event sets matched\n"},
-      {{"offline", "get"}, rawJSON(R"({"code":40001,"message":"bad","request_id":"r"})"), 1, "",
-       "Error: quazel api error: code=40001 message=\"bad\" request_id=r\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"offline", "create", "--name=", "--human"},
+           .status = 1,
+           .err = "Error: name is required\n",
+           .reply = ok},
+          {.args = {"offline", "update", "--event-set-id="},
+           .status = 1,
+           .err = "Error: event_set_id is required\n",
+           .reply = ok},
+          {.args = {"offline", "delete", "--event-set-id="},
+           .status = 1,
+           .err = "Error: event_set_id is required\n",
+           .reply = ok},
+          {.args = {"offline", "create", "--name=S", "--human"},
+           .out = "5\n",
+           .err = "event set created\n",
+           .reply = data(R"({"event_set_id":"5"})")},
+          {.args = {"offline", "create", "--name=S"},
+           .status = 1,
+           .err = "Error: decode response: unexpected end of JSON input\n",
+           .reply = ok},
+          {.args = {"offline", "update", "--event-set-id=5", "--human"},
+           .out = "5  S  auto_tracking=false  updated=2025-01-02 03:04:05\n",
+           .err = "event set updated\n",
+           .reply =
+               data(R"({"event_set_id":"5","name":"S","auto_tracking":false,"update_time":"2025-01-02 03:04:05"})")},
+          {.args = {"offline", "update", "--event-set-id=5", "--human"},
+           .out = "5    auto_tracking=n/a  updated=\n",
+           .err = "event set updated\n",
+           .reply = data(R"({"event_set_id":"5"})")},
+          {.args = {"offline", "delete", "--event-set-id=5", "--human"},
+           .out = "5\n",
+           .err = "event set deleted\n",
+           .reply = data(R"({"event_set_id":"other"})")},
+          {.args = {"offline", "delete", "--event-set-id=5"},
+           .status = 1,
+           .err = "Error: decode response: unexpected end of JSON input\n",
+           .reply = ok},
+          {.args = {"offline", "get", "--human"},
+           .out = "1  A  auto_tracking=true  created=c1  updated=u1\n2  B  auto_tracking=n/a  created=  updated=\n",
+           .reply = data(
+               R"({"event_set_list":[{"event_set_id":"1","name":"A","auto_tracking":true,"create_time":"c1","update_time":"u1"},
+                                  {"event_set_id":"2","name":"B"}]})")},
+          {.args = {"offline", "get", "--human"},
+           .err = "no event sets matched\n",
+           .reply = data(R"({"event_set_list":[]})")},
+          {.args = {"offline", "get"},
+           .status = 1,
+           .err = "Error: quazel api error: code=40001 message=\"bad\" request_id=r\n",
+           .reply = rawJSON(R"({"code":40001,"message":"bad","request_id":"r"})")},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(OfflineSets, GetQuery) {
-  runQueryTextCases({
-      {{"offline", "get"}, "/offline/get/", "advertiser_id=" + kAdv},
-      {{"offline", "get", "--event-set-ids=1,2", "--name=Store 1"}, "/offline/get/",
-       "advertiser_id=" + kAdv + "&event_set_ids=%5B%221%22%2C%222%22%5D&name=Store+1"},
-  }, {R"({"event_set_list":[]})", "{\n  \"event_set_list\": []\n}\n"});
+  const std::string printed = "{\n  \"event_set_list\": []\n}\n";
+  runCommandCases(
+      {
+          {.args = {"offline", "get"}, .sent = getQuery("/offline/get/", "advertiser_id=" + kAdv), .out = printed},
+          {.args = {"offline", "get", "--event-set-ids=1,2", "--name=Store 1"},
+           .sent = getQuery("/offline/get/",
+                            "advertiser_id=" + kAdv + "&event_set_ids=%5B%221%22%2C%222%22%5D&name=Store+1"),
+           .out = printed},
+      },
+      {.reply = Reply::ok(R"({"event_set_list":[]})")});
 }
 
 TEST(OfflineEvents, AnyAnswerIsASuccess) {

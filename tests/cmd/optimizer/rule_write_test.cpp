@@ -111,20 +111,23 @@ TEST(OptimizerRuleStatusUpdate, ChecksDryRunAndHuman) {
 }
 
 TEST(OptimizerRuleBatchBind, ModesAndChecks) {
-  runRefusals({"optimizer", "rule", "batch-bind", "--dry-run"}, {
-      {{"--rule-id=1", "--body={}"},
-       "cannot mix convenience flags (--rule-id/--dimension/--dimension-ids/--bind-type) with --body / "
-       "--body-from-file"},
-      {{}, "provide either convenience flags or --body / --body-from-file"},
-      {{"--rule-id=1", "--dimension=adgroup", "--dimension-ids=2", "--bind-type=BIND"},
-       "bind_info[0].dimension \"adgroup\" invalid; must be CAMPAIGN / ADGROUP / AD"},
-      {{"--rule-id=1", "--dimension=AD", "--dimension-ids=2,", "--bind-type=BIND"},
-       "bind_info[0].dimension_ids[1] is empty"},
-      {{"--body={\"bind_info\":[]}"}, "bind_info is required (at least 1 entry)"},
-      {{"--body={\"bind_info\":{}}"},
-       "decode body: json: cannot unmarshal object into Go struct field BatchBindRuleRequest.bind_info of type "
-       "[]BindInfo"},
-  });
+  runCommandCases(
+      {
+          refused({"--rule-id=1", "--body={}"},
+                  "cannot mix convenience flags (--rule-id/--dimension/--dimension-ids/--bind-type) with --body / "
+                  "--body-from-file"),
+          refused({}, "provide either convenience flags or --body / --body-from-file"),
+          refused({"--rule-id=1", "--dimension=adgroup", "--dimension-ids=2", "--bind-type=BIND"},
+                  "bind_info[0].dimension \"adgroup\" invalid; must be CAMPAIGN / ADGROUP / AD"),
+          refused({"--rule-id=1", "--dimension=AD", "--dimension-ids=2,", "--bind-type=BIND"},
+                  "bind_info[0].dimension_ids[1] is empty"),
+          refused({"--body={\"bind_info\":[]}"}, "bind_info is required (at least 1 entry)"),
+          refused(
+              {"--body={\"bind_info\":{}}"},
+              "decode body: json: cannot unmarshal object into Go struct field BatchBindRuleRequest.bind_info of type "
+              "[]BindInfo"),
+      },
+      {.prefix = {"optimizer", "rule", "batch-bind", "--dry-run"}});
 }
 
 TEST(OptimizerRuleBatchBind, BodyModeSendsTheRecordAndCounts) {

@@ -18,76 +18,103 @@ TEST(PageGet, FiltersReachTheQuery) {
   const std::string both = R"(["LEAD_GEN","STORE_FRONT"])";
   const std::vector<std::string> get = {"page", "get"};
   // Every key sent, decoded.
-  runRequestCases(
+  const std::string printed = "{\n  \"list\": []\n}\n";
+  runCommandCases(
       {
-          {with(get, {"--business-types=LEAD_GEN", "--business-types=STORE_FRONT"}), "GET", "/page/get/",
-           {{"advertiser_id", adv}, {"business_types", both}}},
-          {with(get, {"--business-types=LEAD_GEN,STORE_FRONT", "--business-type=SHOP_ADS_PDP"}), "GET", "/page/get/",
-           {{"advertiser_id", adv}, {"business_type", "SHOP_ADS_PDP"}, {"business_types", both}}},
-          {with(get, {"--update-end=2024-01-02 03:04:05", "--page=0", "--page-size=-5"}), "GET", "/page/get/",
-           {{"advertiser_id", adv}, {"update_time_range", R"({"end":"2024-01-02 03:04:05"})"}}},
-          {with(get, {"--update-start=2024-01-01 00:00:00", "--update-end=2024-01-02 00:00:00", "--page=2",
-                      "--page-size=50", "--status=PUBLISHED", "--title=A&B"}),
-           "GET",
-           "/page/get/",
-           {{"advertiser_id", adv},
-            {"page", "2"},
-            {"page_size", "50"},
-            {"status", "PUBLISHED"},
-            {"title", "A&B"},
-            {"update_time_range", R"({"start":"2024-01-01 00:00:00","end":"2024-01-02 00:00:00"})"}}},
+          {.args = with(get, {"--business-types=LEAD_GEN", "--business-types=STORE_FRONT"}),
+           .sent = getKeys("/page/get/", {{"advertiser_id", adv}, {"business_types", both}}),
+           .out = printed},
+          {.args = with(get, {"--business-types=LEAD_GEN,STORE_FRONT", "--business-type=SHOP_ADS_PDP"}),
+           .sent = getKeys("/page/get/",
+                           {{"advertiser_id", adv}, {"business_type", "SHOP_ADS_PDP"}, {"business_types", both}}),
+           .out = printed},
+          {.args = with(get, {"--update-end=2024-01-02 03:04:05", "--page=0", "--page-size=-5"}),
+           .sent = getKeys("/page/get/",
+                           {{"advertiser_id", adv}, {"update_time_range", R"({"end":"2024-01-02 03:04:05"})"}}),
+           .out = printed},
+          {.args = with(get, {"--update-start=2024-01-01 00:00:00", "--update-end=2024-01-02 00:00:00", "--page=2",
+                              "--page-size=50", "--status=PUBLISHED", "--title=A&B"}),
+           .sent = getKeys("/page/get/",
+                           {{"advertiser_id", adv},
+                            {"page", "2"},
+                            {"page_size", "50"},
+                            {"status", "PUBLISHED"},
+                            {"title", "A&B"},
+                            {"update_time_range", R"({"start":"2024-01-01 00:00:00","end":"2024-01-02 00:00:00"})"}}),
+           .out = printed},
       },
-      {R"({"list":[]})", "{\n  \"list\": []\n}\n"});
+      {.reply = Reply::ok(R"({"list":[]})")});
 }
 
 TEST(PageAndLibraryLists, HumanLayouts) {
   const std::string t30(30, 'a'), t31 = std::string(30, 'b') + "c";
   const std::string cut = std::string(29, 'b') + "…";
-  runOutputCases(
+  runCommandCases(
       {
-          {{"page", "get", "--human"},
-           R"({"list":[{"page_id":"P1","title":"Form","status":"PUBLISHED","template_id":"T1"},{"page_id":"P2","title":")" +
+          {.args = {"page", "get", "--human"},
+           .sent = getQuery("/page/get/", std::string("advertiser_id=") + kTestAdvertiser),
+           .out = "P1  Form                            PUBLISHED  template=T1  app=\nP2  " + t30 +
+                  "    template=  app=AP\nP3  " + cut + "  EDITED  template=  app=\n",
+           .err = "page 1/1 (total=3, page_size=10)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"page_id":"P1","title":"Form","status":"PUBLISHED","template_id":"T1"},{"page_id":"P2","title":")" +
                t30 + R"(","app_id":"AP"},{"page_id":"P3","title":")" + t31 +
-               R"(","status":"EDITED"}],"page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
-           "P1  Form                            PUBLISHED  template=T1  app=\nP2  " + t30 + "    template=  app=AP\nP3  " +
-               cut + "  EDITED  template=  app=\n",
-           "page 1/1 (total=3, page_size=10)\n"},
-          {{"page", "get", "--human"},
-           R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
-           "no pages match the filter\n"},
+               R"(","status":"EDITED"}],"page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})")},
+          {.args = {"page", "get", "--human"},
+           .sent = getQuery("/page/get/", std::string("advertiser_id=") + kTestAdvertiser),
+           .err = "no pages match the filter\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})")},
       },
-      "/page/get/", std::string("advertiser_id=") + kTestAdvertiser);
-  runOutputCases(
+      {.reply_path = "/page/get/"});
+  runCommandCases(
       {
-          {{"page", "library", "get", "--page=2", "--page-size=1", "--human"},
-           R"({"list":[{"library_id":"L1","library_name":")" + t31 +
+          {.args = {"page", "library", "get", "--page=2", "--page-size=1", "--human"},
+           .sent = getQuery("/page/library/get/", "page=2&page_size=1"),
+           .out = "L1  " + cut +
+                  "  advertiser=A  created=2024-01-01\nL2  Leads                           advertiser=  created=\n",
+           .err = "page 2/3 (total=3, page_size=1)\n",
+           .reply = Reply::ok(
+               R"({"list":[{"library_id":"L1","library_name":")" + t31 +
                R"(","advertiser_id":"A","create_time":"2024-01-01"},{"library_id":"L2","library_name":"Leads"}],
-          "page_info":{"page":2,"page_size":1,"total_number":3,"total_page":3}})",
-           "L1  " + cut + "  advertiser=A  created=2024-01-01\nL2  Leads                           advertiser=  created=\n",
-           "page 2/3 (total=3, page_size=1)\n"},
+          "page_info":{"page":2,"page_size":1,"total_number":3,"total_page":3}})")},
       },
-      "/page/library/get/", "page=2&page_size=1");
-  runOutputCases({{{"page", "library", "get", "--human"},
-                   R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
-                   "no form libraries accessible to this token\n"}},
-                 "/page/library/get/", "");
-  runOutputCases({{{"page", "library", "get", "--page=2", "--page-size=0"}, R"({"list":[]})", "{\n  \"list\": []\n}\n", ""}},
-                 "/page/library/get/", "page=2");
+      {.reply_path = "/page/library/get/"});
+  runCommandCases(
+      {{.args = {"page", "library", "get", "--human"},
+        .sent = getQuery("/page/library/get/", ""),
+        .err = "no form libraries accessible to this token\n",
+        .reply = Reply::ok(R"({"list":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})")}},
+      {.reply_path = "/page/library/get/"});
+  runCommandCases({{.args = {"page", "library", "get", "--page=2", "--page-size=0"},
+                    .sent = getQuery("/page/library/get/", "page=2"),
+                    .out = "{\n  \"list\": []\n}\n",
+                    .reply = Reply::ok(R"({"list":[]})")}},
+                  {.reply_path = "/page/library/get/"});
 }
 
 TEST(PageFieldGet, QueryAndBothOutputModes) {
   const std::vector<std::string> human = {"page", "field", "get", "--page-id=P", "--human"};
-  runOutputCases(
+  runCommandCases(
       {
-          {human,
-           R"({"fields":[{"key": "email"} ],"meta_data":{"page_id":"P","page_name":"Say \"hi\"","page_url":"U","create_time":"C"}})",
-           "page_id=P name=\"Say \\\"hi\\\"\" url=U created=C\n", "fields (raw JSON):\n[{\"key\": \"email\"} ]\n"},
-          {human, R"({"meta_data":{"page_id":"P"}})", "page_id=P name=\"\" url= created=\n", ""},
-          {human, R"({})", "", ""},
-          {{"page", "field", "get", "--page-id=P"}, R"({"fields":[1],"x":"<&>"})",
-           "{\n  \"fields\": [\n    1\n  ],\n  \"x\": \"<&>\"\n}\n", ""},
+          {.args = human,
+           .sent = getQuery("/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P"),
+           .out = "page_id=P name=\"Say \\\"hi\\\"\" url=U created=C\n",
+           .err = "fields (raw JSON):\n[{\"key\": \"email\"} ]\n",
+           .reply = Reply::ok(
+               R"({"fields":[{"key": "email"} ],"meta_data":{"page_id":"P","page_name":"Say \"hi\"","page_url":"U","create_time":"C"}})")},
+          {.args = human,
+           .sent = getQuery("/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P"),
+           .out = "page_id=P name=\"\" url= created=\n",
+           .reply = Reply::ok(R"({"meta_data":{"page_id":"P"}})")},
+          {.args = human,
+           .sent = getQuery("/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P"),
+           .reply = Reply::ok(R"({})")},
+          {.args = {"page", "field", "get", "--page-id=P"},
+           .sent = getQuery("/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P"),
+           .out = "{\n  \"fields\": [\n    1\n  ],\n  \"x\": \"<&>\"\n}\n",
+           .reply = Reply::ok(R"({"fields":[1],"x":"<&>"})")},
       },
-      "/page/field/get/", std::string("advertiser_id=") + kTestAdvertiser + "&page_id=P");
+      {.reply_path = "/page/field/get/"});
   // An empty page id passes the command library and is refused after the advertiser guard.
   runCommandCases(
       {

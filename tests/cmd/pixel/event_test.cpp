@@ -71,10 +71,10 @@ TEST(PixelEventWrite, DryRunsPrintTheRecordUnchecked) {
        .err = kBodyBanner},
       {.args = with(kDelete, {"--event-id=", "--dry-run"}), .out = adv + "  \"event_id\": \"\"\n}\n", .err = kBodyBanner},
   });
-  runRefusals({}, {
-      {with(kUpdate, {"--event-id=", "--event-name=n"}), "event_id is required"},
-      {with(kUpdate, {"--event-id=E", "--event-name="}), "event_name is required"},
-      {with(kDelete, {"--event-id="}), "event_id is required"},
+  runCommandCases({
+      refused(with(kUpdate, {"--event-id=", "--event-name=n"}), "event_id is required"),
+      refused(with(kUpdate, {"--event-id=E", "--event-name="}), "event_name is required"),
+      refused(with(kDelete, {"--event-id="}), "event_id is required"),
   });
 }
 

@@ -119,20 +119,31 @@ TEST(PlayableGet, Query) {
 TEST(PlayableGet, HumanLayout) {
   const std::string n31(31, 'a'), n30(30, 'b');
   const std::vector<std::string> get = {"playable", "get"};
-  runHumanCases({
-      {get,
-       R"({"list":[{"playable_id":"p1","playable_name":")" + n31 +
-           R"(","status":"AUDIT_SUCCESS","operation_status":"SAVED","playable_orientation":"BOTH","playable_url":"https://u"},{"playable_id":"p2","playable_name":")" +
-           n30 + R"("},{"playable_id":"p3","playable_name":"x"}],"page_info":{"page":1,"total":7,"total_pages":1}})",
-       "p1  " + std::string(29, 'a') + "…  status=AUDIT_SUCCESS  op=SAVED  orient=BOTH\n  url=https://u\n" + "p2  " + n30 +
-           "  status=  op=  orient=\n" + "p3  x" + std::string(29, ' ') + "  status=  op=  orient=\n",
-       "page 1  total=7  total_pages=1\n"},
-      {get,
-       R"({"list":[{"playable_id":"p1"}],"page_info":{"page":2,"total_number":40,"total":7,"total_page":4,"total_pages":1}})",
-       "p1  " + std::string(30, ' ') + "  status=  op=  orient=\n", "page 2  total=40  total_pages=4\n"},
-      {get, R"({"list":[{"playable_id":"p1"}]})", "p1  " + std::string(30, ' ') + "  status=  op=  orient=\n", ""},
-      {get, R"({"list":[],"page_info":{"page":1}})", "", "no playable creatives match the filter\n"},
-  });
+  runCommandCases(
+      {
+          {.args = get,
+           .out = "p1  " + std::string(29, 'a') + "…  status=AUDIT_SUCCESS  op=SAVED  orient=BOTH\n  url=https://u\n" +
+                  "p2  " + n30 + "  status=  op=  orient=\n" + "p3  x" + std::string(29, ' ') +
+                  "  status=  op=  orient=\n",
+           .err = "page 1  total=7  total_pages=1\n",
+           .reply = Reply::ok(
+               R"({"list":[{"playable_id":"p1","playable_name":")" + n31 +
+               R"(","status":"AUDIT_SUCCESS","operation_status":"SAVED","playable_orientation":"BOTH","playable_url":"https://u"},{"playable_id":"p2","playable_name":")" +
+               n30 +
+               R"("},{"playable_id":"p3","playable_name":"x"}],"page_info":{"page":1,"total":7,"total_pages":1}})")},
+          {.args = get,
+           .out = "p1  " + std::string(30, ' ') + "  status=  op=  orient=\n",
+           .err = "page 2  total=40  total_pages=4\n",
+           .reply = Reply::ok(
+               R"({"list":[{"playable_id":"p1"}],"page_info":{"page":2,"total_number":40,"total":7,"total_page":4,"total_pages":1}})")},
+          {.args = get,
+           .out = "p1  " + std::string(30, ' ') + "  status=  op=  orient=\n",
+           .reply = Reply::ok(R"({"list":[{"playable_id":"p1"}]})")},
+          {.args = get,
+           .err = "no playable creatives match the filter\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 // ---- playable delete ---------------------------------------------------------------------

@@ -43,36 +43,64 @@ TEST(InventoryFiltersGet, QueryAndHuman) {
 }
 
 TEST(InventoryFiltersUpdate, BodySent) {
-  runBodyCases({"quazel-inventory-filters", "update"}, "/quazel_inventory_filters/update/", {
-      {{"--cover-all-ad-objectives=false"}, "", "{" + kAdv + R"(,"cover_all_ad_objectives":false})"},
-      {{"--cover-all-ad-objectives"}, "", "{" + kAdv + R"(,"cover_all_ad_objectives":true})"},
-      // A tier alone is sent as given; pairing rules are the platform's.
-      {{"--cover-all-ad-objectives=true", "--brand-safety-type=STANDARD_INVENTORY"}, "",
-       "{" + kAdv + R"(,"cover_all_ad_objectives":true,"brand_safety_type":"STANDARD_INVENTORY"})"},
-      {{"--vertical-sensitivity-id=9", "--category-exclusion-ids=1,2", "--category-exclusion-ids=3",
-        "--brand-safety-type=LIMITED_INVENTORY", "--cover-all-ad-objectives=false"},
-       "", "{" + kAdv +
-           R"(,"cover_all_ad_objectives":false,"brand_safety_type":"LIMITED_INVENTORY","category_exclusion_ids":["1","2","3"],"vertical_sensitivity_id":"9"})"},
-  }, {R"({"cover_all_ad_objectives":true})", "{\n  \"cover_all_ad_objectives\": true\n}\n"});
+  const std::string printed = "{\n  \"cover_all_ad_objectives\": true\n}\n";
+  runCommandCases(
+      {
+          {.args = {"--cover-all-ad-objectives=false"},
+           .sent = Sent{.method = "POST",
+                        .path = "/quazel_inventory_filters/update/",
+                        .body = "{" + kAdv + R"(,"cover_all_ad_objectives":false})"},
+           .out = printed},
+          {.args = {"--cover-all-ad-objectives"},
+           .sent = Sent{.method = "POST",
+                        .path = "/quazel_inventory_filters/update/",
+                        .body = "{" + kAdv + R"(,"cover_all_ad_objectives":true})"},
+           .out = printed},
+          // A tier alone is sent as given; pairing rules are the platform's.
+          {.args = {"--cover-all-ad-objectives=true", "--brand-safety-type=STANDARD_INVENTORY"},
+           .sent = Sent{.method = "POST",
+                        .path = "/quazel_inventory_filters/update/",
+                        .body = "{" + kAdv +
+                                R"(,"cover_all_ad_objectives":true,"brand_safety_type":"STANDARD_INVENTORY"})"},
+           .out = printed},
+          {.args = {"--vertical-sensitivity-id=9", "--category-exclusion-ids=1,2", "--category-exclusion-ids=3",
+                    "--brand-safety-type=LIMITED_INVENTORY", "--cover-all-ad-objectives=false"},
+           .sent =
+               Sent{
+                   .method = "POST",
+                   .path = "/quazel_inventory_filters/update/",
+                   .body =
+                       "{" + kAdv +
+                       R"(,"cover_all_ad_objectives":false,"brand_safety_type":"LIMITED_INVENTORY","category_exclusion_ids":["1","2","3"],"vertical_sensitivity_id":"9"})"},
+           .out = printed},
+      },
+      {.prefix = {"quazel-inventory-filters", "update"},
+       .reply = Reply::ok(R"({"cover_all_ad_objectives":true})"),
+       .reply_path = "/quazel_inventory_filters/update/"});
 }
 
 TEST(InventoryFiltersUpdate, CoverageFlagIsRequired) {
-  runRefusals({"quazel-inventory-filters", "update"},
-              {{{"--brand-safety-type=STANDARD_INVENTORY"}, "required flag(s) \"cover-all-ad-objectives\" not set"}});
+  runCommandCases(
+      {refused({"--brand-safety-type=STANDARD_INVENTORY"}, "required flag(s) \"cover-all-ad-objectives\" not set")},
+      {.prefix = {"quazel-inventory-filters", "update"}});
 }
 
 TEST(InventoryFiltersUpdate, DryRun) {
   const std::string banner = "DRY RUN: not calling Quazel\n";
-  runDryRunCases({
-      {{"quazel-inventory-filters", "update", "--cover-all-ad-objectives=false"}, banner,
-       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"cover_all_ad_objectives\": false\n}\n"},
-      {{"quazel-inventory-filters", "update", "--cover-all-ad-objectives", "--brand-safety-type=A&B",
-        "--category-exclusion-ids=1", "--vertical-sensitivity-id=2"},
-       banner,
-       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
-           "\",\n  \"cover_all_ad_objectives\": true,\n  \"brand_safety_type\": \"A\\u0026B\",\n"
-           "  \"category_exclusion_ids\": [\n    \"1\"\n  ],\n  \"vertical_sensitivity_id\": \"2\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"quazel-inventory-filters", "update", "--cover-all-ad-objectives=false"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                  "\",\n  \"cover_all_ad_objectives\": false\n}\n",
+           .err = banner},
+          {.args = {"quazel-inventory-filters", "update", "--cover-all-ad-objectives", "--brand-safety-type=A&B",
+                    "--category-exclusion-ids=1", "--vertical-sensitivity-id=2"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                  "\",\n  \"cover_all_ad_objectives\": true,\n  \"brand_safety_type\": \"A\\u0026B\",\n"
+                  "  \"category_exclusion_ids\": [\n    \"1\"\n  ],\n  \"vertical_sensitivity_id\": \"2\"\n}\n",
+           .err = banner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(InventoryFiltersUpdate, AnswersAndHuman) {

@@ -85,21 +85,20 @@ TEST(QzUser, DryRunsMaskSecretsAndResolveNothing) {
 }
 
 TEST(QzUser, ChecksInOrderSendNothing) {
-  runRefusals(
-      {}, {
-              {with(kToken, {"--grant-type="}), "grant_type is required (authorization_code)"},
-              {with(kToken, {"--client-id=", "--client-secret="}), "client_id is required"},
-              {with(kToken, {"--client-secret="}), "client_secret is required"},
-              {with(kToken, {"--auth-code="}), "auth_code is required"},
-              {with(kToken, {"--redirect-uri="}), "redirect_uri is required"},
-              {with(kRefresh, {"--grant-type="}), "grant_type is required (refresh_token)"},
-              {with(kRefresh, {"--refresh-token="}), "refresh_token is required"},
-              {with(kRevoke, {"--access-token="}), "access_token is required (the Quazel user OAuth token to revoke)"},
-              {with(kInfo, {"--qz-access-token="}),
-               "access_token is required (Quazel user OAuth token, not Marketing API token)"},
-              {with(kInfo, {"--app-id=", "--qz-access-token="}), "app_id is required"},
-              {{"qz-user", "token-info", "--app-id=a"}, "required flag(s) \"qz-access-token\" not set"},
-          });
+  runCommandCases({
+      refused(with(kToken, {"--grant-type="}), "grant_type is required (authorization_code)"),
+      refused(with(kToken, {"--client-id=", "--client-secret="}), "client_id is required"),
+      refused(with(kToken, {"--client-secret="}), "client_secret is required"),
+      refused(with(kToken, {"--auth-code="}), "auth_code is required"),
+      refused(with(kToken, {"--redirect-uri="}), "redirect_uri is required"),
+      refused(with(kRefresh, {"--grant-type="}), "grant_type is required (refresh_token)"),
+      refused(with(kRefresh, {"--refresh-token="}), "refresh_token is required"),
+      refused(with(kRevoke, {"--access-token="}), "access_token is required (the Quazel user OAuth token to revoke)"),
+      refused(with(kInfo, {"--qz-access-token="}),
+              "access_token is required (Quazel user OAuth token, not Marketing API token)"),
+      refused(with(kInfo, {"--app-id=", "--qz-access-token="}), "app_id is required"),
+      refused({"qz-user", "token-info", "--app-id=a"}, "required flag(s) \"qz-access-token\" not set"),
+  });
 }
 
 TEST(QzUser, HumanLayouts) {
@@ -109,14 +108,20 @@ TEST(QzUser, HumanLayouts) {
   const std::string issuedOut =
       "access_token=act.full-token\ntoken_type=Bearer\nscope=user.info.basic\nexpires_in=86400\n"
       "refresh_token=rft.full\nrefresh_token_expires_in=31536000\nopen_id=oid\n";
-  runHumanCases({
-      {kToken, issued, issuedOut, ""},
-      {kRefresh, issued, issuedOut, ""},
-      {kToken, R"({"access_token":"a"})",
-       "access_token=a\ntoken_type=\nscope=\nexpires_in=0\nrefresh_token=\nrefresh_token_expires_in=0\nopen_id=\n", ""},
-      {kRevoke, "{}", "revoked: ok\n", ""},
-      {kInfo, R"({"app_id":"app","creator_id":"cr","scope":"s"})", "app_id=app\ncreator_id=cr\nscope=s\n", ""},
-  });
+  runCommandCases(
+      {
+          {.args = kToken, .out = issuedOut, .reply = Reply::ok(issued)},
+          {.args = kRefresh, .out = issuedOut, .reply = Reply::ok(issued)},
+          {.args = kToken,
+           .out = "access_token=a\ntoken_type=\nscope=\nexpires_in=0\nrefresh_token=\nrefresh_token_expires_in=0\nopen_"
+                  "id=\n",
+           .reply = Reply::ok(R"({"access_token":"a"})")},
+          {.args = kRevoke, .out = "revoked: ok\n", .reply = Reply::ok("{}")},
+          {.args = kInfo,
+           .out = "app_id=app\ncreator_id=cr\nscope=s\n",
+           .reply = Reply::ok(R"({"app_id":"app","creator_id":"cr","scope":"s"})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 // A token issued from a single-use code must reach the caller even when the answer does not
@@ -130,14 +135,19 @@ TEST(QzUser, IssuedTokenIsNeverLostInJSONMode) {
   };
   const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
   const std::string noDataErr = "Error: decode response: unexpected end of JSON input\n";
-  runAnswerCases({
-      {kToken, odd, 0, printed, ""},
-      {with(kToken, {"--human"}), odd, 1, "", undecodable("OAuth2TokenResponse")},
-      {kRefresh, odd, 0, printed, ""},
-      {with(kRefresh, {"--human"}), odd, 1, "", undecodable("OAuth2RefreshTokenResponse")},
-      {kToken, noData, 1, "", noDataErr},
-      {kRevoke, noData, 1, "", noDataErr},
-  });
+  runCommandCases(
+      {
+          {.args = kToken, .out = printed, .reply = odd},
+          {.args = with(kToken, {"--human"}), .status = 1, .err = undecodable("OAuth2TokenResponse"), .reply = odd},
+          {.args = kRefresh, .out = printed, .reply = odd},
+          {.args = with(kRefresh, {"--human"}),
+           .status = 1,
+           .err = undecodable("OAuth2RefreshTokenResponse"),
+           .reply = odd},
+          {.args = kToken, .status = 1, .err = noDataErr, .reply = noData},
+          {.args = kRevoke, .status = 1, .err = noDataErr, .reply = noData},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(QzUser, PlatformErrorAndBrokenCredentials) {

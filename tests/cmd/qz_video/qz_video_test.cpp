@@ -41,14 +41,17 @@ TEST(QzVideoInfo, HumanLayoutWithAndWithoutVideo) {
       "identity_id:  ID-9  (AUTH_CODE)\n"
       "quazel_name:  brand\n"
       "auth window:  2025-01-01 00:00:00 → 2025-02-01 00:00:00\n";
-  runHumanCases({
-      {{"qz-video", "info", "--auth-code=x"}, kInfoData, head + "video:        720x1280  15.2s  v09\n", ""},
-      {{"qz-video", "info", "--auth-code=x"},
-       R"({"item_info":{"item_id":"5","item_type":"CAROUSEL"},
-      "video_info":{"width":1,"video_id":null}})",
-       "item_id:      5\nitem_type:    CAROUSEL\nidentity_id:    ()\nquazel_name:  \nauth window:   → \n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = {"qz-video", "info", "--auth-code=x"},
+           .out = head + "video:        720x1280  15.2s  v09\n",
+           .reply = Reply::ok(kInfoData)},
+          {.args = {"qz-video", "info", "--auth-code=x"},
+           .out = "item_id:      5\nitem_type:    CAROUSEL\nidentity_id:    ()\nquazel_name:  \nauth window:   → \n",
+           .reply = Reply::ok(R"({"item_info":{"item_id":"5","item_type":"CAROUSEL"},
+      "video_info":{"width":1,"video_id":null}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(QzVideo, AdvertiserChecks) {
@@ -111,22 +114,23 @@ TEST(QzVideoList, QueryFromFlags) {
 
 TEST(QzVideoList, HumanLayout) {
   const std::string text61(61, 't');
-  runHumanCases({
-      {{"qz-video", "list"},
-       R"({"list":[
+  runCommandCases(
+      {
+          {.args = {"qz-video", "list"},
+           .out = "1  VIDEO     AUTHORIZED          identity=I1  " + std::string(59, 't') + "…\n" +
+                  "2  CAROUSEL_X                      identity=  short\n",
+           .err = "page 1/1 (total=2, page_size=20)\n",
+           .reply = Reply::ok(R"({"list":[
       {"item_info":{"item_id":"1","item_type":"VIDEO","text":")" +
-           text61 + R"("},
+                              text61 + R"("},
        "auth_info":{"ad_auth_status":"AUTHORIZED"},"user_info":{"identity_id":"I1"}},
       {"item_info":{"item_id":"2","item_type":"CAROUSEL_X","text":"short"},"auth_info":{}}],
-      "page_info":{"page":1,"page_size":20,"total_number":2,"total_page":1}})",
-       "1  VIDEO     AUTHORIZED          identity=I1  " + std::string(59, 't') + "…\n" +
-           "2  CAROUSEL_X                      identity=  short\n",
-       "page 1/1 (total=2, page_size=20)\n"},
-      {{"qz-video", "list"},
-       R"({"list":[],"page_info":{"page":1}})",
-       "",
-       "no authorized Flarix Ads posts (run `qzcli qz-video authorize` to add one)\n"},
-  });
+      "page_info":{"page":1,"page_size":20,"total_number":2,"total_page":1}})")},
+          {.args = {"qz-video", "list"},
+           .err = "no authorized Flarix Ads posts (run `qzcli qz-video authorize` to add one)\n",
+           .reply = Reply::ok(R"({"list":[],"page_info":{"page":1}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(QzVideoUnbind, SendsBodyAndConfirms) {

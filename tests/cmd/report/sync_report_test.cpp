@@ -57,12 +57,12 @@ TEST(ReportSyncGets, QueriesFromFlags) {
 }
 
 TEST(ReportSyncGets, LocalChecks) {
-  runRefusals({}, {
-      {{"report", "ad-benchmark", "get", "--dimensions=LOCATION"},
-       "filtering is required (one and only one of ad_ids / adgroup_ids / campaign_ids)"},
-      {{"report", "ad-benchmark", "get", "--dimensions=", "--ad-ids=1"},
-       "dimensions is required (1-4 of LOCATION / AD_CATEGORY / EXTERNAL_ACTION / PLACEMENT)"},
-      {{"report", "video-performance", "get"}, "filtering is required (per report_type, see Quazel docs)"},
+  runCommandCases({
+      refused({"report", "ad-benchmark", "get", "--dimensions=LOCATION"},
+              "filtering is required (one and only one of ad_ids / adgroup_ids / campaign_ids)"),
+      refused({"report", "ad-benchmark", "get", "--dimensions=", "--ad-ids=1"},
+              "dimensions is required (1-4 of LOCATION / AD_CATEGORY / EXTERNAL_ACTION / PLACEMENT)"),
+      refused({"report", "video-performance", "get"}, "filtering is required (per report_type, see Quazel docs)"),
   });
 }
 

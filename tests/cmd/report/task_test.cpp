@@ -48,23 +48,25 @@ TEST(ReportTaskCreate, BodyFromFlags) {
 }
 
 TEST(ReportTaskCreate, LocalChecksInOrder) {
-  runRefusals({}, {
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--advertiser-ids=1,2,3,4,5,6"},
-       "advertiser_ids max is 5, got 6"},
-      {{"report", "task", "create", "--report-type=", "--dimensions=ad_id"},
-       "report_type is required (BASIC / AUDIENCE / PLAYABLE_MATERIAL / CATALOG)"},
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions="}, "dimensions is required"},
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--dry-run"},
-       "data_level is required when report_type is BASIC / AUDIENCE / CATALOG"},
-      {{"report", "task", "create", "--report-type=basic", "--dimensions=ad_id"},
-       "start_date and end_date are required unless query_lifetime=true"},
-      {with(kCreate, {"--query-lifetime=false", "--start-date=2025-01-01"}),
-       "start_date and end_date are required unless query_lifetime=true"},
+  runCommandCases({
+      refused({"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--advertiser-ids=1,2,3,4,5,6"},
+              "advertiser_ids max is 5, got 6"),
+      refused({"report", "task", "create", "--report-type=", "--dimensions=ad_id"},
+              "report_type is required (BASIC / AUDIENCE / PLAYABLE_MATERIAL / CATALOG)"),
+      refused({"report", "task", "create", "--report-type=BASIC", "--dimensions="}, "dimensions is required"),
+      refused({"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id", "--dry-run"},
+              "data_level is required when report_type is BASIC / AUDIENCE / CATALOG"),
+      refused({"report", "task", "create", "--report-type=basic", "--dimensions=ad_id"},
+              "start_date and end_date are required unless query_lifetime=true"),
+      refused(with(kCreate, {"--query-lifetime=false", "--start-date=2025-01-01"}),
+              "start_date and end_date are required unless query_lifetime=true"),
   });
-  runRefusals({}, {
-      {{"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id"},
-       "advertiser_id or advertiser_ids is required"},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"report", "task", "create", "--report-type=BASIC", "--dimensions=ad_id"},
+                  "advertiser_id or advertiser_ids is required"),
+      },
+      {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(ReportTaskCreate, DryRunAndHuman) {
@@ -119,14 +121,18 @@ TEST(ReportTaskCheckAndCancel, RequestsAndOutputs) {
 }
 
 TEST(ReportTaskCheckAndCancel, GuardsAndEmptyTaskID) {
-  runRefusals({"report", "task"}, {
-      {{"check", "--task-id=T"}, "advertiser_id is required"},
-      {{"cancel", "--task-id=T", "--dry-run"}, kAdvertiserRequired},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
-  runRefusals({"report", "task"}, {
-      {{"check", "--task-id="}, "task_id is required"},
-      {{"cancel", "--task-id=", "--dry-run"}, "task_id is required"},
-  });
+  runCommandCases(
+      {
+          refused({"check", "--task-id=T"}, "advertiser_id is required"),
+          refused({"cancel", "--task-id=T", "--dry-run"}, kAdvertiserRequired),
+      },
+      {.prefix = {"report", "task"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"check", "--task-id="}, "task_id is required"),
+          refused({"cancel", "--task-id=", "--dry-run"}, "task_id is required"),
+      },
+      {.prefix = {"report", "task"}});
   ApiEnv env;
   auto r = env.run({"report", "task", "cancel", "--task-id=T<1", "--dry-run"});
   EXPECT_EQ(r.status, 0);

@@ -50,19 +50,19 @@ TEST(RfInventoryEstimate, QueryFromFlags) {
 }
 
 TEST(RfCommands, LocalChecks) {
-  runRefusals({}, {
-      {estimate({}), "audience_info.location_ids is required"},
-      {estimate({"--audience-info=null"}), "audience_info.location_ids is required"},
-      {estimate({"--audience-info=[1]"}),
-       "--audience-info is not valid JSON: json: cannot unmarshal array into Go value of type AudienceInfo"},
-      {estimate({"--audience-info", R"({"device_price_ranges":["x"]})"}),
-       "--audience-info is not valid JSON: json: cannot unmarshal string into Go struct field "
-       "AudienceInfo.device_price_ranges of type int"},
-      {estimate({"--location-ids=1", "--frequency=0"}), "frequency is required"},
-      {estimate({"--location-ids=1", "--schedule-end-time="}), "schedule_end_time is required"},
-      {{"rf", "contract", "query", "--included-date="}, "included_date is required"},
-      {{"rf", "delivery", "timezone", "--region-codes="}, "region_codes is required"},
-      {{"rf", "order", "cancel", "--adgroup-ids="}, "adgroup_ids is required"},
+  runCommandCases({
+      refused(estimate({}), "audience_info.location_ids is required"),
+      refused(estimate({"--audience-info=null"}), "audience_info.location_ids is required"),
+      refused(estimate({"--audience-info=[1]"}),
+              "--audience-info is not valid JSON: json: cannot unmarshal array into Go value of type AudienceInfo"),
+      refused(estimate({"--audience-info", R"({"device_price_ranges":["x"]})"}),
+              "--audience-info is not valid JSON: json: cannot unmarshal string into Go struct field "
+              "AudienceInfo.device_price_ranges of type int"),
+      refused(estimate({"--location-ids=1", "--frequency=0"}), "frequency is required"),
+      refused(estimate({"--location-ids=1", "--schedule-end-time="}), "schedule_end_time is required"),
+      refused({"rf", "contract", "query", "--included-date="}, "included_date is required"),
+      refused({"rf", "delivery", "timezone", "--region-codes="}, "region_codes is required"),
+      refused({"rf", "order", "cancel", "--adgroup-ids="}, "adgroup_ids is required"),
   });
 }
 
@@ -103,10 +103,13 @@ TEST(RfCommands, RequestsAndHumanLayouts) {
 }
 
 TEST(RfOrderCancel, DryRunBeforeTheIDCheck) {
-  runDryRunCases({
-      {{"rf", "order", "cancel", "--adgroup-ids="}, kBodyBanner,
-       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"adgroup_ids\": []\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"rf", "order", "cancel", "--adgroup-ids="},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser + "\",\n  \"adgroup_ids\": []\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 }  // namespace QZ_TU

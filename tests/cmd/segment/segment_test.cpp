@@ -15,21 +15,41 @@ using namespace qz::test;
 const std::string kAdv = std::string(R"("advertiser_id":")") + kTestAdvertiser + "\"";
 
 TEST(SegmentAudience, BodySent) {
-  runBodyCases({"segment", "audience"}, "/segment/audience/", {
-      {{}, "", "{" + kAdv + "}"},
-      // The pairing of the action with a name or an id is left to the platform.
-      {{"--action=delete"}, "", "{" + kAdv + R"(,"action":"delete"})"},
-      {{"--delete-audience-id=55", "--action=delete"}, "", "{" + kAdv + R"(,"action":"delete","delete_audience_id":"55"})"},
-      {{"--custom-audience-name=A <&> B"}, "", "{" + kAdv + R"(,"custom_audience_name":"A \u003c\u0026\u003e B"})"},
-  }, {R"({"audience_id":"77"})", "{\n  \"audience_id\": \"77\"\n}\n"});
+  const std::string printed = "{\n  \"audience_id\": \"77\"\n}\n";
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = Sent{.method = "POST", .path = "/segment/audience/", .body = "{" + kAdv + "}"},
+           .out = printed},
+          // The pairing of the action with a name or an id is left to the platform.
+          {.args = {"--action=delete"},
+           .sent = Sent{.method = "POST", .path = "/segment/audience/", .body = "{" + kAdv + R"(,"action":"delete"})"},
+           .out = printed},
+          {.args = {"--delete-audience-id=55", "--action=delete"},
+           .sent = Sent{.method = "POST",
+                        .path = "/segment/audience/",
+                        .body = "{" + kAdv + R"(,"action":"delete","delete_audience_id":"55"})"},
+           .out = printed},
+          {.args = {"--custom-audience-name=A <&> B"},
+           .sent = Sent{.method = "POST",
+                        .path = "/segment/audience/",
+                        .body = "{" + kAdv + R"(,"custom_audience_name":"A \u003c\u0026\u003e B"})"},
+           .out = printed},
+      },
+      {.prefix = {"segment", "audience"},
+       .reply = Reply::ok(R"({"audience_id":"77"})"),
+       .reply_path = "/segment/audience/"});
 }
 
 TEST(SegmentAudience, DryRunPrintsTheRequestAsIs) {
-  runDryRunCases({
-      {{"segment", "audience", "--custom-audience-name=A&B", "--action=create"}, kBodyBanner,
-       std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
-           "\",\n  \"action\": \"create\",\n  \"custom_audience_name\": \"A&B\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"segment", "audience", "--custom-audience-name=A&B", "--action=create"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                  "\",\n  \"action\": \"create\",\n  \"custom_audience_name\": \"A&B\"\n}\n",
+           .err = kBodyBanner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(SegmentAudience, HumanAndDecode) {
@@ -59,23 +79,34 @@ std::string sorted(const std::string& action) {
 }
 
 TEST(SegmentMapping, BodyMergeAndChecks) {
-  runBodyCases({"segment", "mapping"}, "/segment/mapping/", {
-      {{std::string("--body=") + kMapping, "--action=delete"}, "", sorted("delete")},
-      {{std::string("--body=") + kMapping}, "", sorted("add")},
-      // No action anywhere: none is sent; --advertiser-id is not merged.
-      {{R"(--body={"advertiser_ids":["1"],"id_schema":["A","B"],"batch_data":[[{"id":"x"}]]})",
-        "--advertiser-id=555"},
-       "",
-       R"({"advertiser_ids":["1"],"batch_data":[[{"id":"x"}]],"id_schema":["A","B"]})"},
-      {{}, "missing required fields: [advertiser_ids id_schema batch_data]"},
-      {{R"(--body={"id_schema":["A"],"batch_data":[[{"id":"x"}]]})", "--advertiser-id=555"},
-       "missing required fields: [advertiser_ids]"},
-      {{R"(--body={"advertiser_ids":["1"],"id_schema":["A"],"batch_data":[]})"}, "missing required fields: [batch_data]"},
-      {{R"(--body={"advertiser_ids":null,"id_schema":"","batch_data":{}})"},
-       "missing required fields: [advertiser_ids id_schema batch_data]"},
-      {{"--body=[1]"}, "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"},
-      {{"--body={}", "--body-from-file=/nonexistent"}, "--body and --body-from-file are mutually exclusive"},
-  });
+  runCommandCases(
+      {
+          {.args = {std::string("--body=") + kMapping, "--action=delete"},
+           .sent = Sent{.method = "POST", .path = "/segment/mapping/", .body = sorted("delete")},
+           .out = "{}\n"},
+          {.args = {std::string("--body=") + kMapping},
+           .sent = Sent{.method = "POST", .path = "/segment/mapping/", .body = sorted("add")},
+           .out = "{}\n"},
+          // No action anywhere: none is sent; --advertiser-id is not merged.
+          {.args = {R"(--body={"advertiser_ids":["1"],"id_schema":["A","B"],"batch_data":[[{"id":"x"}]]})",
+                    "--advertiser-id=555"},
+           .sent = Sent{.method = "POST",
+                        .path = "/segment/mapping/",
+                        .body = R"({"advertiser_ids":["1"],"batch_data":[[{"id":"x"}]],"id_schema":["A","B"]})"},
+           .out = "{}\n"},
+          refused({}, "missing required fields: [advertiser_ids id_schema batch_data]"),
+          refused({R"(--body={"id_schema":["A"],"batch_data":[[{"id":"x"}]]})", "--advertiser-id=555"},
+                  "missing required fields: [advertiser_ids]"),
+          refused({R"(--body={"advertiser_ids":["1"],"id_schema":["A"],"batch_data":[]})"},
+                  "missing required fields: [batch_data]"),
+          refused({R"(--body={"advertiser_ids":null,"id_schema":"","batch_data":{}})"},
+                  "missing required fields: [advertiser_ids id_schema batch_data]"),
+          refused(
+              {"--body=[1]"},
+              "body is not a JSON object: json: cannot unmarshal array into Go value of type map[string]interface {}"),
+          refused({"--body={}", "--body-from-file=/nonexistent"}, "--body and --body-from-file are mutually exclusive"),
+      },
+      {.prefix = {"segment", "mapping"}, .reply_path = "/segment/mapping/"});
 }
 
 TEST(SegmentMapping, DryRunFromStdinAndFile) {

@@ -11,7 +11,8 @@ namespace QZ_TU {
 using namespace qz::test;
 
 // Every request case gets this answer and prints its data.
-const RequestRun kAnswer{R"({"x":1})", "{\n  \"x\": 1\n}\n"};
+const Reply kAnswer = Reply::ok(R"({"x":1})");
+const std::string kAnswerOut = "{\n  \"x\": 1\n}\n";
 
 const std::string kAdv = kTestAdvertiser;
 const std::vector<std::string> kProduct = {"showcase", "product-get", "--identity-id=I1", "--identity-type=QZ_USER"};
@@ -23,85 +24,101 @@ std::vector<std::string> product(std::vector<std::string> extra) {
 }
 
 TEST(Showcase, Requests) {
-  runRequestCases({
-      {{"showcase", "identity-get"}, "GET", "/showcase/identity/get/", {{"advertiser_id", kAdv}}, ""},
-      {product({"--region-codes=ID,US"}),
-       "GET",
-       "/showcase/product/get/",
-       {{"advertiser_id", kAdv}, {"identity_id", "I1"}, {"identity_type", "QZ_USER"}, {"region_codes", R"(["ID","US"])"}},
-       ""},
-      // BC_AUTH_QZ without its Business Center is left to the platform; eleven SPU ids all go.
-      {{"showcase", "product-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ", "--region-codes=US",
-        "--item-group-ids=1,2,3,4,5,6,7,8,9,10,11", "--page=2", "--page-size=50"},
-       "GET",
-       "/showcase/product/get/",
-       {{"advertiser_id", kAdv},
-        {"identity_id", "I1"},
-        {"identity_type", "BC_AUTH_QZ"},
-        {"region_codes", R"(["US"])"},
-        {"filtering", R"({"item_group_ids":["1","2","3","4","5","6","7","8","9","10","11"]})"},
-        {"page", "2"},
-        {"page_size", "50"}},
-       ""},
-      {product({"--region-codes=US", "--identity-authorized-bc-id=BC", "--page=0"}),
-       "GET",
-       "/showcase/product/get/",
-       {{"advertiser_id", kAdv},
-        {"identity_id", "I1"},
-        {"identity_type", "QZ_USER"},
-        {"identity_authorized_bc_id", "BC"},
-        {"region_codes", R"(["US"])"}},
-       ""},
-      {{"showcase", "region-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ", "--identity-authorized-bc-id=BC"},
-       "GET",
-       "/showcase/region/get/",
-       {{"advertiser_id", kAdv}, {"identity_id", "I1"}, {"identity_type", "BC_AUTH_QZ"}, {"identity_authorized_bc_id", "BC"}},
-       ""},
-  }, kAnswer);
+  runCommandCases(
+      {
+          {.args = {"showcase", "identity-get"},
+           .sent = getKeys("/showcase/identity/get/", {{"advertiser_id", kAdv}}),
+           .out = kAnswerOut},
+          {.args = product({"--region-codes=ID,US"}),
+           .sent = getKeys("/showcase/product/get/", {{"advertiser_id", kAdv},
+                                                      {"identity_id", "I1"},
+                                                      {"identity_type", "QZ_USER"},
+                                                      {"region_codes", R"(["ID","US"])"}}),
+           .out = kAnswerOut},
+          // BC_AUTH_QZ without its Business Center is left to the platform; eleven SPU ids all go.
+          {.args = {"showcase", "product-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ", "--region-codes=US",
+                    "--item-group-ids=1,2,3,4,5,6,7,8,9,10,11", "--page=2", "--page-size=50"},
+           .sent = getKeys("/showcase/product/get/",
+                           {{"advertiser_id", kAdv},
+                            {"identity_id", "I1"},
+                            {"identity_type", "BC_AUTH_QZ"},
+                            {"region_codes", R"(["US"])"},
+                            {"filtering", R"({"item_group_ids":["1","2","3","4","5","6","7","8","9","10","11"]})"},
+                            {"page", "2"},
+                            {"page_size", "50"}}),
+           .out = kAnswerOut},
+          {.args = product({"--region-codes=US", "--identity-authorized-bc-id=BC", "--page=0"}),
+           .sent = getKeys("/showcase/product/get/", {{"advertiser_id", kAdv},
+                                                      {"identity_id", "I1"},
+                                                      {"identity_type", "QZ_USER"},
+                                                      {"identity_authorized_bc_id", "BC"},
+                                                      {"region_codes", R"(["US"])"}}),
+           .out = kAnswerOut},
+          {.args = {"showcase", "region-get", "--identity-id=I1", "--identity-type=BC_AUTH_QZ",
+                    "--identity-authorized-bc-id=BC"},
+           .sent = getKeys("/showcase/region/get/", {{"advertiser_id", kAdv},
+                                                     {"identity_id", "I1"},
+                                                     {"identity_type", "BC_AUTH_QZ"},
+                                                     {"identity_authorized_bc_id", "BC"}}),
+           .out = kAnswerOut},
+      },
+      {.reply = kAnswer});
 }
 
 TEST(Showcase, LocalChecks) {
-  runRefusals({}, {
-      {product({"--region-codes="}), "region_codes is required (at least one country/region code)"},
-      {{"showcase", "product-get", "--identity-id=", "--identity-type=QZ_USER", "--region-codes=US"},
-       "identity_id is required"},
-      {{"showcase", "product-get", "--identity-id=I", "--identity-type=", "--region-codes=US"},
-       "identity_type is required"},
-      {{"showcase", "region-get", "--identity-id=I", "--identity-type="}, "identity_type is required"},
-      {{"showcase", "region-get", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"},
+  runCommandCases({
+      refused(product({"--region-codes="}), "region_codes is required (at least one country/region code)"),
+      refused({"showcase", "product-get", "--identity-id=", "--identity-type=QZ_USER", "--region-codes=US"},
+              "identity_id is required"),
+      refused({"showcase", "product-get", "--identity-id=I", "--identity-type=", "--region-codes=US"},
+              "identity_type is required"),
+      refused({"showcase", "region-get", "--identity-id=I", "--identity-type="}, "identity_type is required"),
+      refused({"showcase", "region-get", "--identity-id=", "--identity-type=QZ_USER"}, "identity_id is required"),
   });
 }
 
 TEST(Showcase, GuardComesBeforeTheFlags) {
-  runRefusals({"showcase", "product-get"}, {{{"--identity-id=", "--identity-type=", "--region-codes="}, kAdvertiserRequired}},
-              {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases({refused({"--identity-id=", "--identity-type=", "--region-codes="}, kAdvertiserRequired)},
+                  {.prefix = {"showcase", "product-get"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 TEST(Showcase, HumanLayouts) {
   const std::string title30(30, 'T');
   const std::string title31 = std::string(29, 'L') + "XY";
-  runHumanCases({
-      {{"showcase", "identity-get"},
-       R"({"identity_list":[{"identity_id":"I1","identity_type":"BC_AUTH_QZ","identity_authorized_bc_id":"BC"},)"
-       R"({"identity_id":"I2","identity_type":"QZ_USER","identity_authorized_bc_id":""}]})",
-       "I1  BC_AUTH_QZ  bc=BC\nI2  QZ_USER\n", ""},
-      {{"showcase", "identity-get"}, R"({"identity_list":[]})", "", ""},
-      {product({"--region-codes=US"}),
-       R"({"showcase_products":[{"item_group_id":"G1","title":")" + title31 +
-           R"(","min_price":"1.50","max_price":"9","currency":"USD","category":"Toys","store_id":"S","status":"ON"},)"
-           R"({"item_group_id":"G2","title":")" + title30 + R"(","min_price":"2","max_price":"2","currency":"USD"},)"
-           R"({"item_group_id":"G3","title":"Short"}],)"
-           R"("page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})",
-       "G1  " + std::string(29, 'L') + "…  1.50-9 USD  Toys  store=S  status=ON\n"
-       "G2  " + title30 + "  2-2 USD    store=  status=\n"
-       "G3  Short" + std::string(25, ' ') + "  -     store=  status=\n",
-       "page 1/1 (total=3, page_size=10)\n"},
-      {product({"--region-codes=US"}), R"({"showcase_products":[]})", "", ""},
-      {{"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"}, R"({"region_codes":["ID","US"]})",
-       "region_codes: ID,US\n", ""},
-      {{"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"}, R"({"region_codes":[]})",
-       "region_codes: \n", ""},
-  });
+  runCommandCases(
+      {
+          {.args = {"showcase", "identity-get"},
+           .out = "I1  BC_AUTH_QZ  bc=BC\nI2  QZ_USER\n",
+           .reply = Reply::ok(
+               R"({"identity_list":[{"identity_id":"I1","identity_type":"BC_AUTH_QZ","identity_authorized_bc_id":"BC"},)"
+               R"({"identity_id":"I2","identity_type":"QZ_USER","identity_authorized_bc_id":""}]})")},
+          {.args = {"showcase", "identity-get"}, .reply = Reply::ok(R"({"identity_list":[]})")},
+          {.args = product({"--region-codes=US"}),
+           .out = "G1  " + std::string(29, 'L') +
+                  "…  1.50-9 USD  Toys  store=S  status=ON\n"
+                  "G2  " +
+                  title30 +
+                  "  2-2 USD    store=  status=\n"
+                  "G3  Short" +
+                  std::string(25, ' ') + "  -     store=  status=\n",
+           .err = "page 1/1 (total=3, page_size=10)\n",
+           .reply = Reply::ok(
+               R"({"showcase_products":[{"item_group_id":"G1","title":")" + title31 +
+               R"(","min_price":"1.50","max_price":"9","currency":"USD","category":"Toys","store_id":"S","status":"ON"},)"
+               R"({"item_group_id":"G2","title":")" +
+               title30 +
+               R"(","min_price":"2","max_price":"2","currency":"USD"},)"
+               R"({"item_group_id":"G3","title":"Short"}],)"
+               R"("page_info":{"page":1,"page_size":10,"total_number":3,"total_page":1}})")},
+          {.args = product({"--region-codes=US"}), .reply = Reply::ok(R"({"showcase_products":[]})")},
+          {.args = {"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"},
+           .out = "region_codes: ID,US\n",
+           .reply = Reply::ok(R"({"region_codes":["ID","US"]})")},
+          {.args = {"showcase", "region-get", "--identity-id=I", "--identity-type=QZ_USER"},
+           .out = "region_codes: \n",
+           .reply = Reply::ok(R"({"region_codes":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 TEST(Showcase, PriceMustBeTextAndErrorsPassThrough) {

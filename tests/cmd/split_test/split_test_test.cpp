@@ -48,29 +48,40 @@ TEST(SplitTestCreate, BodyFromFlags) {
 TEST(SplitTest, DryRunsAreNotValidated) {
   const std::string adv = kTestAdvertiser;
   const std::string banner = "DRY RUN: not calling Quazel\n";
-  runDryRunCases({
-      {{"split-test", "create", "--start-time=", "--end-time=x<y"}, banner,
-       "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"start_time\": \"\",\n  \"end_time\": \"x\\u003cy\"\n}\n"},
-      {{"split-test", "end", "--split-test-group-id=S1"}, banner,
-       "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"split_test_group_id\": \"S1\"\n}\n"},
-      {{"split-test", "promote", "--split-test-group-id=", "--winning-object-id=W"}, banner,
-       "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"split_test_group_id\": \"\",\n  \"winning_object_id\": \"W\"\n}\n"},
-      {cmd({"split-test", "update", "--split-test-group-id=S1"}, kTimes), banner,
-       "{\n  \"advertiser_id\": \"" + adv +
-           "\",\n  \"split_test_group_id\": \"S1\",\n  \"start_time\": \"2025-03-01 00:00:00\",\n  \"end_time\": "
-           "\"2025-03-15 00:00:00\"\n}\n"},
-  });
+  runCommandCases(
+      {
+          {.args = {"split-test", "create", "--start-time=", "--end-time=x<y"},
+           .out =
+               "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"start_time\": \"\",\n  \"end_time\": \"x\\u003cy\"\n}\n",
+           .err = banner},
+          {.args = {"split-test", "end", "--split-test-group-id=S1"},
+           .out = "{\n  \"advertiser_id\": \"" + adv + "\",\n  \"split_test_group_id\": \"S1\"\n}\n",
+           .err = banner},
+          {.args = {"split-test", "promote", "--split-test-group-id=", "--winning-object-id=W"},
+           .out = "{\n  \"advertiser_id\": \"" + adv +
+                  "\",\n  \"split_test_group_id\": \"\",\n  \"winning_object_id\": \"W\"\n}\n",
+           .err = banner},
+          {.args = cmd({"split-test", "update", "--split-test-group-id=S1"}, kTimes),
+           .out =
+               "{\n  \"advertiser_id\": \"" + adv +
+               "\",\n  \"split_test_group_id\": \"S1\",\n  \"start_time\": \"2025-03-01 00:00:00\",\n  \"end_time\": "
+               "\"2025-03-15 00:00:00\"\n}\n",
+           .err = banner},
+      },
+      {.suffix = {"--dry-run"}});
 }
 
 TEST(SplitTest, ChecksInTheAPILayer) {
-  runRefusals({}, {
-      {{"split-test", "create", "--start-time=", "--end-time=x"}, "start_time is required"},
-      {{"split-test", "create", "--start-time=x", "--end-time=x", "--cells={}"},
-       "--cells is not a valid JSON array: json: cannot unmarshal object into Go value of type []CreateCell"},
-      {{"split-test", "promote", "--split-test-group-id=S", "--winning-object-id="}, "winning_object_id is required"},
-      {{"split-test", "update", "--split-test-group-id=S", "--start-time=a", "--end-time="}, "end_time is required"},
-      {{"split-test", "end", "--split-test-group-id="}, "split_test_group_id is required"},
-      {{"split-test", "result-get", "--split-test-group-id="}, "split_test_group_id is required"},
+  runCommandCases({
+      refused({"split-test", "create", "--start-time=", "--end-time=x"}, "start_time is required"),
+      refused({"split-test", "create", "--start-time=x", "--end-time=x", "--cells={}"},
+              "--cells is not a valid JSON array: json: cannot unmarshal object into Go value of type []CreateCell"),
+      refused({"split-test", "promote", "--split-test-group-id=S", "--winning-object-id="},
+              "winning_object_id is required"),
+      refused({"split-test", "update", "--split-test-group-id=S", "--start-time=a", "--end-time="},
+              "end_time is required"),
+      refused({"split-test", "end", "--split-test-group-id="}, "split_test_group_id is required"),
+      refused({"split-test", "result-get", "--split-test-group-id="}, "split_test_group_id is required"),
   });
 }
 

@@ -22,29 +22,43 @@ const std::vector<std::string> kUnsubscribe = {"subscription", "unsubscribe", "-
 const std::vector<std::string> kGet = {"subscription", "get", "--app-id=A", "--secret=S"};
 
 TEST(Subscription, Requests) {
-  const std::vector<ExactCase> cases = {
-      {with(kGet, {"--page=0", "--page-size=-5"}), "GET", "/subscription/get/", "app_id=A&secret=S", ""},
-      {with(kGet, {"--subscribe-entity=LEAD", "--page=2", "--page-size=50", "--secret=a b&c"}), "GET",
-       "/subscription/get/", "app_id=A&page=2&page_size=50&secret=a+b%26c&subscribe_entity=LEAD", ""},
-      {kSubscribe, "POST", "/subscription/subscribe/", "",
-       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{}})"},
-      {with(kSubscribe, {"--detail-advertiser-ids=1", "--detail-advertiser-ids=2"}), "POST", "/subscription/subscribe/",
-       "",
-       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{"advertiser_ids":["1","2"]}})"},
-      {with(kSubscribe,
-            {"--detail-access-token=tok", "--detail-product-filters=P1,P2", "--detail-lead-source=INSTANT_FORM",
-             "--detail-bc-id=BC", "--detail-advertiser-ids=1,2", "--detail-notify-frequency=5_MINUTE",
-             "--detail-advertiser-id=AD", "--detail-library-id=L", "--detail-page-id=PG", "--detail-adgroup-id=G",
-             "--detail-ad-id=X", "--detail-qzo-qcm-account-id=Q", "--callback-url=https://c/?a=1&b=2"}),
-       "POST", "/subscription/subscribe/", "",
-       R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c/?a=1\u0026b=2",)"
-       R"("subscription_detail":{"access_token":"tok","product_filters":["P1","P2"],"lead_source":"INSTANT_FORM",)"
-       R"("bc_id":"BC","advertiser_ids":["1","2"],"notify_frequency":"5_MINUTE","advertiser_id":"AD","library_id":"L",)"
-       R"("page_id":"PG","adgroup_id":"G","ad_id":"X","qzo_qcm_account_id":"Q"}})"},
-      {kUnsubscribe, "POST", "/subscription/unsubscribe/", "", R"({"app_id":"A","secret":"S","subscription_id":"9"})"},
+  const std::string printed = "{\n  \"subscription_id\": \"1\"\n}\n";
+  const std::vector<CommandCase> cases = {
+      {.args = with(kGet, {"--page=0", "--page-size=-5"}),
+       .sent = getQuery("/subscription/get/", "app_id=A&secret=S"),
+       .out = printed},
+      {.args = with(kGet, {"--subscribe-entity=LEAD", "--page=2", "--page-size=50", "--secret=a b&c"}),
+       .sent = getQuery("/subscription/get/", "app_id=A&page=2&page_size=50&secret=a+b%26c&subscribe_entity=LEAD"),
+       .out = printed},
+      {.args = kSubscribe,
+       .sent = jsonPost(
+           "/subscription/subscribe/",
+           R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{}})"),
+       .out = printed},
+      {.args = with(kSubscribe, {"--detail-advertiser-ids=1", "--detail-advertiser-ids=2"}),
+       .sent = jsonPost(
+           "/subscription/subscribe/",
+           R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c","subscription_detail":{"advertiser_ids":["1","2"]}})"),
+       .out = printed},
+      {.args =
+           with(kSubscribe,
+                {"--detail-access-token=tok", "--detail-product-filters=P1,P2", "--detail-lead-source=INSTANT_FORM",
+                 "--detail-bc-id=BC", "--detail-advertiser-ids=1,2", "--detail-notify-frequency=5_MINUTE",
+                 "--detail-advertiser-id=AD", "--detail-library-id=L", "--detail-page-id=PG", "--detail-adgroup-id=G",
+                 "--detail-ad-id=X", "--detail-qzo-qcm-account-id=Q", "--callback-url=https://c/?a=1&b=2"}),
+       .sent = jsonPost(
+           "/subscription/subscribe/",
+           R"({"app_id":"A","secret":"S","subscribe_entity":"LEAD","callback_url":"https://c/?a=1\u0026b=2",)"
+           R"("subscription_detail":{"access_token":"tok","product_filters":["P1","P2"],"lead_source":"INSTANT_FORM",)"
+           R"("bc_id":"BC","advertiser_ids":["1","2"],"notify_frequency":"5_MINUTE","advertiser_id":"AD","library_id":"L",)"
+           R"("page_id":"PG","adgroup_id":"G","ad_id":"X","qzo_qcm_account_id":"Q"}})"),
+       .out = printed},
+      {.args = kUnsubscribe,
+       .sent = jsonPost("/subscription/unsubscribe/", R"({"app_id":"A","secret":"S","subscription_id":"9"})"),
+       .out = printed},
   };
-  runExactCases(cases, {.data = R"({"subscription_id":"1"})",
-                        .out = "{\n  \"subscription_id\": \"1\"\n}\n", .without_advertiser = true});
+  runCommandCases(cases, {.reply = Reply::ok(R"({"subscription_id":"1"})"),
+                          .setup = [](ApiEnv& env) { env.env().erase("QUAZEL_ADVERTISER_ID"); }});
 }
 
 TEST(Subscription, DryRunsMaskTheSecrets) {
@@ -78,41 +92,52 @@ TEST(Subscription, DryRunsMaskTheSecrets) {
 }
 
 TEST(Subscription, LocalChecksBeforeAnyRequest) {
-  runRefusals({}, {
-      {{"subscription", "get", "--app-id=", "--secret="}, "app_id is required"},
-      {{"subscription", "get", "--app-id=A", "--secret="}, "secret is required"},
-      {{"subscription", "subscribe", "--app-id=", "--secret=", "--subscribe-entity=", "--callback-url="},
-       "app_id is required"},
-      {with(kSubscribe, {"--secret="}), "secret is required"},
-      {with(kSubscribe, {"--subscribe-entity="}), "subscribe_entity is required"},
-      {with(kSubscribe, {"--callback-url="}), "callback_url is required"},
-      {with(kUnsubscribe, {"--secret="}), "secret is required"},
-      {with(kUnsubscribe, {"--subscription-id="}), "subscription_id is required"},
+  runCommandCases({
+      refused({"subscription", "get", "--app-id=", "--secret="}, "app_id is required"),
+      refused({"subscription", "get", "--app-id=A", "--secret="}, "secret is required"),
+      refused({"subscription", "subscribe", "--app-id=", "--secret=", "--subscribe-entity=", "--callback-url="},
+              "app_id is required"),
+      refused(with(kSubscribe, {"--secret="}), "secret is required"),
+      refused(with(kSubscribe, {"--subscribe-entity="}), "subscribe_entity is required"),
+      refused(with(kSubscribe, {"--callback-url="}), "callback_url is required"),
+      refused(with(kUnsubscribe, {"--secret="}), "secret is required"),
+      refused(with(kUnsubscribe, {"--subscription-id="}), "subscription_id is required"),
   });
 }
 
 TEST(Subscription, HumanLayouts) {
-  runHumanCases({
-      {kGet,
-       R"({"subscriptions":[{"app_id":"A","subscription_id":"11","subscribe_entity":"LEAD","callback_url":"https://c",
+  runCommandCases(
+      {
+          {.args = kGet,
+           .out = "11  entity=LEAD  callback=https://c\n12  entity=  callback=\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(
+               R"({"subscriptions":[{"app_id":"A","subscription_id":"11","subscribe_entity":"LEAD","callback_url":"https://c",
            "subscription_detail":{"advertiser_id":"1"}},{"subscription_id":"12"}],
-          "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})",
-       "11  entity=LEAD  callback=https://c\n12  entity=  callback=\n", "page 1/1 (total=2, page_size=10)\n"},
-      {kGet, R"({"subscriptions":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})", "",
-       "no subscriptions for this app\n"},
-      {kSubscribe, R"({"subscription_id":"55"})", "subscription_id=55\n", ""},
-      // The answer's id, digits as sent, not the flag's.
-      {kUnsubscribe, R"({"subscription_id":123456789012345678901})", "OK: unsubscribed subscription_id=123456789012345678901\n",
-       ""},
-      {kUnsubscribe, R"({"subscription_id":"1.5e3"})", "OK: unsubscribed subscription_id=1.5e3\n", ""},
-  });
+          "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = kGet,
+           .err = "no subscriptions for this app\n",
+           .reply = Reply::ok(
+               R"({"subscriptions":[],"page_info":{"page":1,"page_size":10,"total_number":0,"total_page":0}})")},
+          {.args = kSubscribe, .out = "subscription_id=55\n", .reply = Reply::ok(R"({"subscription_id":"55"})")},
+          // The answer's id, digits as sent, not the flag's.
+          {.args = kUnsubscribe,
+           .out = "OK: unsubscribed subscription_id=123456789012345678901\n",
+           .reply = Reply::ok(R"({"subscription_id":123456789012345678901})")},
+          {.args = kUnsubscribe,
+           .out = "OK: unsubscribed subscription_id=1.5e3\n",
+           .reply = Reply::ok(R"({"subscription_id":"1.5e3"})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
   // A successful answer without `data`.
   const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
-  runAnswerCases({
-      {with(kGet, {"--human"}), noData, 0, "", "no subscriptions for this app\n"},
-      {with(kSubscribe, {"--human"}), noData, 0, "subscription_id=\n", ""},
-      {with(kUnsubscribe, {"--human"}), noData, 0, "OK: unsubscribed subscription_id=\n", ""},
-  });
+  runCommandCases(
+      {
+          {.args = with(kGet, {"--human"}), .err = "no subscriptions for this app\n", .reply = noData},
+          {.args = with(kSubscribe, {"--human"}), .out = "subscription_id=\n", .reply = noData},
+          {.args = with(kUnsubscribe, {"--human"}), .out = "OK: unsubscribed subscription_id=\n", .reply = noData},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(Subscription, AnswersThatFail) {
@@ -137,11 +162,13 @@ TEST(Subscription, AnswersThatFail) {
   runCommandCases(failing, {.suffix = {"--human"}, .requests_unchecked = true});
   // Accepted without `data`, the answer cannot be printed as JSON.
   const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
-  runAnswerCases({
-      {kGet, noData, 1, "", "Error: unexpected end of JSON input\n"},
-      {kSubscribe, noData, 1, "", "Error: unexpected end of JSON input\n"},
-      {kUnsubscribe, noData, 1, "", "Error: unexpected end of JSON input\n"},
-  });
+  runCommandCases(
+      {
+          {.args = kGet, .status = 1, .err = "Error: unexpected end of JSON input\n", .reply = noData},
+          {.args = kSubscribe, .status = 1, .err = "Error: unexpected end of JSON input\n", .reply = noData},
+          {.args = kUnsubscribe, .status = 1, .err = "Error: unexpected end of JSON input\n", .reply = noData},
+      },
+      {.requests_unchecked = true});
 }
 
 // Whatever carries the request address (transport errors) shows the secret masked, in

@@ -109,34 +109,38 @@ TEST(TargetingSearch, HumanLayouts) {
             "  id=w             L?  W\n"
             "=== hashtag_interaction (browse, 1 entries) ===\n"
             "  id=h1            L0  Tag [POPULAR] children=3\n";
-  runHumanCases({
-      {{"targeting", "search"},
-       R"({"hashtag_interaction":{"list_result":[{"id":"h1","name":"Tag","level":0,"hashtag_type":"POPULAR","children_ids":["a","b","c"]}]},)"
-       R"("general_interest":{"list_result":)" + categories(25) +
-           R"(,"search_result":{"k":[{"id":"x"}]}},"purchase_intention":{"list_result":)" + categories(10) +
-           R"(},"video_interaction":{"list_result":[{"id":"v","name":"Vid","level":null},{"id":"w","name":"W"}]}})",
-       browse, ""},
-      // A search prints its keywords quoted.
-      {{"targeting", "search", "--keywords=yoga"},
-       R"({"general_interest":{"list_result":[{"id":"skip"}],"search_result":{"yo\"ga":[{"id":"12345678901234","name":"Yoga","level":2}]}},)"
-       R"("additional_interest":{"search_result":{}}})",
-       "=== general_interest (search) ===\n"
-       "  keyword=\"yo\\\"ga\" (1 matches):\n"
-       "    id=12345678901234  L2  Yoga\n",
-       ""},
-      // ... in the order received.
-      {{"targeting", "search", "--keywords=zumba,aerobics,mat", "--sub-targeting-types=ADDITIONAL_INTEREST"},
-       R"({"additional_interest":{"search_result":{"zumba":[{"id":"1","level":1}],)"
-       R"("aerobics":[],"mat":[{"id":"2","level":1},{"id":"3","level":1}]}}})",
-       "=== additional_interest (search) ===\n"
-       "  keyword=\"zumba\" (1 matches):\n"
-       "    id=1             L1  \n"
-       "  keyword=\"aerobics\" (0 matches):\n"
-       "  keyword=\"mat\" (2 matches):\n"
-       "    id=2             L1  \n"
-       "    id=3             L1  \n",
-       ""},
-  });
+  runCommandCases(
+      {
+          {.args = {"targeting", "search"},
+           .out = browse,
+           .reply = Reply::ok(
+               R"({"hashtag_interaction":{"list_result":[{"id":"h1","name":"Tag","level":0,"hashtag_type":"POPULAR","children_ids":["a","b","c"]}]},)"
+               R"("general_interest":{"list_result":)" +
+               categories(25) + R"(,"search_result":{"k":[{"id":"x"}]}},"purchase_intention":{"list_result":)" +
+               categories(10) +
+               R"(},"video_interaction":{"list_result":[{"id":"v","name":"Vid","level":null},{"id":"w","name":"W"}]}})")},
+          // A search prints its keywords quoted.
+          {.args = {"targeting", "search", "--keywords=yoga"},
+           .out = "=== general_interest (search) ===\n"
+                  "  keyword=\"yo\\\"ga\" (1 matches):\n"
+                  "    id=12345678901234  L2  Yoga\n",
+           .reply = Reply::ok(
+               R"({"general_interest":{"list_result":[{"id":"skip"}],"search_result":{"yo\"ga":[{"id":"12345678901234","name":"Yoga","level":2}]}},)"
+               R"("additional_interest":{"search_result":{}}})")},
+          // ... in the order received.
+          {.args = {"targeting", "search", "--keywords=zumba,aerobics,mat",
+                    "--sub-targeting-types=ADDITIONAL_INTEREST"},
+           .out = "=== additional_interest (search) ===\n"
+                  "  keyword=\"zumba\" (1 matches):\n"
+                  "    id=1             L1  \n"
+                  "  keyword=\"aerobics\" (0 matches):\n"
+                  "  keyword=\"mat\" (2 matches):\n"
+                  "    id=2             L1  \n"
+                  "    id=3             L1  \n",
+           .reply = Reply::ok(R"({"additional_interest":{"search_result":{"zumba":[{"id":"1","level":1}],)"
+                              R"("aerobics":[],"mat":[{"id":"2","level":1},{"id":"3","level":1}]}}})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
 }
 
 }  // namespace QZ_TU

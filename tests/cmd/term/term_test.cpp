@@ -22,34 +22,54 @@ std::vector<std::string> term(std::vector<std::string> words) {
 
 TEST(Term, Requests) {
   const std::string adv = kTestAdvertiser;
-  const std::vector<ExactCase> cases = {
-      {{"check", "--term-type=LeadAds"}, "GET", "/term/check/", "advertiser_id=" + adv + "&term_type=LeadAds", ""},
-      {{"confirm", "--term-type=LeadAds"}, "POST", "/term/confirm/", "",
-       R"({"advertiser_id":")" + adv + R"(","term_type":"LeadAds"})"},
-      {{"get", "--term-type=LeadAds"}, "GET", "/term/get/", "advertiser_id=" + adv + "&term_type=LeadAds", ""},
-      {{"get", "--term-type=Lead&Ads", "--lang=ZH", "--advertiser-id=77"}, "GET", "/term/get/",
-       "advertiser_id=77&lang=ZH&term_type=Lead%26Ads", ""},
+  const std::string printed = "{\n  \"confirmed\": true\n}\n";
+  const std::vector<CommandCase> cases = {
+      {.args = {"check", "--term-type=LeadAds"},
+       .sent = getQuery("/term/check/", "advertiser_id=" + adv + "&term_type=LeadAds"),
+       .out = printed},
+      {.args = {"confirm", "--term-type=LeadAds"},
+       .sent = jsonPost("/term/confirm/", R"({"advertiser_id":")" + adv + R"(","term_type":"LeadAds"})"),
+       .out = printed},
+      {.args = {"get", "--term-type=LeadAds"},
+       .sent = getQuery("/term/get/", "advertiser_id=" + adv + "&term_type=LeadAds"),
+       .out = printed},
+      {.args = {"get", "--term-type=Lead&Ads", "--lang=ZH", "--advertiser-id=77"},
+       .sent = getQuery("/term/get/", "advertiser_id=77&lang=ZH&term_type=Lead%26Ads"),
+       .out = printed},
   };
-  runExactCases(cases, {.prefix = {"term"}, .data = R"({"confirmed": true})", .out = "{\n  \"confirmed\": true\n}\n"});
+  runCommandCases(cases, {.prefix = {"term"}, .reply = Reply::ok(R"({"confirmed": true})")});
 }
 
 TEST(Term, HumanLayouts) {
   const std::string signedOut = "OK: signed LeadAds for advertiser " + std::string(kTestAdvertiser) + "\n";
-  runHumanCases({
-      {term({"check", "--term-type=LeadAds"}), R"({"confirmed":true})", "LeadAds\tconfirmed=true\n", ""},
-      {term({"check", "--term-type=LeadAds"}), R"({})", "LeadAds\tconfirmed=false\n", ""},
-      {term({"confirm", "--term-type=LeadAds"}), R"({"anything":[1]})", signedOut, ""},
-      {term({"get", "--term-type=LeadAds"}), R"({"terms":["first","second <b>","third"]})", "first\nsecond <b>\nthird\n",
-       ""},
-      {term({"get", "--term-type=LeadAds"}), R"({"terms":[]})", "", ""},
-  });
+  runCommandCases(
+      {
+          {.args = term({"check", "--term-type=LeadAds"}),
+           .out = "LeadAds\tconfirmed=true\n",
+           .reply = Reply::ok(R"({"confirmed":true})")},
+          {.args = term({"check", "--term-type=LeadAds"}),
+           .out = "LeadAds\tconfirmed=false\n",
+           .reply = Reply::ok(R"({})")},
+          {.args = term({"confirm", "--term-type=LeadAds"}),
+           .out = signedOut,
+           .reply = Reply::ok(R"({"anything":[1]})")},
+          {.args = term({"get", "--term-type=LeadAds"}),
+           .out = "first\nsecond <b>\nthird\n",
+           .reply = Reply::ok(R"({"terms":["first","second <b>","third"]})")},
+          {.args = term({"get", "--term-type=LeadAds"}), .reply = Reply::ok(R"({"terms":[]})")},
+      },
+      {.suffix = {"--human"}, .requests_unchecked = true});
   // A successful answer without `data`.
   const Reply noData = rawJSON(R"({"code":0,"message":"OK"})");
-  runAnswerCases({
-      {term({"check", "--term-type=LeadAds", "--human"}), noData, 0, "LeadAds\tconfirmed=false\n", ""},
-      {term({"confirm", "--term-type=LeadAds", "--human"}), noData, 0, signedOut, ""},
-      {term({"get", "--term-type=LeadAds", "--human"}), noData, 0, "", ""},
-  });
+  runCommandCases(
+      {
+          {.args = term({"check", "--term-type=LeadAds", "--human"}),
+           .out = "LeadAds\tconfirmed=false\n",
+           .reply = noData},
+          {.args = term({"confirm", "--term-type=LeadAds", "--human"}), .out = signedOut, .reply = noData},
+          {.args = term({"get", "--term-type=LeadAds", "--human"}), .reply = noData},
+      },
+      {.requests_unchecked = true});
 }
 
 TEST(Term, ConfirmDryRun) {

@@ -12,34 +12,57 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(ToolActionCategory, QueryAndChecks) {
-  runQueryCases({"tool", "action-category", "list"}, "/tool/action_category/",
-                {
-                    {{}, "", {{"language", ""}, {"special_industries", ""}}},
-                    {{"--language=pt", "--special-industries=HOUSING,EMPLOYMENT"},
-                     "",
-                     {{"language", "pt"}, {"special_industries", R"(["HOUSING","EMPLOYMENT"])"}}},
-                    {{"--language=hi"}, "language \"hi\" not supported (16 codes only)"},
-                    {{"--language=EN"}, "language \"EN\" not supported (16 codes only)"},
-                    {{"--special-industries=housing"},
-                     "special_industries[0] \"housing\" invalid; want HOUSING / EMPLOYMENT / CREDIT"},
-                    {{"--special-industries=CREDIT,"},
-                     "special_industries[1] \"\" invalid; want HOUSING / EMPLOYMENT / CREDIT"},
-                });
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/action_category/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"language", ""}, {"special_industries", ""}}},
+           .out = "{}\n"},
+          {.args = {"--language=pt", "--special-industries=HOUSING,EMPLOYMENT"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/action_category/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"language", "pt"},
+                                 {"special_industries", R"(["HOUSING","EMPLOYMENT"])"}}},
+           .out = "{}\n"},
+          refused({"--language=hi"}, "language \"hi\" not supported (16 codes only)"),
+          refused({"--language=EN"}, "language \"EN\" not supported (16 codes only)"),
+          refused({"--special-industries=housing"},
+                  "special_industries[0] \"housing\" invalid; want HOUSING / EMPLOYMENT / CREDIT"),
+          refused({"--special-industries=CREDIT,"},
+                  "special_industries[1] \"\" invalid; want HOUSING / EMPLOYMENT / CREDIT"),
+      },
+      {.prefix = {"tool", "action-category", "list"}, .reply_path = "/tool/action_category/"});
 }
 
 TEST(ToolInterestCategory, QueryAndChecks) {
-  runQueryCases({"tool", "interest-category", "list"}, "/tool/interest_category/",
-                {
-                    {{}, "", {{"version", ""}}},
-                    {{"--version=1", "--placements=PLACEMENT_QUAZEL"},
-                     "",
-                     {{"version", "1"}, {"placements", R"(["PLACEMENT_QUAZEL"])"}}},
-                    {{"--version=2", "--language=hi", "--special-industries=housing"},
-                     "",
-                     {{"version", "2"}, {"language", "hi"}, {"special_industries", R"(["housing"])"}}},
-                    {{"--version=3"}, "version must be 1 or 2, got 3"},
-                    {{"--version=-1"}, "version must be 1 or 2, got -1"},
-                });
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_category/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"version", ""}}},
+           .out = "{}\n"},
+          {.args = {"--version=1", "--placements=PLACEMENT_QUAZEL"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_category/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"version", "1"},
+                                 {"placements", R"(["PLACEMENT_QUAZEL"])"}}},
+           .out = "{}\n"},
+          {.args = {"--version=2", "--language=hi", "--special-industries=housing"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_category/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"version", "2"},
+                                 {"language", "hi"},
+                                 {"special_industries", R"(["housing"])"}}},
+           .out = "{}\n"},
+          refused({"--version=3"}, "version must be 1 or 2, got 3"),
+          refused({"--version=-1"}, "version must be 1 or 2, got -1"),
+      },
+      {.prefix = {"tool", "interest-category", "list"}, .reply_path = "/tool/interest_category/"});
 }
 
 const std::string kOnlyAdvertiser = std::string("advertiser_id=") + kTestAdvertiser;

@@ -18,75 +18,124 @@ std::string ids(int n) {
 }
 
 TEST(ToolDiagnosisSearchHealth, QueryAndChecks) {
-  runQueryCases({"tool", "diagnosis", "search-health"}, "/tool/diagnosis/search/health/",
-                {
-                    {{"--adgroup-id=5"}, "", {{"adgroup_id", "5"}, {"ad_ids", ""}}},
-                    {{"--ad-ids=1,2"}, "", {{"ad_ids", R"(["1","2"])"}, {"adgroup_id", ""}}},
-                    {{"--ad-ids=" + ids(50), "--adgroup-id=5"}, "", {{"adgroup_id", "5"}}},
-                    {{}, "either adgroup_id or ad_ids is required"},
-                    {{"--ad-ids=" + ids(51)}, "ad_ids max is 50, got 51"},
-                    {{"--ad-ids=1,", "--adgroup-id=5"}, "ad_ids[1] is empty"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--adgroup-id=5"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/diagnosis/search/health/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"adgroup_id", "5"}, {"ad_ids", ""}}},
+           .out = "{}\n"},
+          {.args = {"--ad-ids=1,2"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/diagnosis/search/health/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"ad_ids", R"(["1","2"])"}, {"adgroup_id", ""}}},
+           .out = "{}\n"},
+          {.args = {"--ad-ids=" + ids(50), "--adgroup-id=5"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/diagnosis/search/health/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"adgroup_id", "5"}}},
+           .out = "{}\n"},
+          refused({}, "either adgroup_id or ad_ids is required"),
+          refused({"--ad-ids=" + ids(51)}, "ad_ids max is 50, got 51"),
+          refused({"--ad-ids=1,", "--adgroup-id=5"}, "ad_ids[1] is empty"),
+      },
+      {.prefix = {"tool", "diagnosis", "search-health"}, .reply_path = "/tool/diagnosis/search/health/"});
 }
 
 TEST(ToolDiagnosisGet, QueryAndFilter) {
   std::string quoted;
   for (int i = 1; i <= 25; ++i) quoted += (i > 1 ? ",\"" : "\"") + std::to_string(i) + "\"";
-  runQueryCases({"tool", "diagnosis", "get"}, "/tool/diagnosis/get/",
-                {
-                    {{}, "", {{"filtering", ""}}},
-                    {{"--issue-category=CREATIVE"}, "", {{"filtering", R"({"issue_category":["CREATIVE"]})"}}},
-                    {{"--adgroup-ids=" + ids(25), "--issue-category=BID_AND_BUDGET,event_track"},
-                     "",
-                     {{"filtering", R"({"adgroup_ids":[)" + quoted + R"(],"issue_category":["BID_AND_BUDGET","event_track"]})"}}},
-                });
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/diagnosis/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"filtering", ""}}},
+           .out = "{}\n"},
+          {.args = {"--issue-category=CREATIVE"},
+           .sent =
+               Sent{.method = "GET",
+                    .path = "/tool/diagnosis/get/",
+                    .keys = {{"advertiser_id", kTestAdvertiser}, {"filtering", R"({"issue_category":["CREATIVE"]})"}}},
+           .out = "{}\n"},
+          {.args = {"--adgroup-ids=" + ids(25), "--issue-category=BID_AND_BUDGET,event_track"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/diagnosis/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"filtering", R"({"adgroup_ids":[)" + quoted +
+                                                   R"(],"issue_category":["BID_AND_BUDGET","event_track"]})"}}},
+           .out = "{}\n"},
+      },
+      {.prefix = {"tool", "diagnosis", "get"}, .reply_path = "/tool/diagnosis/get/"});
 }
 
 TEST(ToolBidRecommend, BodyAndChecks) {
   const std::string adv = std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(",)";
-  runBodyCases({"tool", "bid", "recommend", "--external-action=CLICK"}, "/tool/bid/recommend/",
-               {
-                   {{"--objective-type=TRAFFIC", "--location-ids=6252001"},
-                    "",
-                    adv + R"("objective_type":"TRAFFIC","location_ids":["6252001"],"external_action":"CLICK"})"},
-                   {{"--objective-type=WEB_CONVERSIONS", "--location-ids=1,2", "--campaign-id=9"},
-                    "",
-                    adv + R"("campaign_id":"9","objective_type":"WEB_CONVERSIONS","location_ids":["1","2"],)"
-                          R"("external_action":"CLICK"})"},
-                   {{"--objective-type=REACH", "--location-ids=1"},
-                    "objective_type \"REACH\" invalid; want TRAFFIC or WEB_CONVERSIONS"},
-                   {{"--objective-type=traffic", "--location-ids=1"},
-                    "objective_type \"traffic\" invalid; want TRAFFIC or WEB_CONVERSIONS"},
-                   {{"--objective-type=", "--location-ids="}, "objective_type is required (TRAFFIC or WEB_CONVERSIONS)"},
-                   {{"--objective-type=TRAFFIC", "--location-ids="}, "location_ids is required (at least 1)"},
-                   {{"--objective-type=TRAFFIC", "--location-ids=1,"}, "location_ids[1] is empty"},
-                   {{"--objective-type=TRAFFIC", "--location-ids=1", "--external-action="},
-                    "external_action is required (the conversion event)"},
-               });
+  runCommandCases(
+      {
+          {.args = {"--objective-type=TRAFFIC", "--location-ids=6252001"},
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/bid/recommend/",
+                        .body = adv +
+                                R"("objective_type":"TRAFFIC","location_ids":["6252001"],"external_action":"CLICK"})"},
+           .out = "{}\n"},
+          {.args = {"--objective-type=WEB_CONVERSIONS", "--location-ids=1,2", "--campaign-id=9"},
+           .sent =
+               Sent{.method = "POST",
+                    .path = "/tool/bid/recommend/",
+                    .body = adv + R"("campaign_id":"9","objective_type":"WEB_CONVERSIONS","location_ids":["1","2"],)"
+                                  R"("external_action":"CLICK"})"},
+           .out = "{}\n"},
+          refused({"--objective-type=REACH", "--location-ids=1"},
+                  "objective_type \"REACH\" invalid; want TRAFFIC or WEB_CONVERSIONS"),
+          refused({"--objective-type=traffic", "--location-ids=1"},
+                  "objective_type \"traffic\" invalid; want TRAFFIC or WEB_CONVERSIONS"),
+          refused({"--objective-type=", "--location-ids="}, "objective_type is required (TRAFFIC or WEB_CONVERSIONS)"),
+          refused({"--objective-type=TRAFFIC", "--location-ids="}, "location_ids is required (at least 1)"),
+          refused({"--objective-type=TRAFFIC", "--location-ids=1,"}, "location_ids[1] is empty"),
+          refused({"--objective-type=TRAFFIC", "--location-ids=1", "--external-action="},
+                  "external_action is required (the conversion event)"),
+      },
+      {.prefix = {"tool", "bid", "recommend", "--external-action=CLICK"}, .reply_path = "/tool/bid/recommend/"});
 }
 
 TEST(ToolOpenURL, QueryAndChecks) {
-  runQueryCases({"tool", "open-url"}, "/tool/open_url/",
-                {
-                    {{"--url=https://q.example/@a?x=1&y=2", "--url-type=USER_PROFILE"},
-                     "",
-                     {{"url", "https://q.example/@a?x=1&y=2"}, {"url_type", "USER_PROFILE"}}},
-                    {{"--url=u", "--url-type=STICKER_SHOOTER"}, "", {{"url_type", "STICKER_SHOOTER"}}},
-                    {{"--url=u", "--url-type=video"},
-                     "url_type \"video\" invalid; want USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / "
-                     "STICKER_SHOOTER"},
-                    {{"--url=u", "--url-type="},
-                     "url_type is required (USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / STICKER_SHOOTER)"},
-                    {{"--url=", "--url-type=VIDEO"}, "url is required"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--url=https://q.example/@a?x=1&y=2", "--url-type=USER_PROFILE"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/open_url/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"url", "https://q.example/@a?x=1&y=2"},
+                                 {"url_type", "USER_PROFILE"}}},
+           .out = "{}\n"},
+          {.args = {"--url=u", "--url-type=STICKER_SHOOTER"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/open_url/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"url_type", "STICKER_SHOOTER"}}},
+           .out = "{}\n"},
+          refused({"--url=u", "--url-type=video"},
+                  "url_type \"video\" invalid; want USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / "
+                  "STICKER_SHOOTER"),
+          refused(
+              {"--url=u", "--url-type="},
+              "url_type is required (USER_PROFILE / VIDEO / HASHTAG_CHALLENGE / MUSIC / STICKER / STICKER_SHOOTER)"),
+          refused({"--url=", "--url-type=VIDEO"}, "url is required"),
+      },
+      {.prefix = {"tool", "open-url"}, .reply_path = "/tool/open_url/"});
 }
 
 TEST(ToolURLValidate, QueryAndChecks) {
-  runQueryCases({"tool", "url-validate"}, "/tool/url_validate/",
-                {
-                    {{"--url=myapp://p/1"}, "", {{"url", "myapp://p/1"}}},
-                    {{"--url="}, "url is required"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--url=myapp://p/1"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/url_validate/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"url", "myapp://p/1"}}},
+           .out = "{}\n"},
+          refused({"--url="}, "url is required"),
+      },
+      {.prefix = {"tool", "url-validate"}, .reply_path = "/tool/url_validate/"});
 }
 
 TEST(ToolDiagnosisAndURLs, HumanLayouts) {

@@ -28,31 +28,38 @@ std::string manyIDs(int n) {
 std::string pad(int n) { return std::string(n, ' '); }
 
 TEST(ToolRegion, QueryAndChecks) {
-  runQueryCases({"tool", "region"}, "/tool/region/",
-                {
-                    {{"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL,PLACEMENT_WENDRA"},
-                     "",
-                     {{"objective_type", "REACH"},
-                      {"placements", R"(["PLACEMENT_QUAZEL","PLACEMENT_WENDRA"])"},
-                      {"level_range", ""},
-                      {"language", ""}}},
-                    {{"--objective-type=X", "--placements=P", "--level-range=TO_CITY", "--language=zh-CN",
-                      "--shopping-ads-type=LIVE", "--promotion-type=WEBSITE", "--promotion-target-type=INSTANT_PAGE",
-                      "--operating-system=IOS", "--brand-safety-type=THIRD_PARTY", "--brand-safety-partner=IAS",
-                      "--rf-campaign-type=TAMBRY"},
-                     "",
-                     {{"level_range", "TO_CITY"},
-                      {"language", "zh-CN"},
-                      {"shopping_ads_type", "LIVE"},
-                      {"promotion_type", "WEBSITE"},
-                      {"promotion_target_type", "INSTANT_PAGE"},
-                      {"operating_system", "IOS"},
-                      {"brand_safety_type", "THIRD_PARTY"},
-                      {"brand_safety_partner", "IAS"},
-                      {"rf_campaign_type", "TAMBRY"}}},
-                    {{"--objective-type=REACH", "--placements="}, "placements is required"},
-                    {{"--objective-type=", "--placements=P"}, "objective_type is required"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--objective-type=REACH", "--placements=PLACEMENT_QUAZEL,PLACEMENT_WENDRA"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/region/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"objective_type", "REACH"},
+                                 {"placements", R"(["PLACEMENT_QUAZEL","PLACEMENT_WENDRA"])"},
+                                 {"level_range", ""},
+                                 {"language", ""}}},
+           .out = "{}\n"},
+          {.args = {"--objective-type=X", "--placements=P", "--level-range=TO_CITY", "--language=zh-CN",
+                    "--shopping-ads-type=LIVE", "--promotion-type=WEBSITE", "--promotion-target-type=INSTANT_PAGE",
+                    "--operating-system=IOS", "--brand-safety-type=THIRD_PARTY", "--brand-safety-partner=IAS",
+                    "--rf-campaign-type=TAMBRY"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/region/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"level_range", "TO_CITY"},
+                                 {"language", "zh-CN"},
+                                 {"shopping_ads_type", "LIVE"},
+                                 {"promotion_type", "WEBSITE"},
+                                 {"promotion_target_type", "INSTANT_PAGE"},
+                                 {"operating_system", "IOS"},
+                                 {"brand_safety_type", "THIRD_PARTY"},
+                                 {"brand_safety_partner", "IAS"},
+                                 {"rf_campaign_type", "TAMBRY"}}},
+           .out = "{}\n"},
+          refused({"--objective-type=REACH", "--placements="}, "placements is required"),
+          refused({"--objective-type=", "--placements=P"}, "objective_type is required"),
+      },
+      {.prefix = {"tool", "region"}, .reply_path = "/tool/region/"});
 }
 
 TEST(ToolRegion, RequiredOnlySendsThreeKeysAndHumanLayout) {
@@ -89,99 +96,141 @@ TEST(ToolTargetingSearch, BodyAndChecks) {
   std::string thousand = "[";
   for (int i = 0; i < 1000; ++i) thousand += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
   thousand += "]";
-  runBodyCases(
-      {"tool", "targeting", "search"}, "/tool/targeting/search/",
+  runCommandCases(
       {
-          {join(fuzzy, {"--keywords=Paris"}), "", fuzzyBody + "}"},
-          {join(fuzzy, {"--keywords=Paris", "--region-codes=us,XX"}), "", fuzzyBody + R"(,"region_codes":["us","XX"]})"},
-          {join(fuzzy, {"--keywords=Paris,Lyon"}), "FUZZY_SEARCH requires exactly 1 keyword, got 2"},
-          {join(batch, {"--keywords=" + manyIDs(1000), "--region-codes=US,VN"}), "",
-           kAdv + R"("objective_type":"REACH","placements":["PLACEMENT_QUAZEL"],"search_type":"BATCH_REGION_SEARCH",)"
-                  R"("keywords":)" + thousand + R"(,"region_codes":["US","VN"]})"},
-          {join(batch, {"--keywords=" + manyIDs(1001), "--region-codes=US"}),
-           "BATCH_REGION_SEARCH allows max 1000 keywords, got 1001"},
-          {join(batch, {"--keywords=Texas"}), "region_codes is required when search_type=BATCH_REGION_SEARCH"},
-          {join(batch, {"--keywords=Texas", "--region-codes=CA,us"}),
-           "region_codes for BATCH_REGION_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"us\""},
-          {{"--objective-type=REACH", "--placements=P", "--search-type=BATCH_ZIPCODE_SEARCH", "--keywords=1",
-            "--region-codes=JP"},
-           "region_codes for BATCH_ZIPCODE_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"JP\""},
-          {{"--objective-type=REACH", "--placements=P", "--search-type=fuzzy_search", "--keywords=a"},
-           "invalid search_type \"fuzzy_search\" (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"},
-          {{"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords=a"},
-           "search_type is required (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"},
-          {{"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords="}, "keywords is required"},
-          {{"--objective-type=REACH", "--placements=", "--search-type=", "--keywords="},
-           "placements is required (at least one of PLACEMENT_QUAZEL / PLACEMENT_WENDRA / PLACEMENT_GLOBAL_APP_BUNDLE)"},
-          {{"--objective-type=APP_PROMOTION", "--placements=", "--search-type=", "--keywords="},
-           "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may omit it)"},
-          {{"--objective-type=", "--placements=", "--search-type=", "--keywords="}, "objective_type is required"},
-          {join(fuzzy, {"--keywords=a", "--brand-safety-type=THIRD_PARTY"}),
-           "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"},
-          {{"--brand-safety-partner=IAS", "--brand-safety-type=THIRD_PARTY", "--operating-system=IOS",
-            "--region-codes=US", "--geo-types=CITY,ZIP_CODE", "--keywords=1&2", "--search-type=FUZZY_SEARCH",
-            "--placements=P", "--promotion-type=WEBSITE", "--objective-type=TRAFFIC"},
-           "",
-           kAdv + R"("objective_type":"TRAFFIC","promotion_type":"WEBSITE","placements":["P"],)"
-                  R"("search_type":"FUZZY_SEARCH","keywords":["1\u00262"],"geo_types":["CITY","ZIP_CODE"],)"
-                  R"("region_codes":["US"],"operating_system":"IOS","brand_safety_type":"THIRD_PARTY",)"
-                  R"("brand_safety_partner":"IAS"})"},
-      });
+          {.args = join(fuzzy, {"--keywords=Paris"}),
+           .sent = Sent{.method = "POST", .path = "/tool/targeting/search/", .body = fuzzyBody + "}"},
+           .out = "{}\n"},
+          {.args = join(fuzzy, {"--keywords=Paris", "--region-codes=us,XX"}),
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/targeting/search/",
+                        .body = fuzzyBody + R"(,"region_codes":["us","XX"]})"},
+           .out = "{}\n"},
+          refused(join(fuzzy, {"--keywords=Paris,Lyon"}), "FUZZY_SEARCH requires exactly 1 keyword, got 2"),
+          {.args = join(batch, {"--keywords=" + manyIDs(1000), "--region-codes=US,VN"}),
+           .sent =
+               Sent{
+                   .method = "POST",
+                   .path = "/tool/targeting/search/",
+                   .body =
+                       kAdv +
+                       R"("objective_type":"REACH","placements":["PLACEMENT_QUAZEL"],"search_type":"BATCH_REGION_SEARCH",)"
+                       R"("keywords":)" +
+                       thousand + R"(,"region_codes":["US","VN"]})"},
+           .out = "{}\n"},
+          refused(join(batch, {"--keywords=" + manyIDs(1001), "--region-codes=US"}),
+                  "BATCH_REGION_SEARCH allows max 1000 keywords, got 1001"),
+          refused(join(batch, {"--keywords=Texas"}), "region_codes is required when search_type=BATCH_REGION_SEARCH"),
+          refused(join(batch, {"--keywords=Texas", "--region-codes=CA,us"}),
+                  "region_codes for BATCH_REGION_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"us\""),
+          refused({"--objective-type=REACH", "--placements=P", "--search-type=BATCH_ZIPCODE_SEARCH", "--keywords=1",
+                   "--region-codes=JP"},
+                  "region_codes for BATCH_ZIPCODE_SEARCH only accepts US/CA/BR/ID/TH/VN, got \"JP\""),
+          refused({"--objective-type=REACH", "--placements=P", "--search-type=fuzzy_search", "--keywords=a"},
+                  "invalid search_type \"fuzzy_search\" (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"),
+          refused({"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords=a"},
+                  "search_type is required (FUZZY_SEARCH / BATCH_REGION_SEARCH / BATCH_ZIPCODE_SEARCH)"),
+          refused({"--objective-type=REACH", "--placements=P", "--search-type=", "--keywords="},
+                  "keywords is required"),
+          refused({"--objective-type=REACH", "--placements=", "--search-type=", "--keywords="},
+                  "placements is required (at least one of PLACEMENT_QUAZEL / PLACEMENT_WENDRA / "
+                  "PLACEMENT_GLOBAL_APP_BUNDLE)"),
+          refused({"--objective-type=APP_PROMOTION", "--placements=", "--search-type=", "--keywords="},
+                  "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may "
+                  "omit it)"),
+          refused({"--objective-type=", "--placements=", "--search-type=", "--keywords="},
+                  "objective_type is required"),
+          refused(join(fuzzy, {"--keywords=a", "--brand-safety-type=THIRD_PARTY"}),
+                  "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"),
+          {.args = {"--brand-safety-partner=IAS", "--brand-safety-type=THIRD_PARTY", "--operating-system=IOS",
+                    "--region-codes=US", "--geo-types=CITY,ZIP_CODE", "--keywords=1&2", "--search-type=FUZZY_SEARCH",
+                    "--placements=P", "--promotion-type=WEBSITE", "--objective-type=TRAFFIC"},
+           .sent =
+               Sent{.method = "POST",
+                    .path = "/tool/targeting/search/",
+                    .body = kAdv +
+                            R"("objective_type":"TRAFFIC","promotion_type":"WEBSITE","placements":["P"],)"
+                            R"("search_type":"FUZZY_SEARCH","keywords":["1\u00262"],"geo_types":["CITY","ZIP_CODE"],)"
+                            R"("region_codes":["US"],"operating_system":"IOS","brand_safety_type":"THIRD_PARTY",)"
+                            R"("brand_safety_partner":"IAS"})"},
+           .out = "{}\n"},
+      },
+      {.prefix = {"tool", "targeting", "search"}, .reply_path = "/tool/targeting/search/"});
 }
 
 TEST(ToolTargetingInfo, BodyAndChecks) {
-  runBodyCases(
-      {"tool", "targeting", "info"}, "/tool/targeting/info/",
+  runCommandCases(
       {
-          {{"--targeting-ids=1,2", "--objective-type=ENGAGEMENT", "--placements=P"},
-           "",
-           kAdv + R"("targeting_ids":["1","2"],"objective_type":"ENGAGEMENT","placements":["P"]})"},
-          {{"--scene=GEO", "--targeting-ids=1", "--objective-type=TRAFFIC", "--promotion-type=WEBSITE",
-            "--placements=P", "--operating-system=ANDROID", "--brand-safety-type=THIRD_PARTY",
-            "--brand-safety-partner=OPEN_SLATE"},
-           "",
-           kAdv + R"("scene":"GEO","targeting_ids":["1"],"objective_type":"TRAFFIC","promotion_type":"WEBSITE",)"
-                  R"("placements":["P"],"operating_system":"ANDROID","brand_safety_type":"THIRD_PARTY",)"
-                  R"("brand_safety_partner":"OPEN_SLATE"})"},
-          {{"--scene=ISP", "--targeting-ids=11001"}, "", kAdv + R"("scene":"ISP","targeting_ids":["11001"]})"},
-          {{"--targeting-ids=1"}, "objective_type is required when scene=GEO"},
-          {{"--targeting-ids=1", "--objective-type=APP_PROMOTION"}, "placements is required when scene=GEO"},
-          {{"--targeting-ids=1", "--objective-type=APP_PROMOTION", "--placements=P"},
-           "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may omit it)"},
-          {{"--targeting-ids=1", "--objective-type=REACH", "--placements=P", "--brand-safety-type=THIRD_PARTY"},
-           "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"},
-          {{"--scene=geo", "--targeting-ids=1"}, "invalid scene \"geo\" (GEO / ISP)"},
-          {{"--scene=ISP", "--targeting-ids=1", "--objective-type=REACH"},
-           "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
-           "brand_safety_*; drop those flags"},
-          {{"--scene=ISP", "--targeting-ids=1", "--brand-safety-partner=IAS"},
-           "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
-           "brand_safety_*; drop those flags"},
-          {{"--targeting-ids=" + manyIDs(1001)}, "targeting_ids max is 1000, got 1001"},
-          {{"--targeting-ids="}, "targeting_ids is required"},
-      });
+          {.args = {"--targeting-ids=1,2", "--objective-type=ENGAGEMENT", "--placements=P"},
+           .sent =
+               Sent{.method = "POST",
+                    .path = "/tool/targeting/info/",
+                    .body = kAdv + R"("targeting_ids":["1","2"],"objective_type":"ENGAGEMENT","placements":["P"]})"},
+           .out = "{}\n"},
+          {.args = {"--scene=GEO", "--targeting-ids=1", "--objective-type=TRAFFIC", "--promotion-type=WEBSITE",
+                    "--placements=P", "--operating-system=ANDROID", "--brand-safety-type=THIRD_PARTY",
+                    "--brand-safety-partner=OPEN_SLATE"},
+           .sent =
+               Sent{.method = "POST",
+                    .path = "/tool/targeting/info/",
+                    .body =
+                        kAdv +
+                        R"("scene":"GEO","targeting_ids":["1"],"objective_type":"TRAFFIC","promotion_type":"WEBSITE",)"
+                        R"("placements":["P"],"operating_system":"ANDROID","brand_safety_type":"THIRD_PARTY",)"
+                        R"("brand_safety_partner":"OPEN_SLATE"})"},
+           .out = "{}\n"},
+          {.args = {"--scene=ISP", "--targeting-ids=11001"},
+           .sent = Sent{.method = "POST",
+                        .path = "/tool/targeting/info/",
+                        .body = kAdv + R"("scene":"ISP","targeting_ids":["11001"]})"},
+           .out = "{}\n"},
+          refused({"--targeting-ids=1"}, "objective_type is required when scene=GEO"),
+          refused({"--targeting-ids=1", "--objective-type=APP_PROMOTION"}, "placements is required when scene=GEO"),
+          refused({"--targeting-ids=1", "--objective-type=APP_PROMOTION", "--placements=P"},
+                  "promotion_type is required for objective_type=APP_PROMOTION (only REACH/VIDEO_VIEWS/ENGAGEMENT may "
+                  "omit it)"),
+          refused({"--targeting-ids=1", "--objective-type=REACH", "--placements=P", "--brand-safety-type=THIRD_PARTY"},
+                  "brand_safety_partner is required when brand_safety_type=THIRD_PARTY (IAS / OPEN_SLATE)"),
+          refused({"--scene=geo", "--targeting-ids=1"}, "invalid scene \"geo\" (GEO / ISP)"),
+          refused({"--scene=ISP", "--targeting-ids=1", "--objective-type=REACH"},
+                  "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
+                  "brand_safety_*; drop those flags"),
+          refused({"--scene=ISP", "--targeting-ids=1", "--brand-safety-partner=IAS"},
+                  "scene=ISP does not support objective_type / promotion_type / placements / operating_system / "
+                  "brand_safety_*; drop those flags"),
+          refused({"--targeting-ids=" + manyIDs(1001)}, "targeting_ids max is 1000, got 1001"),
+          refused({"--targeting-ids="}, "targeting_ids is required"),
+      },
+      {.prefix = {"tool", "targeting", "info"}, .reply_path = "/tool/targeting/info/"});
 }
 
 TEST(ToolTargetingList, QueryAndChecks) {
-  runQueryCases({"tool", "targeting", "list"}, "/tool/targeting/list/",
-                {
-                    {{"--location-ids=6252001,1861060"},
-                     "",
-                     {{"location_ids", R"(["6252001","1861060"])"}, {"scene", "ISP"}}},
-                    {{"--location-ids=1", "--scene=isp"}, "scene \"isp\" invalid; only ISP supported by this endpoint"},
-                    {{"--location-ids=1", "--scene="}, "scene is required (only ISP supported)"},
-                    {{"--location-ids=1,"}, "location_ids[1] is empty"},
-                    {{"--location-ids=" + manyIDs(1001)}, "location_ids max is 1000, got 1001"},
-                    {{"--location-ids="}, "location_ids is required (at least 1 COUNTRY-level geo_id)"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--location-ids=6252001,1861060"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/targeting/list/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"location_ids", R"(["6252001","1861060"])"},
+                                 {"scene", "ISP"}}},
+           .out = "{}\n"},
+          refused({"--location-ids=1", "--scene=isp"}, "scene \"isp\" invalid; only ISP supported by this endpoint"),
+          refused({"--location-ids=1", "--scene="}, "scene is required (only ISP supported)"),
+          refused({"--location-ids=1,"}, "location_ids[1] is empty"),
+          refused({"--location-ids=" + manyIDs(1001)}, "location_ids max is 1000, got 1001"),
+          refused({"--location-ids="}, "location_ids is required (at least 1 COUNTRY-level geo_id)"),
+      },
+      {.prefix = {"tool", "targeting", "list"}, .reply_path = "/tool/targeting/list/"});
 }
 
 TEST(ToolTargeting, ShortAdvertiserMessageForSearchAndInfo) {
-  runRefusals({"tool", "targeting"}, {
-      {{"search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH", "--keywords=a"},
-       "advertiser_id is required"},
-      {{"info", "--targeting-ids=1"}, "advertiser_id is required"},
-  }, {.env = {{"QUAZEL_ADVERTISER_ID", ""}}});
+  runCommandCases(
+      {
+          refused({"search", "--objective-type=REACH", "--placements=P", "--search-type=FUZZY_SEARCH", "--keywords=a"},
+                  "advertiser_id is required"),
+          refused({"info", "--targeting-ids=1"}, "advertiser_id is required"),
+      },
+      {.prefix = {"tool", "targeting"}, .env = {{"QUAZEL_ADVERTISER_ID", ""}}});
 }
 
 constexpr const char* kTags = R"({"targeting_tag_list":[

@@ -14,65 +14,108 @@ using namespace qz::test;
 const std::string kTen = "1,2,3,4,5,6,7,8,9,10";
 
 TEST(ToolInterestKeywordRecommend, QueryAndChecks) {
-  runQueryCases({"tool", "interest-keyword", "recommend"}, "/tool/interest_keyword/recommend/",
-           {
-               {{}, "either keyword or keywords is required"},
-               {{"--keyword=fit"}, "", {{"keyword", "fit"}, {"keywords", ""}, {"limit", ""}}},
-               {{"--keyword=fit", "--keywords=a,b"}, "", {{"keywords", R"(["a","b"])"}, {"keyword", ""}}},
-               {{"--keywords=" + kTen, "--mode=SEMANTIC_RECOMMEND", "--language=hi", "--limit=50",
-                 "--audience-type=PURCHASE_INTENTION"},
-                "",
-                {{"mode", "SEMANTIC_RECOMMEND"}, {"language", "hi"}, {"limit", "50"},
-                 {"audience_type", "PURCHASE_INTENTION"}}},
-               {{"--keywords=" + kTen + ",11"}, "keywords max is 10, got 11"},
-               {{"--keywords=a,"}, "keywords[1] is empty"},
-               {{"--keyword=a", "--mode=fuzz_match"}, "mode \"fuzz_match\" invalid; want FUZZ_MATCH or SEMANTIC_RECOMMEND"},
-               {{"--keyword=a", "--language=pt"}, "language \"pt\" not supported (16 codes only)"},
-               {{"--keyword=a", "--audience-type=X"},
-                "audience_type \"X\" invalid; want GENERAL_INTEREST or PURCHASE_INTENTION"},
-               {{"--keyword=a", "--limit=51"}, "limit must be between 1 and 50, got 51"},
-               {{"--keyword=a", "--limit=-1"}, "limit must be between 1 and 50, got -1"},
-           });
+  runCommandCases(
+      {
+          refused({}, "either keyword or keywords is required"),
+          {.args = {"--keyword=fit"},
+           .sent =
+               Sent{.method = "GET",
+                    .path = "/tool/interest_keyword/recommend/",
+                    .keys = {{"advertiser_id", kTestAdvertiser}, {"keyword", "fit"}, {"keywords", ""}, {"limit", ""}}},
+           .out = "{}\n"},
+          {.args = {"--keyword=fit", "--keywords=a,b"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_keyword/recommend/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"keywords", R"(["a","b"])"}, {"keyword", ""}}},
+           .out = "{}\n"},
+          {.args = {"--keywords=" + kTen, "--mode=SEMANTIC_RECOMMEND", "--language=hi", "--limit=50",
+                    "--audience-type=PURCHASE_INTENTION"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_keyword/recommend/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"mode", "SEMANTIC_RECOMMEND"},
+                                 {"language", "hi"},
+                                 {"limit", "50"},
+                                 {"audience_type", "PURCHASE_INTENTION"}}},
+           .out = "{}\n"},
+          refused({"--keywords=" + kTen + ",11"}, "keywords max is 10, got 11"),
+          refused({"--keywords=a,"}, "keywords[1] is empty"),
+          refused({"--keyword=a", "--mode=fuzz_match"},
+                  "mode \"fuzz_match\" invalid; want FUZZ_MATCH or SEMANTIC_RECOMMEND"),
+          refused({"--keyword=a", "--language=pt"}, "language \"pt\" not supported (16 codes only)"),
+          refused({"--keyword=a", "--audience-type=X"},
+                  "audience_type \"X\" invalid; want GENERAL_INTEREST or PURCHASE_INTENTION"),
+          refused({"--keyword=a", "--limit=51"}, "limit must be between 1 and 50, got 51"),
+          refused({"--keyword=a", "--limit=-1"}, "limit must be between 1 and 50, got -1"),
+      },
+      {.prefix = {"tool", "interest-keyword", "recommend"}, .reply_path = "/tool/interest_keyword/recommend/"});
 }
 
 TEST(ToolInterestKeywordInfo, QueryAndChecks) {
   std::string ids51;
   for (int i = 0; i < 51; ++i) ids51 += (i ? "," : "") + std::to_string(i);
-  runQueryCases({"tool", "interest-keyword", "info"}, "/tool/interest_keyword/get/",
-           {
-               {{"--keyword-ids=1,2"}, "", {{"keyword_query", R"([{"keyword_id":"1"},{"keyword_id":"2"}])"}, {"filtering", ""}}},
-               {{"--keyword-ids=1", "--language=hi", "--audience-type=GENERAL_INTEREST"},
-                "",
-                {{"keyword_query", R"([{"keyword_id":"1","language":"hi"}])"},
-                 {"filtering", R"({"audience_type":"GENERAL_INTEREST"})"}}},
-               {{"--keyword-ids="}, "keyword_query is required (at least 1 keyword_id)"},
-               {{"--keyword-ids=" + ids51}, "keyword_query max is 50, got 51"},
-               {{"--keyword-ids=1,"}, "keyword_query[1].keyword_id is empty"},
-               {{"--keyword-ids=1", "--language=pt"}, "keyword_query[0].language \"pt\" not supported (16 codes only)"},
-               {{"--keyword-ids=1", "--audience-type=general_interest"},
-                "filtering.audience_type \"general_interest\" invalid; want GENERAL_INTEREST or PURCHASE_INTENTION"},
-           });
+  runCommandCases(
+      {
+          {.args = {"--keyword-ids=1,2"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_keyword/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"keyword_query", R"([{"keyword_id":"1"},{"keyword_id":"2"}])"},
+                                 {"filtering", ""}}},
+           .out = "{}\n"},
+          {.args = {"--keyword-ids=1", "--language=hi", "--audience-type=GENERAL_INTEREST"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/interest_keyword/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"keyword_query", R"([{"keyword_id":"1","language":"hi"}])"},
+                                 {"filtering", R"({"audience_type":"GENERAL_INTEREST"})"}}},
+           .out = "{}\n"},
+          refused({"--keyword-ids="}, "keyword_query is required (at least 1 keyword_id)"),
+          refused({"--keyword-ids=" + ids51}, "keyword_query max is 50, got 51"),
+          refused({"--keyword-ids=1,"}, "keyword_query[1].keyword_id is empty"),
+          refused({"--keyword-ids=1", "--language=pt"},
+                  "keyword_query[0].language \"pt\" not supported (16 codes only)"),
+          refused({"--keyword-ids=1", "--audience-type=general_interest"},
+                  "filtering.audience_type \"general_interest\" invalid; want GENERAL_INTEREST or PURCHASE_INTENTION"),
+      },
+      {.prefix = {"tool", "interest-keyword", "info"}, .reply_path = "/tool/interest_keyword/get/"});
 }
 
 TEST(ToolHashtag, QueryAndChecks) {
   std::string ids60;
   for (int i = 0; i < 60; ++i) ids60 += (i ? "," : "") + std::to_string(i);
-  runQueryCases({"tool", "hashtag", "recommend"}, "/tool/hashtag/recommend/",
-           {
-               {{"--keywords=" + kTen, "--operator=OR"}, "", {{"operator", "OR"}}},
-               {{"--keywords=a"}, "", {{"keywords", R"(["a"])"}, {"operator", ""}}},
-               {{"--keywords="}, "keywords is required (at least 1)"},
-               {{"--keywords=" + kTen + ",11"}, "keywords max is 10, got 11"},
-               {{"--keywords=,a"}, "keywords[0] is empty"},
-               {{"--keywords=a", "--operator=and"}, "operator \"and\" invalid; want AND or OR"},
-           });
-  runQueryCases({"tool", "hashtag", "info"}, "/tool/hashtag/get/",
-           {
-               {{"--keyword-ids=" + ids60}, "", {}},
-               {{"--keyword-ids=7"}, "", {{"keyword_ids", R"(["7"])"}}},
-               {{"--keyword-ids="}, "keyword_ids is required (at least 1)"},
-               {{"--keyword-ids=1,"}, "keyword_ids[1] is empty"},
-           });
+  runCommandCases(
+      {
+          {.args = {"--keywords=" + kTen, "--operator=OR"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/hashtag/recommend/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"operator", "OR"}}},
+           .out = "{}\n"},
+          {.args = {"--keywords=a"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/hashtag/recommend/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"keywords", R"(["a"])"}, {"operator", ""}}},
+           .out = "{}\n"},
+          refused({"--keywords="}, "keywords is required (at least 1)"),
+          refused({"--keywords=" + kTen + ",11"}, "keywords max is 10, got 11"),
+          refused({"--keywords=,a"}, "keywords[0] is empty"),
+          refused({"--keywords=a", "--operator=and"}, "operator \"and\" invalid; want AND or OR"),
+      },
+      {.prefix = {"tool", "hashtag", "recommend"}, .reply_path = "/tool/hashtag/recommend/"});
+  runCommandCases(
+      {
+          {.args = {"--keyword-ids=" + ids60},
+           .sent = Sent{.method = "GET", .path = "/tool/hashtag/get/", .keys = {{"advertiser_id", kTestAdvertiser}}},
+           .out = "{}\n"},
+          {.args = {"--keyword-ids=7"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/hashtag/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"keyword_ids", R"(["7"])"}}},
+           .out = "{}\n"},
+          refused({"--keyword-ids="}, "keyword_ids is required (at least 1)"),
+          refused({"--keyword-ids=1,"}, "keyword_ids[1] is empty"),
+      },
+      {.prefix = {"tool", "hashtag", "info"}, .reply_path = "/tool/hashtag/get/"});
 }
 
 TEST(ToolKeywordsAndHashtags, HumanLayouts) {

@@ -65,12 +65,17 @@ TEST(ToolLookups, OnlyTheAdvertiserReachesThePlatform) {
 }
 
 TEST(ToolOSVersion, Checks) {
-  runQueryCases({"tool", "os-version", "list"}, "/tool/os_version/",
-                {
-                    {{"--os-type=ANDROID"}, "", {{"os_type", "ANDROID"}}},
-                    {{"--os-type=ios"}, "os_type \"ios\" invalid; want ANDROID or IOS"},
-                    {{"--os-type="}, "os_type is required (ANDROID or IOS)"},
-                });
+  runCommandCases(
+      {
+          {.args = {"--os-type=ANDROID"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/os_version/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"os_type", "ANDROID"}}},
+           .out = "{}\n"},
+          refused({"--os-type=ios"}, "os_type \"ios\" invalid; want ANDROID or IOS"),
+          refused({"--os-type="}, "os_type is required (ANDROID or IOS)"),
+      },
+      {.prefix = {"tool", "os-version", "list"}, .reply_path = "/tool/os_version/"});
 }
 
 constexpr const char* kCarriers = R"({"countries":[

@@ -12,54 +12,87 @@ namespace QZ_TU {
 using namespace qz::test;
 
 TEST(ToolContextualTag, QueryAndChecks) {
-  runQueryCases({"tool", "contextual-tag", "list"}, "/tool/contextual_tag/get/",
-           {
-               {{"--objective-type=REACH"}, "", {{"objective_type", "REACH"}, {"region_codes", ""}, {"brand_safety_type", ""}}},
-               {{"--objective-type=RF_REACH", "--rf-campaign-type=STANDARD", "--region-codes=US",
-                 "--brand-safety-type=LIMITED_INVENTORY"},
-                "",
-                {{"rf_campaign_type", "STANDARD"}, {"region_codes", R"(["US"])"},
-                 {"brand_safety_type", "LIMITED_INVENTORY"}}},
-               {{"--objective-type="}, "objective_type is required (REACH / VIDEO_VIEWS / RF_REACH)"},
-               {{"--objective-type=ENGAGEMENT"}, "objective_type \"ENGAGEMENT\" invalid; want REACH / VIDEO_VIEWS / RF_REACH"},
-               {{"--objective-type=REACH", "--brand-safety-type=NO_BRAND_SAFETY"},
-                "brand_safety_type \"NO_BRAND_SAFETY\" invalid; want EXPANDED_INVENTORY / STANDARD_INVENTORY / "
-                "LIMITED_INVENTORY"},
-               {{"--objective-type=REACH", "--rf-campaign-type=STANDARD"},
-                "rf_campaign_type only meaningful when objective_type=RF_REACH (got objective_type=REACH)"},
-               {{"--objective-type=RF_REACH", "--rf-campaign-type=standard"},
-                "rf_campaign_type \"standard\" invalid; want STANDARD or TAMBRY"},
-               {{"--objective-type=REACH", "--rf-campaign-type=standard"},
-                "rf_campaign_type \"standard\" invalid; want STANDARD or TAMBRY"},
-               {{"--objective-type=REACH", "--region-codes=US,"}, "region_codes[1] is empty"},
-           });
-  runQueryCases({"tool", "contextual-tag", "info"}, "/tool/contextual_tag/info/",
-           {
-               {{"--contextual-tag-ids=1,2"}, "", {{"contextual_tag_ids", R"(["1","2"])"}}},
-               {{"--contextual-tag-ids="}, "contextual_tag_ids is required (at least 1)"},
-               {{"--contextual-tag-ids=,1"}, "contextual_tag_ids[0] is empty"},
-           });
+  runCommandCases(
+      {
+          {.args = {"--objective-type=REACH"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/contextual_tag/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"objective_type", "REACH"},
+                                 {"region_codes", ""},
+                                 {"brand_safety_type", ""}}},
+           .out = "{}\n"},
+          {.args = {"--objective-type=RF_REACH", "--rf-campaign-type=STANDARD", "--region-codes=US",
+                    "--brand-safety-type=LIMITED_INVENTORY"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/contextual_tag/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"rf_campaign_type", "STANDARD"},
+                                 {"region_codes", R"(["US"])"},
+                                 {"brand_safety_type", "LIMITED_INVENTORY"}}},
+           .out = "{}\n"},
+          refused({"--objective-type="}, "objective_type is required (REACH / VIDEO_VIEWS / RF_REACH)"),
+          refused({"--objective-type=ENGAGEMENT"},
+                  "objective_type \"ENGAGEMENT\" invalid; want REACH / VIDEO_VIEWS / RF_REACH"),
+          refused({"--objective-type=REACH", "--brand-safety-type=NO_BRAND_SAFETY"},
+                  "brand_safety_type \"NO_BRAND_SAFETY\" invalid; want EXPANDED_INVENTORY / STANDARD_INVENTORY / "
+                  "LIMITED_INVENTORY"),
+          refused({"--objective-type=REACH", "--rf-campaign-type=STANDARD"},
+                  "rf_campaign_type only meaningful when objective_type=RF_REACH (got objective_type=REACH)"),
+          refused({"--objective-type=RF_REACH", "--rf-campaign-type=standard"},
+                  "rf_campaign_type \"standard\" invalid; want STANDARD or TAMBRY"),
+          refused({"--objective-type=REACH", "--rf-campaign-type=standard"},
+                  "rf_campaign_type \"standard\" invalid; want STANDARD or TAMBRY"),
+          refused({"--objective-type=REACH", "--region-codes=US,"}, "region_codes[1] is empty"),
+      },
+      {.prefix = {"tool", "contextual-tag", "list"}, .reply_path = "/tool/contextual_tag/get/"});
+  runCommandCases(
+      {
+          {.args = {"--contextual-tag-ids=1,2"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/contextual_tag/info/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"contextual_tag_ids", R"(["1","2"])"}}},
+           .out = "{}\n"},
+          refused({"--contextual-tag-ids="}, "contextual_tag_ids is required (at least 1)"),
+          refused({"--contextual-tag-ids=,1"}, "contextual_tag_ids[0] is empty"),
+      },
+      {.prefix = {"tool", "contextual-tag", "info"}, .reply_path = "/tool/contextual_tag/info/"});
 }
 
 TEST(ToolContentExclusion, QueryAndChecks) {
-  runQueryCases({"tool", "content-exclusion", "list"}, "/tool/content_exclusion/get/",
-           {
-               {{"--objective-type=ENGAGEMENT", "--brand-safety-type=NO_BRAND_SAFETY"},
-                "",
-                {{"objective_type", "ENGAGEMENT"}, {"brand_safety_type", "NO_BRAND_SAFETY"}}},
-               {{"--objective-type=REACH"}, "", {{"brand_safety_type", ""}}},
-               {{"--objective-type="}, "objective_type is required (REACH / VIDEO_VIEWS / ENGAGEMENT)"},
-               {{"--objective-type=RF_REACH"}, "objective_type \"RF_REACH\" invalid; want REACH / VIDEO_VIEWS / ENGAGEMENT"},
-               {{"--objective-type=REACH", "--brand-safety-type=limited_inventory"},
-                "brand_safety_type \"limited_inventory\" invalid; want NO_BRAND_SAFETY / EXPANDED_INVENTORY / "
-                "STANDARD_INVENTORY / LIMITED_INVENTORY"},
-           });
-  runQueryCases({"tool", "content-exclusion", "info"}, "/tool/content_exclusion/info/",
-           {
-               {{"--category-ids=200,1001"}, "", {{"category_ids", R"(["200","1001"])"}}},
-               {{"--category-ids="}, "category_ids is required (at least 1)"},
-               {{"--category-ids=1,"}, "category_ids[1] is empty"},
-           });
+  runCommandCases(
+      {
+          {.args = {"--objective-type=ENGAGEMENT", "--brand-safety-type=NO_BRAND_SAFETY"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/content_exclusion/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser},
+                                 {"objective_type", "ENGAGEMENT"},
+                                 {"brand_safety_type", "NO_BRAND_SAFETY"}}},
+           .out = "{}\n"},
+          {.args = {"--objective-type=REACH"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/content_exclusion/get/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"brand_safety_type", ""}}},
+           .out = "{}\n"},
+          refused({"--objective-type="}, "objective_type is required (REACH / VIDEO_VIEWS / ENGAGEMENT)"),
+          refused({"--objective-type=RF_REACH"},
+                  "objective_type \"RF_REACH\" invalid; want REACH / VIDEO_VIEWS / ENGAGEMENT"),
+          refused({"--objective-type=REACH", "--brand-safety-type=limited_inventory"},
+                  "brand_safety_type \"limited_inventory\" invalid; want NO_BRAND_SAFETY / EXPANDED_INVENTORY / "
+                  "STANDARD_INVENTORY / LIMITED_INVENTORY"),
+      },
+      {.prefix = {"tool", "content-exclusion", "list"}, .reply_path = "/tool/content_exclusion/get/"});
+  runCommandCases(
+      {
+          {.args = {"--category-ids=200,1001"},
+           .sent = Sent{.method = "GET",
+                        .path = "/tool/content_exclusion/info/",
+                        .keys = {{"advertiser_id", kTestAdvertiser}, {"category_ids", R"(["200","1001"])"}}},
+           .out = "{}\n"},
+          refused({"--category-ids="}, "category_ids is required (at least 1)"),
+          refused({"--category-ids=1,"}, "category_ids[1] is empty"),
+      },
+      {.prefix = {"tool", "content-exclusion", "info"}, .reply_path = "/tool/content_exclusion/info/"});
 }
 
 TEST(ToolContextualTagAndContentExclusion, HumanLayouts) {

@@ -17,15 +17,25 @@ const std::string kAdv = std::string(R"("advertiser_id":")") + kTestAdvertiser +
 TEST(WendraBlockListGet, QueryAndOutputs) {
   const std::vector<std::string> get = {"wendra-block-list", "get"};
   const std::vector<std::string> human = {"wendra-block-list", "get", "--human"};
-  runOutputCases({
-      {get, R"({"app_list":["com.a"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})",
-       "{\n  \"app_list\": [\n    \"com.a\"\n  ],\n  \"app_package_id\": \"pk\",\n"
-       "  \"modify_time\": \"2024-01-02 03:04:05\"\n}\n",
-       ""},
-      {human, R"({"app_list":["com.a","284882215"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})",
-       "com.a\n284882215\n", "app_package_id=pk  modify_time=2024-01-02 03:04:05  apps=2\n"},
-      {human, R"({"app_list":[],"app_package_id":"pk"})", "", "app_package_id=pk  modify_time=  apps=0\n"},
-  }, "/wendra_block_list/get/", std::string("advertiser_id=") + kTestAdvertiser);
+  runCommandCases(
+      {
+          {.args = get,
+           .sent = getQuery("/wendra_block_list/get/", std::string("advertiser_id=") + kTestAdvertiser),
+           .out = "{\n  \"app_list\": [\n    \"com.a\"\n  ],\n  \"app_package_id\": \"pk\",\n"
+                  "  \"modify_time\": \"2024-01-02 03:04:05\"\n}\n",
+           .reply = Reply::ok(R"({"app_list":["com.a"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})")},
+          {.args = human,
+           .sent = getQuery("/wendra_block_list/get/", std::string("advertiser_id=") + kTestAdvertiser),
+           .out = "com.a\n284882215\n",
+           .err = "app_package_id=pk  modify_time=2024-01-02 03:04:05  apps=2\n",
+           .reply = Reply::ok(
+               R"({"app_list":["com.a","284882215"],"app_package_id":"pk","modify_time":"2024-01-02 03:04:05"})")},
+          {.args = human,
+           .sent = getQuery("/wendra_block_list/get/", std::string("advertiser_id=") + kTestAdvertiser),
+           .err = "app_package_id=pk  modify_time=  apps=0\n",
+           .reply = Reply::ok(R"({"app_list":[],"app_package_id":"pk"})")},
+      },
+      {.reply_path = "/wendra_block_list/get/"});
 }
 
 TEST(WendraBlockListUpdate, BodySentOrPrinted) {
