@@ -146,13 +146,18 @@ Status dryRunRecord(std::string_view banner, const T& request, DryRunStyle style
 // - `beforeSession` makes the dry run from the flags alone, before the session is opened: it
 //   reads no settings, so it needs no token and a damaged credentials file does not stop it.
 struct DryRunForm;
-using DryRunShow = Status (*)(const DryRunForm& form, const void* request);
+// A form's `show`: `given` lets the runtime choose at compile time whether to call it (a
+// sanitizer build does not fold a test of the function's address).
+struct DryRunShow {
+  Status (*print)(const DryRunForm& form, const void* request) = nullptr;
+  bool given = false;
+};
 struct DryRunForm {
   FlagKey flag;
   std::string_view banner = kDryRunBody;
   DryRunStyle style = DryRunStyle::Escaped;
   std::span<const std::string_view> secrets = {};
-  DryRunShow show = nullptr;
+  DryRunShow show = {};
   bool beforeSession = false;
 };
 // The form of a command that has no dry run.
@@ -185,7 +190,7 @@ Status showRequest(const DryRunForm& form, const void* request) {
 //   constexpr cli::DryRunForm kDry{.flag = cli::kDryRun, .banner = cli::kDryRunUpload,
 //                                  .show = cli::dryRunShows<dryText>};
 template <auto Show>
-inline constexpr DryRunShow dryRunShows = &detail::showRequest<Show>;
+inline constexpr DryRunShow dryRunShows{.print = &detail::showRequest<Show>, .given = true};
 
 namespace detail {
 template <class T>
@@ -235,7 +240,7 @@ Status builtOK(T& built) {
 }
 template <const DryRunForm& Dry, class Req>
 Status dryRunOf(const Req& request) {
-  if constexpr (Dry.show != nullptr) return Dry.show(Dry, &request);
+  if constexpr (Dry.show.given) return Dry.show.print(Dry, &request);
   else return dryRunAs(Dry, json::toNode(request));
 }
 // Sends the request and prints the answer.
