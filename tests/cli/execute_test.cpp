@@ -1,6 +1,7 @@
 // The program's entry: finding commands, help, errors and exit statuses, run in-process.
 #include <gtest/gtest.h>
 
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 namespace qz::test {
@@ -129,12 +130,8 @@ TEST(CliExecute, RunnableCommandHelp) {
                        "Flags:\n"
                        "      --ad-ids strings   Ad IDs (1-100, comma-separated)\n"
                        "  -h, --help             help for review-info\n"
-                       "      --lang string      Language\n\n"
-                       "Global Flags:\n"
-                       "      --advertiser-id string   Advertiser ID (overrides env / config)\n"
-                       "      --base-url string        API base URL (overrides env / config)\n"
-                       "      --human                  Human-readable output (default is JSON)\n"
-                       "      --token string           Access token (overrides env / config)\n"),
+                       "      --lang string      Language\n\n" +
+                       qz::test::kGlobalFlagsHelp),
             std::string::npos)
       << r.out;
   EXPECT_TRUE(r.out.ends_with("(overrides env / config)\n")) << r.out;

@@ -12,6 +12,13 @@ inline const std::string kAdvertiserRequired =
     "advertiser_id is required: pass --advertiser-id, set QUAZEL_ADVERTISER_ID, or run `qzcli auth set "
     "--advertiser-id=...`";
 inline const std::string kAdvertiserGuard = "Error: " + kAdvertiserRequired + "\n";
+// The flags every command's help lists last.
+inline const std::string kGlobalFlagsHelp =
+    "Global Flags:\n"
+    "      --advertiser-id string   Advertiser ID (overrides env / config)\n"
+    "      --base-url string        API base URL (overrides env / config)\n"
+    "      --human                  Human-readable output (default is JSON)\n"
+    "      --token string           Access token (overrides env / config)\n";
 
 // The error a command prints when no access token is configured, naming the advertiser in
 // the command that fetches one.

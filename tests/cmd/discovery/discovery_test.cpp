@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -167,12 +168,8 @@ TEST(Discovery, TrendingSearchIsRunnableWithAChild) {
                   "  -h, --help                 help for search\n"
                   "      --is-personalized      Personalize the keywords for the business account (sent only "
                   "when given; default false)\n"
-                  "\n"
-                  "Global Flags:\n"
-                  "      --advertiser-id string   Advertiser ID (overrides env / config)\n"
-                  "      --base-url string        API base URL (overrides env / config)\n"
-                  "      --human                  Human-readable output (default is JSON)\n"
-                  "      --token string           Access token (overrides env / config)\n"
+                  "\n" +
+                  kGlobalFlagsHelp +
                   "\n"
                   "Use \"qzcli discovery trending search [command] --help\" for more information about a command.\n"},
           {.args = {"__complete", "discovery", "trending", "search", ""}, .out = "keyword\n:4\n"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -169,12 +170,8 @@ TEST(ToolGroup, AlonePrintsHelp) {
               "\n"
               "Flags:\n"
               "  -h, --help   help for tool\n"
-              "\n"
-              "Global Flags:\n"
-              "      --advertiser-id string   Advertiser ID (overrides env / config)\n"
-              "      --base-url string        API base URL (overrides env / config)\n"
-              "      --human                  Human-readable output (default is JSON)\n"
-              "      --token string           Access token (overrides env / config)\n"
+              "\n" +
+              kGlobalFlagsHelp +
               "\n"
               "Use \"qzcli tool [command] --help\" for more information about a command.\n"},
   });
