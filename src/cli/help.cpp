@@ -18,7 +18,6 @@ std::string_view firstWord(std::string_view u) {
 }  // namespace
 
 std::string_view name(const Node& c) { return firstWord(c.use()); }
-std::string_view name(const Command& c) { return firstWord(c.use); }
 
 const Node* child(const Node& c, std::string_view word) {
   // A word with a blank names no command (its hash is that of its first word alone).
@@ -26,12 +25,6 @@ const Node* child(const Node& c, std::string_view word) {
   const uint32_t h = nameHash(word);
   for (const Node* k : c.children())
     if (k->hash == h && name(*k) == word) return k;
-  return nullptr;
-}
-
-const Command* child(const Command& c, std::string_view word) {
-  for (const Command* k : c.children)
-    if (name(*k) == word) return k;
   return nullptr;
 }
 

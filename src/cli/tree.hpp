@@ -14,11 +14,9 @@ namespace qz::cli::tree {
 
 // The command's name: the first word of its use line.
 std::string_view name(const Node& c);
-std::string_view name(const Command& c);
 
 // The child with exactly this name, hidden ones included; nullptr when none.
 const Node* child(const Node& c, std::string_view word);
-const Command* child(const Command& c, std::string_view word);
 // Listed in help and offered for completion: every command that is not hidden.
 bool available(const Node& c);
 
