@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/cases.hpp"
+#include "support/expect.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -12,207 +13,187 @@ namespace QZ_TU {
 using namespace qz::test;
 
 std::vector<std::string> nk(const std::string& cmd, const std::vector<std::string>& extra) {
-  std::vector<std::string> a = {"search-ad", "negative-keyword", cmd};
-  a.insert(a.end(), extra.begin(), extra.end());
-  return a;
+  return with({"search-ad", "negative-keyword", cmd}, extra);
 }
 
-const std::string kBanner = "DRY RUN: not calling Quazel. Body that would be sent:\n";
 const std::vector<std::string> kObject = {"--object-type=CAMPAIGN", "--object-id=C1"};
 
-std::vector<std::string> withObject(std::vector<std::string> extra) {
-  extra.insert(extra.begin(), kObject.begin(), kObject.end());
-  return extra;
-}
+std::vector<std::string> withObject(const std::vector<std::string>& extra) { return with(kObject, extra); }
 
 // ---- get ----------------------------------------------------------------------------------------
 
+const std::string kGetPath = "/search_ad/negative_keyword/get/";
+const Query kGetQuery = {{"advertiser_id", kTestAdvertiser}, {"object_type", "CAMPAIGN"}, {"object_id", "C1"}};
+
 TEST(NegativeKeywordGet, QueryAndJsonOutput) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[],"page_info":{"page":1}})"));
-  auto r = env.run(nk("get", withObject({"--page=-1", "--page-size=20"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"keywords\": [],\n  \"page_info\": {\n    \"page\": 1\n  }\n}\n");
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "GET");
-  EXPECT_EQ(req.q("advertiser_id"), kTestAdvertiser);
-  EXPECT_EQ(req.q("object_type"), "CAMPAIGN");
-  EXPECT_EQ(req.q("object_id"), "C1");
-  EXPECT_FALSE(req.hasQuery("page"));
-  EXPECT_EQ(req.q("page_size"), "20");
+  Query query = kGetQuery;
+  query["page_size"] = "20";
+  runCommandCases({
+      // A page below one is not sent.
+      {.args = nk("get", withObject({"--page=-1", "--page-size=20"})),
+       .sent = getKeys(kGetPath, query),
+       .out = "{\n  \"keywords\": [],\n  \"page_info\": {\n    \"page\": 1\n  }\n}\n",
+       .reply = Reply::ok(R"({"keywords":[],"page_info":{"page":1}})")},
+  });
 }
 
 TEST(NegativeKeywordGet, HumanLayout) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[
+  runCommandCases(
+      {
+          {.args = withObject({"--human"}),
+           .sent = getKeys(kGetPath, kGetQuery),
+           .out = "K1  free                            BROAD_WORD\n"
+                  "K2  abcdefghijabcdefghijabcdefghi…  PHRASE_WORD\n",
+           .err = "page 1/1 (total=2, page_size=10)\n",
+           .reply = Reply::ok(R"({"keywords":[
     {"keyword_id":"K1","name":"free","match_type":"BROAD_WORD"},
     {"keyword_id":"K2","name":"abcdefghijabcdefghijabcdefghijK","match_type":"PHRASE_WORD"}],
-    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})"));
-  auto r = env.run(nk("get", withObject({"--human"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "K1  free                            BROAD_WORD\n"
-            "K2  abcdefghijabcdefghijabcdefghi…  PHRASE_WORD\n");
-  EXPECT_EQ(r.err, "page 1/1 (total=2, page_size=10)\n");
-
-  env.server().on("/search_ad/negative_keyword/get/", Reply::ok(R"({"keywords":[],"page_info":{"page":1}})"));
-  r = env.run(nk("get", withObject({"--human"})));
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "no negative keywords\n");
+    "page_info":{"page":1,"page_size":10,"total_number":2,"total_page":1}})")},
+          {.args = withObject({"--human"}),
+           .sent = getKeys(kGetPath, kGetQuery),
+           .err = "no negative keywords\n",
+           .reply = Reply::ok(R"({"keywords":[],"page_info":{"page":1}})")},
+      },
+      {.prefix = nk("get", {})});
 }
 
 TEST(NegativeKeywordGet, LocalAndPlatformErrors) {
-  ApiEnv env;
-  auto r = env.run(nk("get", {"--object-type=", "--object-id=C1"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: object_type is required\n");
-  r = env.run(nk("get", {"--object-type=CAMPAIGN"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("object-id"), std::string::npos) << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
-
-  env.server().on("/search_ad/negative_keyword/get/", Reply::apiError(40002, "object not found"));
-  r = env.run(nk("get", kObject));
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"object not found\" request_id=rid-1\n");
+  runCommandCases(
+      {
+          refused({"--object-type=", "--object-id=C1"}, "object_type is required"),
+          refused({"--object-type=CAMPAIGN"}, "required flag(s) \"object-id\" not set"),
+          {.args = kObject,
+           .sent = getKeys(kGetPath, kGetQuery),
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"object not found\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "object not found")},
+      },
+      {.prefix = nk("get", {})});
 }
 
 // ---- add ------------------------------------------------------------------------------------------
 
+const std::string kAddPath = "/search_ad/negative_keyword/add/";
+
 TEST(NegativeKeywordAdd, RecordFromFlags) {
-  struct Case {
-    std::vector<std::string> flags;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
-      {{"--object-id=C1,C2", "--name=a,b,c"},
-       R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1","C2"],"keywords":[{"name":"a"},{"name":"b"},{"name":"c"}]})"},
-      {{"--object-id=C1", "--name=a", "--name=b", "--match-type=PRECISE_WORD,BROAD_WORD", "--replace=false"},
-       R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1"],"replace":false,"keywords":[{"name":"a","match_type":"PRECISE_WORD"},{"name":"b","match_type":"BROAD_WORD"}]})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/search_ad/negative_keyword/add/", Reply::ok(R"({"ok":true})"));
-    std::vector<std::string> flags = {"--object-type=CAMPAIGN"};
-    flags.insert(flags.end(), c.flags.begin(), c.flags.end());
-    auto r = env.run(nk("add", flags));
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"ok\": true\n}\n");
-    auto req = env.server().only();
-    EXPECT_EQ(req.method, "POST");
-    EXPECT_EQ(req.path, "/search_ad/negative_keyword/add/");
-    EXPECT_EQ(req.body, c.body);
-  }
+  runCommandCases(
+      {
+          {.args = {"--object-id=C1,C2", "--name=a,b,c"},
+           .sent = jsonPost(
+               kAddPath,
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1","C2"],"keywords":[{"name":"a"},{"name":"b"},{"name":"c"}]})"),
+           .out = "{\n  \"ok\": true\n}\n"},
+          {.args = {"--object-id=C1", "--name=a", "--name=b", "--match-type=PRECISE_WORD,BROAD_WORD", "--replace=false"},
+           .sent = jsonPost(
+               kAddPath,
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1"],"replace":false,"keywords":[{"name":"a","match_type":"PRECISE_WORD"},{"name":"b","match_type":"BROAD_WORD"}]})"),
+           .out = "{\n  \"ok\": true\n}\n"},
+      },
+      {.prefix = nk("add", {"--object-type=CAMPAIGN"}), .reply = Reply::ok(R"({"ok":true})")});
 }
 
 TEST(NegativeKeywordAdd, PairingAndEmptyNames) {
-  ApiEnv env;
-  auto r = env.run(nk("add", withObject({"--name=a,b,c", "--match-type=PRECISE_WORD,BROAD_WORD"})));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: --match-type must be empty or equal in length to --name (got 2 vs 3)\n");
-
-  r = env.run(nk("add", withObject({"--name=a,", "--dry-run"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
-                   "    \"C1\"\n  ],\n  \"keywords\": [\n    {\n      \"name\": \"a\"\n    },\n    {\n"
-                   "      \"name\": \"\"\n    }\n  ]\n}\n");
-
-  r = env.run(nk("add", withObject({"--name=a,"})));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: keywords[1].name is required\n");
-
-  r = env.run(nk("add", {"--object-type=CAMPAIGN", "--object-id=", "--name=a"}));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: object_ids is required (non-empty)\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases(
+      {
+          refused(withObject({"--name=a,b,c", "--match-type=PRECISE_WORD,BROAD_WORD"}),
+                  "--match-type must be empty or equal in length to --name (got 2 vs 3)"),
+          // A dry run prints the empty name; sending refuses it.
+          {.args = withObject({"--name=a,", "--dry-run"}),
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
+                  "    \"C1\"\n  ],\n  \"keywords\": [\n    {\n      \"name\": \"a\"\n    },\n    {\n"
+                  "      \"name\": \"\"\n    }\n  ]\n}\n",
+           .err = kBodyBanner},
+          refused(withObject({"--name=a,"}), "keywords[1].name is required"),
+          refused({"--object-type=CAMPAIGN", "--object-id=", "--name=a"}, "object_ids is required (non-empty)"),
+      },
+      {.prefix = nk("add", {})});
 }
 
 TEST(NegativeKeywordAdd, DryRunLeavesHtmlCharactersAlone) {
-  ApiEnv env;
-  auto r = env.run(nk("add", withObject({"--name=a&b", "--replace", "--dry-run"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\"name\": \"a&b\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"replace\": true"), std::string::npos) << r.out;
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases({
+      {.args = nk("add", withObject({"--name=a&b", "--replace", "--dry-run"})),
+       .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
+              "    \"C1\"\n  ],\n  \"replace\": true,\n  \"keywords\": [\n    {\n      \"name\": \"a&b\"\n    }\n  ]\n}\n",
+       .err = kBodyBanner},
+  });
 }
 
 TEST(NegativeKeywordAdd, HumanConfirmationAndPlatformError) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/add/", Reply::ok("{}"));
-  auto r = env.run(nk("add", {"--human", "--object-type=ADGROUP", "--object-id=G1,G2", "--name=x,y"}));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "added 2 negative keyword(s) for ADGROUP [G1 G2]\n");
-
-  env.server().on("/search_ad/negative_keyword/add/", Reply::apiError(40002, "placement off"));
-  r = env.run(nk("add", withObject({"--name=x"})));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"placement off\" request_id=rid-1\n");
+  runCommandCases(
+      {
+          {.args = {"--human", "--object-type=ADGROUP", "--object-id=G1,G2", "--name=x,y"},
+           .sent = jsonPost(
+               kAddPath,
+               R"({"advertiser_id":"1234567890","object_type":"ADGROUP","object_ids":["G1","G2"],"keywords":[{"name":"x"},{"name":"y"}]})"),
+           .err = "added 2 negative keyword(s) for ADGROUP [G1 G2]\n"},
+          {.args = withObject({"--name=x"}),
+           .sent = jsonPost(
+               kAddPath,
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1"],"keywords":[{"name":"x"}]})"),
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"placement off\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "placement off")},
+      },
+      {.prefix = nk("add", {})});
 }
 
 // ---- update ---------------------------------------------------------------------------------------
 
-TEST(NegativeKeywordUpdate, BothModes) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/update/", Reply::ok(R"({"new_keyword_id":"K1"})"));
-  auto r = env.run(nk("update", withObject({"--old-keyword-id=K1", "--name=free"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"new_keyword_id\": \"K1\"\n}\n");
-  EXPECT_EQ(env.server().only().body,
-            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free"}})");
+const std::string kUpdatePath = "/search_ad/negative_keyword/update/";
 
-  r = env.run(nk("update", withObject({"--old-keyword-id=K1", "--name=free", "--match-type=PRECISE_WORD", "--human"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "new_keyword_id=K1 (old=K1)\n");
-  EXPECT_EQ(env.server().requests().back().body,
-            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free","match_type":"PRECISE_WORD"}})");
+TEST(NegativeKeywordUpdate, BothModes) {
+  runCommandCases(
+      {
+          {.args = withObject({"--old-keyword-id=K1", "--name=free"}),
+           .sent = jsonPost(
+               kUpdatePath,
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free"}})"),
+           .out = "{\n  \"new_keyword_id\": \"K1\"\n}\n"},
+          {.args = withObject({"--old-keyword-id=K1", "--name=free", "--match-type=PRECISE_WORD", "--human"}),
+           .sent = jsonPost(
+               kUpdatePath,
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","old_keyword_id":"K1","keyword":{"name":"free","match_type":"PRECISE_WORD"}})"),
+           .out = "new_keyword_id=K1 (old=K1)\n"},
+      },
+      {.prefix = nk("update", {}), .reply = Reply::ok(R"({"new_keyword_id":"K1"})")});
 }
 
 TEST(NegativeKeywordUpdate, DryRunUncheckedAndChecksWhenSending) {
-  ApiEnv env;
-  auto r = env.run(nk("update", withObject({"--old-keyword-id=", "--name=n", "--dry-run"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
-                   "  \"old_keyword_id\": \"\",\n  \"keyword\": {\n    \"name\": \"n\"\n  }\n}\n");
-  r = env.run(nk("update", withObject({"--old-keyword-id=", "--name=n"})));
-  EXPECT_EQ(r.err, "Error: old_keyword_id is required\n");
-  r = env.run(nk("update", withObject({"--old-keyword-id=K", "--name="})));
-  EXPECT_EQ(r.err, "Error: keyword.name is required\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases(
+      {
+          {.args = withObject({"--old-keyword-id=", "--name=n", "--dry-run"}),
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
+                  "  \"old_keyword_id\": \"\",\n  \"keyword\": {\n    \"name\": \"n\"\n  }\n}\n",
+           .err = kBodyBanner},
+          refused(withObject({"--old-keyword-id=", "--name=n"}), "old_keyword_id is required"),
+          refused(withObject({"--old-keyword-id=K", "--name="}), "keyword.name is required"),
+      },
+      {.prefix = nk("update", {})});
 }
 
 // ---- delete ---------------------------------------------------------------------------------------
 
 TEST(NegativeKeywordDelete, BothModesAndChecks) {
-  ApiEnv env;
-  env.server().on("/search_ad/negative_keyword/delete/", Reply::ok("{}"));
-  auto r = env.run(nk("delete", withObject({"--keyword-id=K1,K2"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{}\n");
-  EXPECT_EQ(env.server().only().body,
-            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K1","K2"]})");
-
-  r = env.run(nk("delete", withObject({"--keyword-id=K1,K2", "--human"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "deleted 2 keyword(s) from CAMPAIGN C1\n");
-
-  r = env.run(nk("delete", withObject({"--keyword-id=", "--dry-run"})));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBanner);
-  EXPECT_NE(r.out.find("\"keyword_ids\": []"), std::string::npos) << r.out;
-
-  r = env.run(nk("delete", withObject({"--keyword-id="})));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Error: keyword_ids is required (non-empty)\n");
-  EXPECT_EQ(env.server().requests().size(), 2u);
-
-  env.server().on("/search_ad/negative_keyword/delete/", Reply::apiError(40002, "keyword_id not exist"));
-  r = env.run(nk("delete", withObject({"--keyword-id=K9"})));
-  EXPECT_EQ(r.err, "Error: quazel api error: code=40002 message=\"keyword_id not exist\" request_id=rid-1\n");
+  const Sent sent = jsonPost("/search_ad/negative_keyword/delete/",
+                             R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K1","K2"]})");
+  runCommandCases(
+      {
+          {.args = {"--keyword-id=K1,K2"}, .sent = sent, .out = "{}\n"},
+          {.args = {"--keyword-id=K1,K2", "--human"}, .sent = sent, .err = "deleted 2 keyword(s) from CAMPAIGN C1\n"},
+          {.args = {"--keyword-id=", "--dry-run"},
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
+                  "  \"keyword_ids\": []\n}\n",
+           .err = kBodyBanner},
+          refused({"--keyword-id="}, "keyword_ids is required (non-empty)"),
+          {.args = {"--keyword-id=K9"},
+           .sent = jsonPost("/search_ad/negative_keyword/delete/",
+                            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K9"]})"),
+           .status = 1,
+           .err = "Error: quazel api error: code=40002 message=\"keyword_id not exist\" request_id=rid-1\n",
+           .reply = Reply::apiError(40002, "keyword_id not exist")},
+      },
+      {.prefix = nk("delete", kObject)});
 }
-
 // ---- download -------------------------------------------------------------------------------------
 
 const std::string kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
