@@ -15,19 +15,19 @@ using namespace qz::test;
 const std::string kAdv = kTestAdvertiser;
 
 TEST(BlockedwordTaskCreate, BodyAndBothModes) {
-  ApiEnv env;
-  env.server().on("/blockedword/task/create/", Reply::ok(R"({"task_id":"T1"})"));
-  auto r = env.run({"blockedword", "task", "create"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"task_id\": \"T1\"\n}\n");
-  EXPECT_EQ(env.server().only().body, R"({"advertiser_id":")" + kAdv + R"("})");
-
-  r = env.run({"blockedword", "task", "create", "--human", "--language=ZH", "--blocked-words=a,b"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "task_id=T1\n");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(env.server().requests().back().body,
-            R"({"advertiser_id":")" + kAdv + R"(","blocked_words":["a","b"],"language":"ZH"})");
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = jsonPost("/blockedword/task/create/", R"({"advertiser_id":")" + kAdv + R"("})"),
+           .out = "{\n  \"task_id\": \"T1\"\n}\n"},
+          {.args = {"--human", "--language=ZH", "--blocked-words=a,b"},
+           .sent = jsonPost("/blockedword/task/create/",
+                            R"({"advertiser_id":")" + kAdv + R"(","blocked_words":["a","b"],"language":"ZH"})"),
+           .out = "task_id=T1\n"},
+      },
+      {.prefix = {"blockedword", "task", "create"},
+       .reply = Reply::ok(R"({"task_id":"T1"})"),
+       .reply_path = "/blockedword/task/create/"});
 }
 
 TEST(BlockedwordTaskCheck, BothModes) {

@@ -15,44 +15,38 @@ using namespace qz::test;
 
 const std::string kAdv = kTestAdvertiser;
 
+const std::string kCreatePath = "/comment/task/create/";
+
 TEST(CommentTaskCreate, BodyFromFlags) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
-      {{}, R"({"advertiser_id":")" + kAdv + R"("})"},
-      {{"--comment-id=c1", "--comment-id", "c2", "--comment-status=ALL", "--comment-type=COMMENT,REPLY",
-        "--search-field=ADGROUP_ID", "--search-value=a&b", "--sort-field=LIKES", "--sort-type=ASC",
-        "--start-time=2025-01-01", "--end-time=2025-01-31", "--lang=JA"},
-       R"({"advertiser_id":")" + kAdv +
-           R"(","comment_status":["ALL"],"comment_type":["COMMENT","REPLY"],"search_field":"ADGROUP_ID","search_value":"a\u0026b","comment_ids":["c1","c2"],"sort_field":"LIKES","sort_type":"ASC","start_time":"2025-01-01","end_time":"2025-01-31","lang":"JA"})"},
-  };
-  for (const auto& c : cases) {
-    ApiEnv env;
-    env.server().on("/comment/task/create/", Reply::ok(R"({"task_id":"T9"})"));
-    std::vector<std::string> args = {"comment", "task", "create"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    auto r = env.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "{\n  \"task_id\": \"T9\"\n}\n");
-    EXPECT_EQ(env.server().only().body, c.body);
-  }
+  runCommandCases(
+      {
+          {.args = {},
+           .sent = jsonPost(kCreatePath, R"({"advertiser_id":")" + kAdv + R"("})"),
+           .out = "{\n  \"task_id\": \"T9\"\n}\n"},
+          {.args = {"--comment-id=c1", "--comment-id", "c2", "--comment-status=ALL", "--comment-type=COMMENT,REPLY",
+                    "--search-field=ADGROUP_ID", "--search-value=a&b", "--sort-field=LIKES", "--sort-type=ASC",
+                    "--start-time=2025-01-01", "--end-time=2025-01-31", "--lang=JA"},
+           .sent = jsonPost(
+               kCreatePath,
+               R"({"advertiser_id":")" + kAdv +
+                   R"(","comment_status":["ALL"],"comment_type":["COMMENT","REPLY"],"search_field":"ADGROUP_ID","search_value":"a\u0026b","comment_ids":["c1","c2"],"sort_field":"LIKES","sort_type":"ASC","start_time":"2025-01-01","end_time":"2025-01-31","lang":"JA"})"),
+           .out = "{\n  \"task_id\": \"T9\"\n}\n"},
+      },
+      {.prefix = {"comment", "task", "create"}, .reply = Reply::ok(R"({"task_id":"T9"})"), .reply_path = kCreatePath});
 }
 
 TEST(CommentTaskCreate, DryRunAndHuman) {
-  ApiEnv env;
-  auto r = env.run({"comment", "task", "create", "--search-value=<a&b>", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"search_value\": \"\\u003ca\\u0026b\\u003e\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  env.server().on("/comment/task/create/", Reply::ok(R"({"task_id":"T9"})"));
-  r = env.run({"comment", "task", "create", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "task created\n");
-  EXPECT_EQ(r.out, "task_id=T9\n");
+  runCommandCases(
+      {
+          {.args = {"--search-value=<a&b>", "--dry-run"},
+           .out = "{\n  \"advertiser_id\": \"" + kAdv + "\",\n  \"search_value\": \"\\u003ca\\u0026b\\u003e\"\n}\n",
+           .err = kBodyBanner},
+          {.args = {"--human"},
+           .sent = jsonPost(kCreatePath, R"({"advertiser_id":")" + kAdv + R"("})"),
+           .out = "task_id=T9\n",
+           .err = "task created\n"},
+      },
+      {.prefix = {"comment", "task", "create"}, .reply = Reply::ok(R"({"task_id":"T9"})"), .reply_path = kCreatePath});
 }
 
 TEST(CommentTaskCheck, BothModes) {

@@ -83,7 +83,8 @@ TEST(NegativeKeywordAdd, RecordFromFlags) {
                kAddPath,
                R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1","C2"],"keywords":[{"name":"a"},{"name":"b"},{"name":"c"}]})"),
            .out = "{\n  \"ok\": true\n}\n"},
-          {.args = {"--object-id=C1", "--name=a", "--name=b", "--match-type=PRECISE_WORD,BROAD_WORD", "--replace=false"},
+          {.args = {"--object-id=C1", "--name=a", "--name=b", "--match-type=PRECISE_WORD,BROAD_WORD",
+                    "--replace=false"},
            .sent = jsonPost(
                kAddPath,
                R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_ids":["C1"],"replace":false,"keywords":[{"name":"a","match_type":"PRECISE_WORD"},{"name":"b","match_type":"BROAD_WORD"}]})"),
@@ -112,8 +113,9 @@ TEST(NegativeKeywordAdd, PairingAndEmptyNames) {
 TEST(NegativeKeywordAdd, DryRunLeavesHtmlCharactersAlone) {
   runCommandCases({
       {.args = nk("add", withObject({"--name=a&b", "--replace", "--dry-run"})),
-       .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
-              "    \"C1\"\n  ],\n  \"replace\": true,\n  \"keywords\": [\n    {\n      \"name\": \"a&b\"\n    }\n  ]\n}\n",
+       .out =
+           "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_ids\": [\n"
+           "    \"C1\"\n  ],\n  \"replace\": true,\n  \"keywords\": [\n    {\n      \"name\": \"a&b\"\n    }\n  ]\n}\n",
        .err = kBodyBanner},
   });
 }
@@ -162,8 +164,9 @@ TEST(NegativeKeywordUpdate, DryRunUncheckedAndChecksWhenSending) {
   runCommandCases(
       {
           {.args = withObject({"--old-keyword-id=", "--name=n", "--dry-run"}),
-           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
-                  "  \"old_keyword_id\": \"\",\n  \"keyword\": {\n    \"name\": \"n\"\n  }\n}\n",
+           .out =
+               "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
+               "  \"old_keyword_id\": \"\",\n  \"keyword\": {\n    \"name\": \"n\"\n  }\n}\n",
            .err = kBodyBanner},
           refused(withObject({"--old-keyword-id=", "--name=n"}), "old_keyword_id is required"),
           refused(withObject({"--old-keyword-id=K", "--name="}), "keyword.name is required"),
@@ -174,20 +177,23 @@ TEST(NegativeKeywordUpdate, DryRunUncheckedAndChecksWhenSending) {
 // ---- delete ---------------------------------------------------------------------------------------
 
 TEST(NegativeKeywordDelete, BothModesAndChecks) {
-  const Sent sent = jsonPost("/search_ad/negative_keyword/delete/",
-                             R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K1","K2"]})");
+  const Sent sent =
+      jsonPost("/search_ad/negative_keyword/delete/",
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K1","K2"]})");
   runCommandCases(
       {
           {.args = {"--keyword-id=K1,K2"}, .sent = sent, .out = "{}\n"},
           {.args = {"--keyword-id=K1,K2", "--human"}, .sent = sent, .err = "deleted 2 keyword(s) from CAMPAIGN C1\n"},
           {.args = {"--keyword-id=", "--dry-run"},
-           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
-                  "  \"keyword_ids\": []\n}\n",
+           .out =
+               "{\n  \"advertiser_id\": \"1234567890\",\n  \"object_type\": \"CAMPAIGN\",\n  \"object_id\": \"C1\",\n"
+               "  \"keyword_ids\": []\n}\n",
            .err = kBodyBanner},
           refused({"--keyword-id="}, "keyword_ids is required (non-empty)"),
           {.args = {"--keyword-id=K9"},
-           .sent = jsonPost("/search_ad/negative_keyword/delete/",
-                            R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K9"]})"),
+           .sent = jsonPost(
+               "/search_ad/negative_keyword/delete/",
+               R"({"advertiser_id":"1234567890","object_type":"CAMPAIGN","object_id":"C1","keyword_ids":["K9"]})"),
            .status = 1,
            .err = "Error: quazel api error: code=40002 message=\"keyword_id not exist\" request_id=rid-1\n",
            .reply = Reply::apiError(40002, "keyword_id not exist")},
