@@ -80,24 +80,20 @@ TEST(DmpApplyShareDelete, Requests) {
 }
 
 TEST(DmpApplyShareDelete, DeleteGeneratesAndAnnouncesTheRequestIDBeforeTheDryRun) {
-  ApiEnv env;
-  auto r = env.run({"dmp", "delete", "--custom-audience-id=a", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id) + kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"a\"\n  ],\n"
-                   "  \"request_id\": \"" + id + "\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
-
-  // Sent as well, when not a dry run.
-  env.server().onAny(Reply::ok("{}"));
-  r = env.run({"dmp", "delete", "--custom-audience-id=a"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string sent = announcedID(r.err, true);
-  ASSERT_FALSE(sent.empty()) << r.err;
-  EXPECT_EQ(env.server().only().body,
-            R"({"advertiser_id":"1234567890","custom_audience_ids":["a"],"request_id":")" + sent + R"("})");
+  runCommandCases(
+      {
+          {.args = {"--dry-run"},
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"custom_audience_ids\": [\n    \"a\"\n  ],\n"
+                  "  \"request_id\": \"{rid}\"\n}\n",
+           .err = announcement("{rid}") + kBodyBanner},
+          // Sent as well, when not a dry run.
+          {.args = {},
+           .sent = jsonPost("/dmp/custom_audience/delete/",
+                            R"({"advertiser_id":"1234567890","custom_audience_ids":["a"],"request_id":"{rid}"})"),
+           .out = "{}\n",
+           .err = announcement("{rid}")},
+      },
+      {.prefix = {"dmp", "delete", "--custom-audience-id=a"}});
 }
 
 TEST(DmpApplyShareDelete, DryRunsPrintTheRequestAsGivenUnchecked) {

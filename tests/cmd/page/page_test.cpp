@@ -221,27 +221,25 @@ TEST(PageDryRuns, TypedBodiesWithoutChecks) {
 }
 
 TEST(PageLibraryTransfer, RequestIDIsAnnouncedBeforeTheDryRunAndSent) {
-  ApiEnv env;
-  auto r = env.run({"page", "library", "transfer", "--bc-id=B", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id) + kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"advertiser_id\": \"1234567890\",\n  \"bc_id\": \"B\",\n  \"request_id\": \"" + id + "\"\n}\n");
-
-  env.server().on("/page/library/transfer/", Reply::ok(R"({"library_id":"NEW"})"));
-  r = env.run({"page", "library", "transfer", "--bc-id=B", "--human"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string sentID = announcedID(r.err, true);
-  EXPECT_EQ(r.err, announcement(sentID));
-  EXPECT_EQ(r.out, "library_id=NEW\n");
-  EXPECT_EQ(env.server().only().body, R"({"advertiser_id":"1234567890","bc_id":"B","request_id":")" + sentID + "\"}");
-
-  // A failure after the announcement leaves the id on stderr for the retry.
-  r = env.run({"page", "library", "transfer", "--bc-id=B"}, "", {{"QUAZEL_ADVERTISER_ID", ""}});
-  EXPECT_EQ(r.status, 1);
-  const std::string failedID = announcedID(r.err, true);
-  EXPECT_EQ(r.err, announcement(failedID) + "Error: missing required fields: [advertiser_id]\n");
+  runCommandCases(
+      {
+          {.args = {"--dry-run"},
+           .out = "{\n  \"advertiser_id\": \"1234567890\",\n  \"bc_id\": \"B\",\n  \"request_id\": \"{rid}\"\n}\n",
+           .err = announcement("{rid}") + kBodyBanner},
+          {.args = {"--human"},
+           .sent = jsonPost("/page/library/transfer/",
+                            R"({"advertiser_id":"1234567890","bc_id":"B","request_id":"{rid}"})"),
+           .out = "library_id=NEW\n",
+           .err = announcement("{rid}")},
+          // A failure after the announcement leaves the id on stderr for the retry.
+          {.args = {},
+           .status = 1,
+           .err = announcement("{rid}") + "Error: missing required fields: [advertiser_id]\n",
+           .env = {{"QUAZEL_ADVERTISER_ID", ""}}},
+      },
+      {.prefix = {"page", "library", "transfer", "--bc-id=B"},
+       .reply = Reply::ok(R"({"library_id":"NEW"})"),
+       .reply_path = "/page/library/transfer/"});
 }
 
 // A given request id is sent as it is, without announcing it.

@@ -61,31 +61,23 @@ TEST(WendraBlockListUpdate, BodySentOrPrinted) {
       {.prefix = {"wendra-block-list", "update"}, .reply = Reply::ok(R"({"success_count":1})")});
 }
 
-// Without --request-id one is generated, announced first on stderr and sent.
+// Without --request-id one is generated, announced first on stderr, and sent or printed.
 TEST(WendraBlockListUpdate, GeneratedIDIsAnnouncedAndSent) {
-  ApiEnv env;
-  env.server().on("/wendra_block_list/update/", Reply::ok(R"({"success_count":1})"));
-  auto r = env.run({"wendra-block-list", "update", "--clear-old-app", "--add-app-list=com.only"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"success_count\": 1\n}\n");
-  const std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id));
-  auto req = env.server().only();
-  EXPECT_EQ(req.method, "POST");
-  EXPECT_EQ(req.body, "{" + kAdv + R"(,"add_app_list":["com.only"],"clear_old_app":true,"request_id":")" + id + "\"}");
-}
-
-TEST(WendraBlockListUpdate, DryRunAnnouncesTheGeneratedID) {
-  ApiEnv env;
-  auto r = env.run({"wendra-block-list", "update", "--add-app-list=a<b", "--dry-run"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id) + kBodyBanner);
-  EXPECT_EQ(r.out, std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
-                       "\",\n  \"add_app_list\": [\n    \"a\\u003cb\"\n  ],\n  \"request_id\": \"" + id + "\"\n}\n");
-  EXPECT_TRUE(env.server().requests().empty());
+  runCommandCases(
+      {
+          {.args = {"--clear-old-app", "--add-app-list=com.only"},
+           .sent = jsonPost("/wendra_block_list/update/",
+                            "{" + kAdv + R"(,"add_app_list":["com.only"],"clear_old_app":true,"request_id":"{rid}"})"),
+           .out = "{\n  \"success_count\": 1\n}\n",
+           .err = announcement("{rid}")},
+          {.args = {"--add-app-list=a<b", "--dry-run"},
+           .out = std::string("{\n  \"advertiser_id\": \"") + kTestAdvertiser +
+                  "\",\n  \"add_app_list\": [\n    \"a\\u003cb\"\n  ],\n  \"request_id\": \"{rid}\"\n}\n",
+           .err = announcement("{rid}") + kBodyBanner},
+      },
+      {.prefix = {"wendra-block-list", "update"},
+       .reply = Reply::ok(R"({"success_count":1})"),
+       .reply_path = "/wendra_block_list/update/"});
 }
 
 TEST(WendraBlockListUpdate, HumanAndDecode) {
