@@ -296,17 +296,13 @@ TEST(BcTransfer, CreditAmountNeedsAmountInfo) {
 }
 
 TEST(BcTransfer, DryRunAnnouncesTheRequestID) {
-  ApiEnv env;
-  auto r = env.run({"bc", "transfer", "--bc-id=B1", "--transfer-type=RECHARGE", "--cash-amount=100", "--dry-run",
-                    "--payment-portfolio-id=<&>"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  std::string id = announcedID(r.err, true);
-  ASSERT_FALSE(id.empty()) << r.err;
-  EXPECT_EQ(r.err, announcement(id) + kBodyBanner);
-  EXPECT_EQ(r.out, "{\n  \"bc_id\": \"B1\",\n  \"advertiser_id\": \"1234567890\",\n  \"payment_portfolio_id\": \"<&>\",\n"
-                   "  \"transfer_type\": \"RECHARGE\",\n  \"cash_amount\": 100,\n  \"request_id\": \"" + id + "\"\n}\n");
-  // Empty required values reach the checks only outside a dry run.
   runCommandCases({
+      {.args = {"bc", "transfer", "--bc-id=B1", "--transfer-type=RECHARGE", "--cash-amount=100", "--dry-run",
+                "--payment-portfolio-id=<&>"},
+       .out = "{\n  \"bc_id\": \"B1\",\n  \"advertiser_id\": \"1234567890\",\n  \"payment_portfolio_id\": \"<&>\",\n"
+              "  \"transfer_type\": \"RECHARGE\",\n  \"cash_amount\": 100,\n  \"request_id\": \"{rid}\"\n}\n",
+       .err = announcement("{rid}") + kBodyBanner},
+      // Empty required values reach the checks only outside a dry run.
       {.args = {"bc", "transfer", "--bc-id=", "--transfer-type=", "--dry-run", "--request-id=R"},
        .out = "{\n  \"bc_id\": \"\",\n  \"advertiser_id\": \"1234567890\",\n  \"transfer_type\": \"\",\n"
               "  \"request_id\": \"R\"\n}\n",
