@@ -175,27 +175,27 @@ TEST(Subscription, AnswersThatFail) {
 // neither its raw nor its percent-encoded form.
 TEST(Subscription, TransportErrorsNeverShowTheSecret) {
   const std::string secret = "S3cr/t+v@l ue&=x";
-  const std::string encoded = "S3cr%2Ft%2Bv%40l+ue%26%3Dx";
-  auto check = [&](const RunResult& r, const std::string& base) {
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Error: Get \"" + base + "/subscription/get/?app_id=A&secret=S3cr…e&=x\": ", 0), 0u) << r.err;
-    for (const std::string& form : {secret, encoded, std::string("S3cr/t"), std::string("S3cr%2F"), std::string("ue&")})
-      EXPECT_EQ(r.err.find(form), std::string::npos) << form << " in " << r.err;
-  };
-  {
-    ApiEnv env;
-    const std::string base = "http://127.0.0.1:1/open_api/v1.3";
-    check(env.run({"subscription", "get", "--app-id=A", "--secret=" + secret, "--base-url=" + base}), base);
-  }
-  {
-    ApiEnv env;
-    Reply reset;
-    reset.reset = true;
-    env.server().on("/subscription/get/", reset);
-    check(env.run({"subscription", "get", "--app-id=A", "--secret=" + secret}), env.server().baseURL());
-    EXPECT_EQ(env.server().only().q("secret"), secret);  // what is sent is the secret itself
-  }
+  const std::string masked = "/subscription/get/?app_id=A&secret=S3cr…e&=x\": ";
+  // Nothing listens there.
+  const std::string base = "http://127.0.0.1:1/open_api/v1.3";
+  runCommandCases({
+      {.args = {"subscription", "get", "--app-id=A", "--secret=" + secret, "--base-url=" + base},
+       .status = 1,
+       .err = "Error: Get \"" + base + masked + "dial tcp 127.0.0.1:1: connect: connection refused\n"},
+  });
+  // The connection is cut after the request reached the platform.
+  ApiEnv env;
+  Reply reset;
+  reset.reset = true;
+  env.server().on("/subscription/get/", reset);
+  const auto r = env.run({"subscription", "get", "--app-id=A", "--secret=" + secret});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("Error: Get \"" + env.server().baseURL() + masked, 0), 0u) << r.err;
+  for (const std::string& form : {secret, std::string("S3cr%2Ft%2Bv%40l+ue%26%3Dx"), std::string("S3cr/t"),
+                                  std::string("S3cr%2F"), std::string("ue&")})
+    EXPECT_EQ(r.err.find(form), std::string::npos) << form << " in " << r.err;
+  EXPECT_EQ(env.server().only().q("secret"), secret);  // what is sent is the secret itself
 }
 
 }  // namespace QZ_TU
