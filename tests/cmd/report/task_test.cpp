@@ -88,31 +88,33 @@ TEST(ReportTaskCreate, DryRunAndHuman) {
 
 TEST(ReportTaskCheckAndCancel, RequestsAndOutputs) {
   const Sent check = getQuery("/report/task/check/", std::string("advertiser_id=") + kTestAdvertiser + "&task_id=T1");
+  runCommandCases(
+      {
+          {.sent = check, .out = "{\n  \"status\": \"SUCCESS\"\n}\n", .reply = Reply::ok(R"({"status":"SUCCESS"})")},
+          {.args = {"--human"},
+           .sent = check,
+           .out = "status=FAILED  message=no data\n",
+           .reply = Reply::ok(R"({"status":"FAILED","message":"no data"})")},
+          {.args = {"--human"},
+           .sent = check,
+           .out = "status=QUEUING\n",
+           .reply = Reply::ok(R"({"status":"QUEUING"})")},
+      },
+      {.prefix = {"report", "task", "check", "--task-id=T1"}});
   const Sent cancel =
       jsonPost("/report/task/cancel/", std::string(R"({"advertiser_id":")") + kTestAdvertiser + R"(","task_id":"T1"})");
-  runCommandCases({
-      {.args = {"report", "task", "check", "--task-id=T1"},
-       .sent = check,
-       .out = "{\n  \"status\": \"SUCCESS\"\n}\n",
-       .reply = Reply::ok(R"({"status":"SUCCESS"})")},
-      {.args = {"report", "task", "check", "--task-id=T1", "--human"},
-       .sent = check,
-       .out = "status=FAILED  message=no data\n",
-       .reply = Reply::ok(R"({"status":"FAILED","message":"no data"})")},
-      {.args = {"report", "task", "check", "--task-id=T1", "--human"},
-       .sent = check,
-       .out = "status=QUEUING\n",
-       .reply = Reply::ok(R"({"status":"QUEUING"})")},
-      {.args = {"report", "task", "cancel", "--task-id=T1", "--human"},
-       .sent = cancel,
-       .out = "status=CANCELED\n",
-       .reply = Reply::ok(R"({"status":"CANCELED"})")},
-      {.args = {"report", "task", "cancel", "--task-id=T1"},
-       .sent = cancel,
-       .status = 1,
-       .err = "Error: decode response: unexpected end of JSON input\n",
-       .reply = rawJSON(R"({"code":0,"message":"OK"})")},
-  });
+  runCommandCases(
+      {
+          {.args = {"--human"},
+           .sent = cancel,
+           .out = "status=CANCELED\n",
+           .reply = Reply::ok(R"({"status":"CANCELED"})")},
+          {.sent = cancel,
+           .status = 1,
+           .err = "Error: decode response: unexpected end of JSON input\n",
+           .reply = rawJSON(R"({"code":0,"message":"OK"})")},
+      },
+      {.prefix = {"report", "task", "cancel", "--task-id=T1"}});
 }
 
 TEST(ReportTaskCheckAndCancel, GuardsAndEmptyTaskID) {
