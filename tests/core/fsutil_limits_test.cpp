@@ -44,7 +44,8 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 // Runs `body` in a child process whose writes are limited to `limit` bytes a file (none:
 // RLIM_INFINITY), as an ordinary user (nobody) when `ordinaryUser` and the tests run as root.
 // The child's result comes back through a pipe; a child that died gives status -1 and the
-// signal in `err`.
+// signal in `err`. Only for a process with no other thread: a forked child goes on with the
+// locks other threads held (a fake platform's threads, say) and may wait on them for ever.
 RunResult inChild(rlim_t limit, bool ordinaryUser, const std::function<RunResult()>& body) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {-1, "", "pipe failed"};
@@ -78,11 +79,19 @@ RunResult inChild(rlim_t limit, bool ordinaryUser, const std::function<RunResult
   return r;
 }
 
-// The built program, started as from a shell: SIGXFSZ at its default, so that a write beyond
-// the limit ends it unless it ignores the signal itself.
-RunResult runProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+// The built program, started as from a shell (SIGXFSZ at its default, so that a write beyond
+// the limit ends it unless it ignores the signal itself) with its writes limited to `limit`
+// bytes a file, as the ordinary user when `ordinaryUser` and the tests run as root. prlimit
+// and setpriv set both before the program starts, so this process, whose fake platform runs
+// on threads of its own, forks nothing that runs its code.
+RunResult runProgram(rlim_t limit, bool ordinaryUser, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& env) {
   ::signal(SIGXFSZ, SIG_DFL);
-  return runBinary(args, env);
+  const std::string bytes = limit == RLIM_INFINITY ? "unlimited" : std::to_string(limit);
+  std::vector<std::string> launcher = {"/usr/bin/prlimit", "--fsize=" + bytes + ":" + bytes};
+  if (ordinaryUser && ::geteuid() == 0)
+    launcher.insert(launcher.end(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  return runBinary(args, env, "", {}, launcher);
 }
 
 // A folder holding out.bin ("old", mode 0640 where it may be replaced, 0666 in a folder
@@ -165,7 +174,7 @@ TEST(FileSizeLimit, DownloadsFailNamingTheFileAndKeepTheOldOne) {
         args.insert(args.end(), {"--out", at.target.string()});
         auto runEnv = env.env();
         runEnv["TMPDIR"] = at.holding.string();
-        const RunResult r = inChild(kLimit, readOnly, [&] { return runProgram(args, runEnv); });
+        const RunResult r = runProgram(kLimit, readOnly, args, runEnv);
         if (size > kLimit) {
           const std::string write = "write " + at.target.string() + ": ";
           EXPECT_EQ(r.err, "Error: " + (d.wrapped ? write : "") + write + "file too large\n");
@@ -214,7 +223,9 @@ TEST(FileSizeLimit, ACutTransferLeavesATargetRewrittenInPlaceWhole) {
                                        std::to_string(port) + R"(/r.csv"}})"));
       std::vector<std::string> args = d.args;
       args.insert(args.end(), {"--out", at.target.string()});
-      const RunResult r = inChild(RLIM_INFINITY, true, [&] { return env.run(args, "", {{"TMPDIR", at.holding.string()}}); });
+      auto runEnv = env.env();
+      runEnv["TMPDIR"] = at.holding.string();
+      const RunResult r = runProgram(RLIM_INFINITY, true, args, runEnv);
       EXPECT_EQ(r.status, 1);
       EXPECT_TRUE(r.err.starts_with("Error: ")) << r.err;
       EXPECT_EQ(r.out, "");

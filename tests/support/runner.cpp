@@ -109,7 +109,8 @@ struct Pipe {
 }  // namespace
 
 RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    const std::string& stdinText, const std::function<void(pid_t)>& whileRunning) {
+                    const std::string& stdinText, const std::function<void(pid_t)>& whileRunning,
+                    const std::vector<std::string>& launcher) {
   RunResult r;
   Pipe in, out, err;
   if (::pipe2(in.fd, O_CLOEXEC) != 0 || ::pipe2(out.fd, O_CLOEXEC) != 0 || ::pipe2(err.fd, O_CLOEXEC) != 0) {
@@ -118,7 +119,8 @@ RunResult runBinary(const std::vector<std::string>& args, const std::map<std::st
     return r;
   }
 
-  std::vector<std::string> argStore{QZCLI_BINARY};
+  std::vector<std::string> argStore = launcher;
+  argStore.push_back(QZCLI_BINARY);
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argStore) argv.push_back(a.data());
@@ -145,14 +147,15 @@ RunResult runBinary(const std::vector<std::string>& args, const std::map<std::st
 
   ::signal(SIGPIPE, SIG_IGN);  // a child that exits early must not kill the test process
   pid_t pid = -1;
-  int rc = ::posix_spawn(&pid, QZCLI_BINARY, &actions, &attr, argv.data(), envp.data());
+  const std::string& program = argStore.front();
+  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   in.closeEnd(0);
   out.closeEnd(1);
   err.closeEnd(1);
   if (rc != 0) {
-    ADD_FAILURE() << "spawn " << QZCLI_BINARY << ": " << std::strerror(rc);
+    ADD_FAILURE() << "spawn " << program << ": " << std::strerror(rc);
     r.status = -1;
     return r;
   }

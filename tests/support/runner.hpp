@@ -64,8 +64,10 @@ class ApiEnv {
 // Runs the built qzcli binary as a child process (for exit statuses, stream separation,
 // file modes). The environment is exactly `env`.
 // `whileRunning`, when given, is called with the child's pid on a thread of its own while
-// the child runs (to signal it).
+// the child runs (to signal it). `launcher`, when given, is a command (its path first) that
+// runs the binary: the binary's path and `args` follow it on its command line.
 RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    const std::string& stdinText = "", const std::function<void(pid_t)>& whileRunning = {});
+                    const std::string& stdinText = "", const std::function<void(pid_t)>& whileRunning = {},
+                    const std::vector<std::string>& launcher = {});
 
 }  // namespace qz::test
