@@ -171,13 +171,6 @@ Result<int64_t> parseInt(std::string_view s, int base, std::string_view fn) {
   return neg ? static_cast<int64_t>(0 - un) : static_cast<int64_t>(un);
 }
 
-bool equalFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 // Float literal syntax: decimal with optional exponent, or hexadecimal with a 'p' exponent;
 // underscores between digits.
 bool floatSyntaxOK(std::string_view s) {
@@ -230,8 +223,8 @@ Result<double> parseFloat(std::string_view s) {
       signed_ = true;
       t.remove_prefix(1);
     }
-    if (equalFold(t, "inf") || equalFold(t, "infinity")) return sign * std::numeric_limits<double>::infinity();
-    if (!signed_ && equalFold(t, "nan")) return std::numeric_limits<double>::quiet_NaN();
+    if (gofmt::equalFoldASCII(t, "inf") || gofmt::equalFoldASCII(t, "infinity")) return sign * std::numeric_limits<double>::infinity();
+    if (!signed_ && gofmt::equalFoldASCII(t, "nan")) return std::numeric_limits<double>::quiet_NaN();
   }
   if (!floatSyntaxOK(s)) return fail(numError(fn, s, kSyntax));
   std::string clean;

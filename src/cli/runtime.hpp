@@ -254,12 +254,10 @@ Status sendRequest(Ctx& ctx, Session& session, Req& request) {
   if constexpr (std::is_same_v<decltype(answer), core::Data>) {
     if (!ctx.human()) return output::PrintRawJSON(answer);
     return detail::callHuman<Human>(ctx, std::as_const(request));
-  } else if constexpr (whole) {
-    return detail::printAnswer(ctx, std::move(answer),
-                               [&](const auto& a) { return detail::callHuman<Human>(ctx, std::as_const(request), a); });
   } else {
     return detail::printAnswer(ctx, std::move(answer), [&](const auto& a) {
-      return detail::callHuman<Human>(ctx, std::as_const(request), a.response);
+      if constexpr (whole) return detail::callHuman<Human>(ctx, std::as_const(request), a);
+      else return detail::callHuman<Human>(ctx, std::as_const(request), a.response);
     });
   }
 }

@@ -250,12 +250,6 @@ struct HttpReply {
 // body is then read into one buffer, never regrown.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
-char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return lowerASCII(x) == lowerASCII(y); });
-}
-
 // What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
 // closed by a blank line; a proxy's answer to CONNECT is not passed).
 struct HeaderState {
@@ -275,11 +269,11 @@ size_t receiveHeader(char* data, size_t size, size_t n, void* arg) {
   } else if (line.find_first_not_of("\r\n") == std::string_view::npos) {
     h->complete = h->status >= 200;
   } else if (constexpr std::string_view kName = "content-encoding:";
-             !h->complete && line.size() > kName.size() && equalsNoCase(line.substr(0, kName.size()), kName)) {
+             !h->complete && line.size() > kName.size() && gofmt::equalFoldASCII(line.substr(0, kName.size()), kName)) {
     std::string_view value = line.substr(kName.size());
     value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
     value = value.substr(0, value.find_last_not_of(" \t\r\n") + 1);
-    h->encoded = !value.empty() && !equalsNoCase(value, "identity");
+    h->encoded = !value.empty() && !gofmt::equalFoldASCII(value, "identity");
   }
   return line.size();
 }

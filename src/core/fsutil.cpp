@@ -196,24 +196,14 @@ mode_t currentUmask() {
   return m;
 }
 
-// An unnamed file where content waits until it is whole: in $TMPDIR, else /tmp (a named
-// file removed at once where the file system has no unnamed ones), else in memory.
+// A file where content waits until it is whole: an unnamed file in the temporary folder,
+// else in memory.
 Result<int> openHolding() {
-  std::string dir = io::getenvNonEmpty("TMPDIR");
-  if (dir.empty()) dir = "/tmp";
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-  std::string name = dir + "/.qzcli-XXXXXX";
-  {
-    SignalsHeld held;
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0) ::unlink(name.c_str());
-  }
-  if (fd >= 0) return fd;
-  const int err = errno;
-  fd = ::memfd_create("qzcli", MFD_CLOEXEC);
-  if (fd < 0) return std::unexpected(pathError("open", dir, err));
-  return fd;
+  auto fd = unnamedFile(temporaryDir());
+  if (fd) return fd;
+  const int mem = ::memfd_create("qzcli", MFD_CLOEXEC);
+  if (mem < 0) return fd;  // the folder's error
+  return mem;
 }
 
 // A failure once a target rewritten in place has been truncated.
@@ -250,6 +240,24 @@ Status rewriteInPlace(int to, int from, std::string_view bytes, const std::strin
 }
 
 }  // namespace
+
+std::string temporaryDir() {
+  std::string dir = io::getenvNonEmpty("TMPDIR");
+  return dir.empty() ? std::string("/tmp") : dir;
+}
+
+Result<int> unnamedFile(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string name = dir + "/.qzcli-XXXXXX";
+  {
+    SignalsHeld held;
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  if (fd < 0) return std::unexpected(pathError("open", dir, errno));
+  return fd;
+}
 
 AtomicFile::AtomicFile(AtomicFile&& o) noexcept
     : path_(std::move(o.path_)), target_(std::move(o.target_)), dir_(std::move(o.dir_)), tmp_(std::move(o.tmp_)),

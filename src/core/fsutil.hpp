@@ -26,6 +26,12 @@ Result<std::string> readFile(const std::string& path);
 Result<std::optional<std::string>> readFileIfExists(const std::string& path);
 // Creates a folder and its missing parents with the given mode.
 Status mkdirAll(const std::string& path, unsigned mode);
+// The folder for temporary files: $TMPDIR, else /tmp.
+std::string temporaryDir();
+// A file in `dir` that has no name (a named one removed at once where the file system has no
+// unnamed files), open for reading and writing, so that nothing is left behind whatever ends
+// the program: "open DIR: <reason>".
+Result<int> unnamedFile(const std::string& dir);
 
 // The one writer of the files the program writes (credentials, downloads, exports). A
 // regular file, or a new one, is replaced atomically: a temporary file in the same folder,

@@ -12,37 +12,62 @@ namespace qz::gofmt {
 
 // ---- UTF-8 -------------------------------------------------------------------------------
 
+namespace {
+
+// What a lead byte of a multi-byte rune announces: its size (0: not a lead byte) and the
+// range its second byte must fall in.
+struct Lead {
+  size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+};
+Lead leadOf(unsigned char b0) {
+  Lead l;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    l.n = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    l.n = 3;
+    if (b0 == 0xE0) l.lo = 0xA0;
+    if (b0 == 0xED) l.hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    l.n = 4;
+    if (b0 == 0xF0) l.lo = 0x90;
+    if (b0 == 0xF4) l.hi = 0x8F;
+  }
+  return l;
+}
+bool continues(const Lead& l, size_t k, unsigned char b) { return k == 1 ? b >= l.lo && b <= l.hi : b >= 0x80 && b <= 0xBF; }
+
+}  // namespace
+
 Rune decodeRune(std::string_view s) {
   constexpr Rune bad{0xFFFD, 1};
   if (s.empty()) return {0xFFFD, 0};
   const auto b0 = static_cast<unsigned char>(s[0]);
   if (b0 < 0x80) return {b0, 1};
-  size_t n;
-  char32_t r;
-  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-    r = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    r = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    r = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return bad;
-  }
-  if (s.size() < n) return bad;
-  for (size_t k = 1; k < n; ++k) {
+  const Lead l = leadOf(b0);
+  if (l.n == 0 || s.size() < l.n) return bad;
+  char32_t r = b0 & (0xFF >> (l.n + 1));
+  for (size_t k = 1; k < l.n; ++k) {
     const auto b = static_cast<unsigned char>(s[k]);
-    if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return bad;
+    if (!continues(l, k, b)) return bad;
     r = (r << 6) | (b & 0x3F);
   }
-  return {r, n};
+  return {r, l.n};
+}
+
+bool fullRune(std::string_view s) {
+  if (s.empty()) return false;
+  const Lead l = leadOf(static_cast<unsigned char>(s[0]));
+  for (size_t k = 1; k < l.n; ++k) {
+    if (k == s.size()) return false;
+    if (!continues(l, k, static_cast<unsigned char>(s[k]))) return true;
+  }
+  return true;
+}
+
+bool equalFoldASCII(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 void appendRune(std::string& out, char32_t r) {

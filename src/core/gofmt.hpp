@@ -96,8 +96,13 @@ struct Rune {
   size_t size;
 };
 Rune decodeRune(std::string_view s);
+// Whether s begins with a whole rune or with bytes that begin none (Go's utf8.FullRune):
+// false only for the start of a well-formed sequence cut short, or an empty text.
+bool fullRune(std::string_view s);
 // Appends r as UTF-8; invalid code points (surrogates, beyond U+10FFFF) as U+FFFD.
 void appendRune(std::string& out, char32_t r);
+// Whether a and b are equal with ASCII letters compared without regard to case.
+bool equalFoldASCII(std::string_view a, std::string_view b);
 // The number of runes in s: each invalid byte counts as one.
 size_t runeCount(std::string_view s);
 

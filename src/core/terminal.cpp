@@ -32,28 +32,10 @@ void appendHex(std::string& out, std::string_view prefix, unsigned v) {
 // before finishing (0 when it ends on a whole character or on malformed bytes).
 size_t unfinishedTail(std::string_view s) {
   for (size_t k = 1; k <= 3 && k <= s.size(); ++k) {
-    const auto lead = static_cast<unsigned char>(s[s.size() - k]);
-    if (lead < 0x80) return 0;
-    if (lead < 0xC0) continue;  // a continuation byte: its lead lies further back
-    size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      n = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      n = 3;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      n = 4;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    }
-    if (n <= k) return 0;  // not a lead byte, or its character is complete
-    for (size_t j = 1; j < k; ++j) {
-      const auto b = static_cast<unsigned char>(s[s.size() - k + j]);
-      if (j == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
-    }
-    return k;
+    const auto b = static_cast<unsigned char>(s[s.size() - k]);
+    if (b < 0x80) return 0;
+    if (b < 0xC0) continue;  // a continuation byte: its lead lies further back
+    return gofmt::fullRune(s.substr(s.size() - k)) ? 0 : k;
   }
   return 0;
 }

@@ -9,29 +9,11 @@
 #include <vector>
 
 #include "core/fsutil.hpp"
-#include "core/io.hpp"
 #include "core/md5.hpp"
 
 namespace qz::core {
 
 namespace {
-
-std::string temporaryDir() {
-  std::string dir = io::getenvNonEmpty("TMPDIR");
-  return dir.empty() ? std::string("/tmp") : dir;
-}
-
-// A file in `dir` that has no name, so that nothing is left behind whatever ends the program.
-Result<input::Fd> unnamedFile(const std::string& dir) {
-  input::Fd fd(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-  if (!fd && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {  // no O_TMPFILE there
-    std::string name = dir + "/.qzcli-upload-XXXXXX";
-    fd = input::Fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd) ::unlink(name.c_str());
-  }
-  if (!fd) return std::unexpected(fsutil::pathError("open", dir, errno));
-  return fd;
-}
 
 // Whether a pipe is sure to read as empty: nothing waits in it and it has no writer. tee(2)
 // copies what waits without taking it.
@@ -67,8 +49,9 @@ Result<std::string> LocalFile::md5(std::string_view openPrefix, std::string_view
     if (::lseek(fd, 0, SEEK_SET) < 0) return std::unexpected(prefixed(readPrefix, fsutil::pathError("read", path_, errno)));
     return sum;
   }
-  const std::string dir = temporaryDir();
-  QZ_TRY_ASSIGN(auto copy, unnamedFile(dir));
+  const std::string dir = fsutil::temporaryDir();
+  QZ_TRY_ASSIGN(const int made, fsutil::unnamedFile(dir));
+  input::Fd copy(made);
   QZ_TRY_ASSIGN(auto sum, md5::readMD5(opened_->fd.get(), path_, readPrefix, [&](std::string_view piece) -> Status {
                   if (!fsutil::writeAll(copy.get(), piece)) return std::unexpected(fsutil::pathError("write", dir, errno));
                   return {};
