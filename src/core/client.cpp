@@ -20,6 +20,7 @@
 #include "core/json.hpp"
 #include "core/json_scan.hpp"
 #include "core/memory.hpp"
+#include "core/receive.hpp"
 #include "core/terminal.hpp"
 
 namespace qz::core {
@@ -250,90 +251,147 @@ struct HttpReply {
 // body is then read into one buffer, never regrown.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
-// What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
-// closed by a blank line; a proxy's answer to CONNECT is not passed).
-struct HeaderState {
-  long status = 0;        // of the latest status line
-  bool complete = false;  // the headers of a final answer (status 200 and above) are all in
-  bool encoded = false;   // a Content-Encoding: the Content-Length is not the body's length
+// A body of unknown length held in memory grows as strings do up to this size; past it, it
+// takes room for kMaxReserve bytes at once (see MemoryTarget).
+constexpr size_t kGrowLarge = size_t{1} << 20;
+
+// The body held in memory. With its length known (a Content-Length, no coding) it has its
+// room from the start. Otherwise, once it passes kGrowLarge, it moves once into room for
+// kMaxReserve bytes: address space that the kernel backs only where it is written (huge pages
+// advised), so that a large body is never copied again as it grows and takes no more memory
+// than its bytes.
+class MemoryTarget final : public decoding::Target {
+ public:
+  explicit MemoryTarget(std::string& body) : body_(body) {}
+
+  void reserve(size_t length) {
+    body_.reserve(length);
+    mem::adviseHuge(body_.data(), length);
+  }
+  bool put(std::string_view bytes) override {
+    makeRoom(bytes.size());
+    body_.append(bytes);
+    return true;
+  }
+  bool fill(size_t (*write)(void*, char*, size_t), void* ctx) override {
+    makeRoom(kFillStep);
+    const size_t size = body_.size();
+    const size_t room = body_.capacity() - size;
+    body_.resize_and_overwrite(size + room, [&](char* p, size_t) { return size + write(ctx, p + size, room); });
+    return true;
+  }
+
+ private:
+  static constexpr size_t kFillStep = size_t{64} << 10;
+  void makeRoom(size_t more) {
+    const size_t need = body_.size() + more;
+    if (need <= body_.capacity()) return;
+    if (need > kGrowLarge && need < static_cast<size_t>(kMaxReserve) && !large_) {
+      large_ = true;
+      try {
+        reserve(static_cast<size_t>(kMaxReserve));
+        return;
+      } catch (const std::bad_alloc&) {
+        // no such room to be had: grow as it comes
+      }
+    }
+    body_.reserve(std::max(need, 2 * body_.capacity()));
+  }
+  std::string& body_;
+  bool large_ = false;  // the large room was asked for
 };
 
-size_t receiveHeader(char* data, size_t size, size_t n, void* arg) {
-  auto* h = static_cast<HeaderState*>(arg);
-  const std::string_view line(data, size * n);
-  if (line.starts_with("HTTP/")) {
-    *h = HeaderState{};
-    const size_t space = line.find(' ');
-    for (size_t i = space == std::string_view::npos ? line.size() : space + 1; i < line.size() && isDigit(line[i]); ++i)
-      h->status = h->status * 10 + (line[i] - '0');
-  } else if (line.find_first_not_of("\r\n") == std::string_view::npos) {
-    h->complete = h->status >= 200;
-  } else if (constexpr std::string_view kName = "content-encoding:";
-             !h->complete && line.size() > kName.size() && gofmt::equalFoldASCII(line.substr(0, kName.size()), kName)) {
-    std::string_view value = line.substr(kName.size());
-    value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
-    value = value.substr(0, value.find_last_not_of(" \t\r\n") + 1);
-    h->encoded = !value.empty() && !gofmt::equalFoldASCII(value, "identity");
-  }
-  return line.size();
-}
+// The body handed to a sink as it arrives.
+class SinkTarget final : public receive::Buffered {
+ public:
+  SinkTarget(BodySink& sink, std::optional<Error>& error, int64_t& written) : sink_(sink), error_(error), written_(written) {}
 
-// Where the body goes as it arrives: memory, reserved from the Content-Length, or the sink.
+  bool put(std::string_view bytes) override {
+    if (auto w = sink_.write(bytes); !w) {
+      error_ = std::move(w).error();
+      return false;
+    }
+    written_ += static_cast<int64_t>(bytes.size());
+    return true;
+  }
+
+ private:
+  BodySink& sink_;
+  std::optional<Error>& error_;
+  int64_t& written_;
+};
+
+// Where the body goes as it arrives, decoded: memory, or the sink.
 struct BodyState {
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
   HttpReply* reply = nullptr;
   BodySink* sink = nullptr;
-  const HeaderState* headers = nullptr;
+  receive::Headers* headers = nullptr;
   bool watchEnd = false;       // tell when the body held so far is a whole JSON document
   bool wholeDocument = false;  // it is
   bool started = false;
   std::optional<Error> sinkError;
+  std::string decodeError;  // the body is not what its coding says: why
+  std::optional<MemoryTarget> memory;
+  std::optional<SinkTarget> streamed;
 };
+
+// Starts the body: the sink takes it or not, and memory gets its room when its length is known.
+bool startBody(BodyState& st) {
+  HttpReply& r = *st.reply;
+  long status = 0;
+  st.api->easy_getinfo(st.handle, CURLINFO_RESPONSE_CODE, &status);
+  // The body comes decoded: an encoded one's length is not known before its end.
+  curl_off_t length = -1;
+  if (st.headers->codings.empty()) st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (st.sink) {
+    char* ct = nullptr;
+    st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_TYPE, &ct);
+    auto take = st.sink->accept(status, ct ? std::string_view(ct) : std::string_view(), length);
+    if (!take) {
+      st.sinkError = std::move(take).error();
+      return false;
+    }
+    r.streamed = *take;
+  }
+  if (r.streamed) {
+    st.streamed.emplace(*st.sink, st.sinkError, r.streamed_bytes);
+    return true;
+  }
+  st.memory.emplace(r.body);
+  if (length > 0 && length <= kMaxReserve) {
+    try {
+      st.memory->reserve(static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+      // read as it comes
+    }
+  }
+  return true;
+}
 
 size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<BodyState*>(arg);
   const size_t len = size * n;
-  HttpReply& r = *st->reply;
-  if (!st->started) {
-    st->started = true;
-    long status = 0;
-    st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &status);
-    // The body comes decoded: an encoded one's length is not known before its end.
-    curl_off_t length = -1;
-    if (!st->headers->encoded) st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (st->sink) {
-      char* ct = nullptr;
-      st->api->easy_getinfo(st->handle, CURLINFO_CONTENT_TYPE, &ct);
-      auto take = st->sink->accept(status, ct ? std::string_view(ct) : std::string_view(), length);
-      if (!take) {
-        st->sinkError = std::move(take).error();
-        return 0;
-      }
-      r.streamed = *take;
+  try {
+    if (!st->started) {
+      st->started = true;
+      if (!startBody(*st)) return 0;
     }
-    if (!r.streamed && length > 0 && length <= kMaxReserve) {
-      try {
-        r.body.reserve(static_cast<size_t>(length));
-        mem::adviseHuge(r.body.data(), static_cast<size_t>(length));
-      } catch (const std::bad_alloc&) {
-        // read as it comes
-      }
-    }
-  }
-  if (r.streamed) {
-    if (auto w = st->sink->write(std::string_view(data, len)); !w) {
-      st->sinkError = std::move(w).error();
+    decoding::Target& to = st->streamed ? static_cast<decoding::Target&>(*st->streamed) : *st->memory;
+    if (!st->headers->codings.write(std::string_view(data, len), to)) {
+      st->decodeError = st->headers->codings.failure();
       return 0;
     }
-    r.streamed_bytes += static_cast<int64_t>(len);
-    return len;
+  } catch (const std::bad_alloc&) {
+    st->sinkError = Error("out of memory");
+    return 0;
   }
-  r.body.append(data, len);
-  if (st->watchEnd) {
-    const size_t last = r.body.find_last_not_of(" \t\r\n");
-    st->wholeDocument = last != std::string::npos && (r.body[last] == '}' || r.body[last] == ']') &&
-                        json::scan::document(r.body);
+  if (st->watchEnd && st->memory) {
+    const std::string& body = st->reply->body;
+    const size_t last = body.find_last_not_of(" \t\r\n");
+    st->wholeDocument = last != std::string::npos && (body[last] == '}' || body[last] == ']') &&
+                        json::scan::document(body);
   }
   return len;
 }
@@ -369,7 +427,7 @@ int seekFilePart(void* arg, curl_off_t offset, int origin) {
 // answer, then as many body bytes as its Content-Length announced (counted before decoding,
 // as curl counts them) or, where it announced none, a whole JSON document, which is how the
 // platform answers uploads.
-bool answerComplete(const curl::Api& api, CURL* h, const HeaderState& headers, const BodyState& body) {
+bool answerComplete(const curl::Api& api, CURL* h, const receive::Headers& headers, const BodyState& body) {
   if (!headers.complete) return false;
   curl_off_t length = -1;
   api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -388,7 +446,7 @@ struct StallWatch {
   std::chrono::seconds limit;
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
-  const HeaderState* headers = nullptr;
+  const receive::Headers* headers = nullptr;
   const BodyState* body = nullptr;
   curl_off_t moved = -1;
   std::chrono::steady_clock::time_point since;
@@ -562,8 +620,8 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl::setShared(*api, e);
-  HeaderState head;
-  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receiveHeader);
+  receive::Headers head;
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
   api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
   api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head, .watchEnd = upload};
@@ -608,6 +666,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
 
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
+  if (!body.decodeError.empty()) return fail(urlError(t.method, t.url, body.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body));
@@ -618,6 +677,9 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
     }
     return fail(transportError(*api, e, rc, errbuf, t, target, to, upload, stall.stalled));
   }
+  // An encoded body that stops before the end of its stream is cut short, whatever its
+  // Content-Length said.
+  if (!head.codings.complete()) return fail("unexpected EOF");
   api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
   char* ct = nullptr;
   api->easy_getinfo(e, CURLINFO_CONTENT_TYPE, &ct);

@@ -68,6 +68,7 @@ Result<const Api*> load() {
 
 void setShared(const Api& api, CURL* handle) {
   api.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+  api.easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);  // the client decodes (core/decoding)
   const std::string file = io::getenvNonEmpty("SSL_CERT_FILE");
   const std::string dir = io::getenvNonEmpty("SSL_CERT_DIR");
   const std::string bundle = file.empty() && dir.empty() ? io::getenvNonEmpty("CURL_CA_BUNDLE") : file;

@@ -34,8 +34,8 @@ struct Api {
 Result<const Api*> load();
 
 // What every transfer of the program sets alike:
-// - answers in an encoding curl can decode (gzip, deflate, br, zstd) come decoded, and
-//   Accept-Encoding announces them;
+// - Accept-Encoding announces the encodings curl knows (gzip, deflate, br, zstd); the body
+//   comes as it was sent, for the client to decode (core/decoding.hpp);
 // - the certificate authorities the environment names, read at each call: SSL_CERT_FILE
 //   (a bundle) and SSL_CERT_DIR (hashed folders, ':'-separated), or CURL_CA_BUNDLE where
 //   neither is set; for the server and an HTTPS proxy alike. Empty values count as unset.

@@ -8,13 +8,16 @@
 #include "core/client.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
+#include "core/receive.hpp"
 #include "core/terminal.hpp"
 
 namespace qz::core {
 
 namespace {
 
-struct FetchState {
+// Takes the decoded body: a 200's into the sink, the first 500 bytes of another answer's
+// for its error.
+struct FetchState final : receive::Buffered {
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
   const FetchSink* sink = nullptr;
@@ -22,21 +25,31 @@ struct FetchState {
   int64_t written = 0;
   std::string errorBody;  // the first 500 bytes of an answer that is not 200
   std::optional<Error> sinkError;
+  receive::Headers headers;
+  std::string decodeError;  // the body is not what its coding says: why
+
+  bool put(std::string_view bytes) override {
+    if (status != 200) {
+      errorBody.append(bytes.substr(0, 500 - errorBody.size()));
+      return errorBody.size() < 500;  // enough read: stop
+    }
+    if (auto r = (*sink)(bytes); !r) {
+      sinkError = r.error();
+      return false;
+    }
+    written += static_cast<int64_t>(bytes.size());
+    return true;
+  }
 };
 
-size_t receive(char* data, size_t size, size_t n, void* arg) {
+size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<FetchState*>(arg);
   const size_t len = size * n;
   if (st->status == 0) st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &st->status);
-  if (st->status != 200) {
-    st->errorBody.append(data, std::min(len, 500 - st->errorBody.size()));
-    return st->errorBody.size() < 500 ? len : 0;  // enough read: stop
-  }
-  if (auto r = (*st->sink)(std::string_view(data, len)); !r) {
-    st->sinkError = r.error();
+  if (!st->headers.codings.write(std::string_view(data, len), *st)) {
+    st->decodeError = st->headers.codings.failure();
     return 0;
   }
-  st->written += static_cast<int64_t>(len);
   return len;
 }
 
@@ -85,7 +98,10 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   CURL* e = h.get();
   const std::string target(url);
   char errbuf[CURL_ERROR_SIZE] = {0};
-  FetchState st{.api = api, .handle = e, .sink = &sink};
+  FetchState st;
+  st.api = api;
+  st.handle = e;
+  st.sink = &sink;
   api->easy_setopt(e, CURLOPT_URL, target.c_str());
   api->easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -98,8 +114,10 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   curl::setShared(*api, e);
   api->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
   api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, &st.headers);
   if (loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
 
   const CURLcode rc = api->easy_perform(e);
@@ -114,7 +132,9 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
     api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
     return fail(schemeRefusal(effective ? std::string_view(effective) : url));
   }
+  if (!st.decodeError.empty()) return fail(urlError(st.decodeError));
   if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
+  if (!st.headers.codings.complete()) return fail("unexpected EOF");
   return st.written;
 }
 

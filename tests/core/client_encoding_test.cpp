@@ -1,5 +1,9 @@
 // Answers with a Content-Encoding come decoded: envelopes, downloads written to a file and
 // plain fetches of a signed address alike, and byte counts are of the decoded bytes.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +93,107 @@ TEST(ClientEncoding, DownloadsWriteTheDecodedFileAndCountItsBytes) {
     EXPECT_EQ(r.out, c.out) << label(c.args);
     EXPECT_EQ(r.err, c.err) << label(c.args);
     EXPECT_TRUE(slurp(out) == csv) << label(c.args) << ": the file holds " << slurp(out).size() << " bytes";
+  }
+}
+
+// A coded body that stops before the end of its stream is cut short, though its Content-Length
+// matches what came: for every download and every answer, one error line, the old file kept
+// with its bytes and mode, and nothing left beside it.
+TEST(ClientEncoding, StreamsCutBeforeTheirEndFail) {
+  ApiEnv env;
+  const std::filesystem::path dir = env.dir().path() / "out";
+  std::filesystem::create_directory(dir);
+  const std::string out = (dir / "report.csv").string();
+  const std::string csv = report();
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":{"list":[)" + csv.substr(0, 20) + "]}}";
+  const Reply fetchAnswer = rawJSON(R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" +
+                                    env.server().baseURL() + R"(/signed/report.csv?sig=abc","file_name":"r.csv"}})");
+  struct Cut {
+    std::string coding;
+    size_t dropped;  // bytes left off the end; 0: half of them
+  };
+  const std::vector<Cut> cuts = {{"gzip", 0}, {"gzip", 8}, {"deflate", 0}, {"deflate", 4},
+                                 {"br", 0},   {"br", 1},   {"zstd", 0},    {"zstd", 1}};
+  auto cutReply = [](const Cut& c, const std::string& contentType, std::string_view body) {
+    std::string bytes = encoded(c.coding, body);
+    bytes.resize(c.dropped ? bytes.size() - c.dropped : bytes.size() / 2);
+    Reply r = Reply::raw(200, contentType, bytes);
+    r.headers.push_back({"Content-Encoding", c.coding});
+    return r;
+  };
+  for (const Cut& c : cuts) {
+    const Reply file = cutReply(c, "application/octet-stream", csv);
+    struct Run {
+      std::string path;  // where the cut answer comes from
+      Reply reply;
+      std::vector<std::string> args;
+    };
+    const std::vector<Run> runs = {
+        {"/report/task/download/", file, {"report", "task", "download", "--task-id=T1", "--out=" + out}},
+        {"/signed/report.csv", file, {"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}},
+        {"/bc/invoice/download/", file, {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1", "--out=" + out}},
+        {"/ad/get/", cutReply(c, "application/json; charset=utf-8", envelope), {"ad", "get"}},
+    };
+    for (const Run& run : runs) {
+      const std::string what = c.coding + " less " + std::to_string(c.dropped) + ": " + label(run.args);
+      std::ofstream(out, std::ios::trunc) << "old";
+      ASSERT_EQ(::chmod(out.c_str(), 0604), 0);
+      env.server().on("/report/task/download/", fetchAnswer);
+      env.server().on(run.path, run.reply);
+      auto r = env.run(run.args);
+      EXPECT_EQ(r.status, 1) << what;
+      EXPECT_EQ(r.out, "") << what;
+      EXPECT_EQ(r.err, "Error: unexpected EOF\n") << what;
+      EXPECT_EQ(slurp(out), "old") << what;
+      EXPECT_EQ(modeOf(out), 0604u) << what;
+      size_t entries = 0;
+      for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+      EXPECT_EQ(entries, 1u) << what << ": a file was left beside the old one";
+    }
+  }
+}
+
+// The codings read as libcurl read them, with its texts for a body that is not what its coding
+// says: aliases, stacked codings, raw deflate and several zstd frames are taken; unknown
+// codings, bad streams and bytes after the end are refused.
+TEST(ClientEncoding, CodingsAndTheirRefusals) {
+  ApiEnv env;
+  const std::string csv = report();
+  const std::string out = (env.dir().path() / "report.csv").string();
+  const std::string url = env.server().baseURL() + "/report/task/download/?advertiser_id=1234567890&task_id=T1";
+  const std::string wrote = "wrote " + std::to_string(csv.size()) + " bytes to " + out + "\n";
+  struct Case {
+    std::string coding, body;
+    std::string err;  // after `Error: Get "URL": `; empty: the file is written whole
+  };
+  const std::vector<Case> cases = {
+      {"x-gzip", gzip(csv), ""},
+      {"GZIP, identity", gzip(csv), ""},
+      {"br, gzip", gzip(brotli(csv)), ""},
+      {"deflate", encoded("raw deflate", csv), ""},
+      {"zstd", zstd(csv.substr(0, 1000)) + zstd(csv.substr(1000)), ""},
+      {"compress", csv, "Unrecognized content encoding type. libcurl understands deflate, gzip, br, zstd content encodings."},
+      {"gzip", csv, "Error while processing content unencoding: incorrect header check"},
+      {"gzip", gzip(csv) + "more", "Failed writing received data to disk/application"},
+      {"br", brotli(csv) + "more", "Failed writing received data to disk/application"},
+      {"br", csv, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
+      {"zstd", csv, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(out);
+    Reply reply = Reply::raw(200, "application/octet-stream", c.body);
+    reply.headers.push_back({"Content-Encoding", c.coding});
+    env.server().on("/report/task/download/", reply);
+    auto r = env.run({"report", "task", "download", "--task-id=T1", "--out=" + out});
+    if (c.err.empty()) {
+      EXPECT_EQ(r.status, 0) << c.coding << ": " << r.err;
+      EXPECT_EQ(r.err, wrote) << c.coding;
+      EXPECT_TRUE(slurp(out) == csv) << c.coding << ": the file holds " << slurp(out).size() << " bytes";
+    } else {
+      EXPECT_EQ(r.status, 1) << c.coding;
+      EXPECT_EQ(r.err, "Error: Get \"" + url + "\": " + c.err + "\n") << c.coding;
+      EXPECT_FALSE(std::filesystem::exists(out)) << c.coding;
+    }
   }
 }
 

@@ -1,0 +1,347 @@
+#include "core/decoding.hpp"
+
+#include <brotli/decode.h>
+#include <dlfcn.h>
+#include <zlib.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <climits>
+#include <type_traits>
+#include <utility>
+
+#include "core/gofmt.hpp"
+
+namespace qz::core::decoding {
+
+namespace {
+
+// libcurl's texts for a body that is not what its coding says, as the program has always
+// reported them.
+constexpr std::string_view kBadEncoding = "Unrecognized or bad HTTP Content or Transfer-Encoding";
+constexpr std::string_view kAfterEnd = "Failed writing received data to disk/application";  // bytes after the end
+constexpr std::string_view kUnknown =
+    "Unrecognized content encoding type. libcurl understands deflate, gzip, br, zstd content encodings.";
+
+// The functions of a decoder library, resolved with dlsym at the first body that needs it.
+// Each library is looked for once; a failure is the same every time.
+template <class Api>
+Result<const Api*> loadLibrary(const char* file, void (*resolve)(void* lib, Api& api, bool& ok)) {
+  static const Result<const Api*> loaded = [&]() -> Result<const Api*> {
+    void* lib = ::dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return fail(std::string("load ") + file + ": " + ::dlerror());
+    static Api api;
+    bool ok = true;
+    resolve(lib, api, ok);
+    if (!ok) return fail(std::string("load ") + file + ": missing symbol");
+    return &api;
+  }();
+  return loaded;
+}
+template <class F>
+void symbol(void* lib, const char* name, F& fn, bool& ok) {
+  void* p = ::dlsym(lib, name);
+  ok = ok && p;
+  fn = reinterpret_cast<F>(p);
+}
+
+// ---- gzip and deflate (zlib) -----------------------------------------------------------------
+
+struct ZlibApi {
+  int (*inflateInit2_)(z_streamp, int, const char*, int);
+  int (*inflate)(z_streamp, int);
+  int (*inflateEnd)(z_streamp);
+};
+Result<const ZlibApi*> zlib() {
+  return loadLibrary<ZlibApi>("libz.so.1", [](void* lib, ZlibApi& a, bool& ok) {
+    symbol(lib, "inflateInit2_", a.inflateInit2_, ok);
+    symbol(lib, "inflate", a.inflate, ok);
+    symbol(lib, "inflateEnd", a.inflateEnd, ok);
+  });
+}
+
+// gzip takes a gzip or a zlib header; deflate takes a zlib stream, or, when the first bytes
+// are no zlib header, a raw deflate stream followed by up to four bytes (some servers send
+// it so). Nothing may follow the end of the stream.
+class Zlib final : public Stage {
+ public:
+  Zlib(const ZlibApi& api, bool gzip) : api_(api), windowBits_(gzip ? MAX_WBITS + 32 : MAX_WBITS) {}
+  ~Zlib() override { end(); }
+
+  Result<size_t> step(std::string_view& in, char* out, size_t room) override {
+    if (ended_) {
+      const size_t tolerated = std::min(in.size(), trailer_);
+      trailer_ -= tolerated;
+      in.remove_prefix(tolerated);
+      if (!in.empty()) return fail(std::string(kAfterEnd));
+      return 0;
+    }
+    if (!open_) {
+      if (api_.inflateInit2_(&z_, windowBits_, ZLIB_VERSION, static_cast<int>(sizeof(z_stream))) != Z_OK)
+        return failure();
+      open_ = true;
+    }
+    const std::string_view given = in;
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z_.avail_in = static_cast<uInt>(std::min<size_t>(in.size(), UINT_MAX));
+    z_.next_out = reinterpret_cast<Bytef*>(out);
+    z_.avail_out = static_cast<uInt>(std::min<size_t>(room, UINT_MAX));
+    const uInt before = z_.avail_in;
+    const uInt outBefore = z_.avail_out;
+    const int rc = api_.inflate(&z_, Z_NO_FLUSH);
+    in.remove_prefix(before - z_.avail_in);
+    const size_t wrote = outBefore - z_.avail_out;
+    started_ = started_ || wrote > 0;
+    switch (rc) {
+      case Z_OK:
+      case Z_BUF_ERROR:
+        return wrote;
+      case Z_STREAM_END: {
+        end();
+        ended_ = true;
+        std::string_view rest = in;
+        QZ_TRY(step(rest, nullptr, 0));
+        in = rest;
+        return wrote;
+      }
+      case Z_DATA_ERROR:
+        if (windowBits_ == MAX_WBITS && !started_ && z_.total_in == before - z_.avail_in) {
+          // No zlib header: read it again as raw deflate.
+          end();
+          windowBits_ = -MAX_WBITS;
+          trailer_ = 4;
+          in = given;
+          return step(in, out, room);
+        }
+        return failure();
+      default:
+        return failure();
+    }
+  }
+  bool ended() const override { return ended_ || !open_; }
+
+ private:
+  std::unexpected<Error> failure() const {
+    return fail(std::string("Error while processing content unencoding: ") +
+                (z_.msg ? z_.msg : "Unknown failure within decompression software."));
+  }
+  void end() {
+    if (open_) api_.inflateEnd(&z_);
+    open_ = false;
+  }
+
+  const ZlibApi& api_;
+  int windowBits_;
+  z_stream z_{};
+  bool open_ = false;
+  bool started_ = false;  // output has come out
+  bool ended_ = false;
+  size_t trailer_ = 0;  // bytes still tolerated after the end
+};
+
+// ---- br -----------------------------------------------------------------------------------------
+
+struct BrotliApi {
+  BrotliDecoderState* (*create)(brotli_alloc_func, brotli_free_func, void*);
+  BrotliDecoderResult (*decompress)(BrotliDecoderState*, size_t*, const uint8_t**, size_t*, uint8_t**, size_t*);
+  void (*destroy)(BrotliDecoderState*);
+};
+Result<const BrotliApi*> brotli() {
+  return loadLibrary<BrotliApi>("libbrotlidec.so.1", [](void* lib, BrotliApi& a, bool& ok) {
+    symbol(lib, "BrotliDecoderCreateInstance", a.create, ok);
+    symbol(lib, "BrotliDecoderDecompressStream", a.decompress, ok);
+    symbol(lib, "BrotliDecoderDestroyInstance", a.destroy, ok);
+  });
+}
+
+class Brotli final : public Stage {
+ public:
+  explicit Brotli(const BrotliApi& api) : api_(api) {}
+  ~Brotli() override {
+    if (state_) api_.destroy(state_);
+  }
+
+  Result<size_t> step(std::string_view& in, char* out, size_t room) override {
+    if (ended_) {
+      if (!in.empty()) return fail(std::string(kAfterEnd));
+      return 0;
+    }
+    if (!state_ && !(state_ = api_.create(nullptr, nullptr, nullptr))) return fail("Out of memory");
+    size_t availIn = in.size(), availOut = room;
+    const uint8_t* nextIn = reinterpret_cast<const uint8_t*>(in.data());
+    uint8_t* nextOut = reinterpret_cast<uint8_t*>(out);
+    const BrotliDecoderResult r = api_.decompress(state_, &availIn, &nextIn, &availOut, &nextOut, nullptr);
+    in.remove_prefix(in.size() - availIn);
+    if (r == BROTLI_DECODER_RESULT_ERROR) return fail(std::string(kBadEncoding));
+    if (r == BROTLI_DECODER_RESULT_SUCCESS) {
+      ended_ = true;
+      if (!in.empty()) return fail(std::string(kAfterEnd));
+    }
+    return room - availOut;
+  }
+  bool ended() const override { return ended_ || !state_; }
+
+ private:
+  const BrotliApi& api_;
+  BrotliDecoderState* state_ = nullptr;
+  bool ended_ = false;
+};
+
+// ---- zstd ---------------------------------------------------------------------------------------
+
+struct ZstdApi {
+  ZSTD_DStream* (*create)();
+  size_t (*decompress)(ZSTD_DStream*, ZSTD_outBuffer*, ZSTD_inBuffer*);
+  size_t (*release)(ZSTD_DStream*);
+  unsigned (*isError)(size_t);
+};
+Result<const ZstdApi*> zstd() {
+  return loadLibrary<ZstdApi>("libzstd.so.1", [](void* lib, ZstdApi& a, bool& ok) {
+    symbol(lib, "ZSTD_createDStream", a.create, ok);
+    symbol(lib, "ZSTD_decompressStream", a.decompress, ok);
+    symbol(lib, "ZSTD_freeDStream", a.release, ok);
+    symbol(lib, "ZSTD_isError", a.isError, ok);
+  });
+}
+
+// One frame or several, one after the other: the body ends well at the end of a frame.
+class Zstd final : public Stage {
+ public:
+  explicit Zstd(const ZstdApi& api) : api_(api) {}
+  ~Zstd() override {
+    if (stream_) api_.release(stream_);
+  }
+
+  Result<size_t> step(std::string_view& in, char* out, size_t room) override {
+    if (!stream_ && !(stream_ = api_.create())) return fail("Out of memory");
+    ZSTD_inBuffer src{in.data(), in.size(), 0};
+    ZSTD_outBuffer dst{out, room, 0};
+    const size_t r = api_.decompress(stream_, &dst, &src);
+    in.remove_prefix(src.pos);
+    if (api_.isError(r)) return fail(std::string(kBadEncoding));
+    frameEnded_ = r == 0;
+    return dst.pos;
+  }
+  bool ended() const override { return frameEnded_ || !stream_; }
+
+ private:
+  const ZstdApi& api_;
+  ZSTD_DStream* stream_ = nullptr;
+  bool frameEnded_ = false;
+};
+
+// A coding no decoder here knows: refused at the first byte.
+class Unknown final : public Stage {
+ public:
+  Result<size_t> step(std::string_view&, char*, size_t) override { return fail(std::string(kUnknown)); }
+  bool ended() const override { return true; }
+};
+
+// A stage that could not be made (its library did not load): fails at the first byte.
+class Unavailable final : public Stage {
+ public:
+  explicit Unavailable(Error e) : error_(std::move(e)) {}
+  Result<size_t> step(std::string_view&, char*, size_t) override { return fail(error_); }
+  bool ended() const override { return true; }
+
+ private:
+  Error error_;
+};
+
+template <class Api, class S, class... A>
+std::unique_ptr<Stage> make(Result<const Api*> api, A... args) {
+  if (!api) return std::make_unique<Unavailable>(api.error());
+  return std::make_unique<S>(**api, args...);
+}
+
+std::unique_ptr<Stage> stageFor(std::string_view name) {
+  using gofmt::equalFoldASCII;
+  if (equalFoldASCII(name, "identity") || equalFoldASCII(name, "none")) return nullptr;
+  if (equalFoldASCII(name, "gzip") || equalFoldASCII(name, "x-gzip")) return make<ZlibApi, Zlib>(zlib(), true);
+  if (equalFoldASCII(name, "deflate")) return make<ZlibApi, Zlib>(zlib(), false);
+  if (equalFoldASCII(name, "br")) return make<BrotliApi, Brotli>(brotli());
+  if (equalFoldASCII(name, "zstd")) return make<ZstdApi, Zstd>(zstd());
+  return std::make_unique<Unknown>();
+}
+
+// Between two stages, decoded bytes wait in a buffer of this size.
+constexpr size_t kBetween = size_t{64} << 10;
+
+}  // namespace
+
+Chain::Chain() = default;
+Chain::~Chain() = default;
+Chain::Chain(Chain&&) noexcept = default;
+Chain& Chain::operator=(Chain&&) noexcept = default;
+
+void Chain::add(std::string_view value) {
+  while (!value.empty()) {
+    const size_t comma = value.find(',');
+    std::string_view name = value.substr(0, comma);
+    value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+    name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t")));
+    name = name.substr(0, name.find_last_not_of(" \t\r\n") + 1);
+    if (name.empty()) continue;
+    // The last coding listed was applied last: it is undone first.
+    if (auto stage = stageFor(name)) stages_.insert(stages_.begin(), std::move(stage));
+  }
+  buffers_.resize(stages_.empty() ? 0 : stages_.size() - 1);
+}
+
+bool Chain::write(std::string_view in, Target& to) { return stages_.empty() ? to.put(in) : pump(0, in, to); }
+
+bool Chain::complete() const {
+  return std::all_of(stages_.begin(), stages_.end(), [](const auto& s) { return s->ended(); });
+}
+
+// Runs stage i over `in` until it has taken all of it and has nothing more to give, handing
+// what it gives to the next stage, or to the target after the last one.
+bool Chain::pump(size_t i, std::string_view in, Target& to) {
+  Stage& stage = *stages_[i];
+  const bool last = i + 1 == stages_.size();
+  for (;;) {
+    const size_t given = in.size();
+    size_t room = 0, wrote = 0;
+    std::optional<Error> error;
+    if (last) {
+      struct Step {
+        Stage& stage;
+        std::string_view& in;
+        size_t& room;
+        size_t& wrote;
+        std::optional<Error>& error;
+      } ctx{stage, in, room, wrote, error};
+      const bool kept = to.fill(
+          [](void* c, char* p, size_t n) -> size_t {
+            auto& s = *static_cast<Step*>(c);
+            s.room = n;
+            auto r = s.stage.step(s.in, p, n);
+            if (!r) {
+              s.error = std::move(r).error();
+              return 0;
+            }
+            return s.wrote = *r;
+          },
+          &ctx);
+      if (!kept) return false;
+    } else {
+      std::string& buffer = buffers_[i];
+      buffer.resize(kBetween);
+      room = buffer.size();
+      if (auto r = stage.step(in, buffer.data(), room); r) wrote = *r;
+      else error = std::move(r).error();
+      if (!error && wrote > 0 && !pump(i + 1, std::string_view(buffer.data(), wrote), to)) return false;
+    }
+    if (error) {
+      failure_ = std::move(error->msg);
+      return false;
+    }
+    if (in.empty() && wrote < room) return true;
+    if (wrote == 0 && in.size() == given) {  // a stage that neither takes nor gives
+      failure_ = std::string(kBadEncoding);
+      return false;
+    }
+  }
+}
+
+}  // namespace qz::core::decoding

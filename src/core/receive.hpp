@@ -1,0 +1,33 @@
+// How every transfer takes its answer as curl passes it: the headers read for the status and
+// the codings, the body decoded as it arrives (core/decoding) and handed to a target.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/decoding.hpp"
+
+namespace qz::core::receive {
+
+// What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
+// closed by a blank line; a proxy's answer to CONNECT is not passed; after a redirect, the
+// next answer's).
+struct Headers {
+  long status = 0;          // of the latest status line
+  bool complete = false;    // the headers of a final answer (status 200 and above) are all in
+  decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
+};
+// curl's header callback, over a Headers.
+size_t header(char* data, size_t size, size_t n, void* headers);
+
+// A target that takes only bytes as they are: decoded bytes reach it through a buffer.
+class Buffered : public decoding::Target {
+ public:
+  bool fill(size_t (*write)(void*, char*, size_t), void* ctx) final;
+
+ private:
+  std::string buffer_;
+};
+
+}  // namespace qz::core::receive
