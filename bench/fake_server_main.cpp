@@ -2,6 +2,8 @@
 //   qzfake                    a one-record answer
 //   qzfake --ad-get-records=N an answer of N generated ad records (63,000 make ~48 MiB)
 //   qzfake --download-bytes=N /report/task/download/ answers a CSV file of N bytes
+//   qzfake --ad-get-records=N --send=chunked|gzip   the ad answer sent in chunks (no length
+//                             announced) or gzip-encoded (the decoded length unknown)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "support/codings.hpp"
 #include "support/fake_quazel.hpp"
 
 namespace {
@@ -84,10 +87,12 @@ std::string adList(unsigned count) {
 int main(int argc, char** argv) {
   unsigned records = 0;
   size_t downloadBytes = 0;
+  std::string_view send;  // how the ad answer goes: as it is, "chunked" or "gzip"
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
     if (arg.starts_with("--download-bytes=")) downloadBytes = std::strtoull(argv[i] + 17, nullptr, 10);
+    if (arg.starts_with("--send=")) send = arg.substr(7);
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -98,7 +103,16 @@ int main(int argc, char** argv) {
     server.on("/report/task/download/", qz::test::Reply::raw(200, "text/csv", std::move(csv)));
   }
   if (records > 0) {
-    server.on("/ad/get/", qz::test::Reply::ok(adList(records)));
+    qz::test::Reply reply = qz::test::Reply::ok(adList(records));
+    if (!send.empty()) {
+      reply.content_type = "application/json; charset=utf-8";  // a type the server leaves as it is
+      reply.chunked = send == "chunked";
+      if (send == "gzip") {
+        reply.body = qz::test::gzip(reply.body);
+        reply.headers.push_back({"Content-Encoding", "gzip"});
+      }
+    }
+    server.on("/ad/get/", std::move(reply));
   } else {
     server.on("/ad/get/", qz::test::Reply::ok(
                               R"({"list":[{"ad_id":"1","ad_name":"bench ad","campaign_id":"2","adgroup_id":"3"}],)"

@@ -197,4 +197,33 @@ TEST(ClientEncoding, CodingsAndTheirRefusals) {
   }
 }
 
+// An answer of several megabytes whose length is not announced (sent in chunks, encoded, or
+// both) arrives whole, as the same answer with a Content-Length does.
+TEST(ClientEncoding, AnswersOfUnknownLengthArriveWhole) {
+  FakeQuazel server;
+  qz::core::Client client(server.baseURL(), "tok");
+  std::string data = R"({"list":[)";
+  for (int i = 0; data.size() < (size_t{5} << 20); ++i)
+    data += (i ? "," : "") + std::string(R"({"ad_id":"70)") + std::to_string(i) + R"(","ad_name":"Ad )" + std::to_string(i) + R"("})";
+  data += "]}";
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r-1","data":)" + data + "}";
+  struct Case {
+    std::string name, coding;  // coding: "" for none
+    bool chunked;
+  };
+  for (const Case& c : std::vector<Case>{{"with a length", "", false},
+                                         {"chunked", "", true},
+                                         {"gzip", "gzip", false},
+                                         {"gzip, chunked", "gzip", true},
+                                         {"zstd, chunked", "zstd", true}}) {
+    Reply r = Reply::raw(200, "application/json; charset=utf-8", c.coding.empty() ? envelope : encoded(c.coding, envelope));
+    if (!c.coding.empty()) r.headers.push_back({"Content-Encoding", c.coding});
+    r.chunked = c.chunked;
+    server.on("/ad/get/", r);
+    auto got = client.Get("/ad/get/", {});
+    ASSERT_TRUE(got) << c.name << ": " << got.error().text();
+    EXPECT_TRUE(*got == data) << c.name << ": " << got->size() << " bytes of " << data.size();
+  }
+}
+
 }  // namespace QZ_TU

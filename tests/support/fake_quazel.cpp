@@ -215,6 +215,12 @@ struct FakeQuazel::Impl {
     for (const auto& [name, value] : reply.headers) res.set_header(name, value);
     if (reply.content_type.empty()) {
       res.body = reply.body;
+    } else if (reply.chunked) {
+      res.set_chunked_content_provider(reply.content_type, [shared](size_t offset, httplib::DataSink& sink) {
+        const size_t n = std::min(shared->body.size() - offset, size_t{256} << 10);
+        if (n == 0) sink.done();
+        return n == 0 || sink.write(shared->body.data() + offset, n);
+      });
     } else if (reply.body.size() < (size_t{1} << 20)) {
       res.set_content(reply.body, reply.content_type.c_str());
     } else {

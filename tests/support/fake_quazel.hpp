@@ -40,6 +40,10 @@ struct Reply {
   // Reads the request body at this many bytes per second (0: at once); for slow uploads.
   long read_rate = 0;
   std::vector<std::pair<std::string, std::string>> headers;  // extra headers (Location, ...)
+  // Sent in chunks, with no Content-Length (when content_type is set; a content type that the
+  // server's library compresses on its own, such as exactly "application/json", then comes
+  // compressed to a client that accepts it).
+  bool chunked = false;
 
   // {"code":0,"message":"OK","request_id":"req-1","data":<data>}
   static Reply ok(const std::string& dataJson);

@@ -1,5 +1,5 @@
 // What tests of the HTTP transport share: certificates of a test's own authority, the
-// program's environment for a scope, and gzip bodies.
+// program's environment for a scope, and bodies in the codings of HTTP (support/codings.hpp).
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/io.hpp"
+#include "support/codings.hpp"
 
 namespace qz::test {
 
@@ -43,15 +44,5 @@ class ScopedEnvironment {
  private:
   io::Capture capture_;
 };
-
-// `text` as one gzip member, as nginx's gzip_static serves a precompressed file.
-std::string gzip(std::string_view text);
-// `text` in the other codings of HTTP: a zlib stream (deflate), brotli (br) and one zstd frame.
-std::string deflate(std::string_view text);
-std::string brotli(std::string_view text);
-std::string zstd(std::string_view text);
-// `text` in the named coding (gzip, deflate, br or zstd; "raw deflate": deflate without the
-// zlib header and checksum, as some servers send it).
-std::string encoded(std::string_view coding, std::string_view text);
 
 }  // namespace qz::test
