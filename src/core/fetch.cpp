@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "core/client.hpp"
@@ -46,8 +47,13 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<FetchState*>(arg);
   const size_t len = size * n;
   if (st->status == 0) st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &st->status);
-  if (!st->headers.codings.write(std::string_view(data, len), *st)) {
-    st->decodeError = st->headers.codings.failure();
+  try {
+    if (!st->headers.codings.write(std::string_view(data, len), *st)) {
+      st->decodeError = st->headers.codings.failure();
+      return 0;
+    }
+  } catch (const std::bad_alloc&) {
+    st->sinkError = Error("out of memory");
     return 0;
   }
   return len;
