@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include "core/fsutil.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 namespace QZ_TU {
@@ -127,7 +128,7 @@ struct Layout {
 struct Download {
   std::string name;
   std::vector<std::string> args;  // --out follows
-  bool wrapped;                   // a failed write reads "write PATH: write PATH: ..."
+  bool wrapped;                   // a failed write reads "write PATH: write PATH: ...", not once
 };
 
 std::vector<Download> downloads() {
@@ -137,8 +138,15 @@ std::vector<Download> downloads() {
       {"bc invoice", {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"}, true},
       {"blockedword", {"blockedword", "task", "download", "--task-id=T1"}, false},
       {"comment", {"comment", "task", "download", "--task-id=T1"}, true},
-      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}, true},
+      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}, false},
   };
+}
+
+// The one line of a download's failed write: "Error: write PATH: <reason>", the file named
+// twice by the downloads that wrap the writer's error.
+std::string writeFailure(const Download& d, const std::string& path, const std::string& reason) {
+  const std::string write = "write " + path + ": ";
+  return "Error: " + (d.wrapped ? write : "") + write + reason + "\n";
 }
 
 // Scripts the answers of a download: the file's bytes, or as comments come, inside the envelope.
@@ -176,8 +184,7 @@ TEST(FileSizeLimit, DownloadsFailNamingTheFileAndKeepTheOldOne) {
         runEnv["TMPDIR"] = at.holding.string();
         const RunResult r = runProgram(kLimit, readOnly, args, runEnv);
         if (size > kLimit) {
-          const std::string write = "write " + at.target.string() + ": ";
-          EXPECT_EQ(r.err, "Error: " + (d.wrapped ? write : "") + write + "file too large\n");
+          EXPECT_EQ(r.err, writeFailure(d, at.target.string(), "file too large"));
           EXPECT_EQ(r.status, 1);
           EXPECT_EQ(r.out, "");
           at.expectUntouched();
@@ -284,12 +291,16 @@ TEST(FileSizeLimit, AFailedRewriteInPlaceSaysTheFileMayBeIncomplete) {
 
 // A write that finds no space left fails naming the file, as one beyond the size limit does.
 TEST(FileSizeLimit, AWriteWithoutSpaceNamesTheFile) {
-  ApiEnv env;
-  env.server().onAny(Reply::raw(200, "application/pdf", "%PDF"));
-  const RunResult r = env.run({"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1", "--out=/dev/full"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error: write /dev/full: write /dev/full: no space left on device\n");
+  for (const auto& d : downloads()) {
+    SCOPED_TRACE(d.name);
+    ApiEnv env;
+    const std::string bytes = "%PDF";
+    script(env, d, bytes, Reply::raw(200, "application/pdf", bytes));
+    const RunResult r = env.run(with(d.args, {"--out=/dev/full"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, writeFailure(d, "/dev/full", "no space left on device"));
+  }
 }
 
 }  // namespace QZ_TU
