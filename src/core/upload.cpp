@@ -87,11 +87,12 @@ Status LocalFile::copy(const std::function<Status(const Piece&)>& read) {
 Result<MultipartFile> LocalFile::part(std::string_view field) {
   QZ_TRY(open());
   const int fd = opened_->fd.get();
-  // A folder is sent as it is, for the transfer to report that it cannot be read.
+  // Whether content read once gives anything: a pipe is looked into, anything else is copied
+  // to find out. A folder goes as it is, for the transfer to report that it cannot be read.
   if (!opened_->regular() && !S_ISDIR(opened_->mode) && !copy_) {
     const auto hasData = S_ISFIFO(opened_->mode) ? pipeHasData(fd) : std::nullopt;
-    if (!hasData) QZ_TRY(copy([&](const Piece& each) { return input::readPieces(fd, path_, each); }));
     if (hasData == false) return noData(field, path_);
+    if (!hasData) QZ_TRY(copy([&](const Piece& each) { return input::readPieces(fd, path_, each); }));
   }
   struct stat st{};
   if (copy_ && ::fstat(copy_.get(), &st) == 0 && st.st_size == 0) return noData(field, path_);

@@ -160,7 +160,8 @@ TEST(PipeUpload, ASourceIsRefusedOnlyOnceItGaveNothing) {
           continue;
         }
         ASSERT_EQ(r.status, 0) << r.err;
-        const Part* file = env.server().only().part(u.fileField);
+        const auto req = env.server().only();
+        const Part* file = req.part(u.fileField);
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->content, s.bytes);
       }
