@@ -58,6 +58,14 @@ Result<Downloaded> parse(std::string body, std::string_view contentType, long st
   return r;
 }
 
+// A failed write of `out` in the wording `how` asks for.
+Error writeFailure(const std::string& out, const OutFile& how, const Error& e) {
+  const std::string prefix = "write " + out;
+  const bool named = e.text().starts_with(prefix + ": ");
+  if (how.error == WriteError::Own || (how.error == WriteError::NamedOnce && named)) return e;
+  return wrap(prefix, e);
+}
+
 // Takes a file answer (2xx, not JSON) into the atomic writer as it arrives.
 class FileSink final : public core::BodySink {
  public:
@@ -80,7 +88,7 @@ class FileSink final : public core::BodySink {
   }
 
  private:
-  Error failure(const Error& e) const { return how_.wrapError ? wrap("write " + out_, e) : e; }
+  Error failure(const Error& e) const { return writeFailure(out_, how_, e); }
   const std::string& out_;
   OutFile how_;
   std::optional<fsutil::AtomicFile> file_;
@@ -115,7 +123,7 @@ Status writeRequiredOut(const std::string& out, const Downloaded& r, bool human,
     if (auto st = writeStdout(r.raw); !st) return failWrap("write stdout", st.error());
     return {};
   }
-  if (!r.written) QZ_TRY(writeOutFile(out, r.raw, {.wrapError = true}));
+  if (!r.written) QZ_TRY(writeOutFile(out, r.raw, {.error = WriteError::Wrapped}));
   if (human) {
     io::errln(humanLine);
     return {};
@@ -128,8 +136,7 @@ Status writeRequiredOut(const std::string& out, const Downloaded& r, bool human,
 }
 
 Status writeOutFile(const std::string& out, std::string_view bytes, const OutFile& how) {
-  if (auto st = fsutil::writeFileAtomic(out, bytes, how.mode); !st)
-    return how.wrapError ? failWrap("write " + out, st.error()) : std::unexpected(std::move(st).error());
+  if (auto st = fsutil::writeFileAtomic(out, bytes, how.mode); !st) return fail(writeFailure(out, how, st.error()));
   return {};
 }
 

@@ -16,12 +16,19 @@ enum class OnJSONSuccess {
   Accept,  // success without file bytes; `data` kept
 };
 
-// How a file is written: its mode, the verb of the "wrote %d bytes to %s" line, and whether
-// a failed write reads "write PATH: %w" rather than the writer's own error.
+// How a failed write of the file reads.
+enum class WriteError {
+  Own,        // the writer's own error ("write PATH: no space left on device", "open DIR: ...")
+  Wrapped,    // "write PATH: %w" around it
+  NamedOnce,  // "write PATH: %w" around an error that does not already start with "write PATH: "
+};
+
+// How a file is written: its mode, the verb of the "wrote %d bytes to %s" line, and how a
+// failed write reads.
 struct OutFile {
   unsigned mode = 0644;
   std::string_view verb = "wrote";
-  bool wrapError = false;
+  WriteError error = WriteError::Own;
 };
 
 struct Downloaded {
@@ -46,7 +53,7 @@ Result<Downloaded> Parse(core::RawResponse answer, std::string_view endpointPath
 // comes back `written`: a transfer cut part-way leaves the old file and no temporary file.
 // An envelope is held in memory as without `out`.
 Result<Downloaded> Get(const core::Client& c, std::string_view path, const core::Query& q, OnJSONSuccess onSuccess,
-                       const std::string& out = "", const OutFile& how = {.wrapError = true});
+                       const std::string& out = "", const OutFile& how = {.error = WriteError::Wrapped});
 
 // The two download conventions:
 // required --out: "-" writes the bytes alone to stdout ("write stdout: %w"); else the file

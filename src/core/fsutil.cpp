@@ -211,9 +211,27 @@ std::unexpected<Error> leftIncomplete(const char* op, const std::string& path, i
   return std::unexpected(Error(pathError(op, path, errnum).text() + " (written in place, the file may be incomplete)"));
 }
 
+// Reserves room for `size` bytes in the target `fd` while its old bytes are still there, so
+// that a disk or a quota too small for the new content fails before anything is overwritten
+// ("write PATH: no space left on device"), leaving the old file whole. A file system that
+// reserves nothing (EOPNOTSUPP, say) has the content written as it comes.
+Status reserve(int fd, int64_t size, const std::string& path) {
+  struct stat old{};
+  if (size == 0 || ::fstat(fd, &old) != 0) return {};
+  int rc;
+  do rc = ::fallocate(fd, 0, 0, size);
+  while (rc != 0 && errno == EINTR);
+  if (rc == 0) return {};
+  const int err = errno;
+  if (err != ENOSPC && err != EDQUOT && err != EFBIG) return {};
+  if (size > old.st_size) (void)::ftruncate(fd, old.st_size);  // a part reserved may have grown it
+  return std::unexpected(pathError("write", path, err));
+}
+
 // Rewrites the target `to` with the whole content: the file `from` from its start when it
-// is open, else `bytes`. A content beyond the file-size limit fails before the target is
-// truncated, leaving the old file whole; a failure after that says the file may be cut.
+// is open, else `bytes`. A content beyond the file-size limit or the room left fails before
+// the target is truncated, leaving the old file whole; a failure after that says the file
+// may be cut.
 Status rewriteInPlace(int to, int from, std::string_view bytes, const std::string& path) {
   auto size = static_cast<int64_t>(bytes.size());
   struct stat st{};
@@ -225,7 +243,9 @@ Status rewriteInPlace(int to, int from, std::string_view bytes, const std::strin
   if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       static_cast<rlim_t>(size) > limit.rlim_cur)
     return std::unexpected(pathError("write", path, EFBIG));
-  if (::ftruncate(to, 0) != 0) return std::unexpected(pathError("truncate", path, errno));
+  QZ_TRY(reserve(to, size, path));
+  // Cut to the new length rather than to nothing, which would give the room reserved back.
+  if (::ftruncate(to, size) != 0) return std::unexpected(pathError("truncate", path, errno));
   auto incomplete = [&] { return leftIncomplete("write", path, errno); };
   if (from < 0) return writeAll(to, bytes) ? Status{} : incomplete();
   char buf[65536];

@@ -3,6 +3,7 @@
 // streamed from disk by the client, never held in memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ std::string uploadFileName(std::string_view path);
 // - a regular file is read where it lies, for its MD5 and again to send it;
 // - anything else (a pipe, a process substitution, a FIFO, a device) gives its bytes once.
 //   When its MD5 is needed they are copied, in that same pass, into an unlinked temporary
-//   file ($TMPDIR, else /tmp) and sent from there; with the signature known they are
-//   streamed as they come.
+//   file ($TMPDIR, else /tmp) and sent from there. With the signature known, a pipe is
+//   streamed as its bytes come, once a first one is there; a device, which cannot be looked
+//   into without taking its bytes, is copied first all the same.
 class LocalFile {
  public:
   explicit LocalFile(std::string path) : path_(std::move(path)) {}
@@ -46,10 +48,17 @@ class LocalFile {
   // is not. Content that is not a regular file and gives no bytes is refused rather than sent
   // empty, naming the flag that upload commands take the file by (the field's name with '-'
   // for '_'): "--image-file: /x/fifo gave no data (not a regular file; a FIFO with no writer
-  // reads as empty)".
+  // reads as empty)". That is known only once it has been read: a pipe is waited on until its
+  // first byte or its end (its writer gone), so a writer that closes it late or at once is
+  // refused the same; a device is copied (errors as md5's). An empty regular file is sent as
+  // it is.
   Result<MultipartFile> part(std::string_view field);
 
  private:
+  using Piece = std::function<Status(std::string_view)>;
+  // Makes the temporary copy from what `read` hands to the piece writer it is given.
+  Status copy(const std::function<Status(const Piece&)>& read);
+
   std::string path_;
   std::optional<input::Opened> opened_;
   input::Fd copy_;  // the temporary copy of content that can be read once, when made

@@ -26,9 +26,9 @@ TEST(DownloadWrite, OptionalOutFileVariants) {
   };
   const std::vector<Case> cases = {
       {{}, false, "wrote 3 bytes to {p}\n", "", 0644},
-      {{.mode = 0600, .verb = "saved", .wrapError = true}, false, "saved 3 bytes to {p}\n", "", 0600},
+      {{.mode = 0600, .verb = "saved", .error = WriteError::Wrapped}, false, "saved 3 bytes to {p}\n", "", 0600},
       {{}, true, "", "open {d}: no such file or directory", 0},
-      {{.mode = 0600, .verb = "saved", .wrapError = true}, true, "", "write {p}: open {d}: no such file", 0},
+      {{.mode = 0600, .verb = "saved", .error = WriteError::Wrapped}, true, "", "write {p}: open {d}: no such file", 0},
   };
   for (const auto& c : cases) {
     test::TempDir dir;

@@ -1,12 +1,15 @@
 // The file writer and the downloads under a file-size limit, and a target rewritten in place
 // (its folder takes no temporary file) when the content fails to arrive or to fit.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +21,7 @@
 #include <httplib.h>
 
 #include "core/fsutil.hpp"
+#include "support/cases.hpp"
 #include "support/runner.hpp"
 
 namespace QZ_TU {
@@ -94,15 +98,16 @@ RunResult runProgram(rlim_t limit, bool ordinaryUser, const std::vector<std::str
   return runBinary(args, env, "", {}, launcher);
 }
 
-// A folder holding out.bin ("old", mode 0640 where it may be replaced, 0666 in a folder
+// A folder holding out.bin (`old`, mode 0640 where it may be replaced, 0666 in a folder
 // that takes no new file), and an empty folder given as TMPDIR; the test folder itself is
 // open to the ordinary user.
 struct Layout {
-  explicit Layout(const TempDir& dir, bool readOnlyFolder)
-      : folder(dir.path() / "out"), target(folder / "out.bin"), holding(dir.path() / "hold"), readOnly(readOnlyFolder) {
+  explicit Layout(const TempDir& dir, bool readOnlyFolder, std::string oldContent = "old")
+      : folder(dir.path() / "out"), target(folder / "out.bin"), holding(dir.path() / "hold"), old(std::move(oldContent)),
+        readOnly(readOnlyFolder) {
     fs::create_directories(folder);
     fs::create_directories(holding);
-    dir.file("out/out.bin", "old");
+    dir.file("out/out.bin", old);
     ::chmod(dir.path().c_str(), 0755);
     ::chmod(holding.c_str(), 0777);
     ::chmod(target.c_str(), readOnly ? 0666 : 0640);
@@ -118,8 +123,9 @@ struct Layout {
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"out.bin"});
     EXPECT_TRUE(fs::is_empty(holding));
   }
-  void expectUntouched() const { expectHolds("old"); }
+  void expectUntouched() const { expectHolds(old); }
   fs::path folder, target, holding;
+  std::string old;
   bool readOnly;
 };
 
@@ -127,7 +133,7 @@ struct Layout {
 struct Download {
   std::string name;
   std::vector<std::string> args;  // --out follows
-  bool wrapped;                   // a failed write reads "write PATH: write PATH: ..."
+  bool wrapped;                   // a failed write reads "write PATH: write PATH: ...", not once
 };
 
 std::vector<Download> downloads() {
@@ -137,8 +143,15 @@ std::vector<Download> downloads() {
       {"bc invoice", {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"}, true},
       {"blockedword", {"blockedword", "task", "download", "--task-id=T1"}, false},
       {"comment", {"comment", "task", "download", "--task-id=T1"}, true},
-      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}, true},
+      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}, false},
   };
+}
+
+// The one line of a download's failed write: "Error: write PATH: <reason>", the file named
+// twice by the downloads that wrap the writer's error.
+std::string writeFailure(const Download& d, const std::string& path, const std::string& reason) {
+  const std::string write = "write " + path + ": ";
+  return "Error: " + (d.wrapped ? write : "") + write + reason + "\n";
 }
 
 // Scripts the answers of a download: the file's bytes, or as comments come, inside the envelope.
@@ -176,8 +189,7 @@ TEST(FileSizeLimit, DownloadsFailNamingTheFileAndKeepTheOldOne) {
         runEnv["TMPDIR"] = at.holding.string();
         const RunResult r = runProgram(kLimit, readOnly, args, runEnv);
         if (size > kLimit) {
-          const std::string write = "write " + at.target.string() + ": ";
-          EXPECT_EQ(r.err, "Error: " + (d.wrapped ? write : "") + write + "file too large\n");
+          EXPECT_EQ(r.err, writeFailure(d, at.target.string(), "file too large"));
           EXPECT_EQ(r.status, 1);
           EXPECT_EQ(r.out, "");
           at.expectUntouched();
@@ -284,12 +296,71 @@ TEST(FileSizeLimit, AFailedRewriteInPlaceSaysTheFileMayBeIncomplete) {
 
 // A write that finds no space left fails naming the file, as one beyond the size limit does.
 TEST(FileSizeLimit, AWriteWithoutSpaceNamesTheFile) {
-  ApiEnv env;
-  env.server().onAny(Reply::raw(200, "application/pdf", "%PDF"));
-  const RunResult r = env.run({"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1", "--out=/dev/full"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error: write /dev/full: write /dev/full: no space left on device\n");
+  for (const auto& d : downloads()) {
+    SCOPED_TRACE(d.name);
+    ApiEnv env;
+    const std::string bytes = "%PDF";
+    script(env, d, bytes, Reply::raw(200, "application/pdf", bytes));
+    const RunResult r = env.run(with(d.args, {"--out=/dev/full"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, writeFailure(d, "/dev/full", "no space left on device"));
+  }
+}
+
+// A tmpfs of `bytes` mounted on `at` for the object's life, when the tests run as root.
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& at, size_t bytes) : at_(at) {
+    fs::create_directories(at);
+    const std::string size = "size=" + std::to_string(bytes);
+    if (::geteuid() != 0) {
+      why_ = "mounting takes root";
+    } else if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+      why_ = std::string("mount: ") + std::strerror(errno);
+    }
+  }
+  ~SmallDisk() {
+    if (why_.empty()) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  // Why it is not mounted; empty when it is.
+  const std::string& why() const { return why_; }
+
+ private:
+  fs::path at_;
+  std::string why_;
+};
+
+// A target rewritten in place has room for the whole new content reserved before it is
+// truncated: on a disk too small for it every download fails with one line naming the file,
+// the old file whole with its mode. A content that fits is written.
+TEST(FileSizeLimit, ADiskTooSmallLeavesATargetRewrittenInPlaceWhole) {
+  constexpr size_t kDisk = 64 << 10;
+  for (const auto& d : downloads()) {
+    for (const size_t size : {size_t{1600000}, kDisk / 4}) {
+      SCOPED_TRACE(d.name + " " + std::to_string(size) + " bytes");
+      ApiEnv env;
+      const SmallDisk disk(env.dir().path() / "out", kDisk);
+      if (!disk.why().empty()) GTEST_SKIP() << "no small file system to fill: " << disk.why();
+      const Layout at(env.dir(), true, std::string(1600, 'o'));
+      const std::string bytes(size, 'n');
+      script(env, d, bytes, Reply::raw(200, "application/octet-stream", bytes));
+      auto runEnv = env.env();
+      runEnv["TMPDIR"] = at.holding.string();
+      const RunResult r = runProgram(RLIM_INFINITY, true, with(d.args, {"--out", at.target.string()}), runEnv);
+      if (size > kDisk) {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, writeFailure(d, at.target.string(), "no space left on device"));
+        at.expectUntouched();
+      } else {
+        EXPECT_EQ(r.status, 0) << r.err;
+        at.expectHolds(bytes);
+      }
+    }
+  }
 }
 
 }  // namespace QZ_TU

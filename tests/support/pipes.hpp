@@ -15,14 +15,16 @@
 namespace qz::test {
 
 // A pipe that a thread of its own fills with `bytes` and then closes, as a process
-// substitution (`<(cat file)`) is. The program opens it as path(), /dev/fd/N.
+// substitution (`<(cat file)`) is, after `delay` when given (`<(sleep 1; cat file)`). The
+// program opens it as path(), /dev/fd/N.
 class PipeSource {
  public:
-  explicit PipeSource(std::string bytes) {
+  explicit PipeSource(std::string bytes, std::chrono::milliseconds delay = {}) {
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     read_ = fds[0];
-    writer_ = std::thread([w = fds[1], b = std::move(bytes)] {
+    writer_ = std::thread([w = fds[1], b = std::move(bytes), delay] {
+      std::this_thread::sleep_for(delay);
       sigset_t pipeSignal;  // a reader gone turns into EPIPE here, not a signal to the test
       sigemptyset(&pipeSignal);
       sigaddset(&pipeSignal, SIGPIPE);

@@ -97,7 +97,8 @@ Result<core::Data> DeleteNegativeKeywords(const core::Client& c, const NegativeK
 Result<core::Query> BuildNegativeKeywordDownloadQuery(std::string_view advertiserID, std::string_view objectType,
                                                       std::string_view objectID);
 // The spreadsheet, or the platform's error; a code-0 JSON answer is refused.
-// A file answer streams into `out` when that names a file (download::Get).
+// A file answer streams into `out` when that names a file (download::Get); a failed write
+// names the file once ("write PATH: no space left on device", "write PATH: open DIR: ...").
 Result<download::Downloaded> DownloadNegativeKeywords(const core::Client& c, std::string_view advertiserID,
                                                       std::string_view objectType, std::string_view objectID, const std::string& out = "");
 

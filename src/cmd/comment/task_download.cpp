@@ -32,7 +32,7 @@ Status run(cli::Ctx& ctx) {
   QZ_TRY_ASSIGN(auto s, cli::Open(ctx));
   QZ_TRY_ASSIGN(auto answer, api::comment::DownloadTask(s.client, {s.settings.AdvertiserID, ctx.str(kTaskID)}));
   const std::string& out = ctx.str(kOut);
-  constexpr download::OutFile kHow{.mode = 0600, .verb = "saved", .wrapError = true};
+  constexpr download::OutFile kHow{.mode = 0600, .verb = "saved", .error = download::WriteError::Wrapped};
   if (!ctx.human()) {
     // A file asked for is written in JSON mode too; the output stays the raw data.
     if (!out.empty()) QZ_TRY(download::writeOutFile(out, answer.response.csv, kHow));

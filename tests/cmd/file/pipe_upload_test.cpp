@@ -123,6 +123,52 @@ TEST(PipeUpload, NothingToReadIsRefusedAtOnceAndNothingSent) {
   }
 }
 
+// Whether a source gives anything is known only once it has been read: a pipe whose writer
+// closes it without writing, after a while or at once (closed before the program looks, or
+// just after), or a device that gives nothing, is refused and nothing sent; a pipe whose bytes
+// come late sends them all. The same for every upload, its signature given where it takes one.
+TEST(PipeUpload, ASourceIsRefusedOnlyOnceItGaveNothing) {
+  using std::chrono::milliseconds;
+  struct Source {
+    std::string name, bytes;
+    milliseconds delay;
+    int runs;  // a writer closing at once races the program: several runs catch both orders
+  };
+  const Source sources[] = {
+      {"pipe closed after a while", "", milliseconds(150), 1},
+      {"pipe closed at once", "", milliseconds(0), 4},
+      {"/dev/null", "", milliseconds(0), 1},
+      {"pipe written after a while", "late bytes\n", milliseconds(150), 1},
+  };
+  for (const auto& u : kUploads) {
+    for (const auto& s : sources) {
+      for (int run = 0; run < s.runs; ++run) {
+        SCOPED_TRACE(label(u.words) + ": " + s.name);
+        ApiEnv env;
+        env.server().on(u.path, Reply::ok(u.data));
+        PipeSource pipe(s.bytes, s.delay);
+        const std::string path = s.name.starts_with('/') ? s.name : pipe.path();
+        std::vector<std::string> args = with(u.words, {u.fileFlag, path});
+        if (!u.signatureFlag.empty()) args.push_back(u.signatureFlag + "=given");
+        const RunResult r = env.run(args);
+        if (s.bytes.empty()) {
+          EXPECT_EQ(r.status, 1);
+          EXPECT_EQ(r.out, "");
+          EXPECT_EQ(r.err, "Error: " + u.fileFlag + ": " + path +
+                               " gave no data (not a regular file; a FIFO with no writer reads as empty)\n");
+          EXPECT_TRUE(env.server().requests().empty());
+          continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto req = env.server().only();
+        const Part* file = req.part(u.fileField);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->content, s.bytes);
+      }
+    }
+  }
+}
+
 // The copy of a pipe goes to TMPDIR; a TMPDIR that cannot take it fails before anything is
 // sent, naming it.
 TEST(PipeUpload, CopyThatCannotBeMadeFailsBeforeSending) {
