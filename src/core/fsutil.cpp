@@ -214,17 +214,16 @@ std::unexpected<Error> leftIncomplete(const char* op, const std::string& path, i
 // Reserves room for `size` bytes in the target `fd` while its old bytes are still there, so
 // that a disk or a quota too small for the new content fails before anything is overwritten
 // ("write PATH: no space left on device"), leaving the old file whole. A file system that
-// reserves nothing (EOPNOTSUPP, say) has the content written as it comes.
+// reserves nothing (EOPNOTSUPP, say) has the content written as it comes. The file keeps its
+// length meanwhile, so that it is left as it was whatever happens before it is cut.
 Status reserve(int fd, int64_t size, const std::string& path) {
-  struct stat old{};
-  if (size == 0 || ::fstat(fd, &old) != 0) return {};
+  if (size == 0) return {};
   int rc;
-  do rc = ::fallocate(fd, 0, 0, size);
+  do rc = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
   while (rc != 0 && errno == EINTR);
   if (rc == 0) return {};
   const int err = errno;
   if (err != ENOSPC && err != EDQUOT && err != EFBIG) return {};
-  if (size > old.st_size) (void)::ftruncate(fd, old.st_size);  // a part reserved may have grown it
   return std::unexpected(pathError("write", path, err));
 }
 
