@@ -197,11 +197,11 @@ struct OrderedMap {
 // For a record with mixed rules or keys that are not identifiers, list the keys:
 //   QZ_JSON_FIELDS(T, QZ_JSON_KEY("default", default_, json::kOmitEmpty),
 //                     QZ_JSON_KEY("name", name))
-// A record that derives from another record alone, adding no members, may reuse its list:
-//   inline constexpr auto qz_json_fields(const Derived*) {
-//     return qz_json_fields(static_cast<const Base*>(nullptr));
-//   }
-// and a record without fields returns std::tuple<>().
+// and a record without fields lists none: QZ_JSON_FIELDS(T).
+// A record that derives from another record alone, adding no members, reuses its list:
+//   QZ_JSON_LIKE(Derived, Base)
+// Decode errors name a record by its C++ name; one whose errors give it another name (its
+// package's, "pixel.TrackResponse") says so: QZ_JSON_NAMED_FIELDS(T, "pixel.TrackResponse", keys...).
 // Field types: std::string, bool, integers (Int for a 64-bit one named "int"), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
@@ -218,10 +218,13 @@ inline constexpr bool kOmitEmpty = true;
 template <class T>
 concept Record = requires(const T* p) { qz_json_fields(p); };
 
+// The name decode errors give a record: the one its declaration gave exactly its type (a
+// record derived from another has its own, never its base's). Every declaration gives one.
 template <class T>
-constexpr std::string_view recordName(const T* p) {
-  if constexpr (requires { qz_json_name(p); }) return qz_json_name(p);
-  else return "record";
+constexpr std::string_view recordName(const T* = nullptr) {
+  static_assert(requires { qz_json_name(std::type_identity<T>{}); },
+                "a record without a name: declare it with QZ_JSON, QZ_JSON_FIELDS or QZ_JSON_LIKE");
+  return qz_json_name(std::type_identity<T>{});
 }
 
 namespace detail {
@@ -649,11 +652,15 @@ constexpr int hexValue(char c) {
 #define QZ_JSON_KEY(key, m, ...)                                                                  \
   ::qz::json::detail::makeField<decltype(QzJsonT::m)>(key, offsetof(QzJsonT, m),                \
                                                       ::qz::json::detail::omitArg(__VA_ARGS__))
+// The name decode errors give record T.
+#define QZ_JSON_NAME_(T, name) \
+  [[maybe_unused]] inline constexpr std::string_view qz_json_name(std::type_identity<T>) { return name; }
 // The field list is a template so that it is only worked out in the files that encode or
 // decode the record, not in every file that includes its header. offsetof is exact for the
 // records here (no virtual bases) even where they are not standard-layout (a std::map member).
-#define QZ_JSON_FIELDS(T, ...) QZ_JSON_FIELDS_(T __VA_OPT__(, ) __VA_ARGS__)
-#define QZ_JSON_FIELDS_(T, ...)                                                      \
+#define QZ_JSON_FIELDS(T, ...) QZ_JSON_NAMED_FIELDS(T, #T __VA_OPT__(, ) __VA_ARGS__)
+#define QZ_JSON_NAMED_FIELDS(T, name, ...)                                         \
+  QZ_JSON_NAME_(T, name)                                                           \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
   template <class QzJsonT>                                                           \
     requires std::is_same_v<QzJsonT, T>                                              \
@@ -661,8 +668,16 @@ constexpr int hexValue(char c) {
     return ::qz::json::detail::fieldList(0 __VA_OPT__(, ) __VA_ARGS__);             \
   }                                                                                  \
   _Pragma("GCC diagnostic pop")
+// The list of Base, which T derives from alone.
+#define QZ_JSON_LIKE(T, Base)                                                                   \
+  QZ_JSON_NAME_(T, #T)                                                                          \
+  template <class QzJsonT>                                                                      \
+    requires std::is_same_v<QzJsonT, T>                                                         \
+  constexpr auto qz_json_fields(const QzJsonT* p) {                                             \
+    return qz_json_fields(static_cast<const Base*>(p));                                         \
+  }
 #define QZ_JSON_IMPL(T, O, ...)                                                                 \
-  [[maybe_unused]] inline constexpr std::string_view qz_json_name(const T*) { return #T; }      \
+  QZ_JSON_NAME_(T, #T)                                                                          \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")     \
   template <class QzJsonT>                                                                      \
     requires std::is_same_v<QzJsonT, T>                                                         \

@@ -93,8 +93,8 @@ enum class Res : uint8_t { Ok, Syntax, Failed };
 // innermost record and the whole field path ("Inner.list.n").
 class Decoder {
  public:
-  Decoder(std::string_view text, std::string_view record, Text use)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record),
+  Decoder(std::string_view text, Text use)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()),
         released_(use == Text::Released ? text.data() : nullptr) {}
 
   // The first located member met is also checked, as decodeText would check its text alone;
@@ -113,7 +113,7 @@ class Decoder {
   const char* begin_;
   const char* p_;
   const char* end_;
-  std::string_view record_;
+  std::string_view record_;  // the innermost record being read: the failing field's record
   std::vector<std::string_view> path_;
   std::string key_;  // a key with escapes, decoded
   int depth_ = 0;
@@ -132,7 +132,6 @@ class Decoder {
     const std::string_view record = record_;
     std::vector<std::string_view> path;
     path.swap(path_);
-    record_ = type.kind == TypeKind::Record ? type.name : "record";
     const Res r = value(nullptr, type);
     record_ = record;
     path_.swap(path);
@@ -548,13 +547,13 @@ Status finish(Decoder& d, Res r, std::string_view text, Text use) {
 }  // namespace
 
 Status decodeTextChecking(std::string_view text, void* out, const TypeOps& ops, SpanCheck& check) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", Text::Kept);
+  Decoder d(text, Text::Kept);
   d.checkSpan(check);
   return finish(d, d.document(out, ops), text, Text::Kept);
 }
 
 Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
+  Decoder d(text, use);
   // What a large answer's records take (the records and the texts they hold) stays within
   // about twice its size.
   mem::HeapReserve reserve(out ? 2 * text.size() : 0);
