@@ -153,6 +153,15 @@ struct FlexID {
   bool operator==(const FlexID&) const = default;
 };
 
+// A number kept as the literal it came as, whatever its size (named "json.Number" in decode
+// errors): read from a number, or from a text that holds a number literal. Empty means absent;
+// it is written as 0.
+struct Number {
+  std::string literal;
+  bool empty() const { return literal.empty(); }
+  bool operator==(const Number&) const = default;
+};
+
 // A generic JSON value (named "interface {}" in decode errors): decoded from anything,
 // encoded with sorted object keys; numbers keep their literal. A null or absent value is
 // Kind::Null.
@@ -205,7 +214,7 @@ struct OrderedMap {
 // Field types: std::string, bool, integers (Int for a 64-bit one named "int"), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
-// RawSpan, FlexID, Any.
+// RawSpan, FlexID, Number, Any.
 //
 // Each declaration gives per field its key, its offset in the record, its omitempty mark and
 // the operations of its C++ type. The operations exist once per C++ type (one for std::string,
@@ -230,7 +239,7 @@ constexpr std::string_view recordName(const T* = nullptr) {
 namespace detail {
 
 enum class TypeKind : uint8_t {
-  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Any,  // leaves
+  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Number, Any,  // leaves
   Optional, Vector, Map, OrderedMap,                                // containers
   Record,
 };
@@ -299,7 +308,7 @@ struct TypeOps {
 
 // The operations of the common leaves (json_records.cpp).
 extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubleOps, kRawOps, kRawSpanOps,
-    kFlexIDOps, kAnyOps, kStringListOps;
+    kFlexIDOps, kNumberOps, kAnyOps, kStringListOps;
 
 // OpsOf<X>::value: the operations of X. The primary template covers records and the integer
 // and floating-point types no leaf takes exactly.
@@ -321,6 +330,7 @@ template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoub
 template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; static void ready() {} };
 template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; static void ready() {} };
 template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; static void ready() {} };
+template <> struct OpsOf<Number> { static constexpr const TypeOps& value = kNumberOps; static void ready() {} };
 template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; static void ready() {} };
 template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; static void ready() {} };
 

@@ -291,26 +291,27 @@ class Decoder {
     return Res::Ok;
   }
 
-  // A number, or a text that holds one by JSON's number grammar. An empty text is taken as
-  // absent, so that an encoded empty id (written "") reads back.
-  Res flexID(FlexID& out) {
+  // A number, or a text that holds one by JSON's number grammar, into `out` as its literal
+  // (FlexID, json.Number). A FlexID takes an empty text as absent, so that an encoded empty id
+  // (written "") reads back.
+  Res numberLiteral(std::string& out, const TypeOps& ops) {
     const char c = *p_;
     if (c == 'n') return null();
     const char* start = p_;
     if (c == '"') {
       std::string text;
       if (string(text) != Res::Ok) return Res::Syntax;
-      if (!text.empty() && !isNumberLiteral(text)) {
+      if (!(text.empty() && ops.kind == TypeKind::FlexID) && !isNumberLiteral(text)) {
         err_ = Error("json: invalid number literal, trying to unmarshal " +
                      gofmt::quote(std::string_view(start, static_cast<size_t>(p_ - start))) + " into Number");
         return Res::Failed;
       }
-      out.value = std::move(text);
+      out = std::move(text);
       return Res::Ok;
     }
-    if (c != '-' && !scan::isDigit(c)) return mismatch("FlexID");
+    if (c != '-' && !scan::isDigit(c)) return mismatch(ops.name);
     if (!(p_ = scan::number(p_, end_))) return Res::Syntax;
-    out.value.assign(start, static_cast<size_t>(p_ - start));
+    out.assign(start, static_cast<size_t>(p_ - start));
     return Res::Ok;
   }
 
@@ -436,9 +437,13 @@ class Decoder {
         *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
         return Res::Ok;
       }
-      case TypeKind::FlexID: {
-        FlexID unused;
-        return flexID(out ? *static_cast<FlexID*>(out) : unused);
+      case TypeKind::FlexID:
+      case TypeKind::Number: {
+        std::string unused;
+        return numberLiteral(!out                             ? unused
+                             : ops.kind == TypeKind::FlexID ? static_cast<FlexID*>(out)->value
+                                                            : static_cast<Number*>(out)->literal,
+                             ops);
       }
       case TypeKind::Any: {
         // Go reads the numbers of a generic value as float64: the first one beyond its range
@@ -487,6 +492,7 @@ bool isEmpty(const void* p, const TypeOps& ops) {
     case TypeKind::Raw: return static_cast<const Raw*>(p)->empty();
     case TypeKind::RawSpan: return static_cast<const RawSpan*>(p)->empty();
     case TypeKind::FlexID: return static_cast<const FlexID*>(p)->empty();
+    case TypeKind::Number: return static_cast<const Number*>(p)->empty();
     case TypeKind::Any: return static_cast<const Any*>(p)->empty();
     case TypeKind::Optional:
     case TypeKind::Vector:
@@ -520,6 +526,7 @@ const TypeOps kDoubleOps{.kind = TypeKind::Float, .width = 8, .name = "float64"}
 const TypeOps kRawOps{.kind = TypeKind::Raw, .name = "json.RawMessage"};
 const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
 const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
+const TypeOps kNumberOps{.kind = TypeKind::Number, .name = "json.Number"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
 const ContainerOps kStringListHooks{
     .size = stringListSize, .item = stringListItem, .resize = stringListResize, .elemSize = sizeof(std::string)};
@@ -575,6 +582,10 @@ Node toNode(const void* p, const TypeOps& ops) {
     }
     case TypeKind::RawSpan: return Node::null();  // a located value has no text of its own
     case TypeKind::FlexID: return Node::fromString(static_cast<const FlexID*>(p)->value);
+    case TypeKind::Number: {
+      const auto& n = *static_cast<const Number*>(p);
+      return Node::fromNumber(n.empty() ? "0" : n.literal);
+    }
     case TypeKind::Any: return static_cast<const Any*>(p)->node;
     case TypeKind::Optional:
       return ops.container->size(p) ? toNode(ops.container->item(const_cast<void*>(p), 0), *ops.elem) : Node::null();

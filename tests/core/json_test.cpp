@@ -542,6 +542,26 @@ TEST(JsonRecord, EveryDeclarationNamesItsRecord) {
   for (const Case& c : cases) EXPECT_EQ(c.decode(c.text), c.error) << c.text;
 }
 
+struct Numbers {
+  json::Number big, text, absent;
+};
+QZ_JSON(Numbers, big, text, absent)
+
+// A json.Number keeps its literal whatever its size, from a number or a text holding one, and
+// is written as that literal (0 when absent).
+TEST(JsonRecord, NumberKeepsItsLiteral) {
+  auto r = json::decode<Numbers>(R"({"big":1E400,"text":"-2.5e-400","absent":null})");
+  ASSERT_TRUE(r) << r.error().text();
+  EXPECT_EQ(r->big.literal, "1E400");
+  EXPECT_EQ(r->text.literal, "-2.5e-400");
+  EXPECT_TRUE(r->absent.empty());
+  EXPECT_EQ(json::marshal(*r), R"({"big":1E400,"text":-2.5e-400,"absent":0})");
+  EXPECT_EQ(errorDecoding<Numbers>(R"({"text":" 1"})"),
+            R"(json: invalid number literal, trying to unmarshal "\" 1\"" into Number)");
+  EXPECT_EQ(errorDecoding<Numbers>(R"({"big":[1E400]})"),
+            "json: cannot unmarshal array into Go struct field Numbers.big of type json.Number");
+}
+
 struct Counts {
   json::Int total;
   json::Int page;

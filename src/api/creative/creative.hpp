@@ -23,22 +23,12 @@ using AnyObject = std::map<std::string, json::Any>;
 // The paging record of the creative endpoints.
 using PortfolioPageInfo = core::NamedPageInfo<"PortfolioPageInfo">;
 
-// An asynchronous task id: a JSON number kept as the text of its digits.
+// An asynchronous task id: a JSON number, or text holding one, kept as its literal.
 struct TaskIDResponse {
-  json::Any task_id;
-  // The digits as received ("" when absent or null).
-  std::string TaskID() const { return task_id.node.text; }
+  json::Number task_id;
+  // The literal as received ("" when absent or null).
+  std::string TaskID() const { return task_id.literal; }
 };
-// A task id must be a JSON number, or text holding one; anything else fails the decode.
-Status checkTaskID(const json::Any& id, std::string_view record);
-template <class T>
-Result<core::Answer<T>> decodeTaskAnswer(Result<core::Data> call) {
-  // The task id is read here.
-  QZ_TRY_ASSIGN(auto a, core::decodeAnswer<T>(std::move(call), core::Reads::Both));
-  if (auto st = checkTaskID(a.response.task_id, json::recordName(&a.response)); !st)
-    return failWrap("decode response", st.error());
-  return a;
-}
 
 // ---- creative report get -----------------------------------------------------------------
 
