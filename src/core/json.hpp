@@ -284,13 +284,16 @@ struct ContainerOps {
   size_t (*size)(const void*) = nullptr;
   // Optional: the value, made when absent; Vector: element i, appended when i is the size.
   void* (*item)(void*, size_t) = nullptr;
-  // Optional: reset; Vector: clear, with room for n elements; Map, OrderedMap: clear.
-  void (*resize)(void*, size_t) = nullptr;
+  // Optional: reset; Vector, Map, OrderedMap: clear.
+  void (*clear)(void*) = nullptr;
+  // Vector: room for n elements in all, the elements there kept.
+  void (*reserve)(void*, size_t) = nullptr;
+  // Vector: no more room than its elements take.
+  void (*shrink)(void*) = nullptr;
   // Map, OrderedMap: the value of a key, set to a zero value (kept in its place when present).
   void* (*slot)(void*, std::string_view) = nullptr;
   // Map, OrderedMap: calls fn(ctx, key, value) for each entry in order.
   void (*each)(const void*, void (*fn)(void*, std::string_view, const void*), void*) = nullptr;
-  size_t elemSize = 0;  // Vector: sizeof an element
 };
 
 // How one C++ type reads and writes JSON. Leaves are described by their kind alone.
@@ -343,11 +346,12 @@ void readyContainer() {
   value.filled = true;
   ContainerOps& hooks = Ops::hooks;
   hooks.size = Ops::size;
-  hooks.resize = Ops::resize;
+  hooks.clear = Ops::clear;
   if constexpr (requires { Ops::item; }) hooks.item = Ops::item;
+  if constexpr (requires { Ops::reserve; }) hooks.reserve = Ops::reserve;
+  if constexpr (requires { Ops::shrink; }) hooks.shrink = Ops::shrink;
   if constexpr (requires { Ops::slot; }) hooks.slot = Ops::slot;
   if constexpr (requires { Ops::each; }) hooks.each = Ops::each;
-  if constexpr (requires { Ops::kList; }) hooks.elemSize = sizeof(X);  // a list
   value.elem = &OpsOf<X>::value;
   value.container = &hooks;
   OpsOf<X>::ready();
@@ -362,29 +366,32 @@ struct OpsOf<std::optional<X>> {
     if (!c) c.emplace();
     return &*c;
   }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
+  static void clear(void* p) { static_cast<C*>(p)->reset(); }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Optional};
   static void ready() { readyContainer<OpsOf, X>(); }
 };
 
+// The operations of std::vector<X> (also those of the list of texts, kStringListOps).
 template <class X>
-struct OpsOf<std::vector<X>> {
+struct ListOps {
   using C = std::vector<X>;
-  static constexpr bool kList = true;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
   static void* item(void* p, size_t i) {
     C& c = *static_cast<C*>(p);
     return i < c.size() ? c.data() + i : &c.emplace_back();
   }
-  static void resize(void* p, size_t n) {
+  static void clear(void* p) { static_cast<C*>(p)->clear(); }
+  static void reserve(void* p, size_t n) {
     C& c = *static_cast<C*>(p);
-    c.clear();
-    if (n > c.capacity()) {
-      c.reserve(n);
-      mem::adviseHuge(c.data(), n * sizeof(X));
-    }
+    if (n <= c.capacity()) return;
+    c.reserve(n);
+    mem::adviseHuge(c.data(), n * sizeof(X));
   }
+  static void shrink(void* p) { static_cast<C*>(p)->shrink_to_fit(); }
+};
+template <class X>
+struct OpsOf<std::vector<X>> : ListOps<X> {
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Vector};
   static void ready() { readyContainer<OpsOf, X>(); }
@@ -394,7 +401,7 @@ template <class X>
 struct OpsOf<std::map<std::string, X>> {
   using C = std::map<std::string, X>;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->clear(); }
+  static void clear(void* p) { static_cast<C*>(p)->clear(); }
   static void* slot(void* p, std::string_view key) {
     X& v = (*static_cast<C*>(p))[std::string(key)];
     v = X{};  // each element decodes from a zero value
@@ -412,7 +419,7 @@ template <class X>
 struct OpsOf<OrderedMap<X>> {
   using C = OrderedMap<X>;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->entries.clear(); }
+  static void clear(void* p) { static_cast<C*>(p)->entries.clear(); }
   static void* slot(void* p, std::string_view key) {
     auto& entries = static_cast<C*>(p)->entries;
     for (auto& e : entries)

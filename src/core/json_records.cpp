@@ -3,7 +3,6 @@
 // through the same tables.
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 
 #include "core/gofmt.hpp"
@@ -14,20 +13,6 @@
 namespace qz::json::detail {
 
 namespace {
-
-// ---- the operations of std::vector<std::string> (the other containers are templates) -----
-
-using StringList = std::vector<std::string>;
-size_t stringListSize(const void* p) { return static_cast<const StringList*>(p)->size(); }
-void* stringListItem(void* p, size_t i) {
-  StringList& l = *static_cast<StringList*>(p);
-  return i < l.size() ? l.data() + i : &l.emplace_back();
-}
-void stringListResize(void* p, size_t n) {
-  StringList& l = *static_cast<StringList*>(p);
-  l.clear();
-  l.reserve(n);
-}
 
 // ---- reading numbers -----------------------------------------------------------------------
 
@@ -81,8 +66,15 @@ std::string_view kindOf(char c) {
 
 // ---- the decoder ---------------------------------------------------------------------------
 
-// The memory set aside for lists before their text is checked, per byte of text.
-constexpr size_t kRoomPerTextByte = 4;
+// Lists grow as they are read, the elements made one by one, their room doubling as they go,
+// until a list proves to be large: once it has passed kLargeList bytes of text and its text so
+// far is at least the rest of the document divided by kLargeListShare. Then it gets room at once
+// for as many elements as the rest of the document would hold at the size of those read, and a
+// quarter more, so that the large list of an answer is not regrown and copied again and again.
+// That room is within some kLargeListShare times the elements read, whatever the rest of the
+// document holds; a list that ends well before the document does gives back what it did not use.
+constexpr size_t kLargeList = size_t{64} << 10;
+constexpr size_t kLargeListShare = 16;
 
 // What a step of the decoder found: fine, text that is not JSON (json::validate then gives
 // the message), or another failure whose message is in Decoder::err.
@@ -317,38 +309,42 @@ class Decoder {
 
   Res list(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      if (out) ops.container->resize(out, 0);
+      if (out) ops.container->clear(out);
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
     if (!out) return checkList(ops);
-    // Room for as many elements as the rest of the text would hold at the size of the first,
-    // and a quarter more: room only (the elements are made as they are read), within a few
-    // times the text's size. A list that needs more grows as it is read.
-    const size_t cap = kRoomPerTextByte * static_cast<size_t>(end_ - begin_) / ops.container->elemSize + 1;
-    size_t room = 1;
-    if (const char* first = scan::skipSpace(p_ + 1, end_); first < end_ && *first != ']') {
-      if (const char* after = scan::value(first, end_, depth_ + 1)) {
-        const size_t each = static_cast<size_t>(after - first) + 1;  // with its comma
-        room = static_cast<size_t>(end_ - first) / each + static_cast<size_t>(end_ - first) / each / 4 + 1;
-      }
-    }
-    ops.container->resize(out, std::min(room, cap));
+    ops.container->clear(out);
     bool more = false;
     if (Res r = open(']', more); r != Res::Ok) return r;
     const bool any = more;
-    for (size_t i = 0; more; ++i) {
-      if (Res r = value(ops.container->item(out, i), *ops.elem); r != Res::Ok) return r;
+    const char* const first = p_;
+    size_t room = 0, n = 0;  // the elements room was made for at once (0: none), and those read
+    while (more) {
+      if (Res r = value(ops.container->item(out, n++), *ops.elem); r != Res::Ok) return r;
       if (Res r = next(']', more); r != Res::Ok) return r;
       releasePassed();
+      if (more && n >= room) room = roomFor(out, ops, static_cast<size_t>(p_ - first), n, room);
     }
+    if (room > 2 * n) ops.container->shrink(out);
     if (any) --depth_;
     return Res::Ok;
   }
 
+  // The room of a list whose `n` elements read took `read` bytes and that has room for `room`:
+  // once it proves large, room for the rest of the document's worth of elements (see kLargeList).
+  size_t roomFor(void* out, const TypeOps& ops, size_t read, size_t n, size_t room) {
+    const auto rest = static_cast<size_t>(end_ - p_);
+    if (read < kLargeList || read * kLargeListShare < rest) return room;
+    const size_t more = rest * n / read;
+    room = n + more + more / 4 + 1;
+    ops.container->reserve(out, room);
+    return room;
+  }
+
   Res map(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      if (out) ops.container->resize(out, 0);
+      if (out) ops.container->clear(out);
       return null();
     }
     if (*p_ != '{') return mismatch(goTypeName(ops));
@@ -463,7 +459,7 @@ class Decoder {
       }
       case TypeKind::Optional:
         if (c == 'n') {
-          if (out) ops.container->resize(out, 0);
+          if (out) ops.container->clear(out);
           return null();
         }
         return value(out ? ops.container->item(out, 0) : nullptr, *ops.elem);
@@ -528,8 +524,11 @@ const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
 const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
 const TypeOps kNumberOps{.kind = TypeKind::Number, .name = "json.Number"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
-const ContainerOps kStringListHooks{
-    .size = stringListSize, .item = stringListItem, .resize = stringListResize, .elemSize = sizeof(std::string)};
+const ContainerOps kStringListHooks{.size = ListOps<std::string>::size,
+                                    .item = ListOps<std::string>::item,
+                                    .clear = ListOps<std::string>::clear,
+                                    .reserve = ListOps<std::string>::reserve,
+                                    .shrink = ListOps<std::string>::shrink};
 const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .container = &kStringListHooks};
 
 // ---- the routines behind the templates ----------------------------------------------------------
