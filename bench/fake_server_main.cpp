@@ -4,6 +4,9 @@
 //   qzfake --download-bytes=N /report/task/download/ answers a CSV file of N bytes
 //   qzfake --ad-get-records=N --send=chunked|gzip   the ad answer sent in chunks (no length
 //                             announced) or gzip-encoded (the decoded length unknown)
+//   qzfake --video-performance-rows=N
+//                             /report/video_performance/get/ answers N rows, each with a map
+//                             holding one list of two numbers (58,000 make ~5 MB)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -70,17 +73,25 @@ void appendAd(std::string& out, unsigned n) {
   out.append("\"is_new_structure\":true}");
 }
 
-std::string adList(unsigned count) {
+// {"list":[...],"page_info":{...}}: one page of `count` rows, each written by appendRow(out, n)
+// in about `rowBytes`.
+template <class AppendRow>
+std::string pagedList(unsigned count, size_t rowBytes, AppendRow appendRow) {
   std::string data = "{\"list\":[";
-  data.reserve(size_t{count} * 820 + 200);
+  data.reserve(size_t{count} * (rowBytes + 1) + 200);
   for (unsigned n = 0; n < count; ++n) {
     if (n > 0) data.push_back(',');
-    appendAd(data, n);
+    appendRow(data, n);
   }
   data += "],\"page_info\":{\"page\":1,\"page_size\":" + std::to_string(count) +
           ",\"total_number\":" + std::to_string(count) + ",\"total_page\":1}}";
   return data;
 }
+
+// Many small inner lists: a row is a record and a map of one two-number series.
+constexpr std::string_view kVideoPerformanceRow =
+    R"({"info":{"ad_id":"1001","video_id":"1001","duration":3},"metrics":{"m1":[12.5,12.5]}})";
+void appendVideoPerformanceRow(std::string& out, unsigned) { out.append(kVideoPerformanceRow); }
 
 }  // namespace
 
@@ -88,11 +99,14 @@ int main(int argc, char** argv) {
   unsigned records = 0;
   size_t downloadBytes = 0;
   std::string_view send;  // how the ad answer goes: as it is, "chunked" or "gzip"
+  unsigned rows = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
     if (arg.starts_with("--download-bytes=")) downloadBytes = std::strtoull(argv[i] + 17, nullptr, 10);
     if (arg.starts_with("--send=")) send = arg.substr(7);
+    if (arg.starts_with("--video-performance-rows="))
+      rows = static_cast<unsigned>(std::strtoul(argv[i] + 25, nullptr, 10));
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -102,8 +116,11 @@ int main(int argc, char** argv) {
     csv.resize(downloadBytes);
     server.on("/report/task/download/", qz::test::Reply::raw(200, "text/csv", std::move(csv)));
   }
+  if (rows > 0)
+    server.on("/report/video_performance/get/",
+              qz::test::Reply::ok(pagedList(rows, kVideoPerformanceRow.size(), appendVideoPerformanceRow)));
   if (records > 0) {
-    qz::test::Reply reply = qz::test::Reply::ok(adList(records));
+    qz::test::Reply reply = qz::test::Reply::ok(pagedList(records, 820, appendAd));
     if (!send.empty()) {
       reply.content_type = "application/json; charset=utf-8";  // a type the server leaves as it is
       reply.chunked = send == "chunked";

@@ -2,6 +2,7 @@
 // with their help, runs the pre-run step, checks required flags and runs the command. The
 // `help` and `completion` commands that every root lists after its groups live here.
 #include <algorithm>
+#include <new>
 
 #include "cli/command.hpp"
 #include "cli/tree.hpp"
@@ -210,11 +211,7 @@ bool helpRequested(const Ctx& ctx) {
   return false;
 }
 
-}  // namespace
-
-int Execute(const Command& root, std::span<const std::string_view> args) { return Execute(nodeOf(root), args); }
-
-int Execute(const Node& root, std::span<const std::string_view> args) {
+int run(const Node& root, std::span<const std::string_view> args) {
   io::resetRun();
 
   if (!args.empty() && (args[0] == "__complete" || args[0] == "__completeNoDesc")) {
@@ -245,6 +242,22 @@ int Execute(const Node& root, std::span<const std::string_view> args) {
   io::endScreening();  // the error line is not screened: error texts escape what they quote of an answer
   if (!st) return printError(st.error().text());
   return finish();
+}
+
+}  // namespace
+
+int Execute(const Command& root, std::span<const std::string_view> args) { return Execute(nodeOf(root), args); }
+
+int Execute(const Node& root, std::span<const std::string_view> args) {
+  // Memory that runs out anywhere ends the run with one error line; what failed to be made
+  // is given back on the way here, so the line can be written.
+  try {
+    return run(root, args);
+  } catch (const std::bad_alloc&) {
+    io::endScreening();
+    io::err("Error: out of memory\n");
+    return 1;
+  }
 }
 
 }  // namespace qz::cli

@@ -19,7 +19,7 @@ Result<bool> decodeData(const Data& data, DataPolicy policy, std::string_view pr
     case DataPolicy::Never:
       return true;
     case DataPolicy::ObjectOrNull:
-      if (auto st = checkObjectOrNull(data, ops.kind == json::detail::TypeKind::Record ? ops.name : "record"); !st)
+      if (auto st = checkObjectOrNull(data, json::detail::goTypeName(ops)); !st)
         return failWrap(prefix, st.error());
       return true;
     case DataPolicy::WhenPresent:

@@ -153,6 +153,15 @@ struct FlexID {
   bool operator==(const FlexID&) const = default;
 };
 
+// A number kept as the literal it came as, whatever its size (named "json.Number" in decode
+// errors): read from a number, or from a text that holds a number literal. Empty means absent;
+// it is written as 0.
+struct Number {
+  std::string literal;
+  bool empty() const { return literal.empty(); }
+  bool operator==(const Number&) const = default;
+};
+
 // A generic JSON value (named "interface {}" in decode errors): decoded from anything,
 // encoded with sorted object keys; numbers keep their literal. A null or absent value is
 // Kind::Null.
@@ -197,15 +206,15 @@ struct OrderedMap {
 // For a record with mixed rules or keys that are not identifiers, list the keys:
 //   QZ_JSON_FIELDS(T, QZ_JSON_KEY("default", default_, json::kOmitEmpty),
 //                     QZ_JSON_KEY("name", name))
-// A record that derives from another record alone, adding no members, may reuse its list:
-//   inline constexpr auto qz_json_fields(const Derived*) {
-//     return qz_json_fields(static_cast<const Base*>(nullptr));
-//   }
-// and a record without fields returns std::tuple<>().
+// and a record without fields lists none: QZ_JSON_FIELDS(T).
+// A record that derives from another record alone, adding no members, reuses its list:
+//   QZ_JSON_LIKE(Derived, Base)
+// Decode errors name a record by its C++ name; one whose errors give it another name (its
+// package's, "pixel.TrackResponse") says so: QZ_JSON_NAMED_FIELDS(T, "pixel.TrackResponse", keys...).
 // Field types: std::string, bool, integers (Int for a 64-bit one named "int"), double,
 // std::optional<T> (absent differs from a zero value; nullopt is left out when omitempty,
 // else written null), std::vector<T>, std::map<std::string, T>, OrderedMap<T>, nested records, Raw,
-// RawSpan, FlexID, Any.
+// RawSpan, FlexID, Number, Any.
 //
 // Each declaration gives per field its key, its offset in the record, its omitempty mark and
 // the operations of its C++ type. The operations exist once per C++ type (one for std::string,
@@ -218,16 +227,19 @@ inline constexpr bool kOmitEmpty = true;
 template <class T>
 concept Record = requires(const T* p) { qz_json_fields(p); };
 
+// The name decode errors give a record: the one its declaration gave exactly its type (a
+// record derived from another has its own, never its base's). Every declaration gives one.
 template <class T>
-constexpr std::string_view recordName(const T* p) {
-  if constexpr (requires { qz_json_name(p); }) return qz_json_name(p);
-  else return "record";
+constexpr std::string_view recordName(const T* = nullptr) {
+  static_assert(requires { qz_json_name(std::type_identity<T>{}); },
+                "a record without a name: declare it with QZ_JSON, QZ_JSON_FIELDS or QZ_JSON_LIKE");
+  return qz_json_name(std::type_identity<T>{});
 }
 
 namespace detail {
 
 enum class TypeKind : uint8_t {
-  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Any,  // leaves
+  String, Bool, Signed, Unsigned, Float, Raw, RawSpan, FlexID, Number, Any,  // leaves
   Optional, Vector, Map, OrderedMap,                                // containers
   Record,
 };
@@ -272,13 +284,16 @@ struct ContainerOps {
   size_t (*size)(const void*) = nullptr;
   // Optional: the value, made when absent; Vector: element i, appended when i is the size.
   void* (*item)(void*, size_t) = nullptr;
-  // Optional: reset; Vector: clear, with room for n elements; Map, OrderedMap: clear.
-  void (*resize)(void*, size_t) = nullptr;
+  // Optional: reset; Vector, Map, OrderedMap: clear.
+  void (*clear)(void*) = nullptr;
+  // Vector: room for n elements in all, the elements there kept.
+  void (*reserve)(void*, size_t) = nullptr;
+  // Vector: no more room than its elements take.
+  void (*shrink)(void*) = nullptr;
   // Map, OrderedMap: the value of a key, set to a zero value (kept in its place when present).
   void* (*slot)(void*, std::string_view) = nullptr;
   // Map, OrderedMap: calls fn(ctx, key, value) for each entry in order.
   void (*each)(const void*, void (*fn)(void*, std::string_view, const void*), void*) = nullptr;
-  size_t elemSize = 0;  // Vector: sizeof an element
 };
 
 // How one C++ type reads and writes JSON. Leaves are described by their kind alone.
@@ -296,7 +311,7 @@ struct TypeOps {
 
 // The operations of the common leaves (json_records.cpp).
 extern const TypeOps kStringOps, kBoolOps, kIntOps, kInt64Ops, kGoIntOps, kDoubleOps, kRawOps, kRawSpanOps,
-    kFlexIDOps, kAnyOps, kStringListOps;
+    kFlexIDOps, kNumberOps, kAnyOps, kStringListOps;
 
 // OpsOf<X>::value: the operations of X. The primary template covers records and the integer
 // and floating-point types no leaf takes exactly.
@@ -318,6 +333,7 @@ template <> struct OpsOf<double> { static constexpr const TypeOps& value = kDoub
 template <> struct OpsOf<Raw> { static constexpr const TypeOps& value = kRawOps; static void ready() {} };
 template <> struct OpsOf<RawSpan> { static constexpr const TypeOps& value = kRawSpanOps; static void ready() {} };
 template <> struct OpsOf<FlexID> { static constexpr const TypeOps& value = kFlexIDOps; static void ready() {} };
+template <> struct OpsOf<Number> { static constexpr const TypeOps& value = kNumberOps; static void ready() {} };
 template <> struct OpsOf<Any> { static constexpr const TypeOps& value = kAnyOps; static void ready() {} };
 template <> struct OpsOf<std::vector<std::string>> { static constexpr const TypeOps& value = kStringListOps; static void ready() {} };
 
@@ -330,11 +346,12 @@ void readyContainer() {
   value.filled = true;
   ContainerOps& hooks = Ops::hooks;
   hooks.size = Ops::size;
-  hooks.resize = Ops::resize;
+  hooks.clear = Ops::clear;
   if constexpr (requires { Ops::item; }) hooks.item = Ops::item;
+  if constexpr (requires { Ops::reserve; }) hooks.reserve = Ops::reserve;
+  if constexpr (requires { Ops::shrink; }) hooks.shrink = Ops::shrink;
   if constexpr (requires { Ops::slot; }) hooks.slot = Ops::slot;
   if constexpr (requires { Ops::each; }) hooks.each = Ops::each;
-  if constexpr (requires { Ops::kList; }) hooks.elemSize = sizeof(X);  // a list
   value.elem = &OpsOf<X>::value;
   value.container = &hooks;
   OpsOf<X>::ready();
@@ -349,29 +366,32 @@ struct OpsOf<std::optional<X>> {
     if (!c) c.emplace();
     return &*c;
   }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->reset(); }
+  static void clear(void* p) { static_cast<C*>(p)->reset(); }
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Optional};
   static void ready() { readyContainer<OpsOf, X>(); }
 };
 
+// The operations of std::vector<X> (also those of the list of texts, kStringListOps).
 template <class X>
-struct OpsOf<std::vector<X>> {
+struct ListOps {
   using C = std::vector<X>;
-  static constexpr bool kList = true;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
   static void* item(void* p, size_t i) {
     C& c = *static_cast<C*>(p);
     return i < c.size() ? c.data() + i : &c.emplace_back();
   }
-  static void resize(void* p, size_t n) {
+  static void clear(void* p) { static_cast<C*>(p)->clear(); }
+  static void reserve(void* p, size_t n) {
     C& c = *static_cast<C*>(p);
-    c.clear();
-    if (n > c.capacity()) {
-      c.reserve(n);
-      mem::adviseHuge(c.data(), n * sizeof(X));
-    }
+    if (n <= c.capacity()) return;
+    c.reserve(n);
+    mem::adviseHuge(c.data(), n * sizeof(X));
   }
+  static void shrink(void* p) { static_cast<C*>(p)->shrink_to_fit(); }
+};
+template <class X>
+struct OpsOf<std::vector<X>> : ListOps<X> {
   static inline ContainerOps hooks{};
   static inline TypeOps value{.kind = TypeKind::Vector};
   static void ready() { readyContainer<OpsOf, X>(); }
@@ -381,7 +401,7 @@ template <class X>
 struct OpsOf<std::map<std::string, X>> {
   using C = std::map<std::string, X>;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->clear(); }
+  static void clear(void* p) { static_cast<C*>(p)->clear(); }
   static void* slot(void* p, std::string_view key) {
     X& v = (*static_cast<C*>(p))[std::string(key)];
     v = X{};  // each element decodes from a zero value
@@ -399,7 +419,7 @@ template <class X>
 struct OpsOf<OrderedMap<X>> {
   using C = OrderedMap<X>;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
-  static void resize(void* p, size_t) { static_cast<C*>(p)->entries.clear(); }
+  static void clear(void* p) { static_cast<C*>(p)->entries.clear(); }
   static void* slot(void* p, std::string_view key) {
     auto& entries = static_cast<C*>(p)->entries;
     for (auto& e : entries)
@@ -649,11 +669,15 @@ constexpr int hexValue(char c) {
 #define QZ_JSON_KEY(key, m, ...)                                                                  \
   ::qz::json::detail::makeField<decltype(QzJsonT::m)>(key, offsetof(QzJsonT, m),                \
                                                       ::qz::json::detail::omitArg(__VA_ARGS__))
+// The name decode errors give record T.
+#define QZ_JSON_NAME_(T, name) \
+  [[maybe_unused]] inline constexpr std::string_view qz_json_name(std::type_identity<T>) { return name; }
 // The field list is a template so that it is only worked out in the files that encode or
 // decode the record, not in every file that includes its header. offsetof is exact for the
 // records here (no virtual bases) even where they are not standard-layout (a std::map member).
-#define QZ_JSON_FIELDS(T, ...) QZ_JSON_FIELDS_(T __VA_OPT__(, ) __VA_ARGS__)
-#define QZ_JSON_FIELDS_(T, ...)                                                      \
+#define QZ_JSON_FIELDS(T, ...) QZ_JSON_NAMED_FIELDS(T, #T __VA_OPT__(, ) __VA_ARGS__)
+#define QZ_JSON_NAMED_FIELDS(T, name, ...)                                         \
+  QZ_JSON_NAME_(T, name)                                                           \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
   template <class QzJsonT>                                                           \
     requires std::is_same_v<QzJsonT, T>                                              \
@@ -661,8 +685,16 @@ constexpr int hexValue(char c) {
     return ::qz::json::detail::fieldList(0 __VA_OPT__(, ) __VA_ARGS__);             \
   }                                                                                  \
   _Pragma("GCC diagnostic pop")
+// The list of Base, which T derives from alone.
+#define QZ_JSON_LIKE(T, Base)                                                                   \
+  QZ_JSON_NAME_(T, #T)                                                                          \
+  template <class QzJsonT>                                                                      \
+    requires std::is_same_v<QzJsonT, T>                                                         \
+  constexpr auto qz_json_fields(const QzJsonT* p) {                                             \
+    return qz_json_fields(static_cast<const Base*>(p));                                         \
+  }
 #define QZ_JSON_IMPL(T, O, ...)                                                                 \
-  [[maybe_unused]] inline constexpr std::string_view qz_json_name(const T*) { return #T; }      \
+  QZ_JSON_NAME_(T, #T)                                                                          \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")     \
   template <class QzJsonT>                                                                      \
     requires std::is_same_v<QzJsonT, T>                                                         \

@@ -3,7 +3,6 @@
 // through the same tables.
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 
 #include "core/gofmt.hpp"
@@ -14,20 +13,6 @@
 namespace qz::json::detail {
 
 namespace {
-
-// ---- the operations of std::vector<std::string> (the other containers are templates) -----
-
-using StringList = std::vector<std::string>;
-size_t stringListSize(const void* p) { return static_cast<const StringList*>(p)->size(); }
-void* stringListItem(void* p, size_t i) {
-  StringList& l = *static_cast<StringList*>(p);
-  return i < l.size() ? l.data() + i : &l.emplace_back();
-}
-void stringListResize(void* p, size_t n) {
-  StringList& l = *static_cast<StringList*>(p);
-  l.clear();
-  l.reserve(n);
-}
 
 // ---- reading numbers -----------------------------------------------------------------------
 
@@ -81,8 +66,15 @@ std::string_view kindOf(char c) {
 
 // ---- the decoder ---------------------------------------------------------------------------
 
-// The memory set aside for lists before their text is checked, per byte of text.
-constexpr size_t kRoomPerTextByte = 4;
+// Lists grow as they are read, the elements made one by one, their room doubling as they go,
+// until a list proves to be large: once it has passed kLargeList bytes of text and its text so
+// far is at least the rest of the document divided by kLargeListShare. Then it gets room at once
+// for as many elements as the rest of the document would hold at the size of those read, and a
+// quarter more, so that the large list of an answer is not regrown and copied again and again.
+// That room is within some kLargeListShare times the elements read, whatever the rest of the
+// document holds; a list that ends well before the document does gives back what it did not use.
+constexpr size_t kLargeList = size_t{64} << 10;
+constexpr size_t kLargeListShare = 16;
 
 // What a step of the decoder found: fine, text that is not JSON (json::validate then gives
 // the message), or another failure whose message is in Decoder::err.
@@ -93,8 +85,8 @@ enum class Res : uint8_t { Ok, Syntax, Failed };
 // innermost record and the whole field path ("Inner.list.n").
 class Decoder {
  public:
-  Decoder(std::string_view text, std::string_view record, Text use)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), record_(record),
+  Decoder(std::string_view text, Text use)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()),
         released_(use == Text::Released ? text.data() : nullptr) {}
 
   // The first located member met is also checked, as decodeText would check its text alone;
@@ -113,7 +105,7 @@ class Decoder {
   const char* begin_;
   const char* p_;
   const char* end_;
-  std::string_view record_;
+  std::string_view record_;  // the innermost record being read: the failing field's record
   std::vector<std::string_view> path_;
   std::string key_;  // a key with escapes, decoded
   int depth_ = 0;
@@ -132,7 +124,6 @@ class Decoder {
     const std::string_view record = record_;
     std::vector<std::string_view> path;
     path.swap(path_);
-    record_ = type.kind == TypeKind::Record ? type.name : "record";
     const Res r = value(nullptr, type);
     record_ = record;
     path_.swap(path);
@@ -292,63 +283,68 @@ class Decoder {
     return Res::Ok;
   }
 
-  // A number, or a text that holds one by JSON's number grammar. An empty text is taken as
-  // absent, so that an encoded empty id (written "") reads back.
-  Res flexID(FlexID& out) {
+  // A number, or a text that holds one by JSON's number grammar, into `out` as its literal
+  // (FlexID, json.Number). A FlexID takes an empty text as absent, so that an encoded empty id
+  // (written "") reads back.
+  Res numberLiteral(std::string& out, const TypeOps& ops) {
     const char c = *p_;
     if (c == 'n') return null();
     const char* start = p_;
     if (c == '"') {
       std::string text;
       if (string(text) != Res::Ok) return Res::Syntax;
-      if (!text.empty() && !isNumberLiteral(text)) {
+      if (!(text.empty() && ops.kind == TypeKind::FlexID) && !isNumberLiteral(text)) {
         err_ = Error("json: invalid number literal, trying to unmarshal " +
                      gofmt::quote(std::string_view(start, static_cast<size_t>(p_ - start))) + " into Number");
         return Res::Failed;
       }
-      out.value = std::move(text);
+      out = std::move(text);
       return Res::Ok;
     }
-    if (c != '-' && !scan::isDigit(c)) return mismatch("FlexID");
+    if (c != '-' && !scan::isDigit(c)) return mismatch(ops.name);
     if (!(p_ = scan::number(p_, end_))) return Res::Syntax;
-    out.value.assign(start, static_cast<size_t>(p_ - start));
+    out.assign(start, static_cast<size_t>(p_ - start));
     return Res::Ok;
   }
 
   Res list(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      if (out) ops.container->resize(out, 0);
+      if (out) ops.container->clear(out);
       return null();
     }
     if (*p_ != '[') return mismatch(goTypeName(ops));
     if (!out) return checkList(ops);
-    // Room for as many elements as the rest of the text would hold at the size of the first,
-    // and a quarter more: room only (the elements are made as they are read), within a few
-    // times the text's size. A list that needs more grows as it is read.
-    const size_t cap = kRoomPerTextByte * static_cast<size_t>(end_ - begin_) / ops.container->elemSize + 1;
-    size_t room = 1;
-    if (const char* first = scan::skipSpace(p_ + 1, end_); first < end_ && *first != ']') {
-      if (const char* after = scan::value(first, end_, depth_ + 1)) {
-        const size_t each = static_cast<size_t>(after - first) + 1;  // with its comma
-        room = static_cast<size_t>(end_ - first) / each + static_cast<size_t>(end_ - first) / each / 4 + 1;
-      }
-    }
-    ops.container->resize(out, std::min(room, cap));
+    ops.container->clear(out);
     bool more = false;
     if (Res r = open(']', more); r != Res::Ok) return r;
     const bool any = more;
-    for (size_t i = 0; more; ++i) {
-      if (Res r = value(ops.container->item(out, i), *ops.elem); r != Res::Ok) return r;
+    const char* const first = p_;
+    size_t room = 0, n = 0;  // the elements room was made for at once (0: none), and those read
+    while (more) {
+      if (Res r = value(ops.container->item(out, n++), *ops.elem); r != Res::Ok) return r;
       if (Res r = next(']', more); r != Res::Ok) return r;
       releasePassed();
+      if (more && n >= room) room = roomFor(out, ops, static_cast<size_t>(p_ - first), n, room);
     }
+    if (room > 2 * n) ops.container->shrink(out);
     if (any) --depth_;
     return Res::Ok;
   }
 
+  // The room of a list whose `n` elements read took `read` bytes and that has room for `room`:
+  // once it proves large, room for the rest of the document's worth of elements (see kLargeList).
+  size_t roomFor(void* out, const TypeOps& ops, size_t read, size_t n, size_t room) {
+    const auto rest = static_cast<size_t>(end_ - p_);
+    if (read < kLargeList || read * kLargeListShare < rest) return room;
+    const size_t more = rest * n / read;
+    room = n + more + more / 4 + 1;
+    ops.container->reserve(out, room);
+    return room;
+  }
+
   Res map(void* out, const TypeOps& ops) {
     if (*p_ == 'n') {
-      if (out) ops.container->resize(out, 0);
+      if (out) ops.container->clear(out);
       return null();
     }
     if (*p_ != '{') return mismatch(goTypeName(ops));
@@ -437,9 +433,13 @@ class Decoder {
         *static_cast<RawSpan*>(out) = RawSpan{static_cast<size_t>(start - begin_), static_cast<size_t>(p_ - begin_)};
         return Res::Ok;
       }
-      case TypeKind::FlexID: {
-        FlexID unused;
-        return flexID(out ? *static_cast<FlexID*>(out) : unused);
+      case TypeKind::FlexID:
+      case TypeKind::Number: {
+        std::string unused;
+        return numberLiteral(!out                             ? unused
+                             : ops.kind == TypeKind::FlexID ? static_cast<FlexID*>(out)->value
+                                                            : static_cast<Number*>(out)->literal,
+                             ops);
       }
       case TypeKind::Any: {
         // Go reads the numbers of a generic value as float64: the first one beyond its range
@@ -459,7 +459,7 @@ class Decoder {
       }
       case TypeKind::Optional:
         if (c == 'n') {
-          if (out) ops.container->resize(out, 0);
+          if (out) ops.container->clear(out);
           return null();
         }
         return value(out ? ops.container->item(out, 0) : nullptr, *ops.elem);
@@ -488,6 +488,7 @@ bool isEmpty(const void* p, const TypeOps& ops) {
     case TypeKind::Raw: return static_cast<const Raw*>(p)->empty();
     case TypeKind::RawSpan: return static_cast<const RawSpan*>(p)->empty();
     case TypeKind::FlexID: return static_cast<const FlexID*>(p)->empty();
+    case TypeKind::Number: return static_cast<const Number*>(p)->empty();
     case TypeKind::Any: return static_cast<const Any*>(p)->empty();
     case TypeKind::Optional:
     case TypeKind::Vector:
@@ -521,9 +522,13 @@ const TypeOps kDoubleOps{.kind = TypeKind::Float, .width = 8, .name = "float64"}
 const TypeOps kRawOps{.kind = TypeKind::Raw, .name = "json.RawMessage"};
 const TypeOps kRawSpanOps{.kind = TypeKind::RawSpan, .name = "json.RawMessage"};
 const TypeOps kFlexIDOps{.kind = TypeKind::FlexID, .name = "FlexID"};
+const TypeOps kNumberOps{.kind = TypeKind::Number, .name = "json.Number"};
 const TypeOps kAnyOps{.kind = TypeKind::Any, .name = "interface {}"};
-const ContainerOps kStringListHooks{
-    .size = stringListSize, .item = stringListItem, .resize = stringListResize, .elemSize = sizeof(std::string)};
+const ContainerOps kStringListHooks{.size = ListOps<std::string>::size,
+                                    .item = ListOps<std::string>::item,
+                                    .clear = ListOps<std::string>::clear,
+                                    .reserve = ListOps<std::string>::reserve,
+                                    .shrink = ListOps<std::string>::shrink};
 const TypeOps kStringListOps{.kind = TypeKind::Vector, .elem = &kStringOps, .container = &kStringListHooks};
 
 // ---- the routines behind the templates ----------------------------------------------------------
@@ -548,13 +553,13 @@ Status finish(Decoder& d, Res r, std::string_view text, Text use) {
 }  // namespace
 
 Status decodeTextChecking(std::string_view text, void* out, const TypeOps& ops, SpanCheck& check) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", Text::Kept);
+  Decoder d(text, Text::Kept);
   d.checkSpan(check);
   return finish(d, d.document(out, ops), text, Text::Kept);
 }
 
 Status decodeText(std::string_view text, void* out, const TypeOps& ops, Text use) {
-  Decoder d(text, ops.kind == TypeKind::Record ? ops.name : "record", use);
+  Decoder d(text, use);
   // What a large answer's records take (the records and the texts they hold) stays within
   // about twice its size.
   mem::HeapReserve reserve(out ? 2 * text.size() : 0);
@@ -576,6 +581,10 @@ Node toNode(const void* p, const TypeOps& ops) {
     }
     case TypeKind::RawSpan: return Node::null();  // a located value has no text of its own
     case TypeKind::FlexID: return Node::fromString(static_cast<const FlexID*>(p)->value);
+    case TypeKind::Number: {
+      const auto& n = *static_cast<const Number*>(p);
+      return Node::fromNumber(n.empty() ? "0" : n.literal);
+    }
     case TypeKind::Any: return static_cast<const Any*>(p)->node;
     case TypeKind::Optional:
       return ops.container->size(p) ? toNode(ops.container->item(const_cast<void*>(p), 0), *ops.elem) : Node::null();

@@ -34,7 +34,7 @@ struct RecordName {
 template <RecordName Name>
 struct NamedPageInfo : PageInfo {};
 template <RecordName Name>
-constexpr std::string_view qz_json_name(const NamedPageInfo<Name>*) {
+constexpr std::string_view qz_json_name(std::type_identity<NamedPageInfo<Name>>) {
   return Name.view();
 }
 template <RecordName Name>

@@ -617,5 +617,21 @@ TEST_F(Conformance, AnswerThatIsNotJSON) {
   }
 }
 
+// Every record an answer decodes into has a name of its own: data of another kind fails
+// naming the record, its list's element or its map's value, never a nameless "record".
+TEST_F(Conformance, DecodeErrorsNameTheirRecords) {
+  env().server().onAny(Reply::ok("[true]"));
+  size_t failed = 0;
+  for (const ApiCommand& c : sending()) {
+    if (c.how.road != Road::Envelope) continue;
+    auto [line, r, sent, wrote] = runCommand(c);
+    SCOPED_TRACE(line);
+    if (r.err.find("json: cannot unmarshal") != std::string::npos) ++failed;
+    for (std::string_view nameless : {"type record", "]record", "field record."})
+      EXPECT_EQ(r.err.find(nameless), std::string::npos) << r.err;
+  }
+  EXPECT_GT(failed, 90u);  // most commands decode what they are answered
+}
+
 }  // namespace
 }  // namespace qz::test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/expect.hpp"
+#include "support/fake_quazel.hpp"
 #include "support/runner.hpp"
 
 namespace qz::test {
@@ -221,6 +222,36 @@ TEST(CliExecute, CompleteEntry) {
   auto all = run({"__complete", ""});
   EXPECT_NE(all.out.find("\ncompletion\n"), std::string::npos);
   EXPECT_NE(all.out.find("\nschema\n"), std::string::npos);
+}
+
+// Memory that runs out ends the run with one error line, not an abort. The built program runs
+// with its address space limited: an answer of many small lists decodes within it, and one
+// whose records need far more than the limit (a list of empty objects, each a record of some
+// 800 bytes) fails cleanly.
+TEST(CliExecute, RunningOutOfMemoryIsOneErrorLine) {
+#ifdef QZCLI_SANITIZE
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+  constexpr int kRows = 58000;  // ~5 MB
+  const std::string row = R"({"info":{"ad_id":"1001","video_id":"1001","duration":3},"metrics":{"m1":[12.5,12.5]}})";
+  std::string rows = R"({"list":[)" + row, empties = R"({"list":[{})", printed;
+  for (int i = 1; i < kRows; ++i) rows += "," + row;
+  while (empties.size() < (size_t{2} << 20)) empties += ",{}";
+  for (int i = 0; i < kRows; ++i) printed += "ad_id=1001  video_id=1001  duration=3s\n  m1               [12.5 12.5]\n";
+  ApiEnv env;
+  env.server().on("/report/video_performance/get/", Reply::ok(rows + "]}"));
+  env.server().on("/ad/get/", Reply::ok(empties + "]}"));
+  const std::vector<std::string> limited = {"/usr/bin/prlimit", "--as=" + std::to_string(192 << 20)};
+
+  auto fits = runBinary({"report", "video-performance", "get", "--ad-ids=1", "--human"}, env.env(), "", {}, limited);
+  EXPECT_EQ(fits.status, 0);
+  EXPECT_EQ(fits.err, "");
+  EXPECT_TRUE(fits.out == printed) << fits.out.size() << " bytes: " << fits.out.substr(0, 200);
+
+  auto fails = runBinary({"ad", "get", "--human"}, env.env(), "", {}, limited);
+  EXPECT_EQ(fails.status, 1);
+  EXPECT_EQ(fails.out, "");
+  EXPECT_EQ(fails.err, "Error: out of memory\n");
 }
 
 }  // namespace

@@ -56,6 +56,30 @@ QZ_JSON_FIELDS(Mixed, QZ_JSON_KEY("id", id), QZ_JSON_KEY("note", note, json::kOm
                QZ_JSON_KEY("enabled", enabled, json::kOmitEmpty), QZ_JSON_KEY("limit", limit),
                QZ_JSON_KEY("ids", ids, json::kOmitEmpty), QZ_JSON_KEY("extra", extra, json::kOmitEmpty))
 
+// One record for each way of declaring one.
+struct Listed {
+  std::string id;
+};
+QZ_JSON(Listed, id)
+struct Omitting {
+  std::string id;
+};
+QZ_JSON_OMITEMPTY(Omitting, id)
+struct Keyed {
+  std::string id;
+};
+QZ_JSON_FIELDS(Keyed, QZ_JSON_KEY("id", id))
+struct Packaged {
+  std::string id;
+};
+QZ_JSON_NAMED_FIELDS(Packaged, "pkg.Packaged", QZ_JSON_KEY("id", id))
+struct Derived : Keyed {};
+QZ_JSON_LIKE(Derived, Keyed)
+struct DerivedAgain : Derived {};
+QZ_JSON_LIKE(DerivedAgain, Derived)
+struct Fieldless {};
+QZ_JSON_FIELDS(Fieldless)
+
 }  // namespace jsontest
 
 namespace QZ_TU {
@@ -63,6 +87,13 @@ namespace QZ_TU {
 using jsontest::CaseKeys;
 using jsontest::Mixed;
 using jsontest::Outer;
+
+// The text of the error decoding `text` into a T gives, "<ok>" when it decodes.
+template <class T>
+std::string errorDecoding(std::string_view text) {
+  auto r = json::decode<T>(text);
+  return r ? std::string("<ok>") : r.error().text();
+}
 
 std::string errorOf(std::string_view text) {
   auto r = json::parse(text);
@@ -476,6 +507,59 @@ TEST(JsonRecord, WrongTypesFailWithGoMessages) {
   auto v = json::decode<std::vector<int64_t>>("[1,\"2\"]");
   ASSERT_FALSE(v);
   EXPECT_EQ(v.error().text(), "json: cannot unmarshal string into Go value of type int64");
+}
+
+// Every way of declaring a record gives it its own name, which its decode errors carry: at the
+// top level, as a list's element or a map's value, and as the record of a failing field.
+TEST(JsonRecord, EveryDeclarationNamesItsRecord) {
+  using namespace jsontest;
+  struct Case {
+    std::string text, error;
+    std::string (*decode)(std::string_view);
+  };
+  const Case cases[] = {
+      {"[]", "json: cannot unmarshal array into Go value of type Listed", errorDecoding<Listed>},
+      {"[]", "json: cannot unmarshal array into Go value of type Omitting", errorDecoding<Omitting>},
+      {"[]", "json: cannot unmarshal array into Go value of type Keyed", errorDecoding<Keyed>},
+      {"[]", "json: cannot unmarshal array into Go value of type pkg.Packaged", errorDecoding<Packaged>},
+      {"[]", "json: cannot unmarshal array into Go value of type Derived", errorDecoding<Derived>},
+      {"[]", "json: cannot unmarshal array into Go value of type DerivedAgain", errorDecoding<DerivedAgain>},
+      {"[]", "json: cannot unmarshal array into Go value of type Fieldless", errorDecoding<Fieldless>},
+      {"{}", "json: cannot unmarshal object into Go value of type []Fieldless", errorDecoding<std::vector<Fieldless>>},
+      {"[]", "json: cannot unmarshal array into Go value of type map[string]Derived",
+       errorDecoding<std::map<std::string, Derived>>},
+      {R"({"id":1})", "json: cannot unmarshal number into Go struct field Listed.id of type string",
+       errorDecoding<Listed>},
+      {R"({"id":1})", "json: cannot unmarshal number into Go struct field Omitting.id of type string",
+       errorDecoding<Omitting>},
+      {R"({"id":1})", "json: cannot unmarshal number into Go struct field Keyed.id of type string",
+       errorDecoding<Keyed>},
+      {R"([{"id":1}])", "json: cannot unmarshal number into Go struct field Derived.id of type string",
+       errorDecoding<std::vector<Derived>>},
+      {R"({"id":1})", "json: cannot unmarshal number into Go struct field DerivedAgain.id of type string",
+       errorDecoding<DerivedAgain>},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.decode(c.text), c.error) << c.text;
+}
+
+struct Numbers {
+  json::Number big, text, absent;
+};
+QZ_JSON(Numbers, big, text, absent)
+
+// A json.Number keeps its literal whatever its size, from a number or a text holding one, and
+// is written as that literal (0 when absent).
+TEST(JsonRecord, NumberKeepsItsLiteral) {
+  auto r = json::decode<Numbers>(R"({"big":1E400,"text":"-2.5e-400","absent":null})");
+  ASSERT_TRUE(r) << r.error().text();
+  EXPECT_EQ(r->big.literal, "1E400");
+  EXPECT_EQ(r->text.literal, "-2.5e-400");
+  EXPECT_TRUE(r->absent.empty());
+  EXPECT_EQ(json::marshal(*r), R"({"big":1E400,"text":-2.5e-400,"absent":0})");
+  EXPECT_EQ(errorDecoding<Numbers>(R"({"text":" 1"})"),
+            R"(json: invalid number literal, trying to unmarshal "\" 1\"" into Number)");
+  EXPECT_EQ(errorDecoding<Numbers>(R"({"big":[1E400]})"),
+            "json: cannot unmarshal array into Go struct field Numbers.big of type json.Number");
 }
 
 struct Counts {

@@ -138,7 +138,7 @@ QZ_JSON_FIELDS(AdgroupAppealRequest, QZ_JSON_KEY("advertiser_id", advertiser_id)
 
 // Any object (and null) decodes into it.
 struct AdgroupAppealResponse {};
-inline constexpr auto qz_json_fields(const AdgroupAppealResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(AdgroupAppealResponse)
 
 Result<core::Answer<AdgroupAppealResponse>> AppealAdgroup(const core::Client& c, const AdgroupAppealRequest& req);
 

@@ -27,7 +27,6 @@ struct CreateAppRequest {
 QZ_JSON_FIELDS(CreateAppRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("download_url", download_url), QZ_JSON_KEY("partner", partner, json::kOmitEmpty),
                QZ_JSON_KEY("tracking_url", tracking_url, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const CreateAppRequest*) { return "CreateAppRequest"; }
 
 struct UpdateAppRequest {
   std::string advertiser_id, app_id, download_url, platform, partner;
@@ -40,7 +39,6 @@ QZ_JSON_FIELDS(UpdateAppRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ
                QZ_JSON_KEY("platform", platform, json::kOmitEmpty), QZ_JSON_KEY("partner", partner, json::kOmitEmpty),
                QZ_JSON_KEY("tracking_url", tracking_url, json::kOmitEmpty),
                QZ_JSON_KEY("enable_retargeting", enable_retargeting, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const UpdateAppRequest*) { return "UpdateAppRequest"; }
 
 struct CreateAppResponse {
   std::string app_id;

@@ -89,7 +89,6 @@ struct CreateRequest {
 
   Status Validate() const;
 };
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("request_id", request_id),
                QZ_JSON_KEY("operation_status", operation_status, json::kOmitEmpty),
                QZ_JSON_KEY("objective_type", objective_type),
@@ -151,9 +150,6 @@ struct UpdateCampaignRequest {
 
   Status Validate() const;
 };
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const UpdateCampaignRequest*) {
-  return "UpdateCampaignRequest";
-}
 QZ_JSON_FIELDS(UpdateCampaignRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("campaign_id", campaign_id), QZ_JSON_KEY("campaign_name", campaign_name, true),
                QZ_JSON_KEY("budget_auto_adjust_strategy", budget_auto_adjust_strategy, true),
@@ -179,9 +175,6 @@ struct CampaignStatusUpdateRequest {
 
   Status Validate() const;
 };
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const CampaignStatusUpdateRequest*) {
-  return "CampaignStatusUpdateRequest";
-}
 QZ_JSON_FIELDS(CampaignStatusUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("campaign_ids", campaign_ids), QZ_JSON_KEY("operation_status", operation_status),
                QZ_JSON_KEY("postback_window_mode", postback_window_mode, true))
@@ -407,9 +400,6 @@ struct AdgroupBudgetUpdateRequest {
   // with "json: unsupported value: %s".
   Result<std::string> Marshal() const;
 };
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdgroupBudgetUpdateRequest*) {
-  return "AdgroupBudgetUpdateRequest";
-}
 QZ_JSON_FIELDS(AdgroupBudgetUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("budget", budget, true), QZ_JSON_KEY("scheduled_budget", scheduled_budget, true))
 
@@ -430,12 +420,7 @@ QZ_JSON(AdgroupSummary, adgroup_id, adgroup_name, advertiser_id, campaign_id, ca
         secondary_status, promotion_type, optimization_goal, bid_type, billing_event, budget, budget_mode,
         schedule_type, schedule_start_time, schedule_end_time, create_time, modify_time)
 struct AdgroupUpdateSummary : AdgroupSummary {};
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdgroupUpdateSummary*) {
-  return "AdgroupUpdateSummary";
-}
-inline constexpr auto qz_json_fields(const AdgroupUpdateSummary*) {
-  return qz_json_fields(static_cast<const AdgroupSummary*>(nullptr));
-}
+QZ_JSON_LIKE(AdgroupUpdateSummary, AdgroupSummary)
 
 struct Adgroup {
   std::string adgroup_id, adgroup_name, advertiser_id, campaign_id, campaign_name, promotion_type,
@@ -521,7 +506,6 @@ struct AdAppealRequest {
 
   Status Validate() const;
 };
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdAppealRequest*) { return "AdAppealRequest"; }
 QZ_JSON_FIELDS(AdAppealRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("auvana_ad_id", auvana_ad_id), QZ_JSON_KEY("appeal_reason", appeal_reason, true),
                QZ_JSON_KEY("attachment_list", attachment_list, true))
@@ -533,10 +517,7 @@ struct AdSummary {
 QZ_JSON(AdSummary, auvana_ad_id, ad_name, adgroup_id, adgroup_name, campaign_id, campaign_name, advertiser_id,
         operation_status, secondary_status, create_time, modify_time)
 struct AdUpdateSummary : AdSummary {};
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const AdUpdateSummary*) { return "AdUpdateSummary"; }
-inline constexpr auto qz_json_fields(const AdUpdateSummary*) {
-  return qz_json_fields(static_cast<const AdSummary*>(nullptr));
-}
+QZ_JSON_LIKE(AdUpdateSummary, AdSummary)
 
 struct AdStatusUpdateResponse {
   std::vector<std::string> auvana_ad_ids;

@@ -162,7 +162,6 @@ struct AdvertiserUnionpaySubmitRequest {
   // "missing required fields: [...]" naming every empty one (the document type is optional).
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AdvertiserUnionpaySubmitRequest*) { return "AdvertiserUnionpaySubmitRequest"; }
 QZ_JSON_FIELDS(AdvertiserUnionpaySubmitRequest, QZ_JSON_KEY("bc_id", bc_id),
                QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("representative_name", representative_name),
                QZ_JSON_KEY("representative_document_type", representative_document_type, json::kOmitEmpty),
@@ -171,8 +170,7 @@ QZ_JSON_FIELDS(AdvertiserUnionpaySubmitRequest, QZ_JSON_KEY("bc_id", bc_id),
 
 // Any object (and null) is the answer.
 struct AdvertiserUnionpaySubmitSummary {};
-inline constexpr std::string_view qz_json_name(const AdvertiserUnionpaySubmitSummary*) { return "AdvertiserUnionpaySubmitSummary"; }
-inline constexpr auto qz_json_fields(const AdvertiserUnionpaySubmitSummary*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(AdvertiserUnionpaySubmitSummary)
 
 Result<core::Answer<AdvertiserUnionpaySubmitSummary>> SubmitAdvertiserUnionpayInfo(
     const core::Client& c, const AdvertiserUnionpaySubmitRequest& req);
@@ -256,7 +254,6 @@ struct MemberInviteRequest {
   std::string advertiser_role;
   std::optional<MemberExtRole> ext_user_role;
 };
-inline constexpr std::string_view qz_json_name(const MemberInviteRequest*) { return "MemberInviteRequest"; }
 QZ_JSON_FIELDS(MemberInviteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("emails", emails),
                QZ_JSON_KEY("user_role", user_role), QZ_JSON_KEY("asset_ids", asset_ids, json::kOmitEmpty),
                QZ_JSON_KEY("advertiser_role", advertiser_role, json::kOmitEmpty),
@@ -266,7 +263,6 @@ struct MemberUpdateRequest {
   std::string bc_id, user_id, user_role, user_name;
   std::optional<MemberExtRole> ext_user_role;
 };
-inline constexpr std::string_view qz_json_name(const MemberUpdateRequest*) { return "MemberUpdateRequest"; }
 QZ_JSON_FIELDS(MemberUpdateRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("user_id", user_id),
                QZ_JSON_KEY("user_role", user_role, json::kOmitEmpty),
                QZ_JSON_KEY("user_name", user_name, json::kOmitEmpty),
@@ -275,20 +271,16 @@ QZ_JSON_FIELDS(MemberUpdateRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("us
 struct MemberDeleteRequest {
   std::string bc_id, user_id, user_email;
 };
-inline constexpr std::string_view qz_json_name(const MemberDeleteRequest*) { return "MemberDeleteRequest"; }
 QZ_JSON_FIELDS(MemberDeleteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("user_id", user_id, json::kOmitEmpty),
                QZ_JSON_KEY("user_email", user_email, json::kOmitEmpty))
 
 // The write answers: any object (and null).
 struct MemberInviteResponse {};
-inline constexpr std::string_view qz_json_name(const MemberInviteResponse*) { return "MemberInviteResponse"; }
-inline constexpr auto qz_json_fields(const MemberInviteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(MemberInviteResponse)
 struct MemberUpdateResponse {};
-inline constexpr std::string_view qz_json_name(const MemberUpdateResponse*) { return "MemberUpdateResponse"; }
-inline constexpr auto qz_json_fields(const MemberUpdateResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(MemberUpdateResponse)
 struct MemberDeleteResponse {};
-inline constexpr std::string_view qz_json_name(const MemberDeleteResponse*) { return "MemberDeleteResponse"; }
-inline constexpr auto qz_json_fields(const MemberDeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(MemberDeleteResponse)
 
 Result<core::Answer<MemberInviteResponse>> InviteMember(const core::Client& c, const MemberInviteRequest& req);
 Result<core::Answer<MemberUpdateResponse>> UpdateMember(const core::Client& c, const MemberUpdateRequest& req);
@@ -329,7 +321,6 @@ struct PartnerAddRequest {
 
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const PartnerAddRequest*) { return "PartnerAddRequest"; }
 QZ_JSON_FIELDS(PartnerAddRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("partner_id", partner_id),
                QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty),
                QZ_JSON_KEY("asset_ids", asset_ids, json::kOmitEmpty),
@@ -489,7 +480,6 @@ struct AccountAuthorizationRequest {
 
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AccountAuthorizationRequest*) { return "AccountAuthorizationRequest"; }
 QZ_JSON_FIELDS(AccountAuthorizationRequest, QZ_JSON_KEY("bc_id", bc_id),
                QZ_JSON_KEY("is_ads_only_mode", is_ads_only_mode, json::kOmitEmpty))
 struct AccountAuthorizationResponse {
@@ -516,7 +506,6 @@ struct AssetAdvertiserAssignRequest {
 
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AssetAdvertiserAssignRequest*) { return "AssetAdvertiserAssignRequest"; }
 QZ_JSON_FIELDS(AssetAdvertiserAssignRequest, QZ_JSON_KEY("bc_id", bc_id),
                QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty), QZ_JSON_KEY("asset_id", asset_id),
                QZ_JSON_KEY("advertiser_id", advertiser_id))
@@ -530,11 +519,9 @@ QZ_JSON(AssetAdvertiserUnassignRequest, bc_id, asset_id, asset_type, advertiser_
 
 // The platform answers both with an empty object.
 struct AssetAdvertiserAssignResponse {};
-inline constexpr std::string_view qz_json_name(const AssetAdvertiserAssignResponse*) { return "AssetAdvertiserAssignResponse"; }
-inline constexpr auto qz_json_fields(const AssetAdvertiserAssignResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(AssetAdvertiserAssignResponse)
 struct AssetAdvertiserUnassignResponse {};
-inline constexpr std::string_view qz_json_name(const AssetAdvertiserUnassignResponse*) { return "AssetAdvertiserUnassignResponse"; }
-inline constexpr auto qz_json_fields(const AssetAdvertiserUnassignResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(AssetAdvertiserUnassignResponse)
 
 Result<core::Answer<AssetAdvertiserAssignResponse>> AssignAssetAdvertiser(const core::Client& c,
                                                                          const AssetAdvertiserAssignRequest& req);
@@ -546,7 +533,6 @@ Result<core::Answer<AssetAdvertiserUnassignResponse>> UnassignAssetAdvertiser(
 struct AssetGroupAsset {
   std::string asset_id, asset_type;
 };
-inline constexpr std::string_view qz_json_name(const AssetGroupAsset*) { return "AssetGroupAsset"; }
 QZ_JSON_FIELDS(AssetGroupAsset, QZ_JSON_KEY("asset_id", asset_id),
                QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty))
 
@@ -554,7 +540,6 @@ struct AssetGroupMember {
   std::string member_id;
   std::map<std::string, std::string> asset_roles;  // asset type -> role
 };
-inline constexpr std::string_view qz_json_name(const AssetGroupMember*) { return "AssetGroupMember"; }
 QZ_JSON_FIELDS(AssetGroupMember, QZ_JSON_KEY("member_id", member_id),
                QZ_JSON_KEY("asset_roles", asset_roles, json::kOmitEmpty))
 
@@ -574,7 +559,6 @@ struct AssetGroupUpdateRequest {
 
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AssetGroupUpdateRequest*) { return "AssetGroupUpdateRequest"; }
 QZ_JSON_FIELDS(AssetGroupUpdateRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("asset_group_id", asset_group_id),
                QZ_JSON_KEY("update_entity", update_entity),
                QZ_JSON_KEY("asset_group_name", asset_group_name, json::kOmitEmpty),

@@ -61,12 +61,9 @@ QZ_JSON(UpdateRequest, advertiser_id, old_word, new_word)
 struct CreateResponse {};
 struct DeleteResponse {};
 struct UpdateResponse {};
-inline constexpr std::string_view qz_json_name(const CreateResponse*) { return "CreateResponse"; }
-inline constexpr std::string_view qz_json_name(const DeleteResponse*) { return "DeleteResponse"; }
-inline constexpr std::string_view qz_json_name(const UpdateResponse*) { return "UpdateResponse"; }
-inline constexpr auto qz_json_fields(const CreateResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const DeleteResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const UpdateResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CreateResponse)
+QZ_JSON_FIELDS(DeleteResponse)
+QZ_JSON_FIELDS(UpdateResponse)
 
 Result<core::Query> BuildCheckQuery(const std::string& advertiserID, const std::vector<std::string>& words);
 Result<core::Answer<CheckResponse>> Check(const core::Client& c, const std::string& advertiserID,

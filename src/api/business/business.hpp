@@ -254,9 +254,9 @@ QZ_JSON(CommentImageUploadResponse, image_uri, width, height)
 struct CommentDeleteResponse {};
 struct CommentHideResponse {};
 struct CommentLikeResponse {};
-inline constexpr auto qz_json_fields(const CommentDeleteResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const CommentHideResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const CommentLikeResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CommentDeleteResponse)
+QZ_JSON_FIELDS(CommentHideResponse)
+QZ_JSON_FIELDS(CommentLikeResponse)
 
 Result<core::Query> BuildCommentListQuery(const CommentListRequest& req);
 Result<core::Answer<CommentListResponse>> ListComments(const core::Client& c, const CommentListRequest& req);
@@ -348,7 +348,7 @@ struct PropertyListResponse {
 };
 QZ_JSON(PropertyListResponse, url_property_info_list)
 struct PropertyDeleteResponse {};
-inline constexpr auto qz_json_fields(const PropertyDeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(PropertyDeleteResponse)
 
 struct WebhookUpdateResponse {
   std::string app_id, event_type, callback_url;

@@ -109,7 +109,6 @@ QZ_JSON_FIELDS(Message, QZ_JSON_KEY("sender", sender), QZ_JSON_KEY("recipient", 
                QZ_JSON_KEY("reactions", reactions), QZ_JSON_KEY("sticker", sticker), QZ_JSON_KEY("emoji", emoji),
                QZ_JSON_KEY("video", video), QZ_JSON_KEY("template", template_), QZ_JSON_KEY("from_user", from_user),
                QZ_JSON_KEY("to_user", to_user), QZ_JSON_KEY("referenced_message_info", referenced_message_info))
-constexpr std::string_view qz_json_name(const Message*) { return "Message"; }
 
 struct Participant {
   std::string role, id, display_name, profile_image;
@@ -279,16 +278,10 @@ struct AutoMessageDeleteResponse {};
 struct AutoMessageSortResponse {};
 struct AutoMessageStatusUpdateResponse {};
 struct DirectReplyUpdateResponse {};
-inline constexpr auto qz_json_fields(const AutoMessageDeleteResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const AutoMessageSortResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const AutoMessageStatusUpdateResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const DirectReplyUpdateResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const AutoMessageDeleteResponse*) { return "business.AutoMessageDeleteResponse"; }
-constexpr std::string_view qz_json_name(const AutoMessageSortResponse*) { return "business.AutoMessageSortResponse"; }
-constexpr std::string_view qz_json_name(const AutoMessageStatusUpdateResponse*) {
-  return "business.AutoMessageStatusUpdateResponse";
-}
-constexpr std::string_view qz_json_name(const DirectReplyUpdateResponse*) { return "business.DirectReplyUpdateResponse"; }
+QZ_JSON_NAMED_FIELDS(AutoMessageDeleteResponse, "business.AutoMessageDeleteResponse")
+QZ_JSON_NAMED_FIELDS(AutoMessageSortResponse, "business.AutoMessageSortResponse")
+QZ_JSON_NAMED_FIELDS(AutoMessageStatusUpdateResponse, "business.AutoMessageStatusUpdateResponse")
+QZ_JSON_NAMED_FIELDS(DirectReplyUpdateResponse, "business.DirectReplyUpdateResponse")
 
 Result<core::Answer<AutoMessageCreateResponse>> CreateAutoMessage(const core::Client& c,
                                                                   const AutoMessageCreateRequest& req);
@@ -464,10 +457,7 @@ struct MentionHashtagAddResponse {
 QZ_JSON(MentionHashtagAddResponse, hashtag_list)
 
 struct MentionHashtagRemoveResponse {};
-inline constexpr auto qz_json_fields(const MentionHashtagRemoveResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const MentionHashtagRemoveResponse*) {
-  return "business.MentionHashtagRemoveResponse";
-}
+QZ_JSON_NAMED_FIELDS(MentionHashtagRemoveResponse, "business.MentionHashtagRemoveResponse")
 
 struct TopHashtag {
   std::string hashtag;

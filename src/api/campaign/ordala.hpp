@@ -139,7 +139,6 @@ struct OrdalaCreativeItem {
 };
 QZ_JSON_FIELDS(OrdalaCreativeItem, QZ_JSON_KEY("item_id", item_id),
                QZ_JSON_KEY("spu_id_list", spu_id_list, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const OrdalaCreativeItem*) { return "OrdalaCreativeItem"; }
 
 struct OrdalaCreativeUpdateRequest {
   std::string advertiser_id, campaign_id, action;
@@ -148,10 +147,7 @@ struct OrdalaCreativeUpdateRequest {
 QZ_JSON(OrdalaCreativeUpdateRequest, advertiser_id, campaign_id, action, item_list)
 
 struct OrdalaCreativeUpdateResponse {};
-inline constexpr auto qz_json_fields(const OrdalaCreativeUpdateResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const OrdalaCreativeUpdateResponse*) {
-  return "campaign.OrdalaCreativeUpdateResponse";
-}
+QZ_JSON_NAMED_FIELDS(OrdalaCreativeUpdateResponse, "campaign.OrdalaCreativeUpdateResponse")
 
 Result<core::Answer<OrdalaCreativeUpdateResponse>> UpdateOrdalaCreative(const core::Client& c,
                                                                         const OrdalaCreativeUpdateRequest& req);
@@ -193,10 +189,7 @@ struct OrdalaSessionCreateSummary {
 QZ_JSON(OrdalaSessionCreateSummary, session_id)
 
 struct OrdalaSessionUpdateSummary {};
-inline constexpr auto qz_json_fields(const OrdalaSessionUpdateSummary*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const OrdalaSessionUpdateSummary*) {
-  return "campaign.OrdalaSessionUpdateSummary";
-}
+QZ_JSON_NAMED_FIELDS(OrdalaSessionUpdateSummary, "campaign.OrdalaSessionUpdateSummary")
 
 struct OrdalaSessionDeleteRequest {
   std::string advertiser_id, session_id;
@@ -204,10 +197,7 @@ struct OrdalaSessionDeleteRequest {
 QZ_JSON(OrdalaSessionDeleteRequest, advertiser_id, session_id)
 
 struct OrdalaSessionDeleteResponse {};
-inline constexpr auto qz_json_fields(const OrdalaSessionDeleteResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const OrdalaSessionDeleteResponse*) {
-  return "campaign.OrdalaSessionDeleteResponse";
-}
+QZ_JSON_NAMED_FIELDS(OrdalaSessionDeleteResponse, "campaign.OrdalaSessionDeleteResponse")
 
 Status ValidateOrdalaSessionCreateBody(std::string_view body);
 Status ValidateOrdalaSessionUpdateBody(std::string_view body);

@@ -313,7 +313,6 @@ QZ_JSON_FIELDS(ProductDeleteRequest, QZ_JSON_KEY("bc_id", bc_id), QZ_JSON_KEY("c
                QZ_JSON_KEY("destination_ids", destination_ids, json::kOmitEmpty),
                QZ_JSON_KEY("vehicle_ids", vehicle_ids, json::kOmitEmpty),
                QZ_JSON_KEY("series_ids", series_ids, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const ProductDeleteRequest*) { return "ProductDeleteRequest"; }
 
 struct ProductGetOrderItem {
   std::string field, type;
@@ -331,14 +330,12 @@ struct ProductGetCondition {
   std::vector<std::string> values;
   std::optional<bool> case_senstive;
 };
-inline constexpr std::string_view qz_json_name(const ProductGetCondition*) { return "ProductGetCondition"; }
 QZ_JSON_FIELDS(ProductGetCondition, QZ_JSON_KEY("field", field, json::kOmitEmpty),
                QZ_JSON_KEY("operator", operator_, json::kOmitEmpty), QZ_JSON_KEY("values", values, json::kOmitEmpty),
                QZ_JSON_KEY("case_senstive", case_senstive, json::kOmitEmpty))
 struct ProductGetConditions {
   std::vector<ProductGetCondition> and_, or_;
 };
-inline constexpr std::string_view qz_json_name(const ProductGetConditions*) { return "ProductGetConditions"; }
 QZ_JSON_FIELDS(ProductGetConditions, QZ_JSON_KEY("and", and_, json::kOmitEmpty),
                QZ_JSON_KEY("or", or_, json::kOmitEmpty))
 
@@ -450,15 +447,9 @@ struct SetSummaryFields {
 };
 QZ_JSON(SetSummaryFields, product_set_id, product_set_name, name, product_count, count)
 struct SetCreateSummary : SetSummaryFields {};
-inline constexpr std::string_view qz_json_name(const SetCreateSummary*) { return "SetCreateSummary"; }
-inline constexpr auto qz_json_fields(const SetCreateSummary*) {
-  return qz_json_fields(static_cast<const SetSummaryFields*>(nullptr));
-}
+QZ_JSON_LIKE(SetCreateSummary, SetSummaryFields)
 struct SetUpdateSummary : SetSummaryFields {};
-inline constexpr std::string_view qz_json_name(const SetUpdateSummary*) { return "SetUpdateSummary"; }
-inline constexpr auto qz_json_fields(const SetUpdateSummary*) {
-  return qz_json_fields(static_cast<const SetSummaryFields*>(nullptr));
-}
+QZ_JSON_LIKE(SetUpdateSummary, SetSummaryFields)
 
 struct SetCondition {
   std::string field, operation;
@@ -468,7 +459,6 @@ QZ_JSON(SetCondition, field, operation, value)
 struct SetConditions {
   std::vector<SetCondition> and_, or_;
 };
-inline constexpr std::string_view qz_json_name(const SetConditions*) { return "SetConditions"; }
 QZ_JSON_FIELDS(SetConditions, QZ_JSON_KEY("and", and_), QZ_JSON_KEY("or", or_))
 
 struct ProductSetEntry {
@@ -572,8 +562,7 @@ inline constexpr std::string_view videoFileRequiredFields[] = {"bc_id", "catalog
 
 // Any object (and null) decodes into it.
 struct VideoDeleteResponse {};
-inline constexpr std::string_view qz_json_name(const VideoDeleteResponse*) { return "VideoDeleteResponse"; }
-inline constexpr auto qz_json_fields(const VideoDeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(VideoDeleteResponse)
 
 struct VideoFileSummary {
   std::string feed_log_id;

@@ -23,22 +23,12 @@ using AnyObject = std::map<std::string, json::Any>;
 // The paging record of the creative endpoints.
 using PortfolioPageInfo = core::NamedPageInfo<"PortfolioPageInfo">;
 
-// An asynchronous task id: a JSON number kept as the text of its digits.
+// An asynchronous task id: a JSON number, or text holding one, kept as its literal.
 struct TaskIDResponse {
-  json::Any task_id;
-  // The digits as received ("" when absent or null).
-  std::string TaskID() const { return task_id.node.text; }
+  json::Number task_id;
+  // The literal as received ("" when absent or null).
+  std::string TaskID() const { return task_id.literal; }
 };
-// A task id must be a JSON number, or text holding one; anything else fails the decode.
-Status checkTaskID(const json::Any& id, std::string_view record);
-template <class T>
-Result<core::Answer<T>> decodeTaskAnswer(Result<core::Data> call) {
-  // The task id is read here.
-  QZ_TRY_ASSIGN(auto a, core::decodeAnswer<T>(std::move(call), core::Reads::Both));
-  if (auto st = checkTaskID(a.response.task_id, json::recordName(&a.response)); !st)
-    return failWrap("decode response", st.error());
-  return a;
-}
 
 // ---- creative report get -----------------------------------------------------------------
 
@@ -230,7 +220,6 @@ struct AssetShareRequest {
   std::vector<std::string> shared_advertiser_ids;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AssetShareRequest*) { return "AssetShareRequest"; }
 QZ_JSON_FIELDS(AssetShareRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("asset_type", asset_type, json::kOmitEmpty), QZ_JSON_KEY("material_ids", material_ids),
                QZ_JSON_KEY("shared_advertiser_ids", shared_advertiser_ids))
@@ -246,7 +235,6 @@ struct AssetDeleteRequest {
   std::vector<std::string> image_ids;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const AssetDeleteRequest*) { return "AssetDeleteRequest"; }
 QZ_JSON_FIELDS(AssetDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("video_ids", video_ids, json::kOmitEmpty),
                QZ_JSON_KEY("image_ids", image_ids, json::kOmitEmpty))
@@ -287,9 +275,6 @@ struct CreateAutoMessageRequest {
   std::optional<WelcomeMessage> welcome_message;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const CreateAutoMessageRequest*) {
-  return "CreateAutoMessageRequest";
-}
 QZ_JSON_FIELDS(CreateAutoMessageRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("auto_message_type", auto_message_type),
                QZ_JSON_KEY("welcome_message", welcome_message, json::kOmitEmpty))
@@ -370,7 +355,6 @@ struct ImageEditRequest {
   std::string image_name;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const ImageEditRequest*) { return "ImageEditRequest"; }
 QZ_JSON_FIELDS(ImageEditRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("image_id", image_id),
                QZ_JSON_KEY("edit_method", edit_method, json::kOmitEmpty), QZ_JSON_KEY("width", width),
                QZ_JSON_KEY("height", height), QZ_JSON_KEY("image_name", image_name, json::kOmitEmpty))
@@ -400,9 +384,6 @@ struct SmartTextGenerateRequest {
   int64_t limit = 0;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const SmartTextGenerateRequest*) {
-  return "SmartTextGenerateRequest";
-}
 QZ_JSON_FIELDS(SmartTextGenerateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("adgroup_id", adgroup_id), QZ_JSON_KEY("param_type", param_type, json::kOmitEmpty),
                QZ_JSON_KEY("language", language, json::kOmitEmpty),
@@ -433,9 +414,6 @@ struct VideoSoundtrackCreateRequest {
   std::optional<VideoCallbackInfo> callback_info;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const VideoSoundtrackCreateRequest*) {
-  return "VideoSoundtrackCreateRequest";
-}
 QZ_JSON_FIELDS(VideoSoundtrackCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("video_id", video_id), QZ_JSON_KEY("music_ids", music_ids, json::kOmitEmpty),
                QZ_JSON_KEY("video_volume", video_volume, json::kOmitEmpty),
@@ -450,9 +428,6 @@ struct QuickOptimizationCreateRequest {
   std::optional<VideoCallbackInfo> callback_info;
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const QuickOptimizationCreateRequest*) {
-  return "QuickOptimizationCreateRequest";
-}
 QZ_JSON_FIELDS(QuickOptimizationCreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("video_id", video_id), QZ_JSON_KEY("logo", logo, json::kOmitEmpty),
                QZ_JSON_KEY("title", title, json::kOmitEmpty),

@@ -11,7 +11,7 @@ Status QuickOptimizationCreateRequest::Validate() const {
 Result<core::Answer<QuickOptimizationCreateResponse>> CreateQuickOptimization(
     const core::Client& c, const QuickOptimizationCreateRequest& req) {
   QZ_TRY(req.Validate());
-  return decodeTaskAnswer<QuickOptimizationCreateResponse>(
+  return core::decodeAnswer<QuickOptimizationCreateResponse>(
       c.Post("/creative/quick_optimization/create/", json::marshal(req)));
 }
 

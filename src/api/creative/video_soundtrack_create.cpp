@@ -21,7 +21,8 @@ Status VideoSoundtrackCreateRequest::Validate() const {
 Result<core::Answer<VideoSoundtrackCreateResponse>> CreateVideoSoundtrack(const core::Client& c,
                                                                           const VideoSoundtrackCreateRequest& req) {
   QZ_TRY(req.Validate());
-  return decodeTaskAnswer<VideoSoundtrackCreateResponse>(c.Post("/creative/video_soundtrack/create/", json::tryMarshal(req)));
+  return core::decodeAnswer<VideoSoundtrackCreateResponse>(
+      c.Post("/creative/video_soundtrack/create/", json::tryMarshal(req)));
 }
 
 }  // namespace qz::api::creative

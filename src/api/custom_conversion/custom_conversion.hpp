@@ -19,7 +19,6 @@ struct ConversionRule {
 };
 QZ_JSON_FIELDS(ConversionRule, QZ_JSON_KEY("parameter", parameter, json::kOmitEmpty),
                QZ_JSON_KEY("operator", operator_, json::kOmitEmpty), QZ_JSON_KEY("values", values, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const ConversionRule*) { return "ConversionRule"; }
 
 struct CreateRequest {
   std::string advertiser_id, name, description, event_source_type, event_source_id, optimization_event,
@@ -32,7 +31,6 @@ QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JS
                QZ_JSON_KEY("event_source_type", event_source_type), QZ_JSON_KEY("event_source_id", event_source_id),
                QZ_JSON_KEY("optimization_event", optimization_event, json::kOmitEmpty),
                QZ_JSON_KEY("custom_event_type", custom_event_type, json::kOmitEmpty), QZ_JSON_KEY("rules", rules))
-inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct UpdateRequest {
   std::string advertiser_id, custom_conversion_id, name, description;
@@ -41,7 +39,6 @@ struct UpdateRequest {
 QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("custom_conversion_id", custom_conversion_id), QZ_JSON_KEY("name", name, json::kOmitEmpty),
                QZ_JSON_KEY("description", description, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const UpdateRequest*) { return "UpdateRequest"; }
 
 struct DeleteRequest {
   std::string advertiser_id, custom_conversion_id;

@@ -97,7 +97,6 @@ Result<core::Answer<CatalogGetResponse>> GetCatalog(const core::Client& c, const
 struct ProductTaskCreateRequest {
   std::string catalog_id, bc_id, feed_id, lang, issue_id;
 };
-inline constexpr std::string_view qz_json_name(const ProductTaskCreateRequest*) { return "ProductTaskCreateRequest"; }
 QZ_JSON_FIELDS(ProductTaskCreateRequest, QZ_JSON_KEY("catalog_id", catalog_id), QZ_JSON_KEY("bc_id", bc_id),
                QZ_JSON_KEY("feed_id", feed_id, json::kOmitEmpty), QZ_JSON_KEY("lang", lang, json::kOmitEmpty),
                QZ_JSON_KEY("issue_id", issue_id, json::kOmitEmpty))

@@ -69,7 +69,7 @@ QZ_JSON_FIELDS(CustomAudienceUpdateRequest, QZ_JSON_KEY("advertiser_id", adverti
 
 // The write answers the program reads nothing from: any `data` passes through.
 struct CustomAudienceUpdateResponse {};
-inline constexpr auto qz_json_fields(const CustomAudienceUpdateResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CustomAudienceUpdateResponse)
 
 Result<core::Answer<CustomAudienceCreateResponse>> CreateCustomAudience(const core::Client& c,
                                                                         const CustomAudienceCreateRequest& req);
@@ -199,13 +199,13 @@ QZ_JSON_FIELDS(CustomAudienceDeleteRequest, QZ_JSON_KEY("advertiser_id", adverti
 
 // Answers without fields: nothing is read from them.
 struct CustomAudienceApplyResponse {};
-inline constexpr auto qz_json_fields(const CustomAudienceApplyResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CustomAudienceApplyResponse)
 struct CustomAudienceShareResponse {};
-inline constexpr auto qz_json_fields(const CustomAudienceShareResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CustomAudienceShareResponse)
 struct CustomAudienceShareCancelResponse {};
-inline constexpr auto qz_json_fields(const CustomAudienceShareCancelResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CustomAudienceShareCancelResponse)
 struct CustomAudienceDeleteResponse {};
-inline constexpr auto qz_json_fields(const CustomAudienceDeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(CustomAudienceDeleteResponse)
 
 Result<core::Answer<CustomAudienceApplyResponse>> ApplyCustomAudience(const core::Client& c,
                                                                       const CustomAudienceApplyRequest& req);
@@ -296,7 +296,7 @@ struct LookalikeUpdateRequest {
 QZ_JSON(LookalikeUpdateRequest, advertiser_id, custom_audience_ids)
 
 struct LookalikeUpdateResponse {};
-inline constexpr auto qz_json_fields(const LookalikeUpdateResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(LookalikeUpdateResponse)
 
 Result<core::Answer<LookalikeUpdateResponse>> UpdateLookalike(const core::Client& c, const LookalikeUpdateRequest& req);
 

@@ -22,7 +22,6 @@ struct Slot {
   std::optional<bool> mute;
   std::optional<int64_t> bgm_volume;
 };
-inline constexpr std::string_view qz_json_name(const Slot*) { return "Slot"; }
 QZ_JSON_FIELDS(Slot, QZ_JSON_KEY("order", order), QZ_JSON_KEY("tag", tag), QZ_JSON_KEY("video_ids", video_ids),
                QZ_JSON_KEY("mute", mute, json::kOmitEmpty), QZ_JSON_KEY("bgm_volume", bgm_volume, json::kOmitEmpty))
 
@@ -32,7 +31,6 @@ struct MaterialSubmitRequest {
   std::optional<bool> auto_soundtrack;
   std::vector<std::string> music_ids;
 };
-inline constexpr std::string_view qz_json_name(const MaterialSubmitRequest*) { return "MaterialSubmitRequest"; }
 QZ_JSON_FIELDS(MaterialSubmitRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("slots", slots),
                QZ_JSON_KEY("auto_soundtrack", auto_soundtrack, json::kOmitEmpty),
                QZ_JSON_KEY("music_ids", music_ids, json::kOmitEmpty))
@@ -112,7 +110,6 @@ struct GetVideosResponse {
   std::vector<GeneratedVideo> list;
   std::optional<DSPageInfo> page_info;
 };
-inline constexpr std::string_view qz_json_name(const GetVideosResponse*) { return "GetVideosResponse"; }
 QZ_JSON_FIELDS(GetVideosResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // The platform names the keys either way; read them through the accessors.
@@ -127,7 +124,6 @@ struct ReportGetResponse {
   std::vector<ReportRow> list;
   std::optional<DSPageInfo> page_info;
 };
-inline constexpr std::string_view qz_json_name(const ReportGetResponse*) { return "ReportGetResponse"; }
 QZ_JSON_FIELDS(ReportGetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // ---- endpoints ---------------------------------------------------------------------------

@@ -15,8 +15,7 @@ inline constexpr std::string_view trackRequiredFields[] = {"event_source", "even
 inline constexpr body::Check trackCheck{.required = trackRequiredFields, .array = "data"};
 
 struct TrackSummary {};
-inline constexpr auto qz_json_fields(const TrackSummary*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const TrackSummary*) { return "event.TrackSummary"; }
+QZ_JSON_NAMED_FIELDS(TrackSummary, "event.TrackSummary")
 
 Status ValidateTrackBody(std::string_view body);
 // Check the merged body and post it unchanged.

@@ -113,8 +113,7 @@ struct DeleteRequest {
 QZ_JSON(DeleteRequest, advertiser_id, identity_id, identity_type)
 
 struct DeleteResponse {};
-inline constexpr std::string_view qz_json_name(const DeleteResponse*) { return "DeleteResponse"; }
-inline constexpr auto qz_json_fields(const DeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(DeleteResponse)
 
 Result<core::Answer<CreateResponse>> Create(const core::Client& c, const CreateRequest& req);
 Result<core::Answer<DeleteResponse>> Delete(const core::Client& c, const DeleteRequest& req);

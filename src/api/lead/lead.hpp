@@ -28,7 +28,6 @@ struct FieldGetResponse {
   std::vector<std::string> fields;
   std::optional<FieldMetaData> meta_data;
 };
-inline constexpr std::string_view qz_json_name(const FieldGetResponse*) { return "FieldGetResponse"; }
 QZ_JSON_FIELDS(FieldGetResponse, QZ_JSON_KEY("fields", fields), QZ_JSON_KEY("meta_data", meta_data, json::kOmitEmpty))
 
 struct LeadMetaData {

@@ -19,7 +19,6 @@ struct CreateRequest {
 QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("name", name),
                QZ_JSON_KEY("description", description, json::kOmitEmpty),
                QZ_JSON_KEY("auto_tracking", auto_tracking, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct UpdateRequest {
   std::string advertiser_id, event_set_id, name;
@@ -29,7 +28,6 @@ struct UpdateRequest {
 QZ_JSON_FIELDS(UpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("event_set_id", event_set_id),
                QZ_JSON_KEY("name", name, json::kOmitEmpty),
                QZ_JSON_KEY("auto_tracking", auto_tracking, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const UpdateRequest*) { return "UpdateRequest"; }
 
 struct DeleteRequest {
   std::string advertiser_id, event_set_id;
@@ -50,8 +48,7 @@ struct EventSet {
 QZ_JSON(EventSet, advertiser_id, event_set_id, name, description, auto_tracking, create_time, update_time)
 
 struct UpdateResponse : EventSet {};
-inline constexpr std::string_view qz_json_name(const UpdateResponse*) { return "UpdateResponse"; }
-inline constexpr auto qz_json_fields(const UpdateResponse*) { return qz_json_fields(static_cast<const EventSet*>(nullptr)); }
+QZ_JSON_LIKE(UpdateResponse, EventSet)
 
 struct DeleteResponse {};
 QZ_JSON(DeleteResponse)

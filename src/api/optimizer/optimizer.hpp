@@ -55,7 +55,6 @@ struct BatchBindRuleRequest {
 };
 QZ_JSON_FIELDS(BatchBindRuleRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("bind_info", bind_info),
                QZ_JSON_KEY("lang", lang, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const BatchBindRuleRequest*) { return "BatchBindRuleRequest"; }
 
 struct UpdateRuleStatusRequest {
   std::string advertiser_id;

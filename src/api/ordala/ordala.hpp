@@ -47,7 +47,6 @@ QZ_JSON_FIELDS(CampaignFilter, QZ_JSON_KEY("ordala_promotion_types", ordala_prom
                QZ_JSON_KEY("primary_status", primary_status, json::kOmitEmpty),
                QZ_JSON_KEY("creation_filter_start_time", creation_filter_start_time, json::kOmitEmpty),
                QZ_JSON_KEY("creation_filter_end_time", creation_filter_end_time, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const CampaignFilter*) { return "CampaignFilter"; }
 
 struct CampaignGetRequest {
   std::string AdvertiserID;
@@ -123,10 +122,7 @@ struct ExclusiveAuthorizationCreateRequest {
 QZ_JSON(ExclusiveAuthorizationCreateRequest, store_id, store_authorized_bc_id, advertiser_id)
 
 struct ExclusiveAuthorizationCreateResponse {};
-inline constexpr auto qz_json_fields(const ExclusiveAuthorizationCreateResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const ExclusiveAuthorizationCreateResponse*) {
-  return "ordala.ExclusiveAuthorizationCreateResponse";
-}
+QZ_JSON_NAMED_FIELDS(ExclusiveAuthorizationCreateResponse, "ordala.ExclusiveAuthorizationCreateResponse")
 
 Result<core::Answer<ExclusiveAuthorizationCreateResponse>> CreateExclusiveAuthorization(
     const core::Client& c, const ExclusiveAuthorizationCreateRequest& req);
@@ -245,7 +241,7 @@ QZ_JSON_FIELDS(IdentityRef, QZ_JSON_KEY("identity_id", identity_id), QZ_JSON_KEY
 template <core::RecordName Name>
 struct NamedIdentityRef : IdentityRef {};
 template <core::RecordName Name>
-constexpr std::string_view qz_json_name(const NamedIdentityRef<Name>*) {
+constexpr std::string_view qz_json_name(std::type_identity<NamedIdentityRef<Name>>) {
   return Name.view();
 }
 template <core::RecordName Name>
@@ -307,9 +303,6 @@ QZ_JSON_FIELDS(CustomAnchorVideoListGetRequest, QZ_JSON_KEY("advertiser_id", adv
                QZ_JSON_KEY("identity_list", identity_list, json::kOmitEmpty),
                QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty), QZ_JSON_KEY("page", page, json::kOmitEmpty),
                QZ_JSON_KEY("page_size", page_size, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const CustomAnchorVideoListGetRequest*) {
-  return "CustomAnchorVideoListGetRequest";
-}
 
 struct CustomAnchorVideoListGetResponse {
   std::vector<VideoItem> item_list;
@@ -368,15 +361,9 @@ QZ_JSON_FIELDS(CustomAnchorVideoListDeleteRequest, QZ_JSON_KEY("advertiser_id", 
                QZ_JSON_KEY("store_id", store_id), QZ_JSON_KEY("store_authorized_bc_id", store_authorized_bc_id),
                QZ_JSON_KEY("custom_anchor_video_list", custom_anchor_video_list),
                QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const CustomAnchorVideoListDeleteRequest*) {
-  return "CustomAnchorVideoListDeleteRequest";
-}
 
 struct CustomAnchorVideoListDeleteResponse {};
-inline constexpr auto qz_json_fields(const CustomAnchorVideoListDeleteResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const CustomAnchorVideoListDeleteResponse*) {
-  return "ordala.CustomAnchorVideoListDeleteResponse";
-}
+QZ_JSON_NAMED_FIELDS(CustomAnchorVideoListDeleteResponse, "ordala.CustomAnchorVideoListDeleteResponse")
 
 Result<core::Answer<CustomAnchorVideoListDeleteResponse>> DeleteCustomAnchorVideoList(
     const core::Client& c, const CustomAnchorVideoListDeleteRequest& req);
@@ -392,7 +379,6 @@ QZ_JSON_FIELDS(ShopVideoVideoAnchorsRequest, QZ_JSON_KEY("advertiser_id", advert
                QZ_JSON_KEY("store_id", store_id), QZ_JSON_KEY("store_authorized_bc_id", store_authorized_bc_id),
                QZ_JSON_KEY("item_ids", item_ids, json::kOmitEmpty),
                QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const ShopVideoVideoAnchorsRequest*) { return "ShopVideoVideoAnchorsRequest"; }
 
 struct ShopVideoAnchorProduct {
   std::string spu_id, title, picture, anchor_source;
@@ -421,7 +407,6 @@ struct LegacyCustomAnchorVideoInput {
 };
 QZ_JSON_FIELDS(LegacyCustomAnchorVideoInput, QZ_JSON_KEY("item_id", item_id),
                QZ_JSON_KEY("identity_info", identity_info), QZ_JSON_KEY("spu_id_list", spu_id_list, json::kOmitEmpty))
-constexpr std::string_view qz_json_name(const LegacyCustomAnchorVideoInput*) { return "LegacyCustomAnchorVideoInput"; }
 
 struct LegacyCustomAnchorVideoIdentityInfo {
   std::string identity_id, identity_type, identity_authorized_bc_id, identity_authorized_shop_id, store_id,

@@ -35,7 +35,6 @@ struct GetResponse {
   std::vector<Page> list;
   std::optional<PageInfo> page_info;
 };
-inline constexpr std::string_view qz_json_name(const GetResponse*) { return "GetResponse"; }
 QZ_JSON_FIELDS(GetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 // "YYYY-MM-DD HH:MM:SS" (UTC) texts, passed as given.
@@ -103,28 +102,20 @@ struct LeadMockFields {
 };
 QZ_JSON_OMITEMPTY(LeadMockFields, meta_data, lead_data)
 struct LeadMockCreateResponse : LeadMockFields {};
-inline constexpr std::string_view qz_json_name(const LeadMockCreateResponse*) { return "LeadMockCreateResponse"; }
-inline constexpr auto qz_json_fields(const LeadMockCreateResponse*) {
-  return qz_json_fields(static_cast<const LeadMockFields*>(nullptr));
-}
+QZ_JSON_LIKE(LeadMockCreateResponse, LeadMockFields)
 struct LeadMockGetResponse : LeadMockFields {};
-inline constexpr std::string_view qz_json_name(const LeadMockGetResponse*) { return "LeadMockGetResponse"; }
-inline constexpr auto qz_json_fields(const LeadMockGetResponse*) {
-  return qz_json_fields(static_cast<const LeadMockFields*>(nullptr));
-}
+QZ_JSON_LIKE(LeadMockGetResponse, LeadMockFields)
 
 struct LeadMockDeleteRequest {
   std::string advertiser_id, library_id, lead_id;
   // "lead_id is required", then one of the advertiser and the library.
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const LeadMockDeleteRequest*) { return "LeadMockDeleteRequest"; }
 QZ_JSON_FIELDS(LeadMockDeleteRequest, QZ_JSON_KEY("advertiser_id", advertiser_id, json::kOmitEmpty),
                QZ_JSON_KEY("library_id", library_id, json::kOmitEmpty), QZ_JSON_KEY("lead_id", lead_id))
 
 struct LeadMockDeleteResponse {};
-inline constexpr std::string_view qz_json_name(const LeadMockDeleteResponse*) { return "LeadMockDeleteResponse"; }
-inline constexpr auto qz_json_fields(const LeadMockDeleteResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(LeadMockDeleteResponse)
 
 Result<core::Answer<LeadMockCreateResponse>> CreateLeadMock(const core::Client& c, const LeadMockCreateRequest& req);
 // The test of LeadMockCreateRequest::Validate, then the keys that are not empty.
@@ -147,7 +138,6 @@ struct LibraryGetResponse {
   std::vector<Library> list;
   std::optional<PageInfo> page_info;
 };
-inline constexpr std::string_view qz_json_name(const LibraryGetResponse*) { return "LibraryGetResponse"; }
 QZ_JSON_FIELDS(LibraryGetResponse, QZ_JSON_KEY("list", list), QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 
 struct LibraryTransferRequest {
@@ -155,7 +145,6 @@ struct LibraryTransferRequest {
   // "missing required fields: [advertiser_id bc_id]" naming the empty ones.
   Status Validate() const;
 };
-inline constexpr std::string_view qz_json_name(const LibraryTransferRequest*) { return "LibraryTransferRequest"; }
 QZ_JSON_FIELDS(LibraryTransferRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("bc_id", bc_id),
                QZ_JSON_KEY("request_id", request_id, json::kOmitEmpty))
 

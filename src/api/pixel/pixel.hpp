@@ -23,16 +23,14 @@ inline constexpr body::Check trackCheck{.required = trackRequiredFields};
 inline constexpr body::Check batchCheck{.required = batchRequiredFields};
 
 struct TrackResponse {};
-inline constexpr auto qz_json_fields(const TrackResponse*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const TrackResponse*) { return "pixel.TrackResponse"; }
+QZ_JSON_NAMED_FIELDS(TrackResponse, "pixel.TrackResponse")
 
 struct BatchFailedEvent {
   json::Int order_in_batch;
   std::string error;
 };
-QZ_JSON_FIELDS(BatchFailedEvent, QZ_JSON_KEY("order_in_batch", order_in_batch),
-               QZ_JSON_KEY("error", error, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const BatchFailedEvent*) { return "pixel.BatchFailedEvent"; }
+QZ_JSON_NAMED_FIELDS(BatchFailedEvent, "pixel.BatchFailedEvent", QZ_JSON_KEY("order_in_batch", order_in_batch),
+                     QZ_JSON_KEY("error", error, json::kOmitEmpty))
 
 struct BatchResponse {
   bool partial_failure = false;
@@ -56,7 +54,6 @@ struct CreateRequest {
 };
 QZ_JSON_FIELDS(CreateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("pixel_name", pixel_name),
                QZ_JSON_KEY("pixel_category", pixel_category, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const CreateRequest*) { return "CreateRequest"; }
 
 struct AdvancedMatchingFields {
   bool phone_number = false;
@@ -97,8 +94,7 @@ inline constexpr std::string_view updateKeyedFields[] = {"pixel_name"};
 inline constexpr body::Check updateCheck{.required = updateRequiredFields, .keyed = updateKeyedFields};
 
 struct UpdateResponse {};
-inline constexpr auto qz_json_fields(const UpdateResponse*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const UpdateResponse*) { return "pixel.UpdateResponse"; }
+QZ_JSON_NAMED_FIELDS(UpdateResponse, "pixel.UpdateResponse")
 
 struct ListFilter {
   std::optional<bool> available_for_catalog_only;
@@ -117,7 +113,6 @@ struct EventRule {
 };
 QZ_JSON_FIELDS(EventRule, QZ_JSON_KEY("operator", operator_), QZ_JSON_KEY("trigger", trigger),
                QZ_JSON_KEY("value", value), QZ_JSON_KEY("variable", variable))
-inline constexpr std::string_view qz_json_name(const EventRule*) { return "EventRule"; }
 
 struct PixelEvent {
   std::string currency_value, currency, name;
@@ -162,8 +157,7 @@ inline constexpr std::string_view eventCreateRequiredFields[] = {"advertiser_id"
 inline constexpr body::Check eventCreateCheck{.required = eventCreateRequiredFields};
 
 struct EventCreateResponse {};
-inline constexpr auto qz_json_fields(const EventCreateResponse*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const EventCreateResponse*) { return "pixel.EventCreateResponse"; }
+QZ_JSON_NAMED_FIELDS(EventCreateResponse, "pixel.EventCreateResponse")
 
 struct EventUpdateRequest {
   std::string advertiser_id, event_id, event_name, currency, currency_value;
@@ -172,11 +166,9 @@ struct EventUpdateRequest {
 QZ_JSON_FIELDS(EventUpdateRequest, QZ_JSON_KEY("advertiser_id", advertiser_id), QZ_JSON_KEY("event_id", event_id),
                QZ_JSON_KEY("event_name", event_name), QZ_JSON_KEY("currency", currency, json::kOmitEmpty),
                QZ_JSON_KEY("currency_value", currency_value, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const EventUpdateRequest*) { return "EventUpdateRequest"; }
 
 struct EventUpdateResponse {};
-inline constexpr auto qz_json_fields(const EventUpdateResponse*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const EventUpdateResponse*) { return "pixel.EventUpdateResponse"; }
+QZ_JSON_NAMED_FIELDS(EventUpdateResponse, "pixel.EventUpdateResponse")
 
 struct EventDeleteRequest {
   std::string advertiser_id, event_id;
@@ -185,8 +177,7 @@ struct EventDeleteRequest {
 QZ_JSON(EventDeleteRequest, advertiser_id, event_id)
 
 struct EventDeleteResponse {};
-inline constexpr auto qz_json_fields(const EventDeleteResponse*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const EventDeleteResponse*) { return "pixel.EventDeleteResponse"; }
+QZ_JSON_NAMED_FIELDS(EventDeleteResponse, "pixel.EventDeleteResponse")
 
 struct EventStatsDateRange {
   std::string start_date, end_date;

@@ -69,7 +69,7 @@ QZ_JSON(OAuth2RefreshTokenResponse, access_token, token_type, scope, expires_in,
         refresh_token_expires_in, open_id)
 
 struct OAuth2RevokeResponse {};
-inline constexpr auto qz_json_fields(const OAuth2RevokeResponse*) { return std::tuple<>(); }
+QZ_JSON_FIELDS(OAuth2RevokeResponse)
 
 struct GetTokenInfoResponse {
   std::string app_id, creator_id, scope;

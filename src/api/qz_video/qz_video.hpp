@@ -130,10 +130,8 @@ QZ_JSON(ListResponse, list, page_info)
 
 struct AuthorizeResponse {};
 struct UnbindResponse {};
-inline constexpr auto qz_json_fields(const AuthorizeResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const UnbindResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const AuthorizeResponse*) { return "qzvideo.AuthorizeResponse"; }
-constexpr std::string_view qz_json_name(const UnbindResponse*) { return "qzvideo.UnbindResponse"; }
+QZ_JSON_NAMED_FIELDS(AuthorizeResponse, "qzvideo.AuthorizeResponse")
+QZ_JSON_NAMED_FIELDS(UnbindResponse, "qzvideo.UnbindResponse")
 
 // ---- endpoints -----------------------------------------------------------------------------
 

@@ -124,16 +124,9 @@ QZ_JSON(CreatorLinkRequestConfirmRequest, creator_id, link_request_id, action)
 struct CreatorCampaignJoinResponse {};
 struct CreatorCampaignVideoLinkResponse {};
 struct CreatorLinkRequestConfirmResponse {};
-inline constexpr auto qz_json_fields(const CreatorCampaignJoinResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const CreatorCampaignVideoLinkResponse*) { return std::tuple<>(); }
-inline constexpr auto qz_json_fields(const CreatorLinkRequestConfirmResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const CreatorCampaignJoinResponse*) { return "qzo.CreatorCampaignJoinResponse"; }
-constexpr std::string_view qz_json_name(const CreatorCampaignVideoLinkResponse*) {
-  return "qzo.CreatorCampaignVideoLinkResponse";
-}
-constexpr std::string_view qz_json_name(const CreatorLinkRequestConfirmResponse*) {
-  return "qzo.CreatorLinkRequestConfirmResponse";
-}
+QZ_JSON_NAMED_FIELDS(CreatorCampaignJoinResponse, "qzo.CreatorCampaignJoinResponse")
+QZ_JSON_NAMED_FIELDS(CreatorCampaignVideoLinkResponse, "qzo.CreatorCampaignVideoLinkResponse")
+QZ_JSON_NAMED_FIELDS(CreatorLinkRequestConfirmResponse, "qzo.CreatorLinkRequestConfirmResponse")
 
 struct CreatorLinkRequestGetRequest {
   std::string CreatorID;
@@ -275,8 +268,7 @@ struct QcmAnchorDeleteRequest {
 };
 QZ_JSON(QcmAnchorDeleteRequest, qzo_qcm_account_id, anchor_id)
 struct QcmAnchorDeleteResponse {};
-inline constexpr auto qz_json_fields(const QcmAnchorDeleteResponse*) { return std::tuple<>(); }
-constexpr std::string_view qz_json_name(const QcmAnchorDeleteResponse*) { return "qzo.QcmAnchorDeleteResponse"; }
+QZ_JSON_NAMED_FIELDS(QcmAnchorDeleteResponse, "qzo.QcmAnchorDeleteResponse")
 
 // The creation body is the user's JSON object, posted as merged.
 inline constexpr std::string_view qcmAnchorCreateRequiredFields[] = {

@@ -63,7 +63,6 @@ struct CheckTaskResponse {
   std::string message;
 };
 QZ_JSON_FIELDS(CheckTaskResponse, QZ_JSON_KEY("status", status), QZ_JSON_KEY("message", message, json::kOmitEmpty))
-inline constexpr std::string_view qz_json_name(const CheckTaskResponse*) { return "CheckTaskResponse"; }
 
 struct CancelTaskRequest {
   std::string advertiser_id;

@@ -30,8 +30,7 @@ QZ_JSON(AudienceResponse, audience_id)
 
 // Any object (and null) decodes into it.
 struct MappingSummary {};
-inline constexpr auto qz_json_fields(const MappingSummary*) { return std::tuple<>(); }
-inline constexpr std::string_view qz_json_name(const MappingSummary*) { return "segment.MappingSummary"; }
+QZ_JSON_NAMED_FIELDS(MappingSummary, "segment.MappingSummary")
 
 // The required top-level keys of a mapping body, in the order they are reported.
 inline constexpr std::string_view mappingRequiredFields[] = {"advertiser_ids", "id_schema", "batch_data"};

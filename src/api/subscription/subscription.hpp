@@ -62,7 +62,6 @@ struct GetResponse {
   std::vector<Subscription> subscriptions;
   std::optional<core::PageInfo> page_info;
 };
-inline constexpr std::string_view qz_json_name(const GetResponse*) { return "GetResponse"; }
 QZ_JSON_FIELDS(GetResponse, QZ_JSON_KEY("subscriptions", subscriptions),
                QZ_JSON_KEY("page_info", page_info, json::kOmitEmpty))
 

@@ -119,9 +119,6 @@ struct TargetingCategoryRecommendRequest {
 };
 QZ_JSON_FIELDS(TargetingCategoryRecommendRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("region_codes", region_codes), QZ_JSON_KEY("app_id", app_id, json::kOmitEmpty))
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingCategoryRecommendRequest*) {
-  return "TargetingCategoryRecommendRequest";
-}
 
 struct RecommendedInterestCategory {
   std::string interest_category_id, interest_category_name;
@@ -261,9 +258,6 @@ struct InterestKeywordQuery {
 };
 QZ_JSON_FIELDS(InterestKeywordQuery, QZ_JSON_KEY("keyword_id", keyword_id),
                QZ_JSON_KEY("language", language, json::kOmitEmpty))
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const InterestKeywordQuery*) {
-  return "InterestKeywordQuery";
-}
 
 struct InterestKeywordGetFiltering {
   std::string audience_type;
@@ -481,9 +475,6 @@ QZ_JSON_FIELDS(TargetingSearchRequest, QZ_JSON_KEY("advertiser_id", advertiser_i
                QZ_JSON_KEY("operating_system", operating_system, json::kOmitEmpty),
                QZ_JSON_KEY("brand_safety_type", brand_safety_type, json::kOmitEmpty),
                QZ_JSON_KEY("brand_safety_partner", brand_safety_partner, json::kOmitEmpty))
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingSearchRequest*) {
-  return "TargetingSearchRequest";
-}
 
 struct TargetingInfoRequest {
   std::string advertiser_id, scene;
@@ -502,9 +493,6 @@ QZ_JSON_FIELDS(TargetingInfoRequest, QZ_JSON_KEY("advertiser_id", advertiser_id)
                QZ_JSON_KEY("operating_system", operating_system, json::kOmitEmpty),
                QZ_JSON_KEY("brand_safety_type", brand_safety_type, json::kOmitEmpty),
                QZ_JSON_KEY("brand_safety_partner", brand_safety_partner, json::kOmitEmpty))
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const TargetingInfoRequest*) {
-  return "TargetingInfoRequest";
-}
 
 struct TargetingListRequest {
   std::string AdvertiserID;
@@ -659,9 +647,6 @@ QZ_JSON_FIELDS(BidRecommendRequest, QZ_JSON_KEY("advertiser_id", advertiser_id),
                QZ_JSON_KEY("campaign_id", campaign_id, json::kOmitEmpty),
                QZ_JSON_KEY("objective_type", objective_type), QZ_JSON_KEY("location_ids", location_ids),
                QZ_JSON_KEY("external_action", external_action))
-[[maybe_unused]] inline constexpr std::string_view qz_json_name(const BidRecommendRequest*) {
-  return "BidRecommendRequest";
-}
 
 struct BidRecommendResponse {
   double bid = 0;

@@ -177,7 +177,7 @@ TEST(AdgroupAppeal, BodyHumanDryRunAndFailures) {
           {.args = {"--adgroup-id=G"},
            .sent = onlyG,
            .status = 1,
-           .err = "Error: decode response: json: cannot unmarshal array into Go value of type record\n",
+           .err = "Error: decode response: json: cannot unmarshal array into Go value of type AdgroupAppealResponse\n",
            .reply = Reply::ok("[1]")},
           {.args = {"--adgroup-id=G"},
            .sent = onlyG,

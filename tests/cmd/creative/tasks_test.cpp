@@ -179,31 +179,54 @@ TEST(CreativeQuickOptimizationCreate, Cases) {
       {.prefix = {"creative", "quick-optimization", "create"}, .reply = Reply::ok(R"({"task_id":5})")});
 }
 
-// The task id of the create commands on the one-call runtime is checked by the endpoint
-// itself, in JSON mode too, where the command reads nothing but the raw answer.
+// The task id of the three task create commands is a json.Number, checked by the decoding of
+// the answer in JSON mode too, where the command reads nothing but the raw answer.
 TEST(CreativeTaskCreate, TaskIdMustBeANumberInBothModes) {
   struct Command {
-    std::string group, path, record;
+    std::vector<std::string> args;
+    Sent sent;
+    std::string record, created;
   };
+  const std::string videoBody = R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1"})";
   const Command commands[] = {
-      {"video-soundtrack", "/creative/video_soundtrack/create/", "VideoSoundtrackCreateResponse"},
-      {"quick-optimization", "/creative/quick_optimization/create/", "QuickOptimizationCreateResponse"},
+      {{"smart-video", "create", R"(--body={"style":"S","layout":"L"})"},
+       jsonPost("/creative/smart_video/create/", R"({"advertiser_id":")" + kAdv + R"(","layout":"L","style":"S"})"),
+       "SmartVideoCreateSummary", "smart_video task created\n"},
+      {{"video-soundtrack", "create", "--video-id=v1"}, jsonPost("/creative/video_soundtrack/create/", videoBody),
+       "VideoSoundtrackCreateResponse", "soundtrack task created\n"},
+      {{"quick-optimization", "create", "--video-id=v1"}, jsonPost("/creative/quick_optimization/create/", videoBody),
+       "QuickOptimizationCreateResponse", "quick optimization task created\n"},
+  };
+  // What the task id is answered as, and the failure it gives ("" when it is taken: then it
+  // is printed as it came, beyond float64's range too).
+  const std::pair<std::string, std::string> answers[] = {
+      {"1E400", ""},
+      {R"("-0.5e-400")", ""},
+      {R"({"k":1E400})", "cannot unmarshal object into Go struct field {record}.task_id of type json.Number"},
+      {R"("abc")", R"(invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
+      {R"("")", R"(invalid number literal, trying to unmarshal "\"\"" into Number)"},
+      {"true", "cannot unmarshal bool into Go struct field {record}.task_id of type json.Number"},
   };
   std::vector<CommandCase> cases;
-  for (const auto& c : commands) {
-    const Sent sent = jsonPost(c.path, R"({"advertiser_id":")" + kAdv + R"(","video_id":"v1"})");
-    const std::pair<std::string, std::string> bad[] = {
-        {R"({"task_id":"abc"})", R"(invalid number literal, trying to unmarshal "\"abc\"" into Number)"},
-        {R"({"task_id":true})", "cannot unmarshal bool into Go struct field " + c.record + ".task_id of type json.Number"},
-    };
-    for (const bool human : {false, true})
-      for (const auto& [data, text] : bad) {
-        std::vector<std::string> args = {"creative", c.group, "create", "--video-id=v1"};
-        if (human) args.push_back("--human");
-        cases.push_back({.args = args, .sent = sent, .status = 1,
-                         .err = "Error: decode response: json: " + text + "\n", .reply = Reply::ok(data)});
+  for (const Command& c : commands)
+    for (const auto& [id, failure] : answers)
+      for (const bool human : {false, true}) {
+        CommandCase k{.args = with({"creative"}, c.args), .sent = c.sent, .reply = Reply::ok(R"({"task_id":)" + id + "}")};
+        if (human) k.args.push_back("--human");
+        const std::string literal = id.starts_with('"') ? id.substr(1, id.size() - 2) : id;
+        if (!failure.empty()) {
+          std::string text = failure;
+          if (auto at = text.find("{record}"); at != std::string::npos) text.replace(at, 8, c.record);
+          k.status = 1;
+          k.err = "Error: decode response: json: " + text + "\n";
+        } else if (human) {
+          k.out = "task_id=" + literal + "\n";
+          k.err = c.created;
+        } else {
+          k.out = "{\n  \"task_id\": " + id + "\n}\n";
+        }
+        cases.push_back(std::move(k));
       }
-  }
   runCommandCases(cases);
 }
 

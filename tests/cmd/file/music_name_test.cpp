@@ -106,17 +106,11 @@ TEST(FileNameCheck, LocalChecks) {
                   "files[0].file_type \"video\" invalid; want VIDEO / IMAGE"),
           refused({"--file-name=a", "--file-type=Image"}, "file_type \"Image\" invalid; want VIDEO / IMAGE"),
           refused({"--files=[{"}, "--files is not valid JSON: unexpected end of JSON input"),
+          // An object instead of a list: the decoder's message names the list by its records.
+          refused({"--files={}"},
+                  "--files is not valid JSON: json: cannot unmarshal object into Go value of type []NameCheckFile"),
       },
       {.prefix = {"file", "name", "check"}});
-  // An object instead of a list: the decoder's own message follows, and it names the list's
-  // type by no name of its own; only what the command says is checked here.
-  ApiEnv env;
-  auto r = env.run({"file", "name", "check", R"(--files={"file_name":"a"})"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("Error: --files is not valid JSON: json: cannot unmarshal object into Go value of type "))
-      << r.err;
-  EXPECT_TRUE(env.server().requests().empty());
 }
 
 TEST(FileNameCheck, Human) {

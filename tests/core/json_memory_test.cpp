@@ -1,0 +1,133 @@
+// What decoding keeps: records whose memory stays within a small multiple of their text, in
+// every shape of answer (many small lists, maps of lists, one large list).
+#include <malloc.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/json.hpp"
+
+namespace jsonmemorytest {
+
+struct Numbers {
+  std::string id;
+  std::vector<double> values;
+};
+QZ_JSON(Numbers, id, values)
+
+struct Texts {
+  std::string placement;
+  std::vector<std::string> messages;
+};
+QZ_JSON(Texts, placement, messages)
+
+struct Item {
+  std::string key;
+  int64_t value = 0;
+};
+QZ_JSON(Item, key, value)
+struct Items {
+  std::string id;
+  std::vector<Item> items;
+};
+QZ_JSON(Items, id, items)
+
+struct Maps {
+  std::map<std::string, std::vector<double>> metrics;
+  qz::json::OrderedMap<std::vector<std::string>> labels;
+};
+QZ_JSON(Maps, metrics, labels)
+
+}  // namespace jsonmemorytest
+
+namespace QZ_TU {
+
+namespace json = qz::json;
+using namespace jsonmemorytest;
+
+// The bytes the heap has handed out and not taken back, room not yet used included.
+size_t heapInUse() {
+  const struct mallinfo2 m = ::mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// What decoding a list of rows into a T holds once done, and how many elements it read.
+struct Held {
+  size_t bytes = 0, elements = 0;
+};
+template <class T>
+Held decodeHeld(const std::string& text) {
+  const size_t before = heapInUse();
+  auto r = json::decode<T>(text);
+  const size_t after = heapInUse();
+  if (!r) {
+    ADD_FAILURE() << r.error().text();
+    return {};
+  }
+  return {after > before ? after - before : 0, r->size()};
+}
+
+TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
+#ifdef QZCLI_SANITIZE
+  GTEST_SKIP() << "AddressSanitizer keeps its own heap: the bytes are counted on the normal build";
+#endif
+  // Larger than the point where a list counts as large, small enough that a decoder that
+  // gave every small list room for the rest of the text would not take the machine down.
+  constexpr size_t kText = size_t{512} << 10;
+  // What the records need by their layout: ~1.2x the text for a list of numbers, ~2x for lists
+  // of records, ~4.2x for maps of short lists (a node and a list per key), when each list has
+  // about the room it needs.
+  constexpr size_t kTimesText = 5;
+  struct Case {
+    std::string shape;
+    std::function<std::string(size_t)> row;  // the text of row i
+    Held (*decode)(const std::string&);
+  };
+  const auto id = [](size_t i) { return "\"r" + std::to_string(1000000 + i) + "\""; };
+  const auto numbers = [](int n) {
+    std::string list;
+    for (int k = 0; k < n; ++k) list += (k > 0 ? "," : "") + std::to_string(1000 + k) + ".5";
+    return list;
+  };
+  const std::vector<Case> cases = {
+      {"many small lists of numbers", [&](size_t i) { return R"({"id":)" + id(i) + R"(,"values":[12.5,7.25,3]})"; },
+       decodeHeld<std::vector<Numbers>>},
+      {"many small lists of texts",
+       [](size_t) { return R"({"placement":"PLACEMENT_FEED","messages":["shorter title","brighter cover"]})"; },
+       decodeHeld<std::vector<Texts>>},
+      {"many small lists of records",
+       [&](size_t i) {
+         return R"({"id":)" + id(i) + R"(,"items":[{"key":"clicks","value":1},{"key":"views","value":2}]})";
+       },
+       decodeHeld<std::vector<Items>>},
+      {"maps of small lists",
+       [](size_t) {
+         return R"({"metrics":{"clicks":[12.5,12.5,13.75]},"labels":{"region":["north-east","south-west"]}})";
+       },
+       decodeHeld<std::vector<Maps>>},
+      {"lists of thousands of numbers",
+       [&](size_t i) { return R"({"id":)" + id(i) + R"(,"values":[)" + numbers(3000) + "]}"; },
+       decodeHeld<std::vector<Numbers>>},
+      {"lists of ten thousand numbers",
+       [&](size_t i) { return R"({"id":)" + id(i) + R"(,"values":[)" + numbers(10000) + "]}"; },
+       decodeHeld<std::vector<Numbers>>},
+      {"one large list", [](size_t i) { return std::to_string(1000 + i % 9000) + ".25"; },
+       decodeHeld<std::vector<double>>},
+  };
+  for (const Case& c : cases) {
+    std::string text = "[";
+    size_t rows = 0;
+    for (; text.size() < kText; ++rows) text += (rows > 0 ? "," : "") + c.row(rows);
+    text += "]";
+    const Held held = c.decode(text);
+    EXPECT_EQ(held.elements, rows) << c.shape;
+    EXPECT_LE(held.bytes, kTimesText * text.size())
+        << c.shape << ": " << held.bytes << " bytes held for " << text.size() << " bytes of text";
+  }
+}
+
+}  // namespace QZ_TU
