@@ -71,8 +71,9 @@ std::string_view kindOf(char c) {
 // far is at least the rest of the document divided by kLargeListShare. Then it gets room at once
 // for as many elements as the rest of the document would hold at the size of those read, and a
 // quarter more, so that the large list of an answer is not regrown and copied again and again.
-// That room is within some kLargeListShare times the elements read, whatever the rest of the
-// document holds; a list that ends well before the document does gives back what it did not use.
+// As the rest is then at most kLargeListShare times what was read, that room is within about
+// 1.25 * kLargeListShare times the elements read, whatever the rest of the document holds; a
+// list that ends well before the document does gives back the room it did not use.
 constexpr size_t kLargeList = size_t{64} << 10;
 constexpr size_t kLargeListShare = 16;
 

@@ -72,9 +72,6 @@ Held decodeHeld(const std::string& text) {
 }
 
 TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
-#ifdef QZCLI_SANITIZE
-  GTEST_SKIP() << "AddressSanitizer keeps its own heap: the bytes are counted on the normal build";
-#endif
   // Larger than the point where a list counts as large, small enough that a decoder that
   // gave every small list room for the rest of the text would not take the machine down.
   constexpr size_t kText = size_t{512} << 10;
@@ -125,8 +122,10 @@ TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
     text += "]";
     const Held held = c.decode(text);
     EXPECT_EQ(held.elements, rows) << c.shape;
+#ifndef QZCLI_SANITIZE  // AddressSanitizer keeps a heap of its own: the bytes count on the normal build
     EXPECT_LE(held.bytes, kTimesText * text.size())
         << c.shape << ": " << held.bytes << " bytes held for " << text.size() << " bytes of text";
+#endif
   }
 }
 
