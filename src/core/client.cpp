@@ -666,6 +666,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
 
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
+  if (head.outOfMemory) return fail("out of memory");
   if (!body.decodeError.empty()) return fail(urlError(t.method, t.url, body.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.

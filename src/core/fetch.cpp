@@ -128,6 +128,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
 
   const CURLcode rc = api->easy_perform(e);
   if (st.sinkError) return fail(*st.sinkError);
+  if (st.headers.outOfMemory) return fail("out of memory");
   if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
   if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
     return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));

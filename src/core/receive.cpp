@@ -1,6 +1,7 @@
 #include "core/receive.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "core/gofmt.hpp"
 
@@ -19,7 +20,12 @@ size_t header(char* data, size_t size, size_t n, void* arg) {
     h->complete = h->status >= 200;
   } else if (constexpr std::string_view kName = "content-encoding:";
              !h->complete && line.size() > kName.size() && gofmt::equalFoldASCII(line.substr(0, kName.size()), kName)) {
-    h->codings.add(line.substr(kName.size()));
+    try {
+      h->codings.add(line.substr(kName.size()));
+    } catch (const std::bad_alloc&) {
+      h->outOfMemory = true;
+      return 0;
+    }
   }
   return line.size();
 }

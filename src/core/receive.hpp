@@ -17,6 +17,7 @@ struct Headers {
   long status = 0;          // of the latest status line
   bool complete = false;    // the headers of a final answer (status 200 and above) are all in
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
+  bool outOfMemory = false;  // the transfer stopped for want of memory to read them
 };
 // curl's header callback, over a Headers.
 size_t header(char* data, size_t size, size_t n, void* headers);

@@ -252,6 +252,16 @@ TEST(CliExecute, RunningOutOfMemoryIsOneErrorLine) {
   EXPECT_EQ(fails.status, 1);
   EXPECT_EQ(fails.out, "");
   EXPECT_EQ(fails.err, "Error: out of memory\n");
+
+  // An answer too large to hold, its length not announced, runs out while it arrives.
+  Reply huge = Reply::raw(200, "application/json; charset=utf-8",
+                          R"({"code":0,"message":"OK","request_id":"r1","data":")" + std::string(size_t{100} << 20, 'a') + "\"}");
+  huge.chunked = true;
+  env.server().on("/ad/get/", huge);
+  auto arriving = runBinary({"ad", "get"}, env.env(), "", {}, limited);
+  EXPECT_EQ(arriving.status, 1);
+  EXPECT_EQ(arriving.out, "");
+  EXPECT_EQ(arriving.err, "Error: out of memory\n");
 }
 
 }  // namespace
