@@ -327,12 +327,11 @@ struct BodyState {
   CURL* handle = nullptr;
   HttpReply* reply = nullptr;
   BodySink* sink = nullptr;
-  receive::Headers* headers = nullptr;
+  receive::Answer* answer = nullptr;
   bool watchEnd = false;       // tell when the body held so far is a whole JSON document
   bool wholeDocument = false;  // it is
   bool started = false;
   std::optional<Error> sinkError;
-  std::string decodeError;  // the body is not what its coding says: why
   std::optional<MemoryTarget> memory;
   std::optional<SinkTarget> streamed;
 };
@@ -344,7 +343,7 @@ bool startBody(BodyState& st) {
   st.api->easy_getinfo(st.handle, CURLINFO_RESPONSE_CODE, &status);
   // The body comes decoded: an encoded one's length is not known before its end.
   curl_off_t length = -1;
-  if (st.headers->codings.empty()) st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (st.answer->codings.empty()) st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (st.sink) {
     char* ct = nullptr;
     st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_TYPE, &ct);
@@ -373,20 +372,17 @@ bool startBody(BodyState& st) {
 size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<BodyState*>(arg);
   const size_t len = size * n;
-  try {
-    if (!st->started) {
-      st->started = true;
+  if (!st->started) {
+    st->started = true;
+    try {
       if (!startBody(*st)) return 0;
-    }
-    decoding::Target& to = st->streamed ? static_cast<decoding::Target&>(*st->streamed) : *st->memory;
-    if (!st->headers->codings.write(std::string_view(data, len), to)) {
-      st->decodeError = st->headers->codings.failure();
+    } catch (const std::bad_alloc&) {
+      st->answer->outOfMemory = true;
       return 0;
     }
-  } catch (const std::bad_alloc&) {
-    st->sinkError = Error("out of memory");
-    return 0;
   }
+  decoding::Target& to = st->streamed ? static_cast<decoding::Target&>(*st->streamed) : *st->memory;
+  if (st->answer->take(std::string_view(data, len), to) != len) return 0;
   if (st->watchEnd && st->memory) {
     const std::string& body = st->reply->body;
     const size_t last = body.find_last_not_of(" \t\r\n");
@@ -427,8 +423,8 @@ int seekFilePart(void* arg, curl_off_t offset, int origin) {
 // answer, then as many body bytes as its Content-Length announced (counted before decoding,
 // as curl counts them) or, where it announced none, a whole JSON document, which is how the
 // platform answers uploads.
-bool answerComplete(const curl::Api& api, CURL* h, const receive::Headers& headers, const BodyState& body) {
-  if (!headers.complete) return false;
+bool answerComplete(const curl::Api& api, CURL* h, const receive::Answer& answer, const BodyState& body) {
+  if (!answer.complete) return false;
   curl_off_t length = -1;
   api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (length < 0) return body.wholeDocument;
@@ -446,7 +442,7 @@ struct StallWatch {
   std::chrono::seconds limit;
   const curl::Api* api = nullptr;
   CURL* handle = nullptr;
-  const receive::Headers* headers = nullptr;
+  const receive::Answer* answer = nullptr;
   const BodyState* body = nullptr;
   curl_off_t moved = -1;
   std::chrono::steady_clock::time_point since;
@@ -456,7 +452,7 @@ struct StallWatch {
 
 int watchStall(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
   auto* w = static_cast<StallWatch*>(arg);
-  if (answerComplete(*w->api, w->handle, *w->headers, *w->body)) {
+  if (answerComplete(*w->api, w->handle, *w->answer, *w->body)) {
     w->answered = true;
     return 1;
   }
@@ -620,11 +616,11 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl::setShared(*api, e);
-  receive::Headers head;
+  receive::Answer head;
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
   api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
   api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .headers = &head, .watchEnd = upload};
+  BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .answer = &head, .watchEnd = upload};
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
@@ -667,7 +663,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
   if (head.outOfMemory) return fail("out of memory");
-  if (!body.decodeError.empty()) return fail(urlError(t.method, t.url, body.decodeError));
+  if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body));

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/dynlib.hpp"
 #include "core/io.hpp"
 
 namespace qz::core::curl {
@@ -14,14 +15,6 @@ namespace {
 Api g_api{};
 std::string g_error;  // empty after a successful load
 
-template <class F>
-bool resolve(void* lib, const char* name, F& out) {
-  void* sym = ::dlsym(lib, name);
-  if (!sym) return false;
-  out = reinterpret_cast<F>(sym);
-  return true;
-}
-
 void loadOnce() {
   void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
   if (!lib) {
@@ -30,23 +23,23 @@ void loadOnce() {
     return;
   }
   CURLcode (*global_init)(long) = nullptr;
-  const bool ok = resolve(lib, "curl_global_init", global_init) &&
-                  resolve(lib, "curl_easy_init", g_api.easy_init) &&
-                  resolve(lib, "curl_easy_setopt", g_api.easy_setopt) &&
-                  resolve(lib, "curl_easy_perform", g_api.easy_perform) &&
-                  resolve(lib, "curl_easy_getinfo", g_api.easy_getinfo) &&
-                  resolve(lib, "curl_easy_cleanup", g_api.easy_cleanup) &&
-                  resolve(lib, "curl_easy_strerror", g_api.easy_strerror) &&
-                  resolve(lib, "curl_slist_append", g_api.slist_append) &&
-                  resolve(lib, "curl_slist_free_all", g_api.slist_free_all) &&
-                  resolve(lib, "curl_mime_init", g_api.mime_init) &&
-                  resolve(lib, "curl_mime_addpart", g_api.mime_addpart) &&
-                  resolve(lib, "curl_mime_name", g_api.mime_name) &&
-                  resolve(lib, "curl_mime_filename", g_api.mime_filename) &&
-                  resolve(lib, "curl_mime_type", g_api.mime_type) &&
-                  resolve(lib, "curl_mime_data", g_api.mime_data) &&
-                  resolve(lib, "curl_mime_data_cb", g_api.mime_data_cb) &&
-                  resolve(lib, "curl_mime_free", g_api.mime_free);
+  const bool ok = dynlib::symbol(lib, "curl_global_init", global_init) &&
+                  dynlib::symbol(lib, "curl_easy_init", g_api.easy_init) &&
+                  dynlib::symbol(lib, "curl_easy_setopt", g_api.easy_setopt) &&
+                  dynlib::symbol(lib, "curl_easy_perform", g_api.easy_perform) &&
+                  dynlib::symbol(lib, "curl_easy_getinfo", g_api.easy_getinfo) &&
+                  dynlib::symbol(lib, "curl_easy_cleanup", g_api.easy_cleanup) &&
+                  dynlib::symbol(lib, "curl_easy_strerror", g_api.easy_strerror) &&
+                  dynlib::symbol(lib, "curl_slist_append", g_api.slist_append) &&
+                  dynlib::symbol(lib, "curl_slist_free_all", g_api.slist_free_all) &&
+                  dynlib::symbol(lib, "curl_mime_init", g_api.mime_init) &&
+                  dynlib::symbol(lib, "curl_mime_addpart", g_api.mime_addpart) &&
+                  dynlib::symbol(lib, "curl_mime_name", g_api.mime_name) &&
+                  dynlib::symbol(lib, "curl_mime_filename", g_api.mime_filename) &&
+                  dynlib::symbol(lib, "curl_mime_type", g_api.mime_type) &&
+                  dynlib::symbol(lib, "curl_mime_data", g_api.mime_data) &&
+                  dynlib::symbol(lib, "curl_mime_data_cb", g_api.mime_data_cb) &&
+                  dynlib::symbol(lib, "curl_mime_free", g_api.mime_free);
   if (!ok) {
     const char* e = ::dlerror();
     g_error = std::string("load libcurl: ") + (e ? e : "missing symbol");

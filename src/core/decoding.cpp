@@ -1,15 +1,14 @@
 #include "core/decoding.hpp"
 
 #include <brotli/decode.h>
-#include <dlfcn.h>
 #include <zlib.h>
 #include <zstd.h>
 
 #include <algorithm>
 #include <climits>
-#include <type_traits>
 #include <utility>
 
+#include "core/dynlib.hpp"
 #include "core/gofmt.hpp"
 
 namespace qz::core::decoding {
@@ -26,24 +25,17 @@ constexpr std::string_view kUnknown =
 // The functions of a decoder library, resolved with dlsym at the first body that needs it.
 // Each library is looked for once; a failure is the same every time.
 template <class Api>
-Result<const Api*> loadLibrary(const char* file, void (*resolve)(void* lib, Api& api, bool& ok)) {
+Result<const Api*> loadLibrary(const char* file, bool (*resolve)(void* lib, Api& api)) {
   static const Result<const Api*> loaded = [&]() -> Result<const Api*> {
     void* lib = ::dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (!lib) return fail(std::string("load ") + file + ": " + ::dlerror());
     static Api api;
-    bool ok = true;
-    resolve(lib, api, ok);
-    if (!ok) return fail(std::string("load ") + file + ": missing symbol");
+    if (!resolve(lib, api)) return fail(std::string("load ") + file + ": missing symbol");
     return &api;
   }();
   return loaded;
 }
-template <class F>
-void symbol(void* lib, const char* name, F& fn, bool& ok) {
-  void* p = ::dlsym(lib, name);
-  ok = ok && p;
-  fn = reinterpret_cast<F>(p);
-}
+using dynlib::symbol;
 
 // ---- gzip and deflate (zlib) -----------------------------------------------------------------
 
@@ -53,10 +45,9 @@ struct ZlibApi {
   int (*inflateEnd)(z_streamp);
 };
 Result<const ZlibApi*> zlib() {
-  return loadLibrary<ZlibApi>("libz.so.1", [](void* lib, ZlibApi& a, bool& ok) {
-    symbol(lib, "inflateInit2_", a.inflateInit2_, ok);
-    symbol(lib, "inflate", a.inflate, ok);
-    symbol(lib, "inflateEnd", a.inflateEnd, ok);
+  return loadLibrary<ZlibApi>("libz.so.1", [](void* lib, ZlibApi& a) {
+    return symbol(lib, "inflateInit2_", a.inflateInit2_) && symbol(lib, "inflate", a.inflate) &&
+           symbol(lib, "inflateEnd", a.inflateEnd);
   });
 }
 
@@ -99,9 +90,7 @@ class Zlib final : public Stage {
       case Z_STREAM_END: {
         end();
         ended_ = true;
-        std::string_view rest = in;
-        QZ_TRY(step(rest, nullptr, 0));
-        in = rest;
+        QZ_TRY(step(in, nullptr, 0));  // what follows the end: the trailer tolerated, or a refusal
         return wrote;
       }
       case Z_DATA_ERROR:
@@ -147,10 +136,10 @@ struct BrotliApi {
   void (*destroy)(BrotliDecoderState*);
 };
 Result<const BrotliApi*> brotli() {
-  return loadLibrary<BrotliApi>("libbrotlidec.so.1", [](void* lib, BrotliApi& a, bool& ok) {
-    symbol(lib, "BrotliDecoderCreateInstance", a.create, ok);
-    symbol(lib, "BrotliDecoderDecompressStream", a.decompress, ok);
-    symbol(lib, "BrotliDecoderDestroyInstance", a.destroy, ok);
+  return loadLibrary<BrotliApi>("libbrotlidec.so.1", [](void* lib, BrotliApi& a) {
+    return symbol(lib, "BrotliDecoderCreateInstance", a.create) &&
+           symbol(lib, "BrotliDecoderDecompressStream", a.decompress) &&
+           symbol(lib, "BrotliDecoderDestroyInstance", a.destroy);
   });
 }
 
@@ -196,11 +185,9 @@ struct ZstdApi {
   unsigned (*isError)(size_t);
 };
 Result<const ZstdApi*> zstd() {
-  return loadLibrary<ZstdApi>("libzstd.so.1", [](void* lib, ZstdApi& a, bool& ok) {
-    symbol(lib, "ZSTD_createDStream", a.create, ok);
-    symbol(lib, "ZSTD_decompressStream", a.decompress, ok);
-    symbol(lib, "ZSTD_freeDStream", a.release, ok);
-    symbol(lib, "ZSTD_isError", a.isError, ok);
+  return loadLibrary<ZstdApi>("libzstd.so.1", [](void* lib, ZstdApi& a) {
+    return symbol(lib, "ZSTD_createDStream", a.create) && symbol(lib, "ZSTD_decompressStream", a.decompress) &&
+           symbol(lib, "ZSTD_freeDStream", a.release) && symbol(lib, "ZSTD_isError", a.isError);
   });
 }
 
@@ -230,17 +217,11 @@ class Zstd final : public Stage {
   bool frameEnded_ = false;
 };
 
-// A coding no decoder here knows: refused at the first byte.
-class Unknown final : public Stage {
+// A coding that cannot be undone here (unknown, or its library did not load): the body fails
+// at its first byte.
+class Refused final : public Stage {
  public:
-  Result<size_t> step(std::string_view&, char*, size_t) override { return fail(std::string(kUnknown)); }
-  bool ended() const override { return true; }
-};
-
-// A stage that could not be made (its library did not load): fails at the first byte.
-class Unavailable final : public Stage {
- public:
-  explicit Unavailable(Error e) : error_(std::move(e)) {}
+  explicit Refused(Error e) : error_(std::move(e)) {}
   Result<size_t> step(std::string_view&, char*, size_t) override { return fail(error_); }
   bool ended() const override { return true; }
 
@@ -250,7 +231,7 @@ class Unavailable final : public Stage {
 
 template <class Api, class S, class... A>
 std::unique_ptr<Stage> make(Result<const Api*> api, A... args) {
-  if (!api) return std::make_unique<Unavailable>(api.error());
+  if (!api) return std::make_unique<Refused>(api.error());
   return std::make_unique<S>(**api, args...);
 }
 
@@ -261,7 +242,7 @@ std::unique_ptr<Stage> stageFor(std::string_view name) {
   if (equalFoldASCII(name, "deflate")) return make<ZlibApi, Zlib>(zlib(), false);
   if (equalFoldASCII(name, "br")) return make<BrotliApi, Brotli>(brotli());
   if (equalFoldASCII(name, "zstd")) return make<ZstdApi, Zstd>(zstd());
-  return std::make_unique<Unknown>();
+  return std::make_unique<Refused>(Error(std::string(kUnknown)));
 }
 
 // Between two stages, decoded bytes wait in a buffer of this size.

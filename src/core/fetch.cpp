@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <new>
 #include <optional>
 
 #include "core/client.hpp"
@@ -26,8 +25,7 @@ struct FetchState final : receive::Buffered {
   int64_t written = 0;
   std::string errorBody;  // the first 500 bytes of an answer that is not 200
   std::optional<Error> sinkError;
-  receive::Headers headers;
-  std::string decodeError;  // the body is not what its coding says: why
+  receive::Answer answer;
 
   bool put(std::string_view bytes) override {
     if (status != 200) {
@@ -47,16 +45,7 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<FetchState*>(arg);
   const size_t len = size * n;
   if (st->status == 0) st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &st->status);
-  try {
-    if (!st->headers.codings.write(std::string_view(data, len), *st)) {
-      st->decodeError = st->headers.codings.failure();
-      return 0;
-    }
-  } catch (const std::bad_alloc&) {
-    st->sinkError = Error("out of memory");
-    return 0;
-  }
-  return len;
+  return st->answer.take(std::string_view(data, len), *st);
 }
 
 std::string lower(std::string_view s) {
@@ -123,12 +112,12 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
-  api->easy_setopt(e, CURLOPT_HEADERDATA, &st.headers);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
   if (loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
 
   const CURLcode rc = api->easy_perform(e);
   if (st.sinkError) return fail(*st.sinkError);
-  if (st.headers.outOfMemory) return fail("out of memory");
+  if (st.answer.outOfMemory) return fail("out of memory");
   if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
   if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
     return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
@@ -139,9 +128,9 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
     api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
     return fail(schemeRefusal(effective ? std::string_view(effective) : url));
   }
-  if (!st.decodeError.empty()) return fail(urlError(st.decodeError));
+  if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
   if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
-  if (!st.headers.codings.complete()) return fail("unexpected EOF");
+  if (!st.answer.codings.complete()) return fail("unexpected EOF");
   return st.written;
 }
 

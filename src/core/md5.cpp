@@ -1,9 +1,6 @@
 #include "core/md5.hpp"
 
-#include <dlfcn.h>
-
-#include <type_traits>
-
+#include "core/dynlib.hpp"
 #include "core/input.hpp"
 
 namespace qz::md5 {
@@ -25,18 +22,10 @@ Result<const Api*> load() {
     void* h = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
     if (!h) return fail(std::string("load libcrypto: ") + ::dlerror());
     static Api api;
-    bool ok = true;
-    auto sym = [&](auto& fn, const char* name) {
-      void* p = ::dlsym(h, name);
-      if (!p) ok = false;
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
-    };
-    sym(api.ctx_new, "EVP_MD_CTX_new");
-    sym(api.ctx_free, "EVP_MD_CTX_free");
-    sym(api.md5, "EVP_md5");
-    sym(api.init, "EVP_DigestInit_ex");
-    sym(api.update, "EVP_DigestUpdate");
-    sym(api.final, "EVP_DigestFinal_ex");
+    using core::dynlib::symbol;
+    const bool ok = symbol(h, "EVP_MD_CTX_new", api.ctx_new) && symbol(h, "EVP_MD_CTX_free", api.ctx_free) &&
+                    symbol(h, "EVP_md5", api.md5) && symbol(h, "EVP_DigestInit_ex", api.init) &&
+                    symbol(h, "EVP_DigestUpdate", api.update) && symbol(h, "EVP_DigestFinal_ex", api.final);
     if (!ok) return fail("load libcrypto: missing MD5 functions");
     return &api;
   }();

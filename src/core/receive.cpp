@@ -8,10 +8,10 @@
 namespace qz::core::receive {
 
 size_t header(char* data, size_t size, size_t n, void* arg) {
-  auto* h = static_cast<Headers*>(arg);
+  auto* h = static_cast<Answer*>(arg);
   const std::string_view line(data, size * n);
   if (line.starts_with("HTTP/")) {
-    *h = Headers{};
+    *h = Answer{};
     const size_t space = line.find(' ');
     for (size_t i = space == std::string_view::npos ? line.size() : space + 1;
          i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
@@ -28,6 +28,16 @@ size_t header(char* data, size_t size, size_t n, void* arg) {
     }
   }
   return line.size();
+}
+
+size_t Answer::take(std::string_view piece, decoding::Target& to) {
+  try {
+    if (codings.write(piece, to)) return piece.size();
+    decodeError = codings.failure();
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  return 0;
 }
 
 bool Buffered::fill(size_t (*write)(void*, char*, size_t), void* ctx) {

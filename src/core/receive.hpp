@@ -10,17 +10,23 @@
 
 namespace qz::core::receive {
 
-// What the answer's headers say, line by line as curl passes them (HTTP/2's too, each block
-// closed by a blank line; a proxy's answer to CONNECT is not passed; after a redirect, the
-// next answer's).
-struct Headers {
+// What a transfer has taken of its answer: what the headers say, line by line as curl passes
+// them (HTTP/2's too, each block closed by a blank line; a proxy's answer to CONNECT is not
+// passed; after a redirect, the next answer's), and why the body stopped when its target did
+// not stop it.
+struct Answer {
   long status = 0;          // of the latest status line
   bool complete = false;    // the headers of a final answer (status 200 and above) are all in
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
-  bool outOfMemory = false;  // the transfer stopped for want of memory to read them
+  bool outOfMemory = false;  // memory ran out while the headers or the body came in
+  std::string decodeError;   // the body is not what its coding says: why
+
+  // A piece of the body, decoded into `to`, as curl's write callback takes it: the piece's
+  // length, or 0 to stop.
+  size_t take(std::string_view piece, decoding::Target& to);
 };
-// curl's header callback, over a Headers.
-size_t header(char* data, size_t size, size_t n, void* headers);
+// curl's header callback, over an Answer.
+size_t header(char* data, size_t size, size_t n, void* answer);
 
 // A target that takes only bytes as they are: decoded bytes reach it through a buffer.
 class Buffered : public decoding::Target {
