@@ -159,7 +159,8 @@ class Decoder {
     if (path_.empty()) {
       m.append(" into Go value of type ").append(goType);
     } else {
-      m.append(" into Go struct field ").append(record_);
+      // A field error names its struct bare, as Go does; the package shows only in a type.
+      m.append(" into Go struct field ").append(record_.substr(record_.rfind('.') + 1));
       for (const auto& p : path_) m.append(".").append(p);
       m.append(" of type ").append(goType);
     }

@@ -73,6 +73,10 @@ struct Packaged {
   std::string id;
 };
 QZ_JSON_NAMED_FIELDS(Packaged, "pkg.Packaged", QZ_JSON_KEY("id", id))
+struct Holding {
+  Packaged p;
+};
+QZ_JSON(Holding, p)
 struct Derived : Keyed {};
 QZ_JSON_LIKE(Derived, Keyed)
 struct DerivedAgain : Derived {};
@@ -538,6 +542,15 @@ TEST(JsonRecord, EveryDeclarationNamesItsRecord) {
        errorDecoding<std::vector<Derived>>},
       {R"({"id":1})", "json: cannot unmarshal number into Go struct field DerivedAgain.id of type string",
        errorDecoding<DerivedAgain>},
+      // A package name qualifies the record as a type, never as the struct of a field.
+      {R"({"id":1})", "json: cannot unmarshal number into Go struct field Packaged.id of type string",
+       errorDecoding<Packaged>},
+      {R"([{"id":1}])", "json: cannot unmarshal number into Go struct field Packaged.id of type string",
+       errorDecoding<std::vector<Packaged>>},
+      {R"({"p":[]})", "json: cannot unmarshal array into Go struct field Holding.p of type pkg.Packaged",
+       errorDecoding<Holding>},
+      {R"({"p":{"id":1}})", "json: cannot unmarshal number into Go struct field Packaged.p.id of type string",
+       errorDecoding<Holding>},
   };
   for (const Case& c : cases) EXPECT_EQ(c.decode(c.text), c.error) << c.text;
 }

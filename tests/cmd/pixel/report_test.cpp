@@ -191,6 +191,11 @@ TEST(EventBodies, AnswersThatFail) {
   const std::string batchObject =
       "Error: decode response: json: cannot unmarshal object into Go struct field BatchResponse.failed_events of type "
       "[]pixel.BatchFailedEvent\n";
+  // a field of a record the package names: the struct is named bare, as Go names it
+  const std::string batchField =
+      "Error: decode response: json: cannot unmarshal string into Go struct field "
+      "BatchFailedEvent.failed_events.order_in_batch of type int\n";
+  const Reply badOrder = Reply::ok(R"({"failed_events":[{"order_in_batch":"x"}]})");
   // a batch accepted only in part comes with a non-zero code: the command fails
   const std::string partial = "Error: quazel api error: code=20001 message=\"partial success\" request_id=rid-9\n";
   const auto human = [](const std::vector<std::string>& line) { return with(line, {"--human"}); };
@@ -219,6 +224,8 @@ TEST(EventBodies, AnswersThatFail) {
        .status = 1,
        .err = batchObject,
        .reply = Reply::ok(R"({"failed_events":{}})")},
+      {.args = kBatchLine, .sent = kBatchSent, .status = 1, .err = batchField, .reply = badOrder},
+      {.args = human(kBatchLine), .sent = kBatchSent, .status = 1, .err = batchField, .reply = badOrder},
       {.args = kBatchLine,
        .sent = kBatchSent,
        .status = 1,
