@@ -62,7 +62,7 @@ Result<Downloaded> parse(std::string body, std::string_view contentType, long st
 Error writeFailure(const std::string& out, const OutFile& how, const Error& e) {
   const std::string prefix = "write " + out;
   const bool named = e.text().starts_with(prefix + ": ");
-  if (how.error == WriteError::Own || (how.error == WriteError::NamedOnce && named)) return e;
+  if (how.error == WriteError::Own || named) return e;
   return wrap(prefix, e);
 }
 

@@ -18,9 +18,8 @@ enum class OnJSONSuccess {
 
 // How a failed write of the file reads.
 enum class WriteError {
-  Own,        // the writer's own error ("write PATH: no space left on device", "open DIR: ...")
-  Wrapped,    // "write PATH: %w" around it
-  NamedOnce,  // "write PATH: %w" around an error that does not already start with "write PATH: "
+  Own,      // the writer's own error ("write PATH: no space left on device", "open DIR: ...")
+  Wrapped,  // "write PATH: %w" around it, unless it already starts with "write PATH: "
 };
 
 // How a file is written: its mode, the verb of the "wrote %d bytes to %s" line, and how a

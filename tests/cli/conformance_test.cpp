@@ -395,13 +395,15 @@ class Conformance : public ::testing::Test {
     std::vector<Request> sent;
     bool wrote = false;
   };
-  Outcome runCommand(const ApiCommand& c, const std::function<void(std::map<std::string, std::string>&)>& edit = {}) {
+  Outcome runCommand(const ApiCommand& c, const std::function<void(std::map<std::string, std::string>&)>& edit = {},
+                     const std::vector<std::string>& extra = {}) {
     RunOptions opts;
     opts.env = env().env();
     if (edit) edit(opts.env);
     std::erase_if(opts.env, [](const auto& kv) { return kv.second.empty(); });
     const size_t before = env().server().requests().size();
-    const std::vector<std::string> args = commandLine(c, env().dir());
+    std::vector<std::string> args = commandLine(c, env().dir());
+    args.insert(args.end(), extra.begin(), extra.end());
     Outcome o;
     o.line = joined(args);
     o.r = run(args, opts);
@@ -615,6 +617,37 @@ TEST_F(Conformance, AnswerThatIsNotJSON) {
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(wrote) << "a failed command wrote its output file";
   }
+}
+
+// Every command that writes a file names it once when the disk is full, in both output modes,
+// whether the file comes as the answer itself or inside the envelope.
+TEST_F(Conformance, EveryFileWriteNamesAFullDiskOnce) {
+  const std::string want = "Error: write /dev/full: no space left on device\n";
+  const Reply answers[] = {Reply::raw(200, "text/csv", "a,b\n"), Reply::ok(R"({"csv":"a,b\n"})")};
+  size_t writers = 0;
+  for (const ApiCommand& c : sending()) {
+    const auto out = std::find_if(c.cmd->flags.begin(), c.cmd->flags.end(),
+                                  [](const cli::Flag* f) { return namesOutputFile(f->name); });
+    if (out == c.cmd->flags.end()) continue;
+    ++writers;
+    for (const bool human : {false, true}) {
+      std::vector<std::string> extra = {"--" + std::string((*out)->name) + "=/dev/full"};
+      if (human) extra.push_back("--human");
+      bool reached = false;
+      for (const Reply& answer : answers) {
+        env().server().onAny(answer);
+        auto [line, r, sent, wrote] = runCommand(c, {}, extra);
+        SCOPED_TRACE(line);
+        if (r.err.find("/dev/full") == std::string::npos) continue;
+        reached = true;
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, want);
+      }
+      EXPECT_TRUE(reached) << c.path << (human ? " --human" : "") << ": no answer reached the file";
+    }
+  }
+  EXPECT_GE(writers, 5u);  // the downloads and the exports
 }
 
 // Every record an answer decodes into has a name of its own: data of another kind fails

@@ -133,25 +133,22 @@ struct Layout {
 struct Download {
   std::string name;
   std::vector<std::string> args;  // --out follows
-  bool wrapped;                   // a failed write reads "write PATH: write PATH: ...", not once
 };
 
 std::vector<Download> downloads() {
   return {
-      {"report CSV", {"report", "task", "download", "--task-id=T1"}, false},
-      {"report --fetch", {"report", "task", "download", "--task-id=T1", "--fetch"}, false},
-      {"bc invoice", {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"}, true},
-      {"blockedword", {"blockedword", "task", "download", "--task-id=T1"}, false},
-      {"comment", {"comment", "task", "download", "--task-id=T1"}, true},
-      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}, false},
+      {"report CSV", {"report", "task", "download", "--task-id=T1"}},
+      {"report --fetch", {"report", "task", "download", "--task-id=T1", "--fetch"}},
+      {"bc invoice", {"bc", "invoice", "download", "--bc-id=B1", "--invoice-id=I1"}},
+      {"blockedword", {"blockedword", "task", "download", "--task-id=T1"}},
+      {"comment", {"comment", "task", "download", "--task-id=T1"}},
+      {"search-ad", {"search-ad", "negative-keyword", "download", "--object-type=CAMPAIGN", "--object-id=C1"}},
   };
 }
 
-// The one line of a download's failed write: "Error: write PATH: <reason>", the file named
-// twice by the downloads that wrap the writer's error.
-std::string writeFailure(const Download& d, const std::string& path, const std::string& reason) {
-  const std::string write = "write " + path + ": ";
-  return "Error: " + (d.wrapped ? write : "") + write + reason + "\n";
+// The one line of a download's failed write, the file named once.
+std::string writeFailure(const std::string& path, const std::string& reason) {
+  return "Error: write " + path + ": " + reason + "\n";
 }
 
 // Scripts the answers of a download: the file's bytes, or as comments come, inside the envelope.
@@ -189,7 +186,7 @@ TEST(FileSizeLimit, DownloadsFailNamingTheFileAndKeepTheOldOne) {
         runEnv["TMPDIR"] = at.holding.string();
         const RunResult r = runProgram(kLimit, readOnly, args, runEnv);
         if (size > kLimit) {
-          EXPECT_EQ(r.err, writeFailure(d, at.target.string(), "file too large"));
+          EXPECT_EQ(r.err, writeFailure(at.target.string(), "file too large"));
           EXPECT_EQ(r.status, 1);
           EXPECT_EQ(r.out, "");
           at.expectUntouched();
@@ -304,7 +301,7 @@ TEST(FileSizeLimit, AWriteWithoutSpaceNamesTheFile) {
     const RunResult r = env.run(with(d.args, {"--out=/dev/full"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, writeFailure(d, "/dev/full", "no space left on device"));
+    EXPECT_EQ(r.err, writeFailure("/dev/full", "no space left on device"));
   }
 }
 
@@ -353,7 +350,7 @@ TEST(FileSizeLimit, ADiskTooSmallLeavesATargetRewrittenInPlaceWhole) {
       if (size > kDisk) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, writeFailure(d, at.target.string(), "no space left on device"));
+        EXPECT_EQ(r.err, writeFailure(at.target.string(), "no space left on device"));
         at.expectUntouched();
       } else {
         EXPECT_EQ(r.status, 0) << r.err;

@@ -15,8 +15,7 @@ Result<core::Query> BuildNegativeKeywordDownloadQuery(std::string_view advertise
 Result<download::Downloaded> DownloadNegativeKeywords(const core::Client& c, std::string_view advertiserID,
                                                       std::string_view objectType, std::string_view objectID, const std::string& out) {
   QZ_TRY_ASSIGN(auto query, BuildNegativeKeywordDownloadQuery(advertiserID, objectType, objectID));
-  return download::Get(c, kNegativeKeywordDownloadPath, query, download::OnJSONSuccess::Refuse, out,
-                       {.error = download::WriteError::NamedOnce});
+  return download::Get(c, kNegativeKeywordDownloadPath, query, download::OnJSONSuccess::Refuse, out);
 }
 
 }  // namespace qz::api::search_ad
