@@ -7,6 +7,8 @@
 //   qzfake --video-performance-rows=N
 //                             /report/video_performance/get/ answers N rows, each with a map
 //                             holding one list of two numbers (58,000 make ~5 MB)
+//   qzfake --lead-data-keys=N  /lead/get/ answers a lead whose lead_data map has N keys, one
+//                             of every ten repeating an earlier one (160,000 make ~5 MB)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +95,16 @@ constexpr std::string_view kVideoPerformanceRow =
     R"({"info":{"ad_id":"1001","video_id":"1001","duration":3},"metrics":{"m1":[12.5,12.5]}})";
 void appendVideoPerformanceRow(std::string& out, unsigned) { out.append(kVideoPerformanceRow); }
 
+// A lead whose answers map has `keys` members; every tenth repeats the key five before it.
+std::string leadWithKeys(unsigned keys) {
+  std::string data = "{\"lead_data\":{";
+  for (unsigned n = 0; n < keys; ++n) {
+    if (n > 0) data.push_back(',');
+    data += "\"question_" + std::to_string(n % 10 == 9 ? n - 5 : n) + "\":\"answer " + std::to_string(n) + "\"";
+  }
+  return data + "},\"meta_data\":{\"lead_id\":\"1\",\"lead_source\":\"DIRECT_MESSAGE\"}}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +112,7 @@ int main(int argc, char** argv) {
   size_t downloadBytes = 0;
   std::string_view send;  // how the ad answer goes: as it is, "chunked" or "gzip"
   unsigned rows = 0;
+  unsigned leadKeys = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
@@ -107,6 +120,7 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--send=")) send = arg.substr(7);
     if (arg.starts_with("--video-performance-rows="))
       rows = static_cast<unsigned>(std::strtoul(argv[i] + 25, nullptr, 10));
+    if (arg.starts_with("--lead-data-keys=")) leadKeys = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -119,6 +133,7 @@ int main(int argc, char** argv) {
   if (rows > 0)
     server.on("/report/video_performance/get/",
               qz::test::Reply::ok(pagedList(rows, kVideoPerformanceRow.size(), appendVideoPerformanceRow)));
+  if (leadKeys > 0) server.on("/lead/get/", qz::test::Reply::ok(leadWithKeys(leadKeys)));
   if (records > 0) {
     qz::test::Reply reply = qz::test::Reply::ok(pagedList(records, 820, appendAd));
     if (!send.empty()) {

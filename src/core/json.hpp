@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -170,13 +171,21 @@ struct Any {
   bool empty() const { return node.kind == Kind::Null; }
 };
 
+namespace detail {
+// Keys compared by the lookups of ordered maps since the program started: how the tests see
+// that a lookup costs the same however many keys a map holds.
+inline size_t orderedMapKeyCompares = 0;
+}  // namespace detail
+
 // A JSON object read as its members in the order received (named "map[string]T" in decode
 // errors; for maps whose order the platform leaves open and that are printed as they came). A
 // repeated key keeps its first place and takes the later value, decoded into a fresh zero
-// value rather than over the earlier one.
+// value rather than over the earlier one. Beyond a few entries, keys are found through a hash
+// index of their places, so that a map of any size is read in time that grows with its keys.
 template <class T>
 struct OrderedMap {
   using mapped_type = T;
+  // To read, or to change values in place: keys change through set, slot and clear.
   std::vector<std::pair<std::string, T>> entries;
 
   bool empty() const { return entries.empty(); }
@@ -184,16 +193,78 @@ struct OrderedMap {
   auto begin() const { return entries.begin(); }
   auto end() const { return entries.end(); }
   const T* find(std::string_view key) const {
-    for (const auto& e : entries)
-      if (e.first == key) return &e.second;
-    return nullptr;
+    const size_t i = position(key);
+    return i == kNone ? nullptr : &entries[i].second;
   }
   // The value of a key: replaced in place when present, else appended.
   void set(std::string key, T value) {
-    for (auto& e : entries)
-      if (e.first == key) { e.second = std::move(value); return; }
-    entries.emplace_back(std::move(key), std::move(value));
+    if (const size_t i = position(key); i != kNone) entries[i].second = std::move(value);
+    else append(std::move(key), std::move(value));
   }
+  // The value of a key, set to a zero value: kept in its place when present, else appended.
+  T& slot(std::string_view key) {
+    if (const size_t i = position(key); i != kNone) return entries[i].second = T{};
+    return append(std::string(key), T{});
+  }
+  void clear() {
+    entries.clear();
+    slots_.clear();
+    indexed_ = 0;
+  }
+  // Room for n entries in all, as a large list gets it: in huge pages, its index made once.
+  void reserve(size_t n) {
+    if (n <= entries.capacity()) return;
+    entries.reserve(n);
+    mem::adviseHuge(entries.data(), n * sizeof(entries[0]));
+    if (n > kScanned) index(n);
+  }
+  // No more room than the entries take.
+  void shrink() { entries.shrink_to_fit(); }
+
+ private:
+  static constexpr size_t kNone = ~size_t{0};
+  static constexpr size_t kScanned = 8;  // up to this many entries, keys are compared in order
+
+  static size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // The first entry with this key, or kNone.
+  size_t position(std::string_view key) const {
+    if (indexed_ != entries.size() || slots_.empty()) {
+      for (size_t i = 0; i < entries.size(); ++i) {
+        ++detail::orderedMapKeyCompares;
+        if (entries[i].first == key) return i;
+      }
+      return kNone;
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = hash(key) & mask;; s = (s + 1) & mask) {
+      if (slots_[s] == 0) return kNone;
+      ++detail::orderedMapKeyCompares;
+      if (entries[slots_[s] - 1].first == key) return slots_[s] - 1;
+    }
+  }
+  T& append(std::string key, T value) {
+    entries.emplace_back(std::move(key), std::move(value));
+    if (entries.size() > kScanned) index(entries.size());
+    return entries.back().second;
+  }
+  // Brings the index up to the entries, with slots for `room` of them: at most half the slots
+  // taken, each entry in one.
+  void index(size_t room) {
+    if (indexed_ > entries.size() || 2 * room > slots_.size()) {
+      slots_.assign(std::bit_ceil(4 * room), 0);
+      mem::adviseHuge(slots_.data(), slots_.size() * sizeof(slots_[0]));
+      indexed_ = 0;
+    }
+    const size_t mask = slots_.size() - 1;
+    for (; indexed_ < entries.size(); ++indexed_) {
+      size_t s = hash(entries[indexed_].first) & mask;
+      while (slots_[s] != 0 && entries[slots_[s] - 1].first != entries[indexed_].first) s = (s + 1) & mask;
+      if (slots_[s] == 0) slots_[s] = static_cast<uint32_t>(indexed_ + 1);
+    }
+  }
+
+  std::vector<uint32_t> slots_;  // the place of an entry + 1 per slot, 0 when free; a power of two
+  size_t indexed_ = 0;           // entries the slots hold
 };
 
 // ---------------------------------------------------------------------------------------
@@ -286,9 +357,9 @@ struct ContainerOps {
   void* (*item)(void*, size_t) = nullptr;
   // Optional: reset; Vector, Map, OrderedMap: clear.
   void (*clear)(void*) = nullptr;
-  // Vector: room for n elements in all, the elements there kept.
+  // Vector, OrderedMap: room for n elements in all, the elements there kept.
   void (*reserve)(void*, size_t) = nullptr;
-  // Vector: no more room than its elements take.
+  // Vector, OrderedMap: no more room than its elements take.
   void (*shrink)(void*) = nullptr;
   // Map, OrderedMap: the value of a key, set to a zero value (kept in its place when present).
   void* (*slot)(void*, std::string_view) = nullptr;
@@ -419,16 +490,10 @@ template <class X>
 struct OpsOf<OrderedMap<X>> {
   using C = OrderedMap<X>;
   static size_t size(const void* p) { return static_cast<const C*>(p)->size(); }
-  static void clear(void* p) { static_cast<C*>(p)->entries.clear(); }
-  static void* slot(void* p, std::string_view key) {
-    auto& entries = static_cast<C*>(p)->entries;
-    for (auto& e : entries)
-      if (e.first == key) {
-        e.second = X{};
-        return &e.second;
-      }
-    return &entries.emplace_back(std::string(key), X{}).second;
-  }
+  static void clear(void* p) { static_cast<C*>(p)->clear(); }
+  static void* slot(void* p, std::string_view key) { return &static_cast<C*>(p)->slot(key); }
+  static void reserve(void* p, size_t n) { static_cast<C*>(p)->reserve(n); }
+  static void shrink(void* p) { static_cast<C*>(p)->shrink(); }
   static void each(const void* p, void (*fn)(void*, std::string_view, const void*), void* ctx) {
     for (const auto& [k, v] : static_cast<const C*>(p)->entries) fn(ctx, k, &v);
   }

@@ -353,12 +353,18 @@ class Decoder {
     bool more = false;
     if (Res r = open('}', more); r != Res::Ok) return r;
     const bool any = more;
+    // A map that keeps its entries in a list gets its room as a list does.
+    const bool grows = out && ops.container->reserve;
+    const char* const first = p_;
+    size_t room = 0, n = 0;
     while (more) {
       std::string_view k;
       if (Res r = key(k); r != Res::Ok) return r;
       if (Res r = value(out ? ops.container->slot(out, k) : nullptr, *ops.elem); r != Res::Ok) return r;
       if (Res r = next('}', more); r != Res::Ok) return r;
+      if (grows && more && ++n >= room) room = roomFor(out, ops, static_cast<size_t>(p_ - first), n, room);
     }
+    if (grows && room > 2 * ops.container->size(out)) ops.container->shrink(out);
     if (any) --depth_;
     return Res::Ok;
   }

@@ -129,4 +129,40 @@ TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
   }
 }
 
+// Maps of any number of keys, repeated keys among them: each key is found in a bounded number
+// of comparisons however many the map holds, and the map stays within a few times its text.
+// A repeated key keeps its first place and takes the last value.
+TEST(JsonMemory, KeyedMapsGrowWithTheirKeys) {
+  for (const size_t keys : {size_t{10}, size_t{100}, size_t{5000}, size_t{80000}, size_t{160000}}) {
+    SCOPED_TRACE(keys);
+    // Every tenth member repeats the key five before it.
+    const auto keyOf = [](size_t n) { return "question_" + std::to_string(n % 10 == 9 ? n - 5 : n); };
+    std::string text = "{";
+    for (size_t n = 0; n < keys; ++n)
+      text += (n > 0 ? "," : "") + ("\"" + keyOf(n) + "\":\"answer ") + std::to_string(n) + "\"";
+    text += "}";
+    const size_t comparedBefore = json::detail::orderedMapKeyCompares;
+    const size_t before = heapInUse();
+    auto m = json::decode<json::OrderedMap<std::string>>(text);
+    const size_t after = heapInUse();
+    const size_t compared = json::detail::orderedMapKeyCompares - comparedBefore;
+    ASSERT_TRUE(m) << m.error().text();
+    EXPECT_EQ(m->size(), keys - keys / 10);
+    EXPECT_LE(compared, 8 * keys) << compared << " keys compared";  // a handful a key, at any size
+    size_t at = 0;  // each key in the place of its first appearance, with its last value
+    for (size_t n = 0; n < keys; ++n) {
+      if (n % 10 == 9) continue;
+      const std::string last = "answer " + std::to_string(n % 10 == 4 && n + 5 < keys ? n + 5 : n);
+      ASSERT_EQ(m->entries[at].first, keyOf(n));
+      EXPECT_EQ(m->entries[at++].second, last);
+      const std::string* found = m->find(keyOf(n));
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(*found, last);
+    }
+#ifndef QZCLI_SANITIZE
+    EXPECT_LE(after > before ? after - before : 0, 5 * text.size()) << text.size() << " bytes of text";
+#endif
+  }
+}
+
 }  // namespace QZ_TU
