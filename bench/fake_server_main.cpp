@@ -4,6 +4,7 @@
 //   qzfake --download-bytes=N /report/task/download/ answers a CSV file of N bytes
 //   qzfake --ad-get-records=N --send=chunked|gzip   the ad answer sent in chunks (no length
 //                             announced) or gzip-encoded (the decoded length unknown)
+//                             (/file/image/ad/upload/ answers the same as /ad/get/)
 //   qzfake --video-performance-rows=N
 //                             /report/video_performance/get/ answers N rows, each with a map
 //                             holding one list of two numbers (58,000 make ~5 MB)
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         reply.headers.push_back({"Content-Encoding", "gzip"});
       }
     }
+    server.on("/file/image/ad/upload/", reply);  // an upload's answer, its end watched as it comes
     server.on("/ad/get/", std::move(reply));
   } else {
     server.on("/ad/get/", qz::test::Reply::ok(

@@ -329,6 +329,7 @@ struct BodyState {
   BodySink* sink = nullptr;
   receive::Answer* answer = nullptr;
   bool watchEnd = false;       // tell when the body held so far is a whole JSON document
+  json::scan::EndWatch endWatch;
   bool wholeDocument = false;  // it is
   bool started = false;
   std::optional<Error> sinkError;
@@ -383,12 +384,7 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   }
   decoding::Target& to = st->streamed ? static_cast<decoding::Target&>(*st->streamed) : *st->memory;
   if (st->answer->take(std::string_view(data, len), to) != len) return 0;
-  if (st->watchEnd && st->memory) {
-    const std::string& body = st->reply->body;
-    const size_t last = body.find_last_not_of(" \t\r\n");
-    st->wholeDocument = last != std::string::npos && (body[last] == '}' || body[last] == ']') &&
-                        json::scan::document(body);
-  }
+  if (st->watchEnd && st->memory) st->wholeDocument = st->endWatch.whole(st->reply->body);
   return len;
 }
 

@@ -403,6 +403,67 @@ bool document(std::string_view text) {
   return p && skipSpace(p, end) == end;
 }
 
+bool EndWatch::whole(std::string_view text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin + seen_;
+  looked_ += text.size() - seen_;
+  while (p < end && state_ != State::Never) {
+    switch (state_) {
+      case State::Before:
+        p = skipSpace(p, end);
+        if (p == end) break;
+        if (*p != '{' && *p != '[') {
+          state_ = State::Never;  // a text, number or literal: whole only as something else
+          break;
+        }
+        state_ = State::Inside;
+        depth_ = 1;
+        ++p;
+        break;
+      case State::InString:
+        while (p < end) {
+          if (escaped_) {
+            escaped_ = false;
+            ++p;
+            continue;
+          }
+          p = stringRun<false>(p, end);
+          if (p == end) break;
+          const char c = *p++;
+          if (c == '\\') {
+            escaped_ = true;
+          } else if (c == '"') {
+            state_ = State::Inside;
+            break;
+          }  // else a control character, which the check at the close refuses
+        }
+        break;
+      case State::Inside:
+        for (; p < end && state_ == State::Inside; ++p) {
+          const char c = *p;
+          if (c == '"') {
+            state_ = State::InString;
+          } else if (c == '{' || c == '[') {
+            ++depth_;
+          } else if ((c == '}' || c == ']') && --depth_ == 0) {
+            looked_ += static_cast<size_t>(p + 1 - begin);
+            state_ = document(std::string_view(begin, static_cast<size_t>(p + 1 - begin))) ? State::After : State::Never;
+          }
+        }
+        break;
+      case State::After:
+        p = skipSpace(p, end);
+        if (p < end) state_ = State::Never;
+        break;
+      case State::Never:
+        break;
+    }
+  }
+  seen_ = text.size();
+  return state_ == State::After;
+}
+
 void unquote(std::string_view s, std::string& out) {
   out.clear();
   out.reserve(s.size());

@@ -117,6 +117,26 @@ double float64(std::string_view lit);
 // A whole document: one value with nothing but white space around it.
 bool document(std::string_view text);
 
+// Tells, as a text arrives in pieces, whether the text so far is one whole JSON object or list
+// with nothing but white space around it (as document() would). Each byte is looked at once to
+// follow the brackets outside strings, and the text once more, whole, when the outer brackets
+// close: a text whose outer value is not valid there never becomes a document.
+class EndWatch {
+ public:
+  // The text so far, of which each earlier call was given a beginning.
+  bool whole(std::string_view text);
+  // The bytes looked at so far, counting each time a byte was.
+  size_t looked() const { return looked_; }
+
+ private:
+  enum class State : uint8_t { Before, Inside, InString, After, Never };
+  State state_ = State::Before;
+  bool escaped_ = false;  // in a string, after a backslash
+  size_t seen_ = 0;       // the bytes followed so far
+  size_t depth_ = 0;      // brackets open
+  size_t looked_ = 0;
+};
+
 // The text of a string token's body (between its quotes), checked already: escapes decoded,
 // bad surrogates and invalid UTF-8 as U+FFFD.
 void unquote(std::string_view body, std::string& out);
