@@ -206,7 +206,10 @@ class Zstd final : public Stage {
     const size_t r = api_.decompress(stream_, &dst, &src);
     in.remove_prefix(src.pos);
     if (api_.isError(r)) return fail(std::string(kBadEncoding));
-    frameEnded_ = r == 0;
+    // 0: a frame has ended and all it holds is out. It stays ended until the next frame's
+    // first byte is taken: asked again with nothing to take (its last bytes filled the room
+    // exactly), zstd answers with what the next frame's header needs.
+    if (r == 0 || src.pos > 0) frameEnded_ = r == 0;
     return dst.pos;
   }
   bool ended() const override { return frameEnded_ || !stream_; }
