@@ -60,11 +60,31 @@ class Zlib final : public Stage {
   ~Zlib() override { end(); }
 
   Result<size_t> step(std::string_view& in, char* out, size_t room) override {
+    size_t wrote = 0;
+    if (!replay_.empty()) {
+      // What earlier calls gave, read again as raw deflate before anything new.
+      std::string_view rest = std::string_view(replay_).substr(replayed_);
+      const size_t before = rest.size();
+      QZ_TRY_ASSIGN(wrote, inflate(rest, out, room));
+      replayed_ += before - rest.size();
+      if (replayed_ < replay_.size()) return wrote;  // the room is full
+      replay_ = std::string();
+      replayed_ = 0;
+      if (wrote == room) return wrote;
+    }
+    QZ_TRY_ASSIGN(const size_t more, inflate(in, out + wrote, room - wrote));
+    return wrote + more;
+  }
+  bool ended() const override { return ended_ || !open_; }
+
+ private:
+  // Until output comes out, a deflate stream may still turn out to be raw deflate, to be read
+  // again from its first byte: what it took in earlier calls is kept, up to this much.
+  static constexpr size_t kHeld = size_t{64} << 10;
+
+  Result<size_t> inflate(std::string_view& in, char* out, size_t room) {
     if (ended_) {
-      const size_t tolerated = std::min(in.size(), trailer_);
-      trailer_ -= tolerated;
-      in.remove_prefix(tolerated);
-      if (!in.empty()) return fail(std::string(kAfterEnd));
+      QZ_TRY(afterEnd(in));
       return 0;
     }
     if (!open_) {
@@ -80,25 +100,28 @@ class Zlib final : public Stage {
     const uInt before = z_.avail_in;
     const uInt outBefore = z_.avail_out;
     const int rc = api_.inflate(&z_, Z_NO_FLUSH);
-    in.remove_prefix(before - z_.avail_in);
+    const size_t taken = before - z_.avail_in;
+    in.remove_prefix(taken);
     const size_t wrote = outBefore - z_.avail_out;
     started_ = started_ || wrote > 0;
     switch (rc) {
       case Z_OK:
       case Z_BUF_ERROR:
+        hold(given.substr(0, taken));
         return wrote;
-      case Z_STREAM_END: {
+      case Z_STREAM_END:
         end();
         ended_ = true;
-        QZ_TRY(step(in, nullptr, 0));  // what follows the end: the trailer tolerated, or a refusal
+        held_ = std::string();
+        QZ_TRY(afterEnd(in));
         return wrote;
-      }
       case Z_DATA_ERROR:
-        if (windowBits_ == MAX_WBITS && !started_ && z_.total_in == before - z_.avail_in) {
-          // No zlib header: read it again as raw deflate.
+        if (windowBits_ == MAX_WBITS && !started_ && z_.total_in == held_.size() + taken) {
+          // No zlib header: read all of it again as raw deflate, what earlier calls gave first.
           end();
           windowBits_ = -MAX_WBITS;
           trailer_ = 4;
+          replay_ = std::exchange(held_, std::string());
           in = given;
           return step(in, out, room);
         }
@@ -107,9 +130,21 @@ class Zlib final : public Stage {
         return failure();
     }
   }
-  bool ended() const override { return ended_ || !open_; }
-
- private:
+  // Keeps what a deflate stream took while it may still be read again; once it can no longer
+  // be (output came out, or more than kHeld bytes would be kept), lets it go.
+  void hold(std::string_view taken) {
+    const size_t kept = held_.size() + taken.size();
+    if (windowBits_ == MAX_WBITS && !started_ && kept == z_.total_in && kept <= kHeld) held_.append(taken);
+    else if (!held_.empty()) held_ = std::string();
+  }
+  // What follows the end of the stream: the trailer tolerated, or a refusal.
+  Status afterEnd(std::string_view& in) {
+    const size_t tolerated = std::min(in.size(), trailer_);
+    trailer_ -= tolerated;
+    in.remove_prefix(tolerated);
+    if (!in.empty()) return fail(std::string(kAfterEnd));
+    return {};
+  }
   std::unexpected<Error> failure() const {
     return fail(std::string("Error while processing content unencoding: ") +
                 (z_.msg ? z_.msg : "Unknown failure within decompression software."));
@@ -126,6 +161,9 @@ class Zlib final : public Stage {
   bool started_ = false;  // output has come out
   bool ended_ = false;
   size_t trailer_ = 0;  // bytes still tolerated after the end
+  std::string held_;    // what the stream took in earlier calls while it could be read again
+  std::string replay_;  // being read again as raw deflate
+  size_t replayed_ = 0;  // of replay_
 };
 
 // ---- br -----------------------------------------------------------------------------------------
@@ -206,7 +244,10 @@ class Zstd final : public Stage {
     const size_t r = api_.decompress(stream_, &dst, &src);
     in.remove_prefix(src.pos);
     if (api_.isError(r)) return fail(std::string(kBadEncoding));
-    frameEnded_ = r == 0;
+    // 0: a frame has ended and all it holds is out. It stays ended until the next frame's
+    // first byte is taken: asked again with nothing to take (its last bytes filled the room
+    // exactly), zstd answers with what the next frame's header needs.
+    if (r == 0 || src.pos > 0) frameEnded_ = r == 0;
     return dst.pos;
   }
   bool ended() const override { return frameEnded_ || !stream_; }

@@ -226,4 +226,70 @@ TEST(ClientEncoding, AnswersOfUnknownLengthArriveWhole) {
   }
 }
 
+// Every coding, alone and stacked, at decoded sizes that fill the room they are decoded into
+// exactly (an answer's grows by doubling, a file's is written from a 256 KiB buffer) and one
+// byte beside it; sent whole or with its first byte alone (a one-byte first chunk). The answer's
+// data is printed, and the file written, byte for byte. One test per coding, so that they run
+// side by side.
+struct Coding {
+  const char* name;
+  const char* header;  // Content-Encoding
+  std::string (*encode)(std::string_view);
+};
+const Coding kCodings[] = {
+    {"gzip", "gzip", [](std::string_view t) { return gzip(t); }},
+    {"deflate", "deflate", [](std::string_view t) { return deflate(t); }},
+    {"raw-deflate", "deflate", [](std::string_view t) { return encoded("raw deflate", t); }},
+    {"br", "br", [](std::string_view t) { return brotli(t); }},
+    {"zstd", "zstd", [](std::string_view t) { return zstd(t); }},
+    {"gzip+br", "gzip, br", [](std::string_view t) { return brotli(gzip(t)); }},
+    {"zstd+raw-deflate", "zstd, deflate", [](std::string_view t) { return encoded("raw deflate", zstd(t)); }},
+};
+// Printed as its name, which ctest then gives its test.
+void PrintTo(const Coding& c, std::ostream* os) { *os << c.name; }
+class EveryRoomSize : public testing::TestWithParam<Coding> {};
+
+TEST_P(EveryRoomSize, AnswersAndFilesSentWholeOrFirstByteAlone) {
+  const Coding& coding = GetParam();
+  ApiEnv env;
+  const std::string out = (env.dir().path() / "report.csv").string();
+  // An envelope of exactly `size` bytes: one ad whose name fills it.
+  const std::string head = R"({"code":0,"message":"OK","request_id":"r-1","data":{"list":[{"ad_id":"7","ad_name":")";
+  const std::string tail = R"("}]}})";
+  for (int k = 16; k <= 20; ++k) {
+    for (size_t size : {(size_t{1} << k) - 1, size_t{1} << k, (size_t{1} << k) + 1}) {
+      std::string name(size - head.size() - tail.size(), ' ');
+      for (size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>('a' + (i * 7 + i / 61) % 26);
+      const std::string body = head + name + tail;
+      const std::string bytes = coding.encode(body);
+      for (bool firstByteAlone : {false, true}) {
+        const std::string what = std::to_string(size) + " bytes" + (firstByteAlone ? ", first byte alone" : ", whole");
+        auto reply = [&](const char* contentType) {
+          Reply r = Reply::raw(200, contentType, bytes);
+          r.headers.push_back({"Content-Encoding", coding.header});
+          r.chunked = firstByteAlone;
+          r.first_chunk = firstByteAlone ? 1 : 0;
+          return r;
+        };
+        env.server().on("/ad/get/", reply("application/json; charset=utf-8"));
+        auto r = env.run({"ad", "get"});
+        EXPECT_EQ(r.status, 0) << what << ": ad get";
+        EXPECT_EQ(r.err, "") << what << ": ad get";
+        EXPECT_TRUE(r.out == "{\n  \"list\": [\n    {\n      \"ad_id\": \"7\",\n      \"ad_name\": \"" + name +
+                                 "\"\n    }\n  ]\n}\n")
+            << what << ": ad get printed " << r.out.size() << " bytes";
+
+        std::filesystem::remove(out);
+        env.server().on("/report/task/download/", reply("application/octet-stream"));
+        r = env.run({"report", "task", "download", "--task-id=1", "--out=" + out});
+        EXPECT_EQ(r.status, 0) << what << ": download";
+        EXPECT_EQ(r.out, "") << what << ": download";
+        EXPECT_EQ(r.err, "wrote " + std::to_string(size) + " bytes to " + out + "\n") << what << ": download";
+        EXPECT_TRUE(slurp(out) == body) << what << ": the file holds " << slurp(out).size() << " bytes";
+      }
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(ClientEncoding, EveryRoomSize, testing::ValuesIn(kCodings));
+
 }  // namespace QZ_TU

@@ -217,7 +217,8 @@ struct FakeQuazel::Impl {
       res.body = reply.body;
     } else if (reply.chunked) {
       res.set_chunked_content_provider(reply.content_type, [shared](size_t offset, httplib::DataSink& sink) {
-        const size_t n = std::min(shared->body.size() - offset, size_t{256} << 10);
+        const size_t chunk = offset == 0 && shared->first_chunk > 0 ? shared->first_chunk : size_t{256} << 10;
+        const size_t n = std::min(shared->body.size() - offset, chunk);
         if (n == 0) sink.done();
         return n == 0 || sink.write(shared->body.data() + offset, n);
       });

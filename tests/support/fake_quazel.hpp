@@ -44,6 +44,9 @@ struct Reply {
   // server's library compresses on its own, such as exactly "application/json", then comes
   // compressed to a client that accepts it).
   bool chunked = false;
+  // With chunked: the first chunk holds this many bytes (0: as many as the others), so that the
+  // client gets the start of the body on its own.
+  size_t first_chunk = 0;
 
   // {"code":0,"message":"OK","request_id":"req-1","data":<data>}
   static Reply ok(const std::string& dataJson);
