@@ -10,6 +10,10 @@
 //                             holding one list of two numbers (58,000 make ~5 MB)
 //   qzfake --lead-data-keys=N  /lead/get/ answers a lead whose lead_data map has N keys, one
 //                             of every ten repeating an earlier one (160,000 make ~5 MB)
+//   qzfake --comment-list-rows=N [--comment-reply-info=numbers|texts|objects]
+//                             /comment/list/ answers N comments, each with reply_user_info a
+//                             generic list of ~8 KB of one-digit numbers (the default), short
+//                             texts or small objects (1,000 make ~8 MiB)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +110,22 @@ std::string leadWithKeys(unsigned keys) {
   return data + "},\"meta_data\":{\"lead_id\":\"1\",\"lead_source\":\"DIRECT_MESSAGE\"}}";
 }
 
+// Generic values: a comment whose reply_user_info lists ~8 KB of values of one kind, each as
+// small as it comes: a digit, a two-letter text or an object of one digit.
+constexpr size_t kCommentRowBytes = 8400;
+std::string commentRow(std::string_view kind) {
+  std::string row = R"({"comment_id":"7300000000000000001","content":"nice","comment_status":"PUBLIC",)"
+                    R"("comment_type":"COMMENT","likes":3,"replies":1,"ad_id":"1","reply_user_info":[)";
+  for (unsigned k = 0; row.size() < kCommentRowBytes; ++k) {
+    if (row.back() != '[') row.push_back(',');
+    const std::string digit = std::to_string(k % 10);
+    if (kind == "texts") row += "\"t" + digit + "\"";
+    else if (kind == "objects") row += R"({"n":)" + digit + "}";
+    else row += digit;
+  }
+  return row + "]}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +134,8 @@ int main(int argc, char** argv) {
   std::string_view send;  // how the ad answer goes: as it is, "chunked" or "gzip"
   unsigned rows = 0;
   unsigned leadKeys = 0;
+  unsigned comments = 0;
+  std::string_view replyInfo = "numbers";  // what the comments' reply_user_info lists
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
@@ -122,6 +144,9 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--video-performance-rows="))
       rows = static_cast<unsigned>(std::strtoul(argv[i] + 25, nullptr, 10));
     if (arg.starts_with("--lead-data-keys=")) leadKeys = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
+    if (arg.starts_with("--comment-list-rows="))
+      comments = static_cast<unsigned>(std::strtoul(argv[i] + 20, nullptr, 10));
+    if (arg.starts_with("--comment-reply-info=")) replyInfo = arg.substr(21);
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -135,6 +160,15 @@ int main(int argc, char** argv) {
     server.on("/report/video_performance/get/",
               qz::test::Reply::ok(pagedList(rows, kVideoPerformanceRow.size(), appendVideoPerformanceRow)));
   if (leadKeys > 0) server.on("/lead/get/", qz::test::Reply::ok(leadWithKeys(leadKeys)));
+  if (comments > 0) {
+    const std::string row = commentRow(replyInfo);
+    std::string data = "{\"comments\":[";
+    data.reserve(size_t{comments} * (row.size() + 1) + 200);
+    for (unsigned n = 0; n < comments; ++n) data.append(n > 0 ? "," : "").append(row);
+    data += "],\"page_info\":{\"page\":1,\"page_size\":" + std::to_string(comments) +
+            ",\"total_number\":" + std::to_string(comments) + ",\"total_page\":1}}";
+    server.on("/comment/list/", qz::test::Reply::ok(std::move(data)));
+  }
   if (records > 0) {
     qz::test::Reply reply = qz::test::Reply::ok(pagedList(records, 820, appendAd));
     if (!send.empty()) {

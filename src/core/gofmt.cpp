@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "core/json_scan.hpp"
 
 namespace qz::gofmt {
 
@@ -557,8 +559,21 @@ struct Flags {
   int wid = 0, prec = 0;
 };
 
-std::string_view nodeTypeName(const json::Node& n) {
-  switch (n.kind) {
+// A generic value to print: a node, or the value at `at` in the checked JSON text the printer
+// reads; neither: null.
+struct Generic {
+  const json::Node* node = nullptr;
+  const char* at = nullptr;
+  json::Kind kind() const { return node ? node->kind : at ? json::scan::kind(*at) : json::Kind::Null; }
+};
+
+Generic genericOf(const Arg& a) {
+  if (a.node()) return {a.node()};
+  return {nullptr, a.str().empty() ? nullptr : a.str().data()};
+}
+
+std::string_view genericTypeName(json::Kind kind) {
+  switch (kind) {
     case json::Kind::Null: return "<nil>";
     case json::Kind::Bool: return "bool";
     case json::Kind::Number: return "float64";
@@ -577,7 +592,7 @@ std::string_view argTypeName(const Arg& a) {
     case Arg::T::Uint: return "uint";
     case Arg::T::Float: return "float64";
     case Arg::T::Bool: return "bool";
-    case Arg::T::Node: return nodeTypeName(a.node());
+    case Arg::T::Generic: return genericTypeName(genericOf(a).kind());
     case Arg::T::Strs: return "[]string";
     case Arg::T::Ints: return "[]int64";
     case Arg::T::Floats: return "[]float64";
@@ -585,7 +600,28 @@ std::string_view argTypeName(const Arg& a) {
   return "?";
 }
 
-double numberValue(const json::Node& n) { return std::strtod(n.text.c_str(), nullptr); }
+// Where each array and object of a checked JSON text ends, for those inside the one that starts
+// at p (p's included): (start, end) pairs in the order they start.
+void findEnds(const char* p, const char* end, std::vector<std::pair<const char*, const char*>>& out) {
+  std::vector<size_t> open;
+  for (; p < end; ++p) {
+    switch (*p) {
+      case '"': p = json::scan::skipString(p, end) - 1; break;
+      case '[':
+      case '{':
+        open.push_back(out.size());
+        out.emplace_back(p, nullptr);
+        break;
+      case ']':
+      case '}':
+        out[open.back()].second = p + 1;
+        open.pop_back();
+        if (open.empty()) return;
+        break;
+      default: break;
+    }
+  }
+}
 
 class Printer {
  public:
@@ -607,7 +643,10 @@ class Printer {
       case Arg::T::Uint: fmtInt(a.u(), false, verb, "uint"); break;
       case Arg::T::Float: fmtFloatVerb(a.f(), verb); break;
       case Arg::T::Bool: fmtBool(a.b(), verb); break;
-      case Arg::T::Node: printNode(a.node(), verb, true); break;
+      case Arg::T::Generic:
+        if (!a.node()) text_ = Text{a.str().data() + a.str().size()};
+        printGeneric(genericOf(a), verb, true);
+        break;
       case Arg::T::Strs: list(a.strs(), [&](const std::string& s) { fmtString(s, verb); }); break;
       case Arg::T::Ints:
         list(a.ints(), [&](int64_t v) { fmtInt(static_cast<uint64_t>(v), true, verb, "int64"); });
@@ -845,10 +884,52 @@ class Printer {
     }
   }
 
-  // A decoded JSON value: null as <nil> (%!verb(<nil>) at the top under another verb),
-  // numbers as floats, arrays as [a b], objects as map[k:v k:v] with sorted keys.
-  void printNode(const json::Node& n, char32_t verb, bool top) {
-    switch (n.kind) {
+  // The JSON text the generic value being printed is read from (checked already), and where the
+  // arrays and objects inside one of its objects end: found in one pass over that object when
+  // one of its members is first passed over, so that taking members in key order does not read
+  // a value again at every object it is nested in.
+  struct Text {
+    const char* end = nullptr;
+    std::vector<std::pair<const char*, const char*>> ends;
+    size_t next = 0;  // where the next look-up is tried first
+  };
+  Text text_;
+
+  // Where the value at `at`, a member of the object at `object`, ends in the text.
+  const char* valueEnd(const char* at, const char* object) {
+    namespace scan = json::scan;
+    switch (*at) {
+      case '"': return scan::skipString(at, text_.end);
+      case 't':
+      case 'n': return at + 4;
+      case 'f': return at + 5;
+      case '[':
+      case '{': break;
+      default: return scan::number(at, text_.end);
+    }
+    auto& ends = text_.ends;
+    if (ends.empty() || at < ends.front().first || at >= ends.front().second) {
+      ends.clear();
+      text_.next = 0;
+      findEnds(object, text_.end, ends);
+    }
+    size_t i = text_.next;
+    if (i >= ends.size() || ends[i].first != at)
+      i = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), at,
+                                               [](const auto& e, const char* p) { return e.first < p; }) -
+                              ends.begin());
+    text_.next = i + 1;
+    return ends[i].second;
+  }
+
+  // A generic JSON value: null as <nil> (%!verb(<nil>) at the top under another verb),
+  // numbers as floats, arrays as [a b], objects as map[k:v k:v] with sorted keys, a repeated key
+  // taking its last value. For a value in the text, returns where it ends.
+  const char* printGeneric(Generic v, char32_t verb, bool top) {
+    namespace scan = json::scan;
+    const json::Node* n = v.node;
+    const char* at = v.at;
+    switch (v.kind()) {
       case json::Kind::Null:
         if (top && verb != 'v') {
           buf += "%!";
@@ -857,35 +938,104 @@ class Printer {
         } else {
           pad("<nil>");
         }
-        return;
-      case json::Kind::Bool: fmtBool(n.boolean, verb); return;
-      case json::Kind::Number: fmtFloatVerb(numberValue(n), verb); return;
-      case json::Kind::String: fmtString(n.text, verb); return;
+        return at ? at + 4 : nullptr;
+      case json::Kind::Bool: {
+        const bool b = n ? n->boolean : *at == 't';
+        fmtBool(b, verb);
+        return n ? nullptr : at + (b ? 4 : 5);
+      }
+      case json::Kind::Number: {
+        if (n) {
+          fmtFloatVerb(std::strtod(n->text.c_str(), nullptr), verb);
+          return nullptr;
+        }
+        const char* e = scan::number(at, text_.end);
+        fmtFloatVerb(scan::float64(std::string_view(at, static_cast<size_t>(e - at))), verb);
+        return e;
+      }
+      case json::Kind::String: {
+        if (n) {
+          fmtString(n->text, verb);
+          return nullptr;
+        }
+        std::string scratch;
+        fmtString(scan::text(at, text_.end, scratch, at), verb);
+        return at;
+      }
       case json::Kind::Array:
-        list(n.items, [&](const json::Node& e) { printNode(e, verb, false); });
-        return;
-      case json::Kind::Object: {
-        std::map<std::string_view, const json::Node*> sorted;  // last duplicate wins
-        for (const auto& [k, val] : n.members) sorted[k] = &val;
-        buf += "map[";
-        bool first = true;
-        for (const auto& [k, val] : sorted) {
-          if (!first) buf.push_back(' ');
-          first = false;
-          fmtString(k, verb);
-          buf.push_back(':');
-          printNode(*val, verb, false);
+        if (n) {
+          list(n->items, [&](const json::Node& e) { printGeneric({&e}, verb, false); });
+          return nullptr;
+        }
+        buf.push_back('[');
+        for (at = scan::skipSpace(at + 1, text_.end); *at != ']';) {
+          if (*at == ',') {
+            buf.push_back(' ');
+            at = scan::skipSpace(at + 1, text_.end);
+          }
+          at = scan::skipSpace(printGeneric({nullptr, at}, verb, false), text_.end);
         }
         buf.push_back(']');
-        return;
+        return at + 1;
+      case json::Kind::Object: {
+        struct Member {
+          std::string_view key;
+          Generic value;
+          size_t decodedAt = std::string::npos;  // a key with escapes: where it is in `decoded`
+        };
+        std::vector<Member> members;
+        std::string decoded;
+        if (n) {
+          members.reserve(n->members.size());
+          for (const auto& [k, val] : n->members) members.push_back({k, {&val}});
+        } else {
+          std::string scratch;
+          const char* object = at;
+          for (at = scan::skipSpace(at + 1, text_.end); *at == '"';) {
+            Member m;
+            m.key = scan::text(at, text_.end, scratch, at);
+            if (m.key.data() == scratch.data()) {
+              m.decodedAt = decoded.size();
+              decoded += m.key;
+            }
+            at = scan::skipSpace(scan::skipSpace(at, text_.end) + 1, text_.end);  // past the colon
+            m.value = {nullptr, at};
+            members.push_back(m);
+            at = scan::skipSpace(valueEnd(at, object), text_.end);
+            if (*at == ',') at = scan::skipSpace(at + 1, text_.end);
+          }
+          ++at;  // the closing brace
+          for (Member& m : members)
+            if (m.decodedAt != std::string::npos) m.key = std::string_view(decoded).substr(m.decodedAt, m.key.size());
+        }
+        // In key order; of equal keys, which keep the order they came in, the last is printed.
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Member& a, const Member& b) { return a.key < b.key; });
+        buf += "map[";
+        bool first = true;
+        for (size_t i = 0; i < members.size(); ++i) {
+          if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
+          if (!first) buf.push_back(' ');
+          first = false;
+          fmtString(members[i].key, verb);
+          buf.push_back(':');
+          printGeneric(members[i].value, verb, false);
+        }
+        buf.push_back(']');
+        return n ? nullptr : at;
       }
-      case json::Kind::Raw: {
-        auto parsed = json::parse(n.text);
-        if (parsed) printNode(*parsed, verb, top);
-        else fmtString(n.text, verb);
-        return;
-      }
+      case json::Kind::Raw:
+        // Read as the generic value its text holds; text that is not JSON is printed as a text.
+        // (Raw nodes sit only in node trees, which never read the text: nothing to restore.)
+        if (!json::validate(n->text)) {
+          fmtString(n->text, verb);
+        } else {
+          text_ = Text{n->text.data() + n->text.size()};
+          printGeneric({nullptr, scan::skipSpace(n->text.data(), text_.end)}, verb, top);
+        }
+        return nullptr;
     }
+    return nullptr;
   }
 };
 
@@ -1019,5 +1169,6 @@ std::string g(double v) { return formatFloat(v, 'g', -1); }
 std::string q(std::string_view s) { return quote(s); }
 std::string t(bool b) { return b ? "true" : "false"; }
 std::string v(const json::Node& n) { return vsprintf("%v", {Arg(n)}); }
+std::string v(const json::Any& a) { return vsprintf("%v", {Arg(a)}); }
 
 }  // namespace qz::gofmt

@@ -1,8 +1,9 @@
 // printf-style formatting for the human layouts and messages, with the verbs
 //   %s %d %v %t %q %g %f %e %x %X %c %%, with the flags '-', '+', '0', ' ', width and precision
 //   (e.g. "%-30s", "%.2f", "%5d"). Width counts code points, not bytes.
-// %v of a generic JSON value prints an object as map[k:v k:v] with sorted keys, texts bare,
-// numbers as %g, null as <nil>, lists as [a b].
+// %v of a generic JSON value (a json::Node, or a json::Any read through its text) prints an
+// object as map[k:v k:v] with sorted keys, texts bare, numbers as %g, null as <nil>, lists as
+// [a b].
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace qz::gofmt {
 
 class Arg {
  public:
-  enum class T : uint8_t { Str, Int, Uint, Float, Bool, Node, Strs, Ints, Floats };
+  enum class T : uint8_t { Str, Int, Uint, Float, Bool, Generic, Strs, Ints, Floats };
   Arg(std::string_view s) : t_(T::Str), s_(s) {}
   Arg(const std::string& s) : t_(T::Str), s_(s) {}
   Arg(const char* s) : t_(T::Str), s_(s) {}
@@ -30,8 +31,8 @@ class Arg {
   Arg(unsigned long v) : t_(T::Uint), u_(v) {}
   Arg(unsigned long long v) : t_(T::Uint), u_(v) {}
   Arg(double v) : t_(T::Float), f_(v) {}
-  Arg(const json::Node& n) : t_(T::Node), n_(&n) {}
-  Arg(const json::Any& a) : t_(T::Node), n_(&a.node) {}
+  Arg(const json::Node& n) : t_(T::Generic), n_(&n) {}
+  Arg(const json::Any& a) : t_(T::Generic), s_(a.text()) {}
   Arg(const std::vector<std::string>& v) : t_(T::Strs), strs_(&v) {}
   Arg(const std::vector<int64_t>& v) : t_(T::Ints), ints_(&v) {}
   Arg(const std::vector<double>& v) : t_(T::Floats), floats_(&v) {}
@@ -42,7 +43,8 @@ class Arg {
   uint64_t u() const { return u_; }
   double f() const { return f_; }
   bool b() const { return b_; }
-  const json::Node& node() const { return *n_; }
+  // Generic: the node; nullptr for a value held as JSON text, which str() gives (empty: null).
+  const json::Node* node() const { return n_; }
   const std::vector<std::string>& strs() const { return *strs_; }
   const std::vector<int64_t>& ints() const { return *ints_; }
   const std::vector<double>& floats() const { return *floats_; }
@@ -77,6 +79,7 @@ std::string g(double v);                  // %g: shortest; exponent form below 1
 std::string q(std::string_view s);        // %q: double-quoted, backslash escapes
 std::string t(bool b);                    // %t
 std::string v(const json::Node& n);       // %v of a generic JSON value
+std::string v(const json::Any& a);
 
 // ---- the number, quoting and UTF-8 helpers the formatters stand on ---------------------
 

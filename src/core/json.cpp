@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -462,6 +461,18 @@ bool EndWatch::whole(std::string_view text) {
   }
   seen_ = text.size();
   return state_ == State::After;
+}
+
+std::string_view text(const char* p, const char* end, std::string& scratch, const char*& after) {
+  const char* body = p + 1;
+  const char* q = stringRun<true>(body, end);
+  if (q < end && *q == '"') {
+    after = q + 1;
+    return std::string_view(body, static_cast<size_t>(q - body));
+  }
+  after = skipString(p, end);
+  unquote(std::string_view(body, static_cast<size_t>(after - 1 - body)), scratch);
+  return scratch;
 }
 
 void unquote(std::string_view s, std::string& out) {
@@ -943,15 +954,49 @@ void normalizeDeep(Node& n) {
     return;
   }
   if (n.kind != Kind::Object) return;
-  // Keep the last of each key, then order by bytes.
-  std::map<std::string, Node> byKey;
-  for (auto& [k, v] : n.members) byKey[k] = std::move(v);
-  n.members.clear();
-  n.members.reserve(byKey.size());
-  for (auto& [k, v] : byKey) {
-    normalizeDeep(v);
-    n.members.emplace_back(k, std::move(v));
+  // Order by bytes; equal keys stay in the order they came, so the last of each run is the one
+  // kept.
+  auto& m = n.members;
+  std::stable_sort(m.begin(), m.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < m.size(); ++i) {
+    if (i + 1 < m.size() && m[i + 1].first == m[i].first) continue;
+    if (kept != i) m[kept] = std::move(m[i]);
+    normalizeDeep(m[kept++].second);
   }
+  m.erase(m.begin() + static_cast<ptrdiff_t>(kept), m.end());
+}
+
+// ---- Any --------------------------------------------------------------------------------------
+
+Kind Any::kind() const { return text_.empty() ? Kind::Null : scan::kind(text_[0]); }
+
+Any Any::member(std::string_view key) const {
+  Any found;
+  if (kind() != Kind::Object) return found;
+  const char* const end = text_.data() + text_.size();
+  const char* p = scan::skipSpace(text_.data() + 1, end);
+  std::string scratch;
+  while (p < end && *p == '"') {
+    const bool match = scan::text(p, end, scratch, p) == key;
+    p = scan::skipSpace(scan::skipSpace(p, end) + 1, end);  // past the colon
+    const char* value = p;
+    p = scan::value(p, end, 0);
+    if (match) found.text_.assign(value, *value == 'n' ? 0 : static_cast<size_t>(p - value));  // null: no text
+    p = scan::skipSpace(p, end);
+    if (p >= end || *p != ',') break;
+    p = scan::skipSpace(p + 1, end);
+  }
+  return found;
+}
+
+std::string Any::string() const {
+  std::string out;
+  if (kind() != Kind::String) return out;
+  const char* after = nullptr;
+  const std::string_view s = scan::text(text_.data(), text_.data() + text_.size(), out, after);
+  if (s.data() != out.data()) out.assign(s);
+  return out;
 }
 
 void appendString(std::string& out, std::string_view s, bool htmlEscape) { encodeString(out, s, htmlEscape); }

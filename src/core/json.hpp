@@ -87,7 +87,8 @@ Result<Node> parse(std::string_view text);
 Status validate(std::string_view text);
 
 // Objects: drop earlier duplicates of a key (last wins), then sort keys by bytes, at every
-// level: the form a generic object takes once decoded into a key-sorted map and encoded again.
+// level, in place: the form a generic object takes once decoded into a key-sorted map and
+// encoded again.
 void normalizeDeep(Node& n);
 
 struct Style {
@@ -163,12 +164,30 @@ struct Number {
   bool operator==(const Number&) const = default;
 };
 
-// A generic JSON value (named "interface {}" in decode errors): decoded from anything,
-// encoded with sorted object keys; numbers keep their literal. A null or absent value is
-// Kind::Null.
-struct Any {
-  Node node;
-  bool empty() const { return node.kind == Kind::Null; }
+namespace detail {
+struct AnyText;  // how the decoder gives an Any its text
+}
+
+// A generic JSON value (named "interface {}" in decode errors): decoded from anything, encoded
+// with sorted object keys (a repeated key takes its last value); numbers keep their literal.
+// It holds the value's JSON text as it came, checked when decoded, and is read through that
+// text when printed (gofmt's %v) or encoded (toNode): a value costs about its text, where a
+// tree of nodes takes some fifty times a list of small numbers. Null and absent hold no text.
+class Any {
+ public:
+  bool empty() const { return text_.empty(); }
+  // The value's JSON text, white space inside kept; empty for null.
+  std::string_view text() const { return text_; }
+  Kind kind() const;
+  // An object's member: the value of the last member with exactly this key; null when there is
+  // none or the value is not an object.
+  Any member(std::string_view key) const;
+  // A text value's characters, escapes decoded; empty for any other kind.
+  std::string string() const;
+
+ private:
+  friend struct detail::AnyText;
+  std::string text_;
 };
 
 namespace detail {

@@ -12,6 +12,10 @@
 
 namespace qz::json::detail {
 
+struct AnyText {
+  static void set(Any& a, std::string_view text) { a.text_.assign(text); }
+};
+
 namespace {
 
 // ---- reading numbers -----------------------------------------------------------------------
@@ -457,12 +461,10 @@ class Decoder {
         p_ = scan::generic(p_, end_, depth_, hugeNumber);
         if (!hugeNumber.empty()) return huge(hugeNumber);
         if (!p_) return Res::Syntax;
-        if (!out) return Res::Ok;
-        auto node = parse(std::string_view(start, static_cast<size_t>(p_ - start)));
-        if (!node) return Res::Syntax;
-        Node& n = static_cast<Any*>(out)->node;
-        n = std::move(*node);
-        normalizeDeep(n);
+        if (out) {
+          const size_t n = c == 'n' ? 0 : static_cast<size_t>(p_ - start);  // null holds no text
+          AnyText::set(*static_cast<Any*>(out), std::string_view(start, n));
+        }
         return Res::Ok;
       }
       case TypeKind::Optional:
@@ -593,7 +595,14 @@ Node toNode(const void* p, const TypeOps& ops) {
       const auto& n = *static_cast<const Number*>(p);
       return Node::fromNumber(n.empty() ? "0" : n.literal);
     }
-    case TypeKind::Any: return static_cast<const Any*>(p)->node;
+    case TypeKind::Any: {
+      // The text was checked when decoded: it parses. Sorted in place, as the value is encoded.
+      const auto& any = *static_cast<const Any*>(p);
+      auto node = parse(any.text());
+      if (!node) return Node::null();
+      normalizeDeep(*node);
+      return std::move(*node);
+    }
     case TypeKind::Optional:
       return ops.container->size(p) ? toNode(ops.container->item(const_cast<void*>(p), 0), *ops.elem) : Node::null();
     case TypeKind::Vector: {

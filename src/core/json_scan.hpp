@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/json.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -103,6 +105,19 @@ inline const char* literal(const char* p, const char* end, std::string_view word
   return p + word.size();
 }
 
+// The kind of the value whose text starts with c (a value known to be valid).
+inline Kind kind(char c) {
+  switch (c) {
+    case '{': return Kind::Object;
+    case '[': return Kind::Array;
+    case '"': return Kind::String;
+    case 't':
+    case 'f': return Kind::Bool;
+    case 'n': return Kind::Null;
+    default: return Kind::Number;
+  }
+}
+
 // One value at p (no white space before it) with `depth` arrays and objects open around it.
 const char* value(const char* p, const char* end, int depth);
 
@@ -140,5 +155,10 @@ class EndWatch {
 // The text of a string token's body (between its quotes), checked already: escapes decoded,
 // bad surrogates and invalid UTF-8 as U+FFFD.
 void unquote(std::string_view body, std::string& out);
+
+// The text of the string token at p (checked already), as unquote gives it: its body as it
+// stands when that holds no escape and nothing but ASCII, else decoded into `scratch`. `after`
+// is set to the end of the token.
+std::string_view text(const char* p, const char* end, std::string& scratch, const char*& after);
 
 }  // namespace qz::json::scan

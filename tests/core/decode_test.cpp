@@ -209,7 +209,7 @@ std::string summary(std::string_view text, decodetest::Top t = {}) {
   for (const auto& [k, v] : t.mid.by) s += " by." + k + "=" + v.id;
   for (const auto& m : t.mids) s += " mid", leaves(m.leaves);
   for (const auto& [k, v] : t.groups) s += " group." + k, leaves(v);
-  if (!t.any.empty()) s += " any=" + qz::json::encode(t.any.node);
+  if (!t.any.empty()) s += " any=" + qz::json::marshal(t.any);
   if (t.maybe) s += " maybe=" + std::to_string(*t.maybe);
   return s;
 }
@@ -291,7 +291,7 @@ TEST(DecodeDirect, NullLeavesFieldsAndEmptiesContainers) {
   full.mid.by.set("k", {.id = "o"});
   full.mids = {{}};
   full.groups["g"] = {{.id = "g"}};
-  full.any.node = qz::json::Node::fromInt(1);
+  full.any = *qz::json::decode<qz::json::Any>("1");
   struct Case {
     std::string text, want;
   };

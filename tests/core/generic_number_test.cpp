@@ -37,8 +37,8 @@ std::string decodeOutcome(const std::string& text) {
   const auto kept = json::detail::decodeText(text, &out, ops);
   EXPECT_EQ(checked ? "" : checked.error().text(), kept ? "" : kept.error().text()) << text;
   if (!kept) return "<" + kept.error().text() + ">";
-  if constexpr (std::is_same_v<T, json::Any>) return json::encode(out.node);
-  else return json::encode(out.v.node);
+  if constexpr (std::is_same_v<T, json::Any>) return json::marshal(out);
+  else return json::marshal(out.v);
 }
 
 TEST(GenericNumber, BeyondFloat64FailsWhereverItSits) {

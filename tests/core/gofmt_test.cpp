@@ -179,16 +179,32 @@ TEST(Gofmt, GenericJSONValues) {
       {"null", "<nil>"},
       {"true", "true"},
       {R"([{"k":"v"},[1,2]])", "[map[k:v] [1 2]]"},
+      {R"({"m":{"b":1,"a":2,"b":3},"m":{"z":[],"y":{"k":1,"k":null}}})", "map[m:map[y:map[k:<nil>] z:[]]]"},
+      {"[1E2,-0,1.5e300,1e-7,0.000001,123456789012345678901,-1.5E-300]",
+       "[100 -0 1.5e+300 1e-07 1e-06 1.2345678901234568e+20 -1.5e-300]"},
+      {R"("tab\there \"q\" back\\slash \u00e9\ud83d\ude00 lone\ud800 \/ <&>")",
+       "tab\there \"q\" back\\slash \u00e9\U0001F600 lone\uFFFD / <&>"},
+      {R"({"\u0062":1,"a":2,"ab":3,"\u00e9":4,"z":5,"a\u0061":6})", "map[a:2 aa:6 ab:3 b:1 z:5 \u00e9:4]"},
+      {R"({"a":1,"\u0061":2})", "map[a:2]"},
+      {R"({ "b" : [ 1 , { } , [ ] ] , "a" : { "d" : [ "x" ] , "c" : null } })",
+       "map[a:map[c:<nil> d:[x]] b:[1 map[] []]]"},
+      {R"([{"b":[1],"a":{"d":[2],"c":{"f":[3],"e":4}}},{"x":{}},[[{"q":[]}]]])",
+       "[map[a:map[c:map[e:4 f:[3]] d:[2]] b:[1]] map[x:map[]] [[map[q:[]]]]]"},
   };
+  // A value prints alike as a node and as a generic value read through its text.
   for (const auto& c : cases) {
     auto n = json::parse(c.json);
     ASSERT_TRUE(n) << c.json;
     EXPECT_EQ(gofmt::v(*n), c.v) << c.json;
     EXPECT_EQ(gofmt::sprintf("%v", *n), c.v) << c.json;
+    auto any = json::decode<json::Any>(c.json);
+    ASSERT_TRUE(any) << c.json;
+    EXPECT_EQ(gofmt::v(*any), c.v) << c.json;
+    EXPECT_EQ(gofmt::sprintf("%v", json::Node::raw(c.json)), c.v) << c.json;
   }
-  json::Any any;
-  any.node = *json::parse(R"({"b":"x","a":[true]})");
+  const json::Any any = *json::decode<json::Any>(R"({"b":"x","a":[true]})");
   EXPECT_EQ(gofmt::sprintf("<%v>", any), "<map[a:[true] b:x]>");
+  EXPECT_EQ(gofmt::sprintf("%q|%d", any, json::Any{}), R"(map["a":[%!q(bool=true)] "b":"x"]|%!d(<nil>))");
   EXPECT_EQ(gofmt::v(json::Node::object()), "map[]");
   EXPECT_EQ(gofmt::sprintf("%q", *json::parse(R"({"k":["a"]})")), R"(map["k":["a"]])");
   EXPECT_EQ(gofmt::sprintf("%d", json::Node::null()), "%!d(<nil>)");

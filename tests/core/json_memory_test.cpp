@@ -1,5 +1,5 @@
 // What decoding keeps: records whose memory stays within a small multiple of their text, in
-// every shape of answer (many small lists, maps of lists, one large list).
+// every shape of answer (many small lists, maps of lists, one large list, generic values).
 #include <malloc.h>
 
 #include <gtest/gtest.h>
@@ -70,6 +70,17 @@ Held decodeHeld(const std::string& text) {
   }
   return {after > before ? after - before : 0, r->size()};
 }
+// The same for a generic value that holds a list.
+Held decodeGenericHeld(const std::string& text) {
+  const size_t before = heapInUse();
+  auto r = json::decode<json::Any>(text);
+  const size_t after = heapInUse();
+  if (!r) {
+    ADD_FAILURE() << r.error().text();
+    return {};
+  }
+  return {after > before ? after - before : 0, json::toNode(*r).items.size()};
+}
 
 TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
   // Larger than the point where a list counts as large, small enough that a decoder that
@@ -79,10 +90,14 @@ TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
   // of records, ~4.2x for maps of short lists (a node and a list per key), when each list has
   // about the room it needs.
   constexpr size_t kTimesText = 5;
+  // A generic value of small elements, whatever its layout, stays well under a tree of nodes
+  // (~50x the text for one-digit numbers, ~25x for short texts, ~30x for small objects).
+  constexpr size_t kGenericTimesText = 8, kGenericObjectsTimesText = 16;
   struct Case {
     std::string shape;
     std::function<std::string(size_t)> row;  // the text of row i
     Held (*decode)(const std::string&);
+    size_t timesText = kTimesText;
   };
   const auto id = [](size_t i) { return "\"r" + std::to_string(1000000 + i) + "\""; };
   const auto numbers = [](int n) {
@@ -114,6 +129,12 @@ TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
        decodeHeld<std::vector<Numbers>>},
       {"one large list", [](size_t i) { return std::to_string(1000 + i % 9000) + ".25"; },
        decodeHeld<std::vector<double>>},
+      {"a generic list of numbers", [](size_t i) { return std::to_string(i % 10); }, decodeGenericHeld,
+       kGenericTimesText},
+      {"a generic list of short texts", [](size_t i) { return "\"" + std::string(1, char('a' + i % 26)) + "\""; },
+       decodeGenericHeld, kGenericTimesText},
+      {"a generic list of small objects", [](size_t i) { return R"({"n":)" + std::to_string(i % 10) + "}"; },
+       decodeGenericHeld, kGenericObjectsTimesText},
   };
   for (const Case& c : cases) {
     std::string text = "[";
@@ -123,7 +144,7 @@ TEST(JsonMemory, DecodedRecordsStayWithinAFewTimesTheirText) {
     const Held held = c.decode(text);
     EXPECT_EQ(held.elements, rows) << c.shape;
 #ifndef QZCLI_SANITIZE  // AddressSanitizer keeps a heap of its own: the bytes count on the normal build
-    EXPECT_LE(held.bytes, kTimesText * text.size())
+    EXPECT_LE(held.bytes, c.timesText * text.size())
         << c.shape << ": " << held.bytes << " bytes held for " << text.size() << " bytes of text";
 #endif
   }

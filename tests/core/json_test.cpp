@@ -427,7 +427,7 @@ TEST(JsonRecord, DecodesWithFoldedKeysOptionalsMapsAndSpecialFields) {
   EXPECT_EQ(r->by_key.at("y").n, 2);
   EXPECT_EQ(r->raw.bytes, R"({ "b" : 1,"a":[ ] })");
   EXPECT_EQ(r->fid.value, "123456789012345678901");
-  EXPECT_EQ(json::encode(r->any.node), R"({"a":{"c":2,"d":1},"b":2})");
+  EXPECT_EQ(json::marshal(r->any), R"({"a":{"c":2,"d":1},"b":2})");
   EXPECT_EQ(r->tags, std::vector<std::string>{"t"});
 
   auto s = json::decode<Outer>(R"({"fid":"77","raw":null})");
@@ -633,7 +633,7 @@ TEST(JsonRecord, EncodesInFieldOrderWithOmitEmpty) {
   auto back = json::decode<Outer>(json::marshal(*json::decode<Outer>(R"({"raw":[1, 2],"any":{"b":1,"a":2}})")));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->raw.bytes, "[1,2]");
-  EXPECT_EQ(json::encode(back->any.node), R"({"a":2,"b":1})");
+  EXPECT_EQ(json::marshal(back->any), R"({"a":2,"b":1})");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ Status human(const api::catalog::ProductGetResponse& resp) {
       resp.list, "no products in this catalog (check filters and catalog_id)", output::Page(resp.page_info),
       [](const api::catalog::ProductEntry& p) {
         const std::string id = api::catalog::firstNonEmpty({p.sku_id, p.hotel_id, p.flight_id, p.destination_id,
-                                                            p.vehicle_id, p.series_id, gofmt::v(p.product_id.node)});
+                                                            p.vehicle_id, p.series_id, gofmt::v(p.product_id)});
         const std::string name = api::catalog::firstNonEmpty({p.title, p.series_name, p.name});
         gofmt::outf("%s  %s  audit=%s  avail=%s\n", id, output::Truncate(name, 40),
                     p.audit ? p.audit->audit_status : std::string(), p.availability);

@@ -36,7 +36,7 @@ Status human(const api::catalog::SetProductGetResponse& resp) {
                            [](const api::catalog::SetProductEntry& p) {
                              const std::string id = api::catalog::firstNonEmpty(
                                  {p.sku_id, p.hotel_id, p.flight_id, p.destination_id, p.vehicle_id,
-                                  gofmt::v(p.product_id.node)});
+                                  gofmt::v(p.product_id)});
                              gofmt::outf("%s  %s\n", id, output::Truncate(p.product_name, 60));
                            });
 }

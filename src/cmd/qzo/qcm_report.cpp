@@ -59,16 +59,14 @@ Status human(const api::qzo::QcmReportResponse& r) {
     io::errln("no videos in report");
     return {};
   }
-  static const json::Node kNil = json::Node::null();
+  static const json::Any kNil;
   for (size_t i = 0; i < r.videos.size(); ++i) {
     const auto& video = r.videos[i];
-    auto member = [&](const std::string& key) -> const json::Node& {
+    auto member = [&](const std::string& key) -> const json::Any& {
       auto it = video.find(key);
-      return it == video.end() ? kNil : it->second.node;
+      return it == video.end() ? kNil : it->second;
     };
-    const json::Node& info = member("video_info");
-    const json::Node* id = info.kind == json::Kind::Object ? info.find("video_id") : nullptr;
-    std::string_view videoID = id && id->kind == json::Kind::String ? std::string_view(id->text) : std::string_view();
+    const std::string videoID = member("video_info").member("video_id").string();
     gofmt::outf("[%d] video=%s views=%v reach=%v engagement=%v ad_cost=%v ad_impressions=%v\n", i, videoID,
                 member("video_views"), member("reach"), member("engagement_count"), member("ad_cost"),
                 member("ad_impressions"));

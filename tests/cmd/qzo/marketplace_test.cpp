@@ -187,12 +187,15 @@ TEST(QzoMarketplace, HumanLayouts) {
           {.args = kReport,
            .out = "[0] video=v1 views=2.5e+06 reach=1234 engagement=0.5 ad_cost=12.30 ad_impressions=7\n"
                   "[1] video= views=10 reach=<nil> engagement=<nil> ad_cost=<nil> ad_impressions=<nil>\n"
-                  "[2] video= views=<nil> reach=<nil> engagement=<nil> ad_cost=<nil> ad_impressions=<nil>\n",
+                  "[2] video= views=<nil> reach=<nil> engagement=<nil> ad_cost=<nil> ad_impressions=<nil>\n"
+                  "[3] video=v2 views=<nil> reach=<nil> engagement=<nil> ad_cost=<nil> ad_impressions=<nil>\n",
            .err = "campaign=cp country=US type=CAMPAIGN channel=QZO\n",
            .reply = Reply::ok(
                R"({"campaign_id":"cp","country_code":"US","campaign_type":"CAMPAIGN","campaign_channel_type":"QZO","videos":[)"
                R"({"video_info":{"video_id":"v1"},"video_views":2500000,"reach":1234,"engagement_count":0.5,"ad_cost":"12.30","ad_impressions":7},)"
-               R"({"video_views":10},{"video_info":{"video_id":5},"reach":null}]})")},
+               R"({"video_views":10},{"video_info":{"video_id":5},"reach":null},)"
+               // the last of a repeated key, its escapes decoded
+               R"({"video_info":{"video_id":"x","video_id":"v2"}}]})")},
           {.args = kReport,
            .err = "campaign= country= type= channel=\nno videos in report\n",
            .reply = Reply::ok(R"({"videos":[]})")},
