@@ -159,7 +159,11 @@ int main(int argc, char** argv) {
   if (rows > 0)
     server.on("/report/video_performance/get/",
               qz::test::Reply::ok(pagedList(rows, kVideoPerformanceRow.size(), appendVideoPerformanceRow)));
-  if (leadKeys > 0) server.on("/lead/get/", qz::test::Reply::ok(leadWithKeys(leadKeys)));
+  if (leadKeys > 0) {
+    qz::test::Reply reply = qz::test::Reply::ok(leadWithKeys(leadKeys));
+    reply.content_type = "application/json; charset=utf-8";  // sent as it is, whatever its size
+    server.on("/lead/get/", std::move(reply));
+  }
   if (comments > 0) {
     const std::string row = commentRow(replyInfo);
     std::string data = "{\"comments\":[";

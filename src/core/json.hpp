@@ -244,7 +244,15 @@ struct OrderedMap {
   static constexpr size_t kNone = ~size_t{0};
   static constexpr size_t kScanned = 8;  // up to this many entries, keys are compared in order
 
-  static size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // A slot holds the place of an entry + 1 in its low half (0: a free slot) and the low half of
+  // its key's hash, which also places it, in its high half: keys are compared only where the
+  // hashes agree, and the slots are placed again without reading the keys.
+  static uint32_t hash(std::string_view key) {
+    return static_cast<uint32_t>(std::hash<std::string_view>{}(key));
+  }
+  static uint64_t slotOf(uint32_t hash, size_t at) { return uint64_t{hash} << 32 | (at + 1); }
+  static size_t placeIn(uint64_t slot) { return static_cast<uint32_t>(slot) - 1; }
+
   // The first entry with this key, or kNone.
   size_t position(std::string_view key) const {
     if (indexed_ != entries.size() || slots_.empty()) {
@@ -254,12 +262,14 @@ struct OrderedMap {
       }
       return kNone;
     }
+    const uint32_t h = hash(key);
     const size_t mask = slots_.size() - 1;
-    for (size_t s = hash(key) & mask;; s = (s + 1) & mask) {
-      if (slots_[s] == 0) return kNone;
+    for (size_t s = h & mask; slots_[s] != 0; s = (s + 1) & mask) {
+      if (slots_[s] >> 32 != h) continue;
       ++detail::orderedMapKeyCompares;
-      if (entries[slots_[s] - 1].first == key) return slots_[s] - 1;
+      if (entries[placeIn(slots_[s])].first == key) return placeIn(slots_[s]);
     }
+    return kNone;
   }
   T& append(std::string key, T value) {
     entries.emplace_back(std::move(key), std::move(value));
@@ -267,22 +277,35 @@ struct OrderedMap {
     return entries.back().second;
   }
   // Brings the index up to the entries, with slots for `room` of them: at most half the slots
-  // taken, each entry in one.
+  // taken, each entry in one (the first of a key, were one repeated).
   void index(size_t room) {
-    if (indexed_ > entries.size() || 2 * room > slots_.size()) {
-      slots_.assign(std::bit_ceil(4 * room), 0);
-      mem::adviseHuge(slots_.data(), slots_.size() * sizeof(slots_[0]));
+    if (indexed_ > entries.size()) {
+      slots_.clear();
       indexed_ = 0;
+    }
+    if (2 * room > slots_.size()) {
+      std::vector<uint64_t> old(std::bit_ceil(2 * room + 1), 0);
+      mem::adviseHuge(old.data(), old.size() * sizeof(old[0]));
+      old.swap(slots_);
+      const size_t mask = slots_.size() - 1;
+      for (const uint64_t slot : old) {
+        if (slot == 0) continue;
+        size_t s = (slot >> 32) & mask;
+        while (slots_[s] != 0) s = (s + 1) & mask;
+        slots_[s] = slot;
+      }
     }
     const size_t mask = slots_.size() - 1;
     for (; indexed_ < entries.size(); ++indexed_) {
-      size_t s = hash(entries[indexed_].first) & mask;
-      while (slots_[s] != 0 && entries[slots_[s] - 1].first != entries[indexed_].first) s = (s + 1) & mask;
-      if (slots_[s] == 0) slots_[s] = static_cast<uint32_t>(indexed_ + 1);
+      const std::string& key = entries[indexed_].first;
+      const uint32_t h = hash(key);
+      size_t s = h & mask;
+      while (slots_[s] != 0 && (slots_[s] >> 32 != h || entries[placeIn(slots_[s])].first != key)) s = (s + 1) & mask;
+      if (slots_[s] == 0) slots_[s] = slotOf(h, indexed_);
     }
   }
 
-  std::vector<uint32_t> slots_;  // the place of an entry + 1 per slot, 0 when free; a power of two
+  std::vector<uint64_t> slots_;  // a power of two of them
   size_t indexed_ = 0;           // entries the slots hold
 };
 
