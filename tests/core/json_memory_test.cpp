@@ -163,9 +163,9 @@ TEST(JsonMemory, KeyedMapsGrowWithTheirKeys) {
       text += (n > 0 ? "," : "") + ("\"" + keyOf(n) + "\":\"answer ") + std::to_string(n) + "\"";
     text += "}";
     const size_t comparedBefore = json::detail::orderedMapKeyCompares;
-    const size_t before = heapInUse();
+    [[maybe_unused]] const size_t before = heapInUse();
     auto m = json::decode<json::OrderedMap<std::string>>(text);
-    const size_t after = heapInUse();
+    [[maybe_unused]] const size_t after = heapInUse();
     const size_t compared = json::detail::orderedMapKeyCompares - comparedBefore;
     ASSERT_TRUE(m) << m.error().text();
     EXPECT_EQ(m->size(), keys - keys / 10);
