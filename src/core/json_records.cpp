@@ -155,7 +155,7 @@ class Decoder {
     }
   }
 
-  void space() { p_ = scan::skipSpace(p_, end_); }
+  [[gnu::always_inline]] void space() { p_ = scan::skipSpace(p_, end_); }
 
   Res failWith(std::string value, std::string_view goType) {
     std::string m = "json: cannot unmarshal ";

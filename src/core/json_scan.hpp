@@ -20,7 +20,8 @@ namespace qz::json::scan {
 inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-inline const char* skipSpace(const char* p, const char* end) {
+// Always inlined: it runs between every two tokens, mostly to find no white space at all.
+[[gnu::always_inline]] inline const char* skipSpace(const char* p, const char* end) {
   while (p < end && isSpace(*p)) ++p;
   return p;
 }
