@@ -1008,15 +1008,10 @@ class Printer {
           for (Member& m : members)
             if (m.decodedAt != std::string::npos) m.key = std::string_view(decoded).substr(m.decodedAt, m.key.size());
         }
-        // In key order; of equal keys, which keep the order they came in, the last is printed.
-        std::stable_sort(members.begin(), members.end(),
-                         [](const Member& a, const Member& b) { return a.key < b.key; });
+        scan::sortKeepingLast(members, [](const Member& m) { return m.key; });
         buf += "map[";
-        bool first = true;
         for (size_t i = 0; i < members.size(); ++i) {
-          if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
-          if (!first) buf.push_back(' ');
-          first = false;
+          if (i > 0) buf.push_back(' ');
           fmtString(members[i].key, verb);
           buf.push_back(':');
           printGeneric(members[i].value, verb, false);

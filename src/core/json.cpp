@@ -954,17 +954,8 @@ void normalizeDeep(Node& n) {
     return;
   }
   if (n.kind != Kind::Object) return;
-  // Order by bytes; equal keys stay in the order they came, so the last of each run is the one
-  // kept.
-  auto& m = n.members;
-  std::stable_sort(m.begin(), m.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  size_t kept = 0;
-  for (size_t i = 0; i < m.size(); ++i) {
-    if (i + 1 < m.size() && m[i + 1].first == m[i].first) continue;
-    if (kept != i) m[kept] = std::move(m[i]);
-    normalizeDeep(m[kept++].second);
-  }
-  m.erase(m.begin() + static_cast<ptrdiff_t>(kept), m.end());
+  scan::sortKeepingLast(n.members, [](const auto& m) -> std::string_view { return m.first; });
+  for (auto& [k, v] : n.members) normalizeDeep(v);
 }
 
 // ---- Any --------------------------------------------------------------------------------------

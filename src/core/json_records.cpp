@@ -184,6 +184,8 @@ class Decoder {
     return p_ ? Res::Ok : Res::Syntax;
   }
   // The string token at p_ into out.
+  // A string token at p_ into `out`. scan::text reads a token the same way for the printer and
+  // json::Any; the decoder keeps its own copy inline, as a call here costs every answer ~2%.
   Res string(std::string& out) {
     const char* body = p_ + 1;
     const char* q = scan::stringRun<true>(body, end_);

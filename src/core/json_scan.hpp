@@ -4,10 +4,12 @@
 // Shared by the validator, the record decoder and the indenter; private to src/core.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json.hpp"
 
@@ -117,6 +119,20 @@ inline Kind kind(char c) {
     case 'n': return Kind::Null;
     default: return Kind::Number;
   }
+}
+
+// The members of an object as Go's map of it holds them: sorted by key, bytewise, and of a
+// repeated key only the last kept. `key(member)` gives a member's key.
+template <class M, class Key>
+void sortKeepingLast(std::vector<M>& members, Key key) {
+  std::stable_sort(members.begin(), members.end(), [&](const M& a, const M& b) { return key(a) < key(b); });
+  size_t kept = 0;
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (i + 1 < members.size() && key(members[i + 1]) == key(members[i])) continue;  // a later one follows
+    if (kept != i) members[kept] = std::move(members[i]);
+    ++kept;
+  }
+  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
 }
 
 // One value at p (no white space before it) with `depth` arrays and objects open around it.
