@@ -120,19 +120,41 @@ namespace {
 
 // ---- temporary files and the signals that end the program --------------------------------
 //
-// A temporary file lives from its creation to its rename or removal. SIGINT, SIGTERM and
-// SIGHUP arriving in between remove it, then end the process by the same signal: the target
-// keeps what it had and no hidden partial file stays behind. The table is fixed-size and
-// read by the handler with async-signal-safe calls only.
+// A temporary file lives from its creation to its rename or removal. A signal arriving in
+// between that would end the process removes it first, then ends the process by the same
+// signal, as it would have: the target keeps what it had and no hidden partial file stays
+// behind. The table is fixed-size and read by the handler with async-signal-safe calls only.
 constexpr int kMaxLive = 8;
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 char gLive[kMaxLive][PATH_MAX];
 volatile sig_atomic_t gLiveUsed[kMaxLive];
+
+// The signals whose default action ends the process and that a handler can catch (SIGKILL and
+// SIGSTOP cannot be; SIGXFSZ is ignored instead, below), with the real-time signals.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT,   SIGBUS,
+                                  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM,   SIGTERM,
+                                  SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+
+template <class F>
+void forEachEndingSignal(F fn) {
+  for (int sig : kEndingSignals) fn(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) fn(sig);
+}
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  forEachEndingSignal([&](int sig) { sigaddset(&set, sig); });
+  return set;
+}
+
+// What each signal did before the handler took it over: put back before the signal is raised
+// again, so that it ends the process as it would have (or reaches a handler that was there).
+struct sigaction gBefore[_NSIG];
 
 extern "C" void removeLiveAndReraise(int sig) {
   for (int i = 0; i < kMaxLive; ++i)
     if (gLiveUsed[i]) ::unlink(gLive[i]);
-  ::signal(sig, SIG_DFL);
+  ::sigaction(sig, &gBefore[sig], nullptr);
   ::raise(sig);  // delivered when the handler returns, since the signal is blocked in it
 }
 
@@ -143,25 +165,23 @@ void installCleanup() {
   // A write beyond the file-size limit then fails with EFBIG, reported as any failed write,
   // instead of ending the process with the temporary file left behind.
   ::signal(SIGXFSZ, SIG_IGN);
-  for (int sig : kCleanupSignals) {
+  struct sigaction sa{};
+  sa.sa_handler = removeLiveAndReraise;
+  sa.sa_mask = endingSignals();
+  forEachEndingSignal([&](int sig) {
     struct sigaction old{};
-    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;  // keep nohup's choice
-    struct sigaction sa{};
-    sa.sa_handler = removeLiveAndReraise;
-    sigemptyset(&sa.sa_mask);
-    for (int other : kCleanupSignals) sigaddset(&sa.sa_mask, other);
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;  // keep nohup's choice
+    gBefore[sig] = old;
     ::sigaction(sig, &sa, nullptr);
-  }
+  });
 }
 
-// Blocks the cleanup signals for its lifetime, so that a temporary file is never created or
-// renamed unseen by the table.
+// Blocks the signals that end the process for its lifetime, so that a temporary file is never
+// created or renamed unseen by the table.
 class SignalsHeld {
  public:
   SignalsHeld() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kCleanupSignals) sigaddset(&set, sig);
+    const sigset_t set = endingSignals();
     ::sigprocmask(SIG_BLOCK, &set, &old_);
   }
   ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -183,10 +184,16 @@ TEST(ReportTaskDownload, ACutFetchLeavesTheFileAlone) {
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "temporary file left behind: " << e.path();
 }
 
-// SIGINT, SIGTERM or SIGHUP during a slow fetch: the program removes its temporary file,
-// leaves the target as it was and ends by that same signal.
+// A signal that ends the program during a slow fetch, whichever it is: the program removes its
+// temporary file, leaves the target as it was and ends by that same signal.
 TEST(ReportTaskDownload, ASignalDuringTheFetchLeavesNothingBehind) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // Signals whose default action dumps core (SIGQUIT, SIGXCPU, SIGABRT) dump none here.
+  struct rlimit core{};
+  ::getrlimit(RLIMIT_CORE, &core);
+  const struct rlimit noCore{0, core.rlim_max};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGXCPU, SIGPROF,
+                  SIGABRT, SIGRTMIN, SIGRTMAX}) {
     ApiEnv env;
     const std::string out = env.dir().file("keep.csv", "old");
     Reply slow = Reply::raw(200, "application/octet-stream", "late bytes");
@@ -217,6 +224,7 @@ TEST(ReportTaskDownload, ASignalDuringTheFetchLeavesNothingBehind) {
     EXPECT_EQ(slurp(out), "old");
     EXPECT_EQ(hidden(), std::vector<std::string>{});
   }
+  ::setrlimit(RLIMIT_CORE, &core);
 }
 
 }  // namespace QZ_TU
