@@ -20,6 +20,7 @@
 #include "core/json.hpp"
 #include "core/json_scan.hpp"
 #include "core/memory.hpp"
+#include "core/proxy.hpp"
 #include "core/receive.hpp"
 #include "core/terminal.hpp"
 
@@ -85,7 +86,6 @@ bool isSecretKey(std::string_view k) {
 struct Target {
   std::string host;  // without brackets
   std::string port;  // explicit or the scheme's default
-  bool loopback = false;
 };
 
 // "Get" / "Post": the method with only its first letter upper case, the word that opens
@@ -190,7 +190,6 @@ Result<Target> checkURL(std::string_view method, std::string_view url) {
     return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
   if (t.host.empty()) return fail(urlError(method, url, "http: no Host in request URL"));
   if (t.port.empty()) t.port = scheme == "https" ? "443" : "80";
-  t.loopback = t.host == "localhost" || t.host == "::1" || t.host.starts_with("127.");
   return t;
 }
 
@@ -531,10 +530,6 @@ Status buildForm(const curl::Api& api, curl_mime* form, const FormFields& fields
   return {};
 }
 
-std::string hostPort(const std::string& host, const std::string& port) {
-  return host.find(':') != std::string::npos ? "[" + host + "]:" + port : host + ":" + port;
-}
-
 // A failed transfer as a short fixed text where one fits ("dial tcp ...: i/o timeout",
 // "EOF", "context deadline exceeded ..."), else curl's own message.
 Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* errbuf, const Transfer& t,
@@ -543,14 +538,15 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
   api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   long osErrno = 0;
   api.easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
-  const std::string detail = errbuf[0] ? std::string(errbuf) : std::string(api.easy_strerror(rc));
+  const std::string detail = proxy::shownError(errbuf[0] ? std::string_view(errbuf) : api.easy_strerror(rc));
   const bool readingBody = status > 0;
   auto withURL = [&](std::string_view reason) { return Error(urlError(t.method, t.url, reason)); };
 
   if (stalled) return withURL("transfer stalled: no data moved for " + std::to_string(to.stall_s) + " seconds");
+  if (auto reason = proxy::failure(rc, errbuf, osErrno, {target.host, target.port})) return withURL(*reason);
   switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
-      if (upload) return withURL("dial tcp " + hostPort(target.host, target.port) + ": i/o timeout");
+      if (upload) return withURL("dial tcp " + proxy::hostPort(target.host, target.port) + ": i/o timeout");
       if (readingBody) return Error("context deadline exceeded (Client.Timeout or context cancellation while reading body)");
       return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -561,8 +557,8 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
       api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
       long port = 0;
       api.easy_getinfo(h, CURLINFO_PRIMARY_PORT, &port);
-      std::string addr = ip && *ip ? hostPort(ip, port > 0 ? std::to_string(port) : target.port)
-                                   : hostPort(target.host, target.port);
+      std::string addr = ip && *ip ? proxy::hostPort(ip, port > 0 ? std::to_string(port) : target.port)
+                                   : proxy::hostPort(target.host, target.port);
       return withURL("dial tcp " + addr + ": connect: " + fsutil::errnoText(static_cast<int>(osErrno)));
     }
     case CURLE_GOT_NOTHING:
@@ -620,9 +616,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
-  // Proxies come from the environment (curl's default), except for loopback addresses,
-  // which are never proxied.
-  if (target.loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
+  proxy::route(*api, e, target.host);
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
   StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body};

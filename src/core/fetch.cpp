@@ -8,6 +8,7 @@
 #include "core/client.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
+#include "core/proxy.hpp"
 #include "core/receive.hpp"
 #include "core/terminal.hpp"
 
@@ -80,12 +81,6 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
   const std::string scheme = schemeOf(url);
   if (scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
-  const size_t colon = url.find(':');
-  std::string_view host = url.substr(colon + 1);
-  if (host.starts_with("//")) host.remove_prefix(2);
-  host = host.substr(0, host.find_first_of("/?#"));
-  if (auto at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
-  const bool loopback = host.starts_with("localhost") || host.starts_with("127.") || host.starts_with("[::1]");
 
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
@@ -113,7 +108,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
   api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
-  if (loopback) api->easy_setopt(e, CURLOPT_PROXY, "");
+  proxy::route(*api, e, proxy::endpointOf(url).host);
 
   const CURLcode rc = api->easy_perform(e);
   if (st.sinkError) return fail(*st.sinkError);
@@ -129,7 +124,16 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
     return fail(schemeRefusal(effective ? std::string_view(effective) : url));
   }
   if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
-  if (rc != CURLE_OK) return fail(urlError(errbuf[0] ? errbuf : api->easy_strerror(rc)));
+  if (rc != CURLE_OK) {
+    // The address a redirect led to, when the connection that failed was made for it.
+    const char* effective = nullptr;
+    api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
+    long osErrno = 0;
+    api->easy_getinfo(e, CURLINFO_OS_ERRNO, &osErrno);
+    if (auto reason = proxy::failure(rc, errbuf, osErrno, proxy::endpointOf(effective ? effective : url)))
+      return fail(urlError(*reason));
+    return fail(urlError(proxy::shownError(errbuf[0] ? errbuf : api->easy_strerror(rc))));
+  }
   if (!st.answer.codings.complete()) return fail("unexpected EOF");
   return st.written;
 }
