@@ -417,13 +417,13 @@ int seekFilePart(void* arg, curl_off_t offset, int origin) {
 
 // Whether the answer is all in, whatever became of the request body: the headers of a final
 // answer, then as many body bytes as its Content-Length announced (counted before decoding,
-// as curl counts them) or, where it announced none, a whole JSON document, which is how the
-// platform answers uploads.
+// as curl counts them) or, where it announced none, a whole JSON document (which is how the
+// platform answers uploads) whose every coding has reached its end.
 bool answerComplete(const curl::Api& api, CURL* h, const receive::Answer& answer, const BodyState& body) {
   if (!answer.complete) return false;
   curl_off_t length = -1;
   api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  if (length < 0) return body.wholeDocument;
+  if (length < 0) return body.wholeDocument && answer.codings.complete();
   curl_off_t got = 0;
   api.easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &got);
   return got >= length;
