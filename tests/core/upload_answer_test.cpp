@@ -1,6 +1,7 @@
 // An upload's answer is judged by its bytes, as `ad get` judges the same bytes, however they
-// are split and timed. Run through an upload of a file (its length known) and one from a pipe
-// (sent in chunks, its length unknown until its end).
+// are split and timed: once the request body is all sent, the answer is read to its own end
+// (its last chunk, or the close) before it is judged. Run through an upload of a file (its
+// length known) and one from a pipe (sent in chunks, its length unknown until its end).
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -112,6 +113,16 @@ TEST(UploadAnswer, EarlyAnswerEndsWhereItsCodingEnds) {
       EXPECT_EQ(env.server().only().path, u.path) << where;
     }
   }
+}
+
+// A second document after the first, in a later piece, is refused as it is in one piece.
+TEST(UploadAnswer, SecondDocumentInALaterPiece) {
+  const std::string second = R"({"code":0})";
+  const RunResult refused{1, "",
+                          "Error: decode response (status=200): invalid character '{' after top-level value body=" +
+                              kEnvelope + second + "\n"};
+  for (const bool chunked : {true, false})
+    expectJudgedAsAdGet(chunked ? "chunked" : "until the close", inTwo(kEnvelope, second, chunked), refused);
 }
 
 }  // namespace QZ_TU
