@@ -393,6 +393,11 @@ struct FileSource {
   std::string path;
   std::string field;
   int read_errno = 0;
+  bool sized = false;  // its length is announced: curl stops reading at it
+  // Of a part of unknown length, read to its end: how many request body bytes curl had sent then.
+  std::optional<curl_off_t> sent_at_end;
+  const curl::Api* api = nullptr;  // the transfer that sends it
+  CURL* handle = nullptr;
   ~FileSource() {
     if (fd >= 0) ::close(fd);
   }
@@ -402,6 +407,11 @@ size_t readFilePart(char* buf, size_t size, size_t n, void* arg) {
   auto* src = static_cast<FileSource*>(arg);
   for (;;) {
     ssize_t r = ::read(src->fd, buf, size * n);
+    if (r == 0 && !src->sized && !src->sent_at_end) {
+      curl_off_t sent = 0;
+      src->api->easy_getinfo(src->handle, CURLINFO_SIZE_UPLOAD_T, &sent);
+      src->sent_at_end = sent;
+    }
     if (r >= 0) return static_cast<size_t>(r);
     if (errno == EINTR) continue;
     src->read_errno = errno;
@@ -411,18 +421,45 @@ size_t readFilePart(char* buf, size_t size, size_t n, void* arg) {
 
 int seekFilePart(void* arg, curl_off_t offset, int origin) {
   auto* src = static_cast<FileSource*>(arg);
-  return ::lseek(src->fd, static_cast<off_t>(offset), origin) < 0 ? CURL_SEEKFUNC_FAIL : CURL_SEEKFUNC_OK;
+  if (::lseek(src->fd, static_cast<off_t>(offset), origin) < 0) return CURL_SEEKFUNC_FAIL;
+  src->sent_at_end.reset();  // sent again from there
+  return CURL_SEEKFUNC_OK;
+}
+
+using FileSources = std::vector<std::unique_ptr<FileSource>>;
+
+// Whether the request body has all gone out. With its length known, curl has sent that many
+// bytes. A body with a part of unknown length goes in chunks, whose framing curl counts too:
+// there, every such part has been read to its end and a byte has gone out since. curl reads
+// more of the body only once all it read before has gone out, so what is left after the last
+// part's end is the form's closing boundary and the last chunk; a byte of those sent means
+// that the server is still taking the body.
+bool bodySent(const curl::Api& api, CURL* h, const FileSources& sources) {
+  curl_off_t total = -1, sent = 0;
+  api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &total);
+  api.easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &sent);
+  if (total >= 0) return sent >= total;
+  bool unsized = false;
+  for (const auto& src : sources) {
+    if (!src || src->sized) continue;
+    if (!src->sent_at_end || sent <= *src->sent_at_end) return false;
+    unsized = true;
+  }
+  return unsized;
 }
 
 // Whether the answer is all in, whatever became of the request body: the headers of a final
 // answer, then as many body bytes as its Content-Length announced (counted before decoding,
-// as curl counts them) or, where it announced none, a whole JSON document, which is how the
-// platform answers uploads.
-bool answerComplete(const curl::Api& api, CURL* h, const receive::Answer& answer, const BodyState& body) {
+// as curl counts them) or, where it announced none and the request body is still going out,
+// a whole JSON document (which is how the platform answers uploads) whose every coding has
+// reached its end. Once the request body is all sent, such an answer is read to its own end,
+// its last chunk or the close, and judged by all its bytes, as any answer is.
+bool answerComplete(const curl::Api& api, CURL* h, const receive::Answer& answer, const BodyState& body,
+                    const FileSources& sources) {
   if (!answer.complete) return false;
   curl_off_t length = -1;
   api.easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  if (length < 0) return body.wholeDocument;
+  if (length < 0) return body.wholeDocument && answer.codings.complete() && !bodySent(api, h, sources);
   curl_off_t got = 0;
   api.easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &got);
   return got >= length;
@@ -439,6 +476,7 @@ struct StallWatch {
   CURL* handle = nullptr;
   const receive::Answer* answer = nullptr;
   const BodyState* body = nullptr;
+  const FileSources* sources = nullptr;
   curl_off_t moved = -1;
   std::chrono::steady_clock::time_point since;
   bool stalled = false;
@@ -447,7 +485,7 @@ struct StallWatch {
 
 int watchStall(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
   auto* w = static_cast<StallWatch*>(arg);
-  if (answerComplete(*w->api, w->handle, *w->answer, *w->body)) {
+  if (answerComplete(*w->api, w->handle, *w->answer, *w->body, *w->sources)) {
     w->answered = true;
     return 1;
   }
@@ -477,8 +515,8 @@ struct MimeDeleter {
 
 // Opens the upload files before anything is sent, so a missing file fails early with the
 // opening error.
-Result<std::vector<std::unique_ptr<FileSource>>> openFileParts(const std::vector<MultipartFile>& files) {
-  std::vector<std::unique_ptr<FileSource>> out;
+Result<FileSources> openFileParts(const std::vector<MultipartFile>& files) {
+  FileSources out;
   for (const auto& f : files) {
     if (f.path.empty()) {
       out.push_back(nullptr);
@@ -497,8 +535,8 @@ Result<std::vector<std::unique_ptr<FileSource>>> openFileParts(const std::vector
   return out;
 }
 
-Status buildForm(const curl::Api& api, curl_mime* form, const FormFields& fields,
-                 const std::vector<MultipartFile>& files, std::vector<std::unique_ptr<FileSource>>& sources) {
+Status buildForm(const curl::Api& api, CURL* handle, curl_mime* form, const FormFields& fields,
+                 const std::vector<MultipartFile>& files, FileSources& sources) {
   auto curlErr = [&](CURLcode rc) { return Error(api.easy_strerror(rc)); };
   for (const auto& [name, value] : fields) {
     curl_mimepart* part = api.mime_addpart(form);
@@ -521,6 +559,9 @@ Status buildForm(const curl::Api& api, curl_mime* form, const FormFields& fields
       struct stat st{};
       curl_off_t size = -1;
       if (::fstat(src->fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<curl_off_t>(st.st_size);
+      src->sized = size >= 0;
+      src->api = &api;
+      src->handle = handle;
       rc = api.mime_data_cb(part, size, readFilePart, seekFilePart, nullptr, src);
     } else {
       rc = api.mime_data(part, f.bytes.data(), f.bytes.size());
@@ -590,7 +631,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   }
   QZ_TRY_ASSIGN(const Target target, checkURL(t.method, t.url));
   const bool upload = t.fields != nullptr;
-  std::vector<std::unique_ptr<FileSource>> sources;
+  FileSources sources;
   if (upload) {
     QZ_TRY_ASSIGN(sources, openFileParts(*t.files));
   }
@@ -619,11 +660,11 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   proxy::route(*api, e, target.host);
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
-  StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body};
+  StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body, &sources};
   if (upload) {
     form.reset(api->mime_init(e));
     if (!form) return fail(urlError(t.method, t.url, "curl_mime_init failed"));
-    QZ_TRY(buildForm(*api, form.get(), *t.fields, *t.files, sources));
+    QZ_TRY(buildForm(*api, e, form.get(), *t.fields, *t.files, sources));
     api->easy_setopt(e, CURLOPT_MIMEPOST, form.get());
     // An upload may take long; it fails only when it stops moving.
     api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to.connect_ms);
@@ -656,7 +697,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
-  const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body));
+  const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body, sources));
   if (rc != CURLE_OK && !answered) {
     for (const auto& src : sources) {
       if (src && src->read_errno != 0)

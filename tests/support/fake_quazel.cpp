@@ -184,7 +184,7 @@ struct FakeQuazel::Impl {
 
     const std::shared_ptr<const Reply> shared = replyFor(rec.path, rec.method);
     const Reply& reply = *shared;
-    if (reader) {
+    if (reader && !reply.answer_first) {
       // Reads the body, at reply.read_rate bytes per second when that is set.
       auto receive = [&](std::string& into, const char* data, size_t n) {
         into.append(data, n);
@@ -215,13 +215,23 @@ struct FakeQuazel::Impl {
     for (const auto& [name, value] : reply.headers) res.set_header(name, value);
     if (reply.content_type.empty()) {
       res.body = reply.body;
-    } else if (reply.chunked) {
-      res.set_chunked_content_provider(reply.content_type, [shared](size_t offset, httplib::DataSink& sink) {
-        const size_t chunk = offset == 0 && shared->first_chunk > 0 ? shared->first_chunk : size_t{256} << 10;
-        const size_t n = std::min(shared->body.size() - offset, chunk);
-        if (n == 0) sink.done();
-        return n == 0 || sink.write(shared->body.data() + offset, n);
-      });
+    } else if (reply.chunked || reply.until_close) {
+      auto provide = [this, shared](size_t offset, httplib::DataSink& sink) {
+        const Reply& r = *shared;
+        if (offset > 0 && offset == r.first_chunk && r.first_chunk_pause.count() > 0 && !pause(r.first_chunk_pause))
+          return false;
+        const size_t chunk = offset == 0 && r.first_chunk > 0 ? r.first_chunk : size_t{256} << 10;
+        const size_t n = std::min(r.body.size() - offset, chunk);
+        if (n > 0) return sink.write(r.body.data() + offset, n);
+        if (r.hold_open) {
+          pause(std::chrono::hours(1));  // ends as the server stops
+          return false;
+        }
+        sink.done();
+        return true;
+      };
+      if (reply.chunked) res.set_chunked_content_provider(reply.content_type, provide);
+      else res.set_content_provider(reply.content_type, provide);
     } else if (reply.body.size() < (size_t{1} << 20)) {
       res.set_content(reply.body, reply.content_type.c_str());
     } else {

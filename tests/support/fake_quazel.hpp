@@ -39,14 +39,25 @@ struct Reply {
   bool reset = false;                  // drop the connection without answering
   // Reads the request body at this many bytes per second (0: at once); for slow uploads.
   long read_rate = 0;
+  // Answers once the request's headers are in, reading none of its body (a server that
+  // refuses an upload before taking it).
+  bool answer_first = false;
   std::vector<std::pair<std::string, std::string>> headers;  // extra headers (Location, ...)
   // Sent in chunks, with no Content-Length (when content_type is set; a content type that the
   // server's library compresses on its own, such as exactly "application/json", then comes
   // compressed to a client that accepts it).
   bool chunked = false;
-  // With chunked: the first chunk holds this many bytes (0: as many as the others), so that the
-  // client gets the start of the body on its own.
+  // Sent with neither a Content-Length nor chunks (when content_type is set): the body ends
+  // where the server closes the connection.
+  bool until_close = false;
+  // With chunked or until_close: the first chunk (or piece written) holds this many bytes (0:
+  // as many as the others), so that the client gets the start of the body on its own...
   size_t first_chunk = 0;
+  // ... and the rest follows this long after it.
+  std::chrono::milliseconds first_chunk_pause{0};
+  // With chunked or until_close: the answer is never ended (no last chunk, no close); the
+  // connection stays open after the body until the server stops.
+  bool hold_open = false;
 
   // {"code":0,"message":"OK","request_id":"req-1","data":<data>}
   static Reply ok(const std::string& dataJson);
