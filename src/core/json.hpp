@@ -91,6 +91,9 @@ Status validate(std::string_view text);
 // level, in place: the form a generic object takes once decoded into a key-sorted map and
 // encoded again.
 void normalizeDeep(Node& n);
+// parse, then normalizeDeep, in one pass: each object is sorted as it closes, so that the
+// members a repeated key drops are never gathered into its node.
+Result<Node> parseNormalized(std::string_view text);
 
 struct Style {
   bool html_escape = true;  // <, > and & inside strings as \u003c, \u003e, \u0026

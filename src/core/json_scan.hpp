@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,7 +159,8 @@ inline int compare(const Entry& a, const Entry& b) {
 }  // namespace sorting
 
 // The members of an object as Go's map of it holds them: sorted by key, bytewise, and of a
-// repeated key only the last kept. `key(member)` gives a member's key.
+// repeated key only the last kept; the members from `first` on, where the list holds others
+// before them. `key(member)` gives a view of a member's key.
 //
 // Members can be large (a key and a whole node), so an object of more than a few members that
 // is not already in order is sorted as small entries, one a key (a key repeated right after
@@ -167,7 +169,8 @@ inline int compare(const Entry& a, const Entry& b) {
 // the object holds and however often a key repeats; what this takes besides grows with the
 // object's keys, not with its repeats.
 template <class M, class Key>
-void sortKeepingLast(std::vector<M>& members, Key key) {
+void sortKeepingLast(std::vector<M>& list, Key key, size_t first = 0) {
+  const std::span<M> members(list.data() + first, list.size() - first);
   const size_t n = members.size();
   if (n < 2) return;
   size_t sorted = 1;  // in order, no key repeated, up to here
@@ -189,7 +192,7 @@ void sortKeepingLast(std::vector<M>& members, Key key) {
       if (kept != i) members[kept] = std::move(members[i]);
       ++kept;
     }
-    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(first + kept), list.end());
     return;
   }
 
@@ -244,7 +247,7 @@ void sortKeepingLast(std::vector<M>& members, Key key) {
     members[at] = std::move(first);
     from[at] = kDone;
   }
-  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(first + kept), list.end());
 }
 
 // One value at p (no white space before it) with `depth` arrays and objects open around it.

@@ -110,6 +110,27 @@ TEST(SortKeepingLast, SortsByBytesAndKeepsTheLastOfAKey) {
   }
 }
 
+// Members from a given one on, behind others that stay as they are (an object's members gathered
+// on a list that holds those of the objects around it).
+TEST(SortKeepingLast, SortsTheMembersFromTheFirstGiven) {
+  for (const size_t n : {size_t{5}, size_t{40}}) {
+    SCOPED_TRACE(n);
+    const std::vector<std::string> before = {"z", "a", "z"};
+    const std::vector<std::string> keys = keysOf(n, [](size_t i) { return numbered("k", (i * 7) % 4); });
+    std::vector<std::string> all = before;
+    all.insert(all.end(), keys.begin(), keys.end());
+    std::vector<Member> members = membersOf(all);
+    scan::sortKeepingLast(members, keyOf, before.size());
+    std::string head, tail;
+    for (size_t i = 0; i < members.size(); ++i) {
+      const Member& m = members[i];
+      (i < before.size() ? head : tail) += m.key + "=" + std::to_string(m.id - (i < before.size() ? 0 : before.size())) + ";";
+    }
+    EXPECT_EQ(head, "z=0;a=1;z=2;");
+    EXPECT_EQ(tail, expected(keys));
+  }
+}
+
 // However large the object and however often a key repeats, a member is moved and its key read a
 // few times at most: what a sort costs lies in small entries, not in the members.
 TEST(SortKeepingLast, MovesEachMemberAFewTimes) {
