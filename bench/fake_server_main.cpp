@@ -14,6 +14,10 @@
 //                             /comment/list/ answers N comments, each with reply_user_info a
 //                             generic list of ~8 KB of one-digit numbers (the default), short
 //                             texts or small objects (1,000 make ~8 MiB)
+//   qzfake --report-repeated-keys=N
+//                             /ordala/report/get/ answers one row whose dimensions hold a
+//                             generic object of N members, all of one key (1,600,000 make
+//                             ~27 MiB)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +130,15 @@ std::string commentRow(std::string_view kind) {
   return row + "]}";
 }
 
+// A report row whose dimensions hold a generic object of `members` members, all of one key.
+std::string reportWithRepeatedKeys(unsigned members) {
+  constexpr std::string_view kMember = R"("campaign_id":"1")";
+  std::string data = R"({"list":[{"dimensions":{"stat_time_day":"2026-01-01","campaign":{)";
+  data.reserve(data.size() + size_t{members} * (kMember.size() + 1) + 200);
+  for (unsigned n = 0; n < members; ++n) data.append(n > 0 ? "," : "").append(kMember);
+  return data + R"(}},"metrics":{"cost":"1.50"}}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
   unsigned leadKeys = 0;
   unsigned comments = 0;
   std::string_view replyInfo = "numbers";  // what the comments' reply_user_info lists
+  unsigned repeatedKeys = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
@@ -147,6 +161,8 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--comment-list-rows="))
       comments = static_cast<unsigned>(std::strtoul(argv[i] + 20, nullptr, 10));
     if (arg.starts_with("--comment-reply-info=")) replyInfo = arg.substr(21);
+    if (arg.starts_with("--report-repeated-keys="))
+      repeatedKeys = static_cast<unsigned>(std::strtoul(argv[i] + 23, nullptr, 10));
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -172,6 +188,11 @@ int main(int argc, char** argv) {
     data += "],\"page_info\":{\"page\":1,\"page_size\":" + std::to_string(comments) +
             ",\"total_number\":" + std::to_string(comments) + ",\"total_page\":1}}";
     server.on("/comment/list/", qz::test::Reply::ok(std::move(data)));
+  }
+  if (repeatedKeys > 0) {
+    qz::test::Reply reply = qz::test::Reply::ok(reportWithRepeatedKeys(repeatedKeys));
+    reply.content_type = "application/json; charset=utf-8";  // sent as it is, whatever its size
+    server.on("/ordala/report/get/", std::move(reply));
   }
   if (records > 0) {
     qz::test::Reply reply = qz::test::Reply::ok(pagedList(records, 820, appendAd));

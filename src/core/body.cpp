@@ -25,8 +25,10 @@ Result<std::string> readBody(std::string_view body, std::string_view bodyFromFil
   return std::string("{}");
 }
 
-Result<json::Node> parseObject(std::string_view body) {
-  auto node = json::parse(body);
+namespace {
+
+// A parsed body that must be an object (null reads as an empty one).
+Result<json::Node> asObject(Result<json::Node> node) {
   if (!node) return failWrap("body is not a JSON object", node.error());
   if (node->kind == json::Kind::Null) return json::Node::object();
   if (node->kind != json::Kind::Object) {
@@ -37,6 +39,10 @@ Result<json::Node> parseObject(std::string_view body) {
   return std::move(*node);
 }
 
+}  // namespace
+
+Result<json::Node> parseObject(std::string_view body) { return asObject(json::parse(body)); }
+
 namespace {
 
 bool skipped(const json::Node& value, Skip skip) {
@@ -45,9 +51,11 @@ bool skipped(const json::Node& value, Skip skip) {
   return value.isNull() || (value.kind == json::Kind::String && value.text.empty());
 }
 
+// A body to be encoded sorted: read sorted already, so that the members its repeated keys drop
+// are never gathered (what is set afterwards is sorted in with them by encodeSorted).
 Result<json::Node> objectOrEmpty(std::string_view body) {
   if (body.empty()) return json::Node::object();
-  return parseObject(body);
+  return asObject(json::parseNormalized(body));
 }
 
 // The last of duplicate keys counts; keys in byte order at every level.

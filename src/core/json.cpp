@@ -19,6 +19,9 @@ constexpr char kHex[] = "0123456789abcdef";
 using scan::isDigit;
 using scan::isSpace;
 
+// A member's key, as scan::sortKeepingLast reads it.
+std::string_view memberKey(const std::pair<std::string, Node>& m) { return m.first; }
+
 // The character named in a syntax error: the byte read as a Latin-1 code point, in single
 // quotes with the escapes of %q ('\'' for a quote, '"' bare).
 std::string quoteChar(unsigned char c) {
@@ -33,10 +36,11 @@ std::string quoteChar(unsigned char c) {
 // A strict reader of one JSON value. With build off it only validates (the slow, exact
 // twin of scan::document, run for its error text). Errors name the first offending byte and
 // what was expected there; input that ends inside a token is reported as if a blank
-// followed.
+// followed. With normalize on, each object it builds is sorted as it closes, as normalizeDeep
+// sorts it (the last of a repeated key kept), so that the members dropped never reach a node.
 class Parser {
  public:
-  Parser(std::string_view s, bool build) : s_(s), build_(build) {}
+  Parser(std::string_view s, bool build, bool normalize = false) : s_(s), build_(build), normalize_(normalize) {}
 
   Status run(Node* out) {
     skipSpace();
@@ -53,6 +57,7 @@ class Parser {
   std::string_view s_;
   size_t i_ = 0;
   bool build_;
+  bool normalize_;
   int depth_ = 0;
   Error err_;
   // The elements and members of the arrays and objects being read, gathered here and moved
@@ -148,6 +153,7 @@ class Parser {
         ++i_;
         --depth_;
         if (out) {
+          if (normalize_) scan::sortKeepingLast(members_, memberKey, base);
           out->members.assign(std::make_move_iterator(members_.begin() + static_cast<ptrdiff_t>(base)),
                               std::make_move_iterator(members_.end()));
           members_.resize(base);
@@ -948,13 +954,20 @@ Result<Node> parse(std::string_view text) {
   return n;
 }
 
+Result<Node> parseNormalized(std::string_view text) {
+  Node n;
+  auto st = Parser(text, true, true).run(&n);
+  if (!st) return std::unexpected(std::move(st).error());
+  return n;
+}
+
 void normalizeDeep(Node& n) {
   if (n.kind == Kind::Array) {
     for (auto& e : n.items) normalizeDeep(e);
     return;
   }
   if (n.kind != Kind::Object) return;
-  scan::sortKeepingLast(n.members, [](const auto& m) -> std::string_view { return m.first; });
+  scan::sortKeepingLast(n.members, memberKey);
   for (auto& [k, v] : n.members) normalizeDeep(v);
 }
 

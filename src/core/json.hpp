@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/keyed_hash.hpp"
 #include "core/memory.hpp"
 
 namespace qz::json {
@@ -90,6 +91,9 @@ Status validate(std::string_view text);
 // level, in place: the form a generic object takes once decoded into a key-sorted map and
 // encoded again.
 void normalizeDeep(Node& n);
+// parse, then normalizeDeep, in one pass: each object is sorted as it closes, so that the
+// members a repeated key drops are never gathered into its node.
+Result<Node> parseNormalized(std::string_view text);
 
 struct Style {
   bool html_escape = true;  // <, > and & inside strings as \u003c, \u003e, \u0026
@@ -191,9 +195,11 @@ class Any {
 };
 
 namespace detail {
-// Keys compared by the lookups of ordered maps since the program started: how the tests see
-// that a lookup costs the same however many keys a map holds.
+// Keys compared by the lookups of ordered maps since the program started, and slots of their
+// indexes looked at (to find, to add or to lay out a larger index): how the tests see that a
+// lookup costs the same however many keys a map holds, whatever the keys.
 inline size_t orderedMapKeyCompares = 0;
+inline size_t orderedMapProbes = 0;
 }  // namespace detail
 
 // A JSON object read as its members in the order received (named "map[string]T" in decode
@@ -201,6 +207,8 @@ inline size_t orderedMapKeyCompares = 0;
 // repeated key keeps its first place and takes the later value, decoded into a fresh zero
 // value rather than over the earlier one. Beyond a few entries, keys are found through a hash
 // index of their places, so that a map of any size is read in time that grows with its keys.
+// The index hashes under a key drawn at run time (core/keyed_hash): an answer cannot choose keys
+// that all land in one place of it.
 template <class T>
 struct OrderedMap {
   using mapped_type = T;
@@ -212,18 +220,20 @@ struct OrderedMap {
   auto begin() const { return entries.begin(); }
   auto end() const { return entries.end(); }
   const T* find(std::string_view key) const {
-    const size_t i = position(key);
+    const size_t i = position(key, hashIfIndexed(key));
     return i == kNone ? nullptr : &entries[i].second;
   }
   // The value of a key: replaced in place when present, else appended.
   void set(std::string key, T value) {
-    if (const size_t i = position(key); i != kNone) entries[i].second = std::move(value);
-    else append(std::move(key), std::move(value));
+    const uint32_t h = hashIfIndexed(key);
+    if (const size_t i = position(key, h); i != kNone) entries[i].second = std::move(value);
+    else append(std::move(key), std::move(value), h);
   }
   // The value of a key, set to a zero value: kept in its place when present, else appended.
   T& slot(std::string_view key) {
-    if (const size_t i = position(key); i != kNone) return entries[i].second = T{};
-    return append(std::string(key), T{});
+    const uint32_t h = hashIfIndexed(key);
+    if (const size_t i = position(key, h); i != kNone) return entries[i].second = T{};
+    return append(std::string(key), T{}, h);
   }
   void clear() {
     entries.clear();
@@ -247,34 +257,51 @@ struct OrderedMap {
   // A slot holds the place of an entry + 1 in its low half (0: a free slot) and the low half of
   // its key's hash, which also places it, in its high half: keys are compared only where the
   // hashes agree, and the slots are placed again without reading the keys.
-  static uint32_t hash(std::string_view key) {
-    return static_cast<uint32_t>(std::hash<std::string_view>{}(key));
-  }
+  static uint32_t hash(std::string_view key) { return static_cast<uint32_t>(keyed::hash(key)); }
   static uint64_t slotOf(uint32_t hash, size_t at) { return uint64_t{hash} << 32 | (at + 1); }
   static size_t placeIn(uint64_t slot) { return static_cast<uint32_t>(slot) - 1; }
+  bool indexed() const { return indexed_ == entries.size() && !slots_.empty(); }
+  // A key's hash where the index will be asked (0 where keys are compared in order): worked out
+  // once for both the lookup and the addition of a new key.
+  uint32_t hashIfIndexed(std::string_view key) const { return indexed() ? hash(key) : 0; }
 
-  // The first entry with this key, or kNone.
-  size_t position(std::string_view key) const {
-    if (indexed_ != entries.size() || slots_.empty()) {
+  // The first entry with this key (whose hash is h, when indexed), or kNone.
+  size_t position(std::string_view key, uint32_t h) const {
+    if (!indexed()) {
       for (size_t i = 0; i < entries.size(); ++i) {
         ++detail::orderedMapKeyCompares;
         if (entries[i].first == key) return i;
       }
       return kNone;
     }
-    const uint32_t h = hash(key);
     const size_t mask = slots_.size() - 1;
-    for (size_t s = h & mask; slots_[s] != 0; s = (s + 1) & mask) {
+    for (size_t s = h & mask;; s = (s + 1) & mask) {
+      ++detail::orderedMapProbes;
+      if (slots_[s] == 0) return kNone;
       if (slots_[s] >> 32 != h) continue;
       ++detail::orderedMapKeyCompares;
       if (entries[placeIn(slots_[s])].first == key) return placeIn(slots_[s]);
     }
-    return kNone;
   }
-  T& append(std::string key, T value) {
+  // Appends an entry known not to be there; h is its key's hash when the index was up to date.
+  T& append(std::string key, T value, uint32_t h) {
+    const bool wasIndexed = indexed();
     entries.emplace_back(std::move(key), std::move(value));
-    if (entries.size() > kScanned) index(entries.size());
+    if (entries.size() > kScanned) {
+      if (wasIndexed && 2 * entries.size() <= slots_.size()) {
+        place(slotOf(h, indexed_++));
+      } else {
+        index(entries.size());
+      }
+    }
     return entries.back().second;
+  }
+  // Puts a slot in the first free one from where its hash places it.
+  void place(uint64_t slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t s = (slot >> 32) & mask;
+    for (++detail::orderedMapProbes; slots_[s] != 0; ++detail::orderedMapProbes) s = (s + 1) & mask;
+    slots_[s] = slot;
   }
   // Brings the index up to the entries, with slots for `room` of them: at most half the slots
   // taken, each entry in one (the first of a key, were one repeated).
@@ -287,20 +314,18 @@ struct OrderedMap {
       std::vector<uint64_t> old(std::bit_ceil(2 * room + 1), 0);
       mem::adviseHuge(old.data(), old.size() * sizeof(old[0]));
       old.swap(slots_);
-      const size_t mask = slots_.size() - 1;
-      for (const uint64_t slot : old) {
-        if (slot == 0) continue;
-        size_t s = (slot >> 32) & mask;
-        while (slots_[s] != 0) s = (s + 1) & mask;
-        slots_[s] = slot;
-      }
+      for (const uint64_t slot : old)
+        if (slot != 0) place(slot);
     }
     const size_t mask = slots_.size() - 1;
     for (; indexed_ < entries.size(); ++indexed_) {
       const std::string& key = entries[indexed_].first;
       const uint32_t h = hash(key);
       size_t s = h & mask;
-      while (slots_[s] != 0 && (slots_[s] >> 32 != h || entries[placeIn(slots_[s])].first != key)) s = (s + 1) & mask;
+      for (++detail::orderedMapProbes;
+           slots_[s] != 0 && (slots_[s] >> 32 != h || entries[placeIn(slots_[s])].first != key);
+           ++detail::orderedMapProbes)
+        s = (s + 1) & mask;
       if (slots_[s] == 0) slots_[s] = slotOf(h, indexed_);
     }
   }

@@ -598,11 +598,10 @@ Node toNode(const void* p, const TypeOps& ops) {
       return Node::fromNumber(n.empty() ? "0" : n.literal);
     }
     case TypeKind::Any: {
-      // The text was checked when decoded: it parses. Sorted in place, as the value is encoded.
+      // The text was checked when decoded: it parses. Sorted as it is read, as the value is encoded.
       const auto& any = *static_cast<const Any*>(p);
-      auto node = parse(any.text());
+      auto node = parseNormalized(any.text());
       if (!node) return Node::null();
-      normalizeDeep(*node);
       return std::move(*node);
     }
     case TypeKind::Optional:

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,18 +124,130 @@ inline Kind kind(char c) {
   }
 }
 
+namespace sorting {
+
+// Up to this many members are sorted in place, one moved past another.
+inline constexpr size_t kFew = 16;
+
+// A key as the sort of many members reads it: its first 16 bytes as two big-endian numbers
+// (zeros past its end), so that most comparisons are settled in the entry itself, without
+// reaching the member; then the rest of the key, and the member's place.
+struct Entry {
+  uint64_t head0, head1;
+  std::string_view key;
+  size_t at;
+};
+
+// Up to 8 bytes from p (n of them at most) as a big-endian number, zeros after them.
+inline uint64_t head(const char* p, size_t n) {
+  uint64_t v = 0;
+  std::memcpy(&v, p, n < 8 ? n : 8);
+  return std::endian::native == std::endian::little ? std::byteswap(v) : v;
+}
+inline Entry entry(std::string_view key, size_t at) {
+  return Entry{head(key.data(), key.size()), key.size() > 8 ? head(key.data() + 8, key.size() - 8) : 0, key, at};
+}
+// Bytewise order of the keys. Heads equal: a key of at most 16 bytes is the start of the other
+// (it ends where the other has zeros), so the shorter comes first.
+inline int compare(const Entry& a, const Entry& b) {
+  if (a.head0 != b.head0) return a.head0 < b.head0 ? -1 : 1;
+  if (a.head1 != b.head1) return a.head1 < b.head1 ? -1 : 1;
+  if (a.key.size() > 16 && b.key.size() > 16) return a.key.substr(16).compare(b.key.substr(16));
+  return a.key.size() == b.key.size() ? 0 : a.key.size() < b.key.size() ? -1 : 1;
+}
+
+}  // namespace sorting
+
 // The members of an object as Go's map of it holds them: sorted by key, bytewise, and of a
-// repeated key only the last kept. `key(member)` gives a member's key.
+// repeated key only the last kept; the members from `first` on, where the list holds others
+// before them. `key(member)` gives a view of a member's key.
+//
+// Members can be large (a key and a whole node), so an object of more than a few members that
+// is not already in order is sorted as small entries, one a key (a key repeated right after
+// itself counts once), and each member kept is then moved to its place once (a few more where
+// members go round among their places): a member is moved once or twice at most, however many
+// the object holds and however often a key repeats; what this takes besides grows with the
+// object's keys, not with its repeats.
 template <class M, class Key>
-void sortKeepingLast(std::vector<M>& members, Key key) {
-  std::stable_sort(members.begin(), members.end(), [&](const M& a, const M& b) { return key(a) < key(b); });
-  size_t kept = 0;
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (i + 1 < members.size() && key(members[i + 1]) == key(members[i])) continue;  // a later one follows
-    if (kept != i) members[kept] = std::move(members[i]);
-    ++kept;
+void sortKeepingLast(std::vector<M>& list, Key key, size_t first = 0) {
+  const std::span<M> members(list.data() + first, list.size() - first);
+  const size_t n = members.size();
+  if (n < 2) return;
+  size_t sorted = 1;  // in order, no key repeated, up to here
+  for (std::string_view last = key(members[0]), next; sorted < n && last < (next = key(members[sorted])); last = next)
+    ++sorted;
+  if (sorted == n) return;
+
+  if (n <= sorting::kFew) {  // a few members: sorted where they are, with nothing to allocate
+    for (size_t i = sorted; i < n; ++i) {
+      if (!(key(members[i]) < key(members[i - 1]))) continue;
+      M moving = std::move(members[i]);
+      size_t j = i;
+      for (; j > 0 && key(moving) < key(members[j - 1]); --j) members[j] = std::move(members[j - 1]);
+      members[j] = std::move(moving);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 1 < n && key(members[i + 1]) == key(members[i])) continue;  // a later one follows
+      if (kept != i) members[kept] = std::move(members[i]);
+      ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(first + kept), list.end());
+    return;
   }
-  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+
+  std::vector<sorting::Entry> entries;
+  entries.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const std::string_view k = key(members[i]);
+    if (!entries.empty() && entries.back().key == k) entries.back().at = i;
+    else entries.push_back(sorting::entry(k, i));
+  }
+  // The members found in order above stay so: only the others are sorted, then merged in (the
+  // shape of an object in order with a few members set after it).
+  const auto before = [](const sorting::Entry& a, const sorting::Entry& b) {
+    const int c = sorting::compare(a, b);
+    return c != 0 ? c < 0 : a.at < b.at;
+  };
+  const auto rest = entries.begin() + static_cast<std::ptrdiff_t>(sorted);
+  std::sort(rest, entries.end(), before);
+  std::inplace_merge(entries.begin(), rest, entries.end(), before);
+
+  // The first `kept` places take the last member of each key, in key order; what is left
+  // beyond them (the members dropped, or moved) is erased.
+  constexpr size_t kDone = ~size_t{0};
+  std::vector<size_t> from;  // from[d]: where the member that goes to place d is now
+  from.reserve(entries.size());
+  for (size_t e = 0; e < entries.size(); ++e)
+    if (e + 1 == entries.size() || sorting::compare(entries[e], entries[e + 1]) != 0) from.push_back(entries[e].at);
+  const size_t kept = from.size();
+  std::vector<bool> taken(kept);  // the member at this place goes to another (or stays)
+  for (const size_t at : from)
+    if (at < kept) taken[at] = true;
+  // A place whose member is dropped takes its own, whose place then takes its own, and so on
+  // up to one that came from beyond the first `kept` places. Each member moves once.
+  for (size_t d = 0; d < kept; ++d) {
+    if (taken[d]) continue;
+    for (size_t at = d, next; at != kDone; at = next) {
+      next = from[at];
+      members[at] = std::move(members[next]);
+      from[at] = kDone;
+      if (next >= kept) next = kDone;
+    }
+  }
+  // What is left are members that go round among their own places: the first is held aside.
+  for (size_t d = 0; d < kept; ++d) {
+    if (from[d] == kDone || from[d] == d) continue;
+    M first = std::move(members[d]);
+    size_t at = d;
+    for (size_t next = from[at]; next != d; at = next, next = from[at]) {
+      members[at] = std::move(members[next]);
+      from[at] = kDone;
+    }
+    members[at] = std::move(first);
+    from[at] = kDone;
+  }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(first + kept), list.end());
 }
 
 // One value at p (no white space before it) with `depth` arrays and objects open around it.

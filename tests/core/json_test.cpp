@@ -374,6 +374,37 @@ TEST(JsonCompact, RemovesWhiteSpaceAndEscapesHTMLWhenAsked) {
   EXPECT_EQ(json::compact("[1,", false).error().text(), "unexpected end of JSON input");
 }
 
+// Reading sorted gives what reading and then sorting gives, at every level, and the same errors.
+TEST(JsonNode, ParseNormalizedIsParseThenNormalizeDeep) {
+  std::string many = "{";
+  for (int i = 0; i < 60; ++i) many += (i ? ",\"k" : "\"k") + std::to_string((i * 7) % 23) + "\":" + std::to_string(i);
+  many += "}";
+  const std::string cases[] = {
+      R"({"z":1,"a":{"d":1,"c":[{"y":1,"x":2},{"b":1,"b":2}]},"z":3})",
+      R"([{"k":1,"k":{"q":1,"p":[{"t":1,"s":2,"t":3}]}},[],{}])",
+      R"({"b":null,"a":"x","b":{"n":1}})",
+      R"("text")",
+      "17",
+      many,
+      "[" + many + "," + many + "]",
+      R"({"a":1,)",
+      R"({"a" 1})",
+      "",
+  };
+  for (const auto& text : cases) {
+    auto read = json::parse(text);
+    auto sorted = json::parseNormalized(text);
+    ASSERT_EQ(read.has_value(), sorted.has_value()) << text;
+    if (!read) {
+      EXPECT_EQ(sorted.error().text(), read.error().text()) << text;
+      continue;
+    }
+    json::normalizeDeep(*read);
+    EXPECT_EQ(json::encode(*sorted), json::encode(*read)) << text;
+  }
+  EXPECT_EQ(json::parseNormalized(many)->members.capacity(), 23u) << "room only for the 23 keys kept";
+}
+
 TEST(JsonNode, NormalizeSetFindAndEmptiness) {
   auto n = json::parse(R"({"z":1,"a":{"d":1,"c":[{"y":1,"x":2}]},"z":3})");
   ASSERT_TRUE(n);
