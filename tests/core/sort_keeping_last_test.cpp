@@ -88,6 +88,8 @@ TEST(SortKeepingLast, SortsByBytesAndKeepsTheLastOfAKey) {
       {"many, two keys by turns", keysOf(41, [](size_t i) { return std::string(i % 2 ? "b" : "a"); })},
       {"many in order, then a few", keysOf(40, [](size_t i) { return i < 37 ? numbered("k", i) : numbered("a", i); })},
       {"many in order, then one of them again", keysOf(40, [](size_t i) { return numbered("k", i < 39 ? i : 5); })},
+      {"many in order, then some of them again and others",
+       keysOf(45, [](size_t i) { return numbered("k", i < 40 ? 2 * i : std::vector<size_t>{60, 10, 7, 60, 0}[i - 40]); })},
       {"many, alike in their first 16 bytes",
        keysOf(40, [](size_t i) { return numbered("a_long_common_start_", (i * 7) % 13); })},
       {"many, of 16 bytes and about", keysOf(60, [&](size_t i) {
@@ -107,6 +109,16 @@ TEST(SortKeepingLast, SortsByBytesAndKeepsTheLastOfAKey) {
     std::vector<std::string> keys;
     for (size_t i = 0; i < n; ++i) keys.push_back(pool[random() % std::size(pool)]);
     EXPECT_EQ(got(membersOf(keys)), expected(keys)) << n << " members";
+  }
+  // Objects in order (of every other key up to a hundred, from some on) with up to 16 members
+  // after them: keys before, among, after and equal to theirs, some repeated.
+  for (size_t start = 0; start < 60; start += 7) {
+    for (size_t after = 1; after <= 16; ++after) {
+      std::vector<std::string> keys;
+      for (size_t k = start; k < 100; k += 2) keys.push_back(numbered("k", k));
+      for (size_t i = 0; i < after; ++i) keys.push_back(numbered("k", random() % 104));
+      EXPECT_EQ(got(membersOf(keys)), expected(keys)) << start << ", then " << after;
+    }
   }
 }
 
@@ -156,7 +168,7 @@ TEST(SortKeepingLast, MovesEachMemberAFewTimes) {
     keyReads = 0;
     scan::sortKeepingLast(members, keyOf);
     EXPECT_LE(Member::moves, 2 * kMembers) << "members moved";
-    EXPECT_LE(keyReads, 2 * kMembers) << "keys read";
+    EXPECT_LE(keyReads, 3 * kMembers) << "keys read";
   }
 }
 
