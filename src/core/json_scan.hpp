@@ -196,36 +196,6 @@ void sortKeepingLast(std::vector<M>& list, Key key, size_t first = 0) {
     return;
   }
 
-  if (n - sorted <= sorting::kFew) {
-    // In order but for a few members at the end (members set after an object was sorted): those
-    // few are sorted aside and merged in from the back, each member before them moved once at
-    // most. One whose key is also before them takes the place of that one.
-    std::vector<M> few(std::make_move_iterator(members.begin() + static_cast<std::ptrdiff_t>(sorted)),
-                       std::make_move_iterator(members.end()));
-    sortKeepingLast(few, key);
-    size_t i = sorted, end = sorted + few.size();
-    for (const M& m : few) {
-      const std::string_view k = key(m);
-      size_t lo = 0, hi = sorted;  // the first member before them whose key is not below k
-      while (lo < hi) {
-        const size_t mid = lo + (hi - lo) / 2;
-        if (key(members[mid]) < k) lo = mid + 1;
-        else hi = mid;
-      }
-      if (lo < sorted && key(members[lo]) == k) --end;
-    }
-    for (size_t j = few.size(), w = end; j > 0; --j) {
-      const std::string_view k = key(few[j - 1]);
-      std::string_view before;
-      for (; i > 0 && k < (before = key(members[i - 1])); --w, --i)
-        if (w != i) members[w - 1] = std::move(members[i - 1]);
-      if (i > 0 && before == k) --i;  // dropped: the later one takes its place
-      members[--w] = std::move(few[j - 1]);
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(first + end), list.end());
-    return;
-  }
-
   std::vector<sorting::Entry> entries;
   entries.reserve(n);
   for (size_t i = 0; i < n; ++i) {
