@@ -79,7 +79,7 @@ class FileSink final : public core::BodySink {
     return true;
   }
   Status write(std::string_view chunk) override {
-    if (!file_->append(chunk)) return std::unexpected(failure(fsutil::pathError("write", out_, errno)));
+    if (!file_->append(chunk)) return std::unexpected(failure(file_->writeError(errno)));
     return {};
   }
   Status commit() {

@@ -139,14 +139,12 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
 }
 
 Result<int64_t> FetchToFile(std::string_view url, const std::string& out) {
-  int64_t total = 0;
-  QZ_TRY(fsutil::writeFileAtomicWith(out, 0644, [&](int fd) -> Status {
-    QZ_TRY_ASSIGN(total, Fetch(url, [&](std::string_view chunk) -> Status {
-                    if (!fsutil::writeAll(fd, chunk)) return std::unexpected(fsutil::pathError("write", out, errno));
-                    return {};
-                  }));
-    return {};
-  }));
+  QZ_TRY_ASSIGN(fsutil::AtomicFile file, fsutil::AtomicFile::create(out, 0644));
+  QZ_TRY_ASSIGN(const int64_t total, Fetch(url, [&](std::string_view chunk) -> Status {
+                  if (!file.append(chunk)) return std::unexpected(file.writeError(errno));
+                  return {};
+                }));
+  QZ_TRY(file.commit());
   return total;
 }
 

@@ -216,11 +216,15 @@ mode_t currentUmask() {
   return m;
 }
 
-// A file where content waits until it is whole: an unnamed file in the temporary folder,
-// else in memory.
-Result<int> openHolding() {
-  auto fd = unnamedFile(temporaryDir());
-  if (fd) return fd;
+// A file where content waits until it is whole: an unnamed file in the temporary folder
+// (named in `folder`), else in memory (`folder` left empty).
+Result<int> openHolding(std::string& folder) {
+  std::string dir = temporaryDir();
+  auto fd = unnamedFile(dir);
+  if (fd) {
+    folder = std::move(dir);
+    return fd;
+  }
   const int mem = ::memfd_create("qzcli", MFD_CLOEXEC);
   if (mem < 0) return fd;  // the folder's error
   return mem;
@@ -263,6 +267,10 @@ Status rewriteInPlace(int to, int from, std::string_view bytes, const std::strin
       static_cast<rlim_t>(size) > limit.rlim_cur)
     return std::unexpected(pathError("write", path, EFBIG));
   QZ_TRY(reserve(to, size, path));
+  // From the cut to the end of the copy the file is neither the old one nor the new: a signal
+  // that would end the program waits until the copy is done, then acts. The copy is local and
+  // short; only SIGKILL can still cut it.
+  SignalsHeld held;
   // Cut to the new length rather than to nothing, which would give the room reserved back.
   if (::ftruncate(to, size) != 0) return std::unexpected(pathError("truncate", path, errno));
   auto incomplete = [&] { return leftIncomplete("write", path, errno); };
@@ -300,6 +308,7 @@ Result<int> unnamedFile(const std::string& dir) {
 
 AtomicFile::AtomicFile(AtomicFile&& o) noexcept
     : path_(std::move(o.path_)), target_(std::move(o.target_)), dir_(std::move(o.dir_)), tmp_(std::move(o.tmp_)),
+      holding_(std::move(o.holding_)),
       fd_(std::exchange(o.fd_, -1)), targetFd_(std::exchange(o.targetFd_, -1)), slot_(std::exchange(o.slot_, -1)),
       written_(o.written_), flushed_(o.flushed_), mode_(o.mode_), setMode_(o.setMode_), direct_(o.direct_) {}
 
@@ -364,11 +373,18 @@ Result<AtomicFile> AtomicFile::create(const std::string& path, unsigned mode, Mo
     if (f.targetFd_ < 0) return std::unexpected(pathError("open", path, errno));
     if (f.setMode_ && ::fchmod(f.targetFd_, f.mode_) != 0) return std::unexpected(pathError("chmod", path, errno));
     if (content == Content::Streamed) {
-      QZ_TRY_ASSIGN(f.fd_, openHolding());
+      QZ_TRY_ASSIGN(f.fd_, openHolding(f.holding_));
     }
     return f;
   }
   return std::unexpected(pathError("open", f.dir_, err));
+}
+
+Error AtomicFile::writeError(int errnum) const {
+  // A full disk or quota is the holding folder's; a limit on the file's size (EFBIG) would
+  // stop the target alike, so the target stays the one named.
+  const bool full = errnum == ENOSPC || errnum == EDQUOT;
+  return pathError("write", full && !holding_.empty() ? holding_ : path_, errnum);
 }
 
 bool AtomicFile::append(std::string_view bytes) {
@@ -394,7 +410,7 @@ Status AtomicFile::commitInPlace(std::string_view bytes) {
 
 Status AtomicFile::commit(std::string_view bytes) {
   if (targetFd_ >= 0 && fd_ < 0) return commitInPlace(bytes);
-  if (!writeAll(fd_, bytes)) return std::unexpected(pathError("write", path_, errno));
+  if (!writeAll(fd_, bytes)) return std::unexpected(writeError(errno));
   return commit();
 }
 

@@ -74,6 +74,10 @@ class AtomicFile {
   // Writes a piece of the content ("write PATH: %w"-free: errno tells why it failed) and
   // starts writing it back to the disk, so that the sync of commit finds little left to do.
   bool append(std::string_view bytes);
+  // A failed write of the content: "write PATH: <reason>". When the content waits in the
+  // folder of temporary files for a target rewritten in place, a full disk or quota there
+  // names that folder ("write /tmp: no space left on device"): it is the place that is full.
+  Error writeError(int errnum) const;
   // Mode, sync, close and rename over the target (or the target rewritten in place).
   Status commit();
   // The whole content, then commit ("write PATH: <reason>" when the write fails).
@@ -84,6 +88,7 @@ class AtomicFile {
   void abandon();
   Status commitInPlace(std::string_view bytes);
   std::string path_, target_, dir_, tmp_;
+  std::string holding_;  // the folder where streamed content waits for an in-place rewrite
   int fd_ = -1;
   int targetFd_ = -1;  // a target rewritten in place at commit, from fd_ or commit's bytes
   int slot_ = -1;  // in the table of temporary files removed on a signal

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -358,6 +359,89 @@ TEST(FileSizeLimit, ADiskTooSmallLeavesATargetRewrittenInPlaceWhole) {
       }
     }
   }
+}
+
+// Content that waits in TMPDIR for a target rewritten in place fails, where TMPDIR's disk is
+// full, naming that folder, not the target whose disk has room; the old file stays whole.
+// (A file that comes whole, inside the envelope, waits nowhere and is written.)
+TEST(FileSizeLimit, AFullTemporaryFolderIsTheOneNamed) {
+  constexpr size_t kDisk = 64 << 10;
+  for (const auto& d : downloads()) {
+    SCOPED_TRACE(d.name);
+    ApiEnv env;
+    const Layout at(env.dir(), true, std::string(1600, 'o'));
+    const SmallDisk disk(at.holding, kDisk);
+    if (!disk.why().empty()) GTEST_SKIP() << "no small file system to fill: " << disk.why();
+    ::chmod(at.holding.c_str(), 0777);
+    const std::string bytes(1600000, 'n');
+    script(env, d, bytes, Reply::raw(200, "application/octet-stream", bytes));
+    auto runEnv = env.env();
+    runEnv["TMPDIR"] = at.holding.string();
+    const RunResult r = runProgram(RLIM_INFINITY, true, with(d.args, {"--out", at.target.string()}), runEnv);
+    if (d.name == "comment") {
+      EXPECT_EQ(r.status, 0) << r.err;
+      at.expectHolds(bytes);
+      continue;
+    }
+    // Two downloads say which file they were writing before the writer's own words.
+    const bool wrapped = d.name == "bc invoice" || d.name == "search-ad";
+    const std::string full = "write " + at.holding.string() + ": no space left on device\n";
+    EXPECT_EQ(r.err, "Error: " + (wrapped ? "write " + at.target.string() + ": " : std::string()) + full);
+    EXPECT_EQ(r.status, 1);
+    at.expectUntouched();
+  }
+}
+
+// The pid of the one child of `parent`, or 0 when it has none yet.
+pid_t childOf(pid_t parent) {
+  const std::string p = std::to_string(parent);
+  const auto children = qz::fsutil::readFile("/proc/" + p + "/task/" + p + "/children");
+  return children && !children->empty() ? static_cast<pid_t>(std::stol(*children)) : 0;
+}
+
+// From the cut of a target rewritten in place to the end of the copy, a signal that ends the
+// program waits: the program then ends by it, the file wholly new. strace holds the program
+// for half a second once the file is cut, and the signal is sent then.
+TEST(FileSizeLimit, ASignalAtTheCutOfARewriteInPlaceWaitsForTheCopy) {
+  if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+  struct rlimit core{};
+  ::getrlimit(RLIMIT_CORE, &core);
+  const struct rlimit noCore{0, core.rlim_max};
+  ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT dumps no core
+  std::string old(100000, '\0'), bytes(2800000, '\0');
+  unsigned seed = 7;
+  for (std::string* s : {&old, &bytes})
+    for (char& c : *s) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  for (const int sig : {SIGTERM, SIGQUIT, SIGUSR1}) {
+    for (const auto& d : downloads()) {
+      // The file streamed from the platform's answer, and from a signed address.
+      if (d.name != "report CSV" && d.name != "report --fetch") continue;
+      SCOPED_TRACE(d.name + " " + strsignal(sig));
+      ApiEnv env;
+      const Layout at(env.dir(), true, old);
+      script(env, d, "", Reply::raw(200, "text/csv", bytes));
+      auto runEnv = env.env();
+      runEnv["TMPDIR"] = at.holding.string();
+      const std::vector<std::string> launcher = {
+          "/usr/bin/strace", "-f", "-qq", "--seccomp-bpf", "-o", "/dev/null", "-e", "trace=ftruncate",
+          "-e", "inject=ftruncate:delay_exit=500000",
+          "/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+      bool cut = false;
+      const RunResult r = runBinary(with(d.args, {"--out", at.target.string()}), runEnv, "",
+                                    [&](pid_t strace) {
+                                      for (int i = 0; i < 5000 && !cut; ++i) {
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                        cut = fs::file_size(at.target) == bytes.size();
+                                      }
+                                      if (const pid_t program = childOf(strace)) ::kill(program, sig);
+                                    },
+                                    launcher);
+      EXPECT_TRUE(cut);
+      EXPECT_EQ(r.status, 128 + sig) << r.err;
+      at.expectHolds(bytes);
+    }
+  }
+  ::setrlimit(RLIMIT_CORE, &core);
 }
 
 }  // namespace QZ_TU
