@@ -57,25 +57,6 @@ void queryEscape(std::string& out, std::string_view s) {
   }
 }
 
-// Decodes %XX escapes (hex of either case) and, with plusIsSpace, "+" as a space (query
-// texts; without it, a URL's user name). Lenient: a bad escape is kept as it is.
-std::string unescape(std::string_view s, bool plusIsSpace = true) {
-  using json::hexValue;
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+' && plusIsSpace) {
-      out.push_back(' ');
-    } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(s[i]);
-    }
-  }
-  return out;
-}
-
 bool isSecretKey(std::string_view k) {
   return k == "secret" || k == "app_secret" || k == "client_secret" || k == "access_token" || k == "auth_code" ||
          k == "code" || k == "refresh_token";
@@ -97,6 +78,23 @@ std::string opName(std::string_view method) {
 }
 
 }  // namespace
+
+std::string unescape(std::string_view s, bool plusIsSpace) {
+  using json::hexValue;
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+' && plusIsSpace) {
+      out.push_back(' ');
+    } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
 
 std::string redactURL(std::string_view url) {
   const size_t scheme = url.find("://");
@@ -574,7 +572,8 @@ Status buildForm(const curl::Api& api, CURL* handle, curl_mime* form, const Form
 // A failed transfer as a short fixed text where one fits ("dial tcp ...: i/o timeout",
 // "EOF", "context deadline exceeded ..."), else curl's own message.
 Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* errbuf, const Transfer& t,
-                     const Target& target, const Timeouts& to, bool upload, bool stalled) {
+                     const Target& target, const std::optional<proxy::Proxy>& via, const Timeouts& to, bool upload,
+                     bool stalled) {
   long status = 0;
   api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   long osErrno = 0;
@@ -583,8 +582,20 @@ Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* err
   const bool readingBody = status > 0;
   auto withURL = [&](std::string_view reason) { return Error(urlError(t.method, t.url, reason)); };
 
+  const bool timedOut = stalled || rc == CURLE_OPERATION_TIMEDOUT;
+  if (via) {
+    if (auto reason = proxy::failure(api, h, rc, *via, timedOut)) return withURL(*reason);
+  }
+  // An upload whose connection was not made in time fails as such, whichever of its two timers
+  // (the connection's, the stall's) ended it: direct, its dial; through a proxy that took the
+  // connection but opened no tunnel, the wait for the proxy's answer.
+  curl_off_t connected = 0;
+  api.easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected);
+  if (upload && timedOut && connected == 0) {
+    if (via) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
+    return withURL("dial tcp " + proxy::hostPort(target.host, target.port) + ": i/o timeout");
+  }
   if (stalled) return withURL("transfer stalled: no data moved for " + std::to_string(to.stall_s) + " seconds");
-  if (auto reason = proxy::failure(rc, errbuf, osErrno, {target.host, target.port})) return withURL(*reason);
   switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
       if (upload) return withURL("dial tcp " + proxy::hostPort(target.host, target.port) + ": i/o timeout");
@@ -636,6 +647,9 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
     QZ_TRY_ASSIGN(sources, openFileParts(*t.files));
   }
 
+  auto via = proxy::forURL(t.url, io::getenvNonEmpty);
+  if (!via) return fail(urlError(t.method, t.url, via.error().text()));
+
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
   if (!h) return fail(urlError(t.method, t.url, "curl_easy_init failed"));
@@ -657,7 +671,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
   api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
   api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
-  proxy::route(*api, e, target.host);
+  proxy::apply(*api, e, *via);
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
   StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body, &sources};
@@ -703,7 +717,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
       if (src && src->read_errno != 0)
         return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));
     }
-    return fail(transportError(*api, e, rc, errbuf, t, target, to, upload, stall.stalled));
+    return fail(transportError(*api, e, rc, errbuf, t, target, *via, to, upload, stall.stalled));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.

@@ -8,6 +8,7 @@
 #include "core/client.hpp"
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
+#include "core/io.hpp"
 #include "core/proxy.hpp"
 #include "core/receive.hpp"
 #include "core/terminal.hpp"
@@ -82,6 +83,9 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   const std::string scheme = schemeOf(url);
   if (scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
 
+  auto via = proxy::forURL(url, io::getenvNonEmpty);
+  if (!via) return fail(urlError(via.error().text()));
+
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
   if (!h) return fail(urlError("curl_easy_init failed"));
@@ -108,7 +112,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
   api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
-  proxy::route(*api, e, proxy::endpointOf(url).host);
+  proxy::apply(*api, e, *via);
 
   const CURLcode rc = api->easy_perform(e);
   if (st.sinkError) return fail(*st.sinkError);
@@ -118,20 +122,18 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
     return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
   if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
     // A redirect to a scheme other than http or https: refused in the words of a direct
-    // address, naming the address redirected to.
+    // address, naming the address redirected to. (An answer that is not HTTP at all shares
+    // the code, and keeps libcurl's words.)
     const char* effective = nullptr;
     api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
-    return fail(schemeRefusal(effective ? std::string_view(effective) : url));
+    const std::string_view where = effective ? std::string_view(effective) : url;
+    if (const std::string s = schemeOf(where); s != "http" && s != "https") return fail(schemeRefusal(where));
   }
   if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
   if (rc != CURLE_OK) {
-    // The address a redirect led to, when the connection that failed was made for it.
-    const char* effective = nullptr;
-    api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
-    long osErrno = 0;
-    api->easy_getinfo(e, CURLINFO_OS_ERRNO, &osErrno);
-    if (auto reason = proxy::failure(rc, errbuf, osErrno, proxy::endpointOf(effective ? effective : url)))
-      return fail(urlError(*reason));
+    if (via->has_value()) {
+      if (auto reason = proxy::failure(*api, e, rc, **via, rc == CURLE_OPERATION_TIMEDOUT)) return fail(urlError(*reason));
+    }
     return fail(urlError(proxy::shownError(errbuf[0] ? errbuf : api->easy_strerror(rc))));
   }
   if (!st.answer.codings.complete()) return fail("unexpected EOF");

@@ -2,28 +2,60 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include "core/client.hpp"
 #include "core/fsutil.hpp"
+#include "core/io.hpp"
 
 namespace qz::core::proxy {
 
+namespace {
+
+// An IP address: 4 bytes for IPv4 (an IPv4-mapped IPv6 address among them), else 16.
+struct Address {
+  int family = 0;  // 4 or 6
+  unsigned char bytes[16] = {};
+};
+
+std::optional<Address> parseIP(std::string_view text) {
+  if (text.empty() || text.size() >= INET6_ADDRSTRLEN) return std::nullopt;
+  char s[INET6_ADDRSTRLEN];
+  std::memcpy(s, text.data(), text.size());
+  s[text.size()] = '\0';
+  Address a;
+  if (::inet_pton(AF_INET, s, a.bytes) == 1) {
+    a.family = 4;
+    return a;
+  }
+  if (::inet_pton(AF_INET6, s, a.bytes) != 1) return std::nullopt;
+  static constexpr unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  a.family = std::memcmp(a.bytes, kMapped, sizeof kMapped) == 0 ? 4 : 6;
+  if (a.family == 4) std::memmove(a.bytes, a.bytes + 12, 4);
+  return a;
+}
+
+// Whether the first `bits` bits of two addresses of one family agree.
+bool samePrefix(const Address& a, const Address& b, int bits) {
+  if (a.family != b.family) return false;
+  const int whole = bits / 8, rest = bits % 8;
+  if (std::memcmp(a.bytes, b.bytes, static_cast<size_t>(whole)) != 0) return false;
+  const unsigned mask = (0xffu << (8 - rest)) & 0xffu;
+  return rest == 0 || (a.bytes[whole] & mask) == (b.bytes[whole] & mask);
+}
+
+}  // namespace
+
 bool isLoopback(std::string_view host) {
   if (host == "localhost") return true;
-  if (host.empty() || host.size() >= INET6_ADDRSTRLEN) return false;
-  char text[INET6_ADDRSTRLEN];
-  std::memcpy(text, host.data(), host.size());
-  text[host.size()] = '\0';
-  unsigned char a[16];
-  if (::inet_pton(AF_INET, text, a) == 1) return a[0] == 127;
-  if (::inet_pton(AF_INET6, text, a) != 1) return false;
-  static constexpr unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-  if (std::memcmp(a, kMapped, sizeof kMapped) == 0) return a[12] == 127;
+  const auto ip = parseIP(host);
+  if (!ip) return false;
+  if (ip->family == 4) return ip->bytes[0] == 127;
   static constexpr unsigned char kLoopback6[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  return std::memcmp(a, kLoopback6, sizeof kLoopback6) == 0;
+  return std::memcmp(ip->bytes, kLoopback6, sizeof kLoopback6) == 0;
 }
 
 Endpoint endpointOf(std::string_view url) {
@@ -56,21 +88,7 @@ std::string hostPort(std::string_view host, std::string_view port) {
   return out.append(":").append(port);
 }
 
-void route(const curl::Api& api, CURL* handle, std::string_view host) {
-  if (isLoopback(host)) api.easy_setopt(handle, CURLOPT_PROXY, "");
-}
-
 namespace {
-
-// The text between `before` and `after` in `text`, when `text` holds them in that order.
-std::optional<std::string_view> between(std::string_view text, std::string_view before, std::string_view after) {
-  const size_t start = text.find(before);
-  if (start == std::string_view::npos) return std::nullopt;
-  text.remove_prefix(start + before.size());
-  const size_t end = after.empty() ? text.size() : text.find(after);
-  if (end == std::string_view::npos) return std::nullopt;
-  return text.substr(0, end);
-}
 
 // A proxy setting with its password masked: everything between the user name and the last
 // '@' (a proxy names no path, so an '@' or '/' there is the password's), with or without a
@@ -108,36 +126,223 @@ std::string redactURLs(std::string_view text) {
 
 std::string shownError(std::string_view text) {
   std::string out(text);
-  // The settings curl reads for http and https requests, from the process's own environment.
-  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) continue;
+  // The settings the requests' proxies come from.
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"}) {
+    const std::string value = io::getenvNonEmpty(name);
+    if (value.empty()) continue;
     const std::string masked = maskedSetting(value);
     if (masked == value) continue;
     for (size_t at = out.find(value); at != std::string::npos; at = out.find(value, at + masked.size()))
-      out.replace(at, std::strlen(value), masked);
+      out.replace(at, value.size(), masked);
   }
   return redactURLs(out);
 }
 
-std::optional<std::string> failure(CURLcode rc, const char* errbuf, long osErrno, const Endpoint& to) {
-  const std::string_view text = errbuf ? std::string_view(errbuf) : std::string_view();
-  if (rc == CURLE_COULDNT_RESOLVE_PROXY) {
-    const auto host = between(text, "Could not resolve proxy: ", "");
-    if (!host) return std::nullopt;
-    return "proxyconnect tcp: dial tcp: lookup " + std::string(*host) + ": no such host";
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+  constexpr std::string_view kBlank = " \t\r\n\v\f";
+  const size_t first = s.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlank) - first + 1);
+}
+
+// "host:port" split as Go's net.SplitHostPort splits it (brackets around a host holding
+// colons); nothing when it is no such pair.
+std::optional<std::pair<std::string_view, std::string_view>> splitHostPort(std::string_view s) {
+  const size_t colon = s.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view host;
+  if (s.starts_with('[')) {
+    const size_t close = s.find(']');
+    if (close == std::string_view::npos || close + 1 != colon) return std::nullopt;
+    host = s.substr(1, close - 1);
+  } else {
+    host = s.substr(0, colon);
+    if (host.find(':') != std::string_view::npos) return std::nullopt;
   }
-  if (rc != CURLE_COULDNT_CONNECT || osErrno == 0) return std::nullopt;
-  // curl names the host and port it dialled ("Failed to connect to HOST port PORT after ..."):
-  // the proxy's, when the request went through one.
-  const auto dialled = between(text, "Failed to connect to ", " after ");
-  if (!dialled) return std::nullopt;
-  const size_t sep = dialled->rfind(" port ");
-  if (sep == std::string_view::npos) return std::nullopt;
-  const std::string_view host = dialled->substr(0, sep), port = dialled->substr(sep + 6);
-  if (host == to.host && port == to.port) return std::nullopt;
-  return "proxyconnect tcp: dial tcp " + hostPort(host, port) +
-         ": connect: " + fsutil::errnoText(static_cast<int>(osErrno));
+  const std::string_view port = s.substr(colon + 1);
+  if (host.find_first_of("[]") != std::string_view::npos || port.find_first_of("[]") != std::string_view::npos)
+    return std::nullopt;
+  return std::pair{host, port};
+}
+
+// An address block "IP/BITS"; an IPv4-mapped block of at least 96 bits is the IPv4 block it
+// maps.
+std::optional<std::pair<Address, int>> parseCIDR(std::string_view s) {
+  const size_t slash = s.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::string_view bitsText = s.substr(slash + 1);
+  const bool written6 = s.substr(0, slash).find(':') != std::string_view::npos;
+  auto ip = parseIP(s.substr(0, slash));
+  if (!ip || bitsText.empty() || bitsText.size() > 3) return std::nullopt;
+  int bits = 0;
+  for (char c : bitsText) {
+    if (c < '0' || c > '9') return std::nullopt;
+    bits = bits * 10 + (c - '0');
+  }
+  if (bits > (written6 ? 128 : 32)) return std::nullopt;
+  if (written6 && ip->family == 4) {
+    if (bits >= 96) return std::pair{*ip, bits - 96};
+    // Shorter, the block reaches past the mapped range: an IPv6 block, which holds no IPv4 host.
+    Address v6;
+    v6.family = 6;
+    v6.bytes[10] = v6.bytes[11] = 0xff;
+    std::memcpy(v6.bytes + 12, ip->bytes, 4);
+    return std::pair{v6, bits};
+  }
+  return std::pair{*ip, bits};
+}
+
+// Whether NO_PROXY's list excepts the host (lower case) at the port.
+bool excepted(std::string_view list, const std::string& host, std::string_view port) {
+  const auto ip = parseIP(host);
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    const std::string entry = lower(trimmed(list.substr(0, comma)));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    if (entry.empty()) continue;
+    if (entry == "*") return true;
+    if (const auto block = parseCIDR(entry)) {
+      if (ip && samePrefix(*ip, block->first, block->second)) return true;
+      continue;
+    }
+    std::string_view name = entry, entryPort;
+    if (const auto split = splitHostPort(entry)) {
+      std::tie(name, entryPort) = *split;
+      if (name.empty()) continue;  // ":80" names no host
+    }
+    const bool portMatches = entryPort.empty() || entryPort == port;
+    if (const auto entryIP = parseIP(name)) {
+      if (ip && portMatches && samePrefix(*ip, *entryIP, entryIP->family == 4 ? 32 : 128)) return true;
+      continue;
+    }
+    if (ip || name.empty()) continue;  // a domain name matches names only
+    if (name.starts_with("*.")) name.remove_prefix(1);
+    const bool itself = !name.starts_with('.');
+    const std::string suffix = itself ? "." + std::string(name) : std::string(name);
+    if ((host.ends_with(suffix) || (itself && host == name)) && portMatches) return true;
+  }
+  return false;
+}
+
+bool nameByte(unsigned char c) {
+  return c >= 0x80 || std::isalnum(c) || c == '-' || c == '.' || c == '_';
+}
+
+// A proxy setting read as a URL, "http://" when it names no scheme.
+Result<Proxy> parseSetting(std::string_view value) {
+  auto refused = [&](std::string_view why) {
+    return fail(std::string(why).append(" '").append(redactURL(maskedSetting(value))).append("'"));
+  };
+  Proxy p;
+  std::string_view rest = value;
+  if (const size_t sep = value.find("://"); sep != std::string_view::npos) {
+    p.scheme = lower(value.substr(0, sep));
+    rest = value.substr(sep + 3);
+  } else {
+    p.scheme = "http";
+  }
+  std::string_view defaultPort;
+  if (p.scheme == "http") defaultPort = "80";
+  else if (p.scheme == "https") defaultPort = "443";
+  else if (p.scheme == "socks5" || p.scheme == "socks5h") defaultPort = "1080";
+  else return refused("Unsupported proxy scheme for");
+  if (p.scheme == "socks5h") p.scheme = "socks5";
+  // A proxy names no path: the user information runs to the last '@'.
+  if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
+    const std::string_view info = rest.substr(0, at);
+    const size_t colon = info.find(':');
+    p.user = unescape(info.substr(0, colon), false);
+    if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
+    rest.remove_prefix(at + 1);
+  }
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  std::string_view host = rest, port;
+  if (rest.starts_with('[')) {
+    const size_t close = rest.find(']');
+    if (close == std::string_view::npos) return refused("Unsupported proxy syntax in");
+    host = rest.substr(1, close - 1);
+    const std::string_view tail = rest.substr(close + 1);
+    if (!tail.empty() && !tail.starts_with(':')) return refused("Unsupported proxy syntax in");
+    port = tail.empty() ? tail : tail.substr(1);
+    if (!parseIP(host) || host.find(':') == std::string_view::npos) return refused("Unsupported proxy syntax in");
+  } else {
+    if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
+      host = rest.substr(0, colon);
+      port = rest.substr(colon + 1);
+    }
+    if (!std::all_of(host.begin(), host.end(), [](char c) { return nameByte(static_cast<unsigned char>(c)); }))
+      return refused("Unsupported proxy syntax in");
+  }
+  if (port.empty()) port = defaultPort;
+  long number = 0;
+  for (char c : port) number = c >= '0' && c <= '9' && number <= 65535 ? number * 10 + (c - '0') : 65536;
+  if (host.empty() || number < 1 || number > 65535) return refused("Unsupported proxy syntax in");
+  p.host.assign(host);
+  p.port.assign(port);
+  return p;
+}
+
+}  // namespace
+
+Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env) {
+  const size_t colon = url.find(':');
+  const std::string scheme = lower(url.substr(0, colon == std::string_view::npos ? 0 : colon));
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  const bool https = scheme == "https";
+  std::string setting = env(https ? "HTTPS_PROXY" : "HTTP_PROXY");
+  if (setting.empty()) setting = env(https ? "https_proxy" : "http_proxy");
+  if (setting.empty()) return std::nullopt;
+  // In a CGI program a request's "Proxy:" header arrives as HTTP_PROXY.
+  if (!https && !env("REQUEST_METHOD").empty())
+    return fail("refusing to use HTTP_PROXY value in CGI environment; see golang.org/s/cgihttpproxy");
+  const Endpoint to = endpointOf(url);
+  if (isLoopback(to.host)) return std::nullopt;
+  std::string noProxy = env("NO_PROXY");
+  if (noProxy.empty()) noProxy = env("no_proxy");
+  if (excepted(noProxy, lower(trimmed(to.host)), to.port)) return std::nullopt;
+  QZ_TRY_ASSIGN(Proxy p, parseSetting(setting));
+  return p;
+}
+
+void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy) {
+  // The exceptions were applied here: libcurl is to apply none of its own.
+  api.easy_setopt(handle, CURLOPT_NOPROXY, "");
+  if (!proxy) {
+    api.easy_setopt(handle, CURLOPT_PROXY, "");
+    return;
+  }
+  // socks5h: the proxy resolves the target's name, as Go's SOCKS dialer has it.
+  const std::string address =
+      (proxy->scheme == "socks5" ? std::string("socks5h") : proxy->scheme) + "://" + hostPort(proxy->host, proxy->port);
+  api.easy_setopt(handle, CURLOPT_PROXY, address.c_str());
+  if (proxy->user) {
+    api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy->user->c_str());
+    api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy->password.c_str());
+  }
+}
+
+std::optional<std::string> failure(const curl::Api& api, CURL* handle, CURLcode rc, const Proxy& via, bool timedOut) {
+  // Through a proxy the only name resolved here is the proxy's.
+  if (rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST)
+    return "proxyconnect tcp: dial tcp: lookup " + via.host + ": no such host";
+  char* ip = nullptr;
+  api.easy_getinfo(handle, CURLINFO_PRIMARY_IP, &ip);
+  if (ip && *ip) return std::nullopt;  // connected to the proxy: what failed came after
+  const std::string dial = "proxyconnect tcp: dial tcp " + hostPort(via.host, via.port);
+  if (timedOut) return dial + ": i/o timeout";
+  long osErrno = 0;
+  api.easy_getinfo(handle, CURLINFO_OS_ERRNO, &osErrno);
+  if (rc == CURLE_COULDNT_CONNECT && osErrno != 0)
+    return dial + ": connect: " + fsutil::errnoText(static_cast<int>(osErrno));
+  return std::nullopt;
 }
 
 }  // namespace qz::core::proxy

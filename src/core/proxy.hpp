@@ -1,13 +1,17 @@
-// Which requests go through a proxy, and how a failed connection to one is told.
+// Which proxy a request goes through, decided by the program from the environment (the rules
+// of Go's http.ProxyFromEnvironment) and handed to libcurl, which reads no variable itself; and
+// how a failed connection to that proxy is told.
 #pragma once
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/curl_loader.hpp"
+#include "core/error.hpp"
 
 namespace qz::core::proxy {
 
@@ -26,15 +30,43 @@ Endpoint endpointOf(std::string_view url);
 // "host:port", with brackets around an IPv6 host.
 std::string hostPort(std::string_view host, std::string_view port);
 
-// Requests go through the proxies the environment names (curl reads them), except to a
-// loopback host, which is always reached directly.
-void route(const curl::Api& api, CURL* handle, std::string_view host);
+// A proxy a request goes through.
+struct Proxy {
+  std::string scheme;  // "http", "https" or "socks5" (the proxy resolves the target's name)
+  std::string host;    // without brackets
+  std::string port;    // given, else the scheme's: 80, 443, 1080
+  std::optional<std::string> user;  // decoded, with the password when the setting has one
+  std::string password;
+};
 
-// Where a transfer to `to` failed before it reached a proxy it was sent through (the proxy's
-// name did not resolve, or its connection failed): the reason in Go's words, such as
-// "proxyconnect tcp: dial tcp 127.0.0.1:3999: connect: connection refused". Nothing when the
-// failure was not on the way to a proxy.
-std::optional<std::string> failure(CURLcode rc, const char* errbuf, long osErrno, const Endpoint& to);
+// An environment variable's value, "" when unset.
+using Environment = std::function<std::string(std::string_view)>;
+
+// The proxy a request to `url` goes through, or none:
+// - HTTPS_PROXY, else https_proxy, for an https URL; HTTP_PROXY, else http_proxy, for an http
+//   one (the first set and not empty); no other variable. An http URL with such a setting in a
+//   CGI program (REQUEST_METHOD set) fails ("refusing to use HTTP_PROXY value in CGI
+//   environment; see golang.org/s/cgihttpproxy").
+// - Never for the host localhost or a loopback IP literal, nor for a host NO_PROXY (else
+//   no_proxy) excepts: a comma-separated list, case-insensitive, blanks trimmed, of "*" (every
+//   host), IP addresses, CIDR blocks, and domain names matching themselves and their
+//   subdomains (".domain" and "*.domain" their subdomains only), each with an optional ":port"
+//   that the request's port (the scheme's when the URL gives none) must then equal.
+// - A setting without a scheme is read as http://. Schemes are http, https, socks5 and
+//   socks5h; any other, or a setting that names no usable host and port, fails with the setting
+//   quoted, its password masked ("Unsupported proxy scheme for 'ftp://user:***@host:3128'",
+//   "Unsupported proxy syntax in '...'").
+Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
+
+// Hands the choice to a transfer: the proxy and its credentials, or none at all.
+void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy);
+
+// Where a transfer through `via` failed on the way to it, the reason in Go's words:
+// "proxyconnect tcp: dial tcp: lookup NAME: no such host", "proxyconnect tcp: dial tcp
+// HOST:PORT: connect: connection refused", or, when `timedOut` (a timer ended the transfer)
+// before the connection to it was made, "proxyconnect tcp: dial tcp HOST:PORT: i/o timeout".
+// Nothing when the failure came once the proxy was reached.
+std::optional<std::string> failure(const curl::Api& api, CURL* handle, CURLcode rc, const Proxy& via, bool timedOut);
 
 // An error text of libcurl's as the program shows it: the password of a proxy the environment
 // names, quoted as it stands there, and of any "scheme://..." URL in it (up to a blank or a
