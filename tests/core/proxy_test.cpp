@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/client.hpp"
+#include "core/fetch.hpp"
 #include "core/proxy.hpp"
 #include "support/fake_quazel.hpp"
+#include "support/raw_server.hpp"
 #include "support/runner.hpp"
+#include "support/transport.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
 namespace QZ_TU {
@@ -60,6 +64,125 @@ TEST(Proxy, OnlyLoopbackHostsAreReachedDirectly) {
            {"", false},
        })
     EXPECT_EQ(proxy::isLoopback(c.host), c.loopback) << c.host;
+}
+
+// The proxy forURL picks, as a text: "<nil>" for none, "error: ..." for a refusal.
+std::string chosen(const std::map<std::string, std::string>& vars, const std::string& url) {
+  auto p = proxy::forURL(url, [&](std::string_view name) {
+    const auto it = vars.find(std::string(name));
+    return it == vars.end() ? std::string() : it->second;
+  });
+  if (!p) return "error: " + p.error().text();
+  if (!*p) return "<nil>";
+  std::string out = (*p)->scheme + "://";
+  if ((*p)->user) out += *(*p)->user + ":" + (*p)->password + "@";
+  return out + proxy::hostPort((*p)->host, (*p)->port);
+}
+
+// Which variable, which setting, and the refusals; the cases of Go's own documentation and
+// tests among them.
+TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
+  struct Case {
+    std::map<std::string, std::string> vars;
+    std::string url, want;
+  };
+  const std::string http = "http://example.com/";
+  const Case cases[] = {
+      {{{"HTTP_PROXY", "127.0.0.1:8080"}}, http, "http://127.0.0.1:8080"},
+      {{{"HTTP_PROXY", "cache.corp.example.com:1234"}}, http, "http://cache.corp.example.com:1234"},
+      {{{"HTTP_PROXY", "cache.corp.example.com"}}, http, "http://cache.corp.example.com:80"},
+      {{{"HTTP_PROXY", "https://cache.corp.example.com"}}, http, "https://cache.corp.example.com:443"},
+      {{{"HTTP_PROXY", "http://127.0.0.1:8080/"}}, http, "http://127.0.0.1:8080"},
+      {{{"HTTP_PROXY", "https://127.0.0.1:8080"}}, http, "https://127.0.0.1:8080"},
+      {{{"HTTP_PROXY", "socks5://127.0.0.1"}}, http, "socks5://127.0.0.1:1080"},
+      {{{"HTTP_PROXY", "SOCKS5H://[::1]:9050"}}, http, "socks5://[::1]:9050"},
+      {{{"HTTP_PROXY", "http://us%40er:p%3Aw@proxy:3128"}}, http, "http://us@er:p:w@proxy:3128"},
+      {{{"HTTP_PROXY", "user@proxy"}}, http, "http://user:@proxy:80"},
+      // http and https each have their own setting, upper case first, and only these.
+      {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "http://insecure.tld/", "http://http.proxy.tld:80"},
+      {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "https://secure.tld/", "http://secure.proxy.tld:80"},
+      {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "https://secure.proxy.tld"}}, "https://secure.tld/", "https://secure.proxy.tld:443"},
+      {{{"HTTP_PROXY", "http.proxy.tld"}}, "https://secure.tld/", "<nil>"},
+      {{{"HTTP_PROXY", "http.proxy.tld"}}, "ftp://insecure.tld/", "<nil>"},
+      {{{"HTTP_PROXY", "upper:1"}, {"http_proxy", "lower:2"}}, http, "http://upper:1"},
+      {{{"HTTP_PROXY", ""}, {"http_proxy", "lower:2"}}, http, "http://lower:2"},
+      {{{"HTTPS_PROXY", "upper:1"}, {"https_proxy", "lower:2"}}, "https://x.test/", "http://upper:1"},
+      {{{"https_proxy", "lower:2"}}, "HTTPS://x.test/", "http://lower:2"},
+      {{{"ALL_PROXY", "all:1"}, {"all_proxy", "all:2"}}, http, "<nil>"},
+      {{}, http, "<nil>"},
+      // A CGI program's HTTP_PROXY may be a request's header: refused for http, not https.
+      {{{"HTTP_PROXY", "http://10.1.2.3:8080"}, {"REQUEST_METHOD", "GET"}}, http,
+       "error: refusing to use HTTP_PROXY value in CGI environment; see golang.org/s/cgihttpproxy"},
+      {{{"HTTPS_PROXY", "https://secure.proxy.tld"}, {"REQUEST_METHOD", "GET"}}, "https://secure.tld/",
+       "https://secure.proxy.tld:443"},
+      // This machine is never reached through a proxy; names that only look like it are.
+      {{{"HTTP_PROXY", "p:1"}}, "http://localhost:8080/", "<nil>"},
+      {{{"HTTP_PROXY", "p:1"}}, "http://127.0.0.2/", "<nil>"},
+      {{{"HTTP_PROXY", "p:1"}}, "http://[::1]:80/", "<nil>"},
+      {{{"HTTP_PROXY", "p:1"}}, "http://127.1:80/", "http://p:1"},
+      {{{"HTTP_PROXY", "p:1"}}, "http://localhost.example/", "http://p:1"},
+      // Exceptions.
+      {{{"NO_PROXY", "example.com"}, {"HTTP_PROXY", "proxy"}}, http, "<nil>"},
+      {{{"NO_PROXY", ".example.com"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"NO_PROXY", "ample.com"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"NO_PROXY", "example.com"}, {"HTTP_PROXY", "proxy"}}, "http://foo.example.com/", "<nil>"},
+      {{{"NO_PROXY", ".foo.com"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"no_proxy", "example.com"}, {"HTTP_PROXY", "proxy"}}, http, "<nil>"},
+      {{{"NO_PROXY", "other.com"}, {"no_proxy", "example.com"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"NO_PROXY", " ExAmple.COM "}, {"HTTP_PROXY", "proxy"}}, "http://WWW.EXAMPLE.COM/", "<nil>"},
+      {{{"NO_PROXY", "a.test, *"}, {"HTTP_PROXY", "proxy"}}, http, "<nil>"},
+      {{{"NO_PROXY", ":1, ,"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"NO_PROXY", "example.com:443"}, {"HTTPS_PROXY", "proxy"}}, "https://example.com/", "<nil>"},
+      {{{"NO_PROXY", "example.com:443"}, {"HTTP_PROXY", "proxy"}}, http, "http://proxy:80"},
+      {{{"NO_PROXY", "example.com:8080"}, {"HTTP_PROXY", "proxy"}}, "http://example.com:8080/", "<nil>"},
+      {{{"NO_PROXY", "10.0.0.0/30"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
+      {{{"NO_PROXY", "::ffff:10.0.0.0/104"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "<nil>"},
+      {{{"NO_PROXY", "::/0"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "http://proxy:80"},
+      {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "http://proxy:80"},
+      // Exceptions first: a setting that is never used is never read.
+      {{{"NO_PROXY", "example.com"}, {"HTTP_PROXY", "ftp://x"}}, http, "<nil>"},
+      // Settings that name no proxy to use.
+      {{{"HTTP_PROXY", "ftp://user:pw@h:1"}}, http, "error: Unsupported proxy scheme for 'ftp://user:***@h:1'"},
+      {{{"HTTP_PROXY", "http://h:99999"}}, http, "error: Unsupported proxy syntax in 'http://h:99999'"},
+      {{{"HTTP_PROXY", "http://h:0"}}, http, "error: Unsupported proxy syntax in 'http://h:0'"},
+      {{{"HTTP_PROXY", "http://h:8o"}}, http, "error: Unsupported proxy syntax in 'http://h:8o'"},
+      {{{"HTTP_PROXY", "http://:8080"}}, http, "error: Unsupported proxy syntax in 'http://:8080'"},
+      {{{"HTTP_PROXY", "http://[::1:8080"}}, http, "error: Unsupported proxy syntax in 'http://[::1:8080'"},
+      {{{"HTTP_PROXY", "http://[proxy]:8080"}}, http, "error: Unsupported proxy syntax in 'http://[proxy]:8080'"},
+      {{{"HTTP_PROXY", "http://pro xy:8080"}}, http, "error: Unsupported proxy syntax in 'http://pro xy:8080'"},
+      {{{"HTTP_PROXY", "u:p@h:x"}}, http, "error: Unsupported proxy syntax in 'u:***@h:x'"},
+  };
+  for (const Case& c : cases) {
+    std::string vars;
+    for (const auto& [k, v] : c.vars) vars += k + "=" + v + " ";
+    EXPECT_EQ(chosen(c.vars, c.url), c.want) << vars << c.url;
+  }
+}
+
+// Go's table of exceptions, each host asked for at port 80.
+TEST(Proxy, NoProxyMatchesAsGoDoes) {
+  const std::map<std::string, std::string> vars = {
+      {"HTTP_PROXY", "proxy:3128"},
+      {"NO_PROXY",
+       "foobar.com, .barbaz.net, *.wildcard.io, 192.168.1.1, 192.168.1.2:81, 192.168.1.3:80, 10.0.0.0/30, "
+       "2001:db8::52:0:1, [2001:db8::52:0:2]:443, [2001:db8::52:0:3]:80, 2002:db8:a::45/64"}};
+  struct Case {
+    std::string host;
+    bool proxied;
+  };
+  const Case cases[] = {
+      {"localhost", false},          {"127.0.0.1", false},          {"127.0.0.2", false},
+      {"[::1]", false},              {"[::2]", true},               {"192.168.1.1", false},
+      {"192.168.1.2", true},         {"192.168.1.3", false},        {"192.168.1.4", true},
+      {"10.0.0.2", false},           {"[2001:db8::52:0:1]", false}, {"[2001:db8::52:0:2]", true},
+      {"[2001:db8::52:0:3]", false}, {"[2002:db8:a::123]", false},  {"[fe80::424b:c8be:1643:a1b6]", true},
+      {"barbaz.net", true},          {"www.barbaz.net", false},     {"foobar.com", false},
+      {"www.foobar.com", false},     {"foofoobar.com", true},       {"baz.com", true},
+      {"localhost.net", true},       {"local.localhost", true},     {"barbarbaz.net", true},
+      {"wildcard.io", true},         {"nested.wildcard.io", false}, {"awildcard.io", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(chosen(vars, "http://" + c.host + ":80/"), c.proxied ? "http://proxy:3128" : "<nil>") << c.host;
 }
 
 // A name that merely starts like a loopback address goes through the proxy, for the API and
@@ -164,6 +287,190 @@ TEST(Proxy, AProxyThatCannotBeReachedIsNamed) {
     EXPECT_EQ(r.err, "Error: Get \"https://files.quazel.test/r.csv\": " + c.reason + "\n");
     EXPECT_EQ(r.status, 1);
   }
+}
+
+// Where each request goes, for the API, an upload and a download address alike, with a
+// stand-in HTTP proxy and a stand-in SOCKS proxy. api.quazel.test resolves nowhere, so a
+// request to it that goes direct fails to look it up; 127.1 is this machine, reached directly
+// unless a proxy is chosen for it (it is no IP literal by Go's rules).
+TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
+  ApiEnv env;
+  FakeQuazel httpProxy;
+  SocksProxy socks(env.server().port());
+  const std::string port = std::to_string(env.server().port());
+  const std::string viaHTTP = "http://127.0.0.1:" + std::to_string(httpProxy.port());
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort());
+  const std::string image = env.dir().file("a.png", "png bytes");
+  const std::string out = (env.dir().path() / "r.csv").string();
+  const std::string answer = R"({"image_id":"i1","list":[],"page_info":{}})";
+  httpProxy.onAny(Reply::ok(answer));
+  env.server().onAny(Reply::ok(answer));
+
+  enum class Goes { Proxy, Socks, Direct, Fails };
+  struct Case {
+    std::map<std::string, std::string> vars;
+    std::string host;
+    Goes goes;
+    std::string reason;  // of a failure
+  };
+  // A download address that fails directly keeps libcurl's words.
+  const std::string unresolved = "dial tcp: lookup api.quazel.test: no such host";
+  const std::string unresolvedFetch = "Could not resolve host: api.quazel.test";
+  const Case cases[] = {
+      {{{"HTTP_PROXY", viaHTTP}}, "api.quazel.test", Goes::Proxy},
+      {{{"http_proxy", viaHTTP}}, "api.quazel.test", Goes::Proxy},
+      {{{"HTTP_PROXY", viaHTTP}, {"http_proxy", refused}}, "api.quazel.test", Goes::Proxy},
+      {{{"HTTP_PROXY", "127.0.0.1:" + std::to_string(httpProxy.port())}}, "api.quazel.test", Goes::Proxy},
+      {{{"HTTPS_PROXY", viaHTTP}, {"ALL_PROXY", viaHTTP}, {"all_proxy", viaHTTP}}, "127.1", Goes::Direct},
+      {{{"HTTP_PROXY", viaHTTP}}, "127.1", Goes::Proxy},
+      {{{"HTTP_PROXY", viaHTTP}, {"NO_PROXY", "*.quazel.test"}}, "api.quazel.test", Goes::Fails, unresolved},
+      {{{"HTTP_PROXY", viaHTTP}, {"NO_PROXY", "quazel.test:" + port}}, "api.quazel.test", Goes::Fails, unresolved},
+      {{{"HTTP_PROXY", viaHTTP}, {"NO_PROXY", "quazel.test:1"}}, "api.quazel.test", Goes::Proxy},
+      {{{"HTTP_PROXY", viaHTTP}, {"NO_PROXY", ".api.quazel.test"}}, "api.quazel.test", Goes::Proxy},
+      {{{"HTTP_PROXY", viaHTTP}, {"no_proxy", "a.test, *, b.test"}}, "api.quazel.test", Goes::Fails, unresolved},
+      {{{"http_proxy", "socks5://127.0.0.1:" + std::to_string(socks.port())}}, "api.quazel.test", Goes::Socks},
+      {{{"http_proxy", "socks5h://127.0.0.1:" + std::to_string(socks.port())}}, "api.quazel.test", Goes::Socks},
+      {{{"http_proxy", "socks5h://no-such-host.invalid:1080"}}, "api.quazel.test", Goes::Fails,
+       "proxyconnect tcp: dial tcp: lookup no-such-host.invalid: no such host"},
+      {{{"http_proxy", refused}}, "api.quazel.test", Goes::Fails,
+       "proxyconnect tcp: dial tcp " + refused.substr(7) + ": connect: connection refused"},
+  };
+  for (const Case& c : cases) {
+    const std::string base = "http://" + c.host + ":" + port;
+    struct Command {
+      std::vector<std::string> args;
+      std::string apiBase, shown;
+    };
+    const Command commands[] = {
+        {{"ad", "get"}, base + "/open_api/v1.3", "Get \"" + base + "/open_api/v1.3/ad/get/?advertiser_id=" + kTestAdvertiser},
+        {{"file", "image", "upload", "--image-file", image}, base + "/open_api/v1.3",
+         "Post \"" + base + "/open_api/v1.3/file/image/ad/upload/"},
+        {{"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, env.server().baseURL(),
+         "Get \"" + base + "/r.csv"},
+    };
+    env.server().on("/report/task/download/", Reply::raw(200, "application/json", fileAnswer(base + "/r.csv")));
+    for (const Command& cmd : commands) {
+      std::string trace = cmd.args[0] + " " + c.host;
+      for (const auto& [k, v] : c.vars) trace += " " + k + "=" + v;
+      SCOPED_TRACE(trace);
+      std::map<std::string, std::string> vars = env.env();
+      vars.insert(c.vars.begin(), c.vars.end());
+      vars["QUAZEL_BASE_URL"] = cmd.apiBase;
+      const bool fetch = cmd.args[0] == "report";  // the API itself is asked first, directly
+      const size_t byProxy = httpProxy.requests().size(), bySocks = socks.asked().size();
+      const size_t direct = env.server().requests().size() + (fetch ? 1 : 0);
+      const RunResult r = runBinary(cmd.args, vars);
+      if (c.goes == Goes::Fails) {
+        const std::string& reason = fetch && c.reason == unresolved ? unresolvedFetch : c.reason;
+        EXPECT_EQ(r.err, "Error: " + cmd.shown + "\": " + reason + "\n");
+        EXPECT_EQ(r.status, 1);
+        continue;
+      }
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(httpProxy.requests().size(), byProxy + (c.goes == Goes::Proxy ? 1 : 0));
+      EXPECT_EQ(socks.asked().size(), bySocks + (c.goes == Goes::Socks ? 1 : 0));
+      EXPECT_EQ(env.server().requests().size(), direct + (c.goes == Goes::Proxy ? 0 : 1));
+      if (c.goes == Goes::Socks) {
+        const std::vector<std::string> asked = socks.asked();
+        EXPECT_EQ(asked.empty() ? "<none>" : asked.back(), "api.quazel.test:" + port);
+      }
+    }
+  }
+}
+
+// A CGI program's HTTP_PROXY may have come from a request's "Proxy:" header: it is refused
+// for every http request, as Go refuses it.
+TEST(Proxy, ACGIProgramRefusesHTTPProxy) {
+  ApiEnv env;
+  const RunResult r = runBinary({"ad", "get"}, [&] {
+    auto vars = env.env();
+    vars["HTTP_PROXY"] = "http://127.0.0.1:1";
+    vars["REQUEST_METHOD"] = "GET";
+    return vars;
+  }());
+  EXPECT_EQ(r.err, "Error: Get \"" + env.server().baseURL() + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                       "\": refusing to use HTTP_PROXY value in CGI environment; see golang.org/s/cgihttpproxy\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(env.server().requests().empty());
+}
+
+// An address that is not a loopback IP literal by Go's rules but leads here anyway, with no
+// proxy set, fails as the direct connection it is (the host named as the address gives it).
+TEST(Proxy, ADirectFailureNeverNamesAProxy) {
+  ApiEnv env;
+  const std::string port = std::to_string(closedPort());
+  for (const std::string host : {"127.1", "127.000.000.001", "2130706433", "0x7f.0.0.1", "[0:0:0:0:0:0:0:1]"}) {
+    SCOPED_TRACE(host);
+    auto vars = env.env();
+    vars["QUAZEL_BASE_URL"] = "http://" + host + ":" + port + "/open_api/v1.3";
+    const RunResult r = runBinary({"ad", "get"}, vars);
+    EXPECT_EQ(r.err, "Error: Get \"" + vars["QUAZEL_BASE_URL"] + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                         "\": dial tcp " + host + ":" + port + ": connect: connection refused\n");
+  }
+}
+
+// The error of a call that was to fail.
+template <class T>
+std::string failureOf(const qz::Result<T>& r) {
+  return r ? "<success>" : r.error().text();
+}
+
+// A connection that is not made in time is that failure, whichever timer ends the wait: an
+// upload's stall limit or its connection's time-out, a request's overall time-out. Through a
+// proxy it names the proxy; directly, the host; through a proxy that took the connection but
+// never answered for the tunnel, the wait for that answer.
+TEST(Proxy, AConnectionNotMadeInTimeIsThatFailure) {
+  using qz::core::Client;
+  using qz::core::Timeouts;
+  SilentPort silent;
+  RawServer mute([](int fd) { readUntil(fd, "never sent"); });
+  const std::string at = "127.0.0.1:" + std::to_string(silent.port());
+  const Timeouts stallFirst{.total_ms = 500, .connect_ms = 3000, .stall_s = 1};
+  const Timeouts connectFirst{.total_ms = 500, .connect_ms = 500, .stall_s = 3};
+  auto upload = [](Client& c, const Timeouts& t) {
+    c.setTimeouts(t);
+    return failureOf(c.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {}));
+  };
+  {
+    ScopedEnvironment env({{"HTTP_PROXY", "http://" + at}, {"HTTPS_PROXY", "http://127.0.0.1:" + std::to_string(mute.port())}});
+    const std::string dial = "proxyconnect tcp: dial tcp " + at + ": i/o timeout";
+    Client c("http://api.quazel.test/open_api/v1.3", "t");
+    const std::string post = "Post \"http://api.quazel.test/open_api/v1.3/file/image/ad/upload/\": ";
+    EXPECT_EQ(upload(c, stallFirst), post + dial);
+    EXPECT_EQ(upload(c, connectFirst), post + dial);
+    c.setTimeouts(stallFirst);
+    EXPECT_EQ(failureOf(c.Get("/ad/get/", {})), "Get \"http://api.quazel.test/open_api/v1.3/ad/get/\": " + dial);
+    EXPECT_EQ(failureOf(qz::core::Fetch("http://files.quazel.test/r.csv", [](std::string_view) { return qz::Status{}; }, 500)),
+              "Get \"http://files.quazel.test/r.csv\": " + dial);
+
+    Client tunnel("https://api.quazel.test/open_api/v1.3", "t");
+    const std::string waited = "Post \"https://api.quazel.test/open_api/v1.3/file/image/ad/upload/\": context deadline "
+                               "exceeded (Client.Timeout exceeded while awaiting headers)";
+    EXPECT_EQ(upload(tunnel, stallFirst), waited);
+    EXPECT_EQ(upload(tunnel, connectFirst), waited);
+  }
+  {
+    ScopedEnvironment env({});
+    Client c("http://" + at + "/open_api/v1.3", "t");
+    const std::string dial = "Post \"http://" + at + "/open_api/v1.3/file/image/ad/upload/\": dial tcp " + at + ": i/o timeout";
+    EXPECT_EQ(upload(c, stallFirst), dial);
+    EXPECT_EQ(upload(c, connectFirst), dial);
+  }
+}
+
+// An answer that is not HTTP at all is refused by a download address in the words the API's
+// requests give it, not as a bad scheme.
+TEST(Proxy, AnAnswerThatIsNotHTTPIsNamedAlike) {
+  RawServer notHTTP([](int fd) {
+    readUntil(fd, "\r\n\r\n");
+    (void)::send(fd, "this is not http\r\n\r\n", 20, MSG_NOSIGNAL);
+  });
+  ScopedEnvironment env({});
+  const std::string base = "http://127.0.0.1:" + std::to_string(notHTTP.port());
+  EXPECT_EQ(failureOf(qz::core::Client(base, "t").Get("/ad/get/", {})),
+            "Get \"" + base + "/ad/get/\": Received HTTP/0.9 when not allowed");
+  EXPECT_EQ(failureOf(qz::core::Fetch(base + "/r.csv", [](std::string_view) { return qz::Status{}; }, 5000)),
+            "Get \"" + base + "/r.csv\": Received HTTP/0.9 when not allowed");
 }
 
 }  // namespace QZ_TU

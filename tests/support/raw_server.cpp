@@ -1,0 +1,170 @@
+#include "support/raw_server.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace qz::test {
+
+namespace {
+
+// A socket listening on 127.0.0.1 at a port of the system's choice, with that port.
+int listenOnLoopback(int backlog, int& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd, backlog) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  port = ntohs(a.sin_port);
+  return fd;
+}
+
+int connectTo(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+bool readExactly(int fd, void* into, size_t n) {
+  auto* p = static_cast<char*>(into);
+  while (n > 0) {
+    const ssize_t got = ::read(fd, p, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
+bool writeAll(int fd, const void* from, size_t n) {
+  const auto* p = static_cast<const char*>(from);
+  while (n > 0) {
+    const ssize_t put = ::send(fd, p, n, MSG_NOSIGNAL);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put;
+    n -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
+RawServer::RawServer(std::function<void(int fd)> handle) : handle_(std::move(handle)) {
+  listener_ = listenOnLoopback(16, port_);
+  if (listener_ < 0 || ::pipe2(stop_, O_CLOEXEC) != 0) return;
+  thread_ = std::thread([this] {
+    for (;;) {
+      pollfd fds[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0 && errno == EINTR) continue;
+      if (fds[1].revents != 0) return;
+      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      handle_(fd);
+      ::close(fd);
+    }
+  });
+}
+
+RawServer::~RawServer() {
+  if (thread_.joinable()) {
+    (void)::write(stop_[1], "x", 1);
+    thread_.join();
+  }
+  for (int fd : {listener_, stop_[0], stop_[1]})
+    if (fd >= 0) ::close(fd);
+}
+
+std::string readUntil(int fd, const std::string& text) {
+  std::string got;
+  char c;
+  while (got.find(text) == std::string::npos && readExactly(fd, &c, 1)) got.push_back(c);
+  return got;
+}
+
+SocksProxy::SocksProxy(int port) : target_(port), server_([this](int fd) { serve(fd); }) {}
+
+std::vector<std::string> SocksProxy::asked() const {
+  std::lock_guard lock(mu_);
+  return asked_;
+}
+
+void SocksProxy::serve(int fd) {
+  // Greeting: version 5 and the methods offered; "no authentication" is taken.
+  unsigned char head[2];
+  if (!readExactly(fd, head, 2) || head[0] != 5) return;
+  std::string methods(head[1], '\0');
+  if (!readExactly(fd, methods.data(), methods.size()) || !writeAll(fd, "\x05\x00", 2)) return;
+  // Request: version, CONNECT, reserved, address type, address, port.
+  unsigned char req[4];
+  if (!readExactly(fd, req, 4) || req[1] != 1) return;
+  std::string host;
+  if (req[3] == 3) {
+    unsigned char len = 0;
+    if (!readExactly(fd, &len, 1)) return;
+    host.resize(len);
+    if (!readExactly(fd, host.data(), len)) return;
+  } else {
+    const size_t len = req[3] == 1 ? 4 : 16;
+    unsigned char addr[16];
+    char text[INET6_ADDRSTRLEN] = {0};
+    if (!readExactly(fd, addr, len)) return;
+    ::inet_ntop(req[3] == 1 ? AF_INET : AF_INET6, addr, text, sizeof text);
+    host = std::string("ip ") + text;
+  }
+  unsigned char portBytes[2];
+  if (!readExactly(fd, portBytes, 2)) return;
+  {
+    std::lock_guard lock(mu_);
+    asked_.push_back(host + ":" + std::to_string(portBytes[0] << 8 | portBytes[1]));
+  }
+  const int up = connectTo(target_);
+  static constexpr unsigned char kGranted[10] = {5, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+  if (up < 0 || !writeAll(fd, kGranted, sizeof kGranted)) {
+    if (up >= 0) ::close(up);
+    return;
+  }
+  // Relays both ways until either side closes.
+  char buf[65536];
+  for (bool open = true; open;) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {up, POLLIN, 0}};
+    if (::poll(fds, 2, 10000) <= 0) break;
+    for (int i = 0; i < 2 && open; ++i) {
+      if (fds[i].revents == 0) continue;
+      const ssize_t got = ::read(fds[i].fd, buf, sizeof buf);
+      open = got > 0 && writeAll(fds[1 - i].fd, buf, static_cast<size_t>(got));
+    }
+  }
+  ::close(up);
+}
+
+SilentPort::SilentPort() {
+  // A backlog of 0 queues one connection; the one made here fills it, and the system drops
+  // every later attempt's first packet, so that those attempts wait.
+  listener_ = listenOnLoopback(0, port_);
+  if (listener_ >= 0) filler_ = connectTo(port_);
+}
+
+SilentPort::~SilentPort() {
+  for (int fd : {filler_, listener_})
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace qz::test

@@ -1,0 +1,64 @@
+// A TCP server on 127.0.0.1 whose connections a test speaks to byte by byte: for peers that
+// are not HTTP servers (a SOCKS proxy, a server that answers something other than HTTP).
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qz::test {
+
+class RawServer {
+ public:
+  // Each accepted connection is handed to `handle` on the server's thread, then closed.
+  explicit RawServer(std::function<void(int fd)> handle);
+  ~RawServer();
+  RawServer(const RawServer&) = delete;
+  RawServer& operator=(const RawServer&) = delete;
+  int port() const { return port_; }
+
+ private:
+  std::function<void(int)> handle_;
+  int listener_ = -1;
+  int stop_[2] = {-1, -1};
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// Reads from `fd` until `text` has arrived or the peer stops; what was read.
+std::string readUntil(int fd, const std::string& text);
+
+// A SOCKS5 proxy on loopback that takes no credentials, records the host name each client
+// asks for, and joins the client to `port` on 127.0.0.1 whatever it asked for.
+class SocksProxy {
+ public:
+  explicit SocksProxy(int port);
+  int port() const { return server_.port(); }
+  // "name:port" of each connection asked for, as it came (an address of type domain name).
+  std::vector<std::string> asked() const;
+
+ private:
+  void serve(int fd);
+  int target_;
+  mutable std::mutex mu_;
+  std::vector<std::string> asked_;
+  RawServer server_;
+};
+
+// A port on 127.0.0.1 that takes no connection: its listener accepts none and its queue is
+// full, so that a connection to it is neither made nor refused until its time runs out.
+class SilentPort {
+ public:
+  SilentPort();
+  ~SilentPort();
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int listener_ = -1, filler_ = -1, port_ = 0;
+};
+
+}  // namespace qz::test
