@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -80,9 +81,9 @@ struct EasyDeleter {
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
   const std::string shown = shownURL(url);
   auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
-  const std::string scheme = schemeOf(url);
-  if (scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
-
+  if (const std::string scheme = schemeOf(url); scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
+  // Each address of the chain (the first, then each a redirect leads to) is a request of its
+  // own, with its own choice of proxy.
   auto via = proxy::forURL(url, io::getenvNonEmpty);
   if (!via) return fail(urlError(via.error().text()));
 
@@ -90,54 +91,62 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
   std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
   if (!h) return fail(urlError("curl_easy_init failed"));
   CURL* e = h.get();
-  const std::string target(url);
   char errbuf[CURL_ERROR_SIZE] = {0};
-  FetchState st;
-  st.api = api;
-  st.handle = e;
-  st.sink = &sink;
-  api->easy_setopt(e, CURLOPT_URL, target.c_str());
   api->easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  api->easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
   api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl::setShared(*api, e);
-  api->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
   api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
   api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
-  api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
   api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
-  api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
-  proxy::apply(*api, e, *via);
+  // The time-out covers the whole chain.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
 
-  const CURLcode rc = api->easy_perform(e);
-  if (st.sinkError) return fail(*st.sinkError);
-  if (st.answer.outOfMemory) return fail("out of memory");
-  if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
-  if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
-    return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
-  if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
-    // A redirect to a scheme other than http or https: refused in the words of a direct
-    // address, naming the address redirected to. (An answer that is not HTTP at all shares
-    // the code, and keeps libcurl's words.)
-    const char* effective = nullptr;
-    api->easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective);
-    const std::string_view where = effective ? std::string_view(effective) : url;
-    if (const std::string s = schemeOf(where); s != "http" && s != "https") return fail(schemeRefusal(where));
-  }
-  if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
-  if (rc != CURLE_OK) {
-    if (via->has_value()) {
-      if (auto reason = proxy::failure(*api, e, rc, **via, rc == CURLE_OPERATION_TIMEDOUT)) return fail(urlError(*reason));
+  std::string target(url);
+  for (int redirects = 0;; ++redirects) {
+    FetchState st;
+    st.api = api;
+    st.handle = e;
+    st.sink = &sink;
+    errbuf[0] = '\0';
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    api->easy_setopt(e, CURLOPT_URL, target.c_str());
+    api->easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
+    api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
+    api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
+    proxy::apply(*api, e, *via);
+
+    const CURLcode rc = api->easy_perform(e);
+    if (st.sinkError) return fail(*st.sinkError);
+    if (st.answer.outOfMemory) return fail("out of memory");
+    if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
+    const char* next = nullptr;
+    if (rc == CURLE_OK || rc == CURLE_WRITE_ERROR) api->easy_getinfo(e, CURLINFO_REDIRECT_URL, &next);
+    if (next) {
+      // Followed up to 10 times, to http and https addresses only.
+      if (redirects == 10) return fail(urlError("Maximum (10) redirects followed"));
+      target = next;
+      if (const std::string scheme = schemeOf(target); scheme != "http" && scheme != "https")
+        return fail(schemeRefusal(target));
+      via = proxy::forURL(target, io::getenvNonEmpty);
+      if (!via) return fail(urlError(via.error().text()));
+      continue;
     }
-    return fail(urlError(proxy::shownError(errbuf[0] ? errbuf : api->easy_strerror(rc))));
+    if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
+      return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
+    if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
+    if (rc != CURLE_OK) {
+      if (via->has_value()) {
+        if (auto reason = proxy::failure(*api, e, rc, **via, rc == CURLE_OPERATION_TIMEDOUT))
+          return fail(urlError(*reason));
+      }
+      return fail(urlError(proxy::shownError(errbuf[0] ? errbuf : api->easy_strerror(rc))));
+    }
+    if (!st.answer.codings.complete()) return fail("unexpected EOF");
+    return st.written;
   }
-  if (!st.answer.codings.complete()) return fail("unexpected EOF");
-  return st.written;
 }
 
 Result<int64_t> FetchToFile(std::string_view url, const std::string& out) {

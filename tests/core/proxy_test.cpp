@@ -12,6 +12,7 @@
 
 #include "core/client.hpp"
 #include "core/fetch.hpp"
+#include "core/fsutil.hpp"
 #include "core/proxy.hpp"
 #include "support/fake_quazel.hpp"
 #include "support/raw_server.hpp"
@@ -376,6 +377,42 @@ TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
       }
     }
   }
+}
+
+// Each address a download's redirects lead to is a request of its own, with its own proxy:
+// out through the proxy and back directly, and the other way round.
+TEST(Proxy, EachRedirectOfADownloadChoosesAnew) {
+  ApiEnv env;
+  FakeQuazel httpProxy;
+  const std::string elsewhere = "http://files.quazel.test:" + std::to_string(env.server().port());
+  const std::string out = (env.dir().path() / "r.csv").string();
+  auto vars = env.env();
+  vars["HTTP_PROXY"] = "http://127.0.0.1:" + std::to_string(httpProxy.port());
+  auto redirect = [](const std::string& to) {
+    Reply r = Reply::raw(302, "text/plain", "moved");
+    r.headers = {{"Location", to}};
+    return r;
+  };
+  const std::vector<std::string> fetch = {"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"};
+
+  httpProxy.onAny(redirect(env.server().baseURL() + "/files/b.csv"));
+  env.server().on("/files/b.csv", Reply::raw(200, "text/csv", "b,b\n"));
+  env.server().on("/report/task/download/", Reply::raw(200, "application/json", fileAnswer(elsewhere + "/a.csv")));
+  RunResult r = runBinary(fetch, vars);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "b,b\n");
+  ASSERT_EQ(httpProxy.requests().size(), 1u);
+  EXPECT_EQ(env.server().requests().back().path, "/files/b.csv");
+
+  httpProxy.onAny(Reply::raw(200, "text/csv", "c,c\n"));
+  env.server().on("/files/a.csv", redirect(elsewhere + "/c.csv"));
+  env.server().on("/report/task/download/",
+                  Reply::raw(200, "application/json", fileAnswer(env.server().baseURL() + "/files/a.csv")));
+  r = runBinary(fetch, vars);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "c,c\n");
+  ASSERT_EQ(httpProxy.requests().size(), 2u);
+  EXPECT_EQ(httpProxy.requests().back().header("Host"), elsewhere.substr(7));
 }
 
 // A CGI program's HTTP_PROXY may have come from a request's "Proxy:" header: it is refused

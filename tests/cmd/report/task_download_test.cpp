@@ -184,6 +184,34 @@ TEST(ReportTaskDownload, ACutFetchLeavesTheFileAlone) {
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "temporary file left behind: " << e.path();
 }
 
+// A download address's redirects are followed ten times at most: a chain of ten ends at the
+// file, an eleventh redirect fails naming the address given.
+TEST(ReportTaskDownload, TenRedirectsAreFollowed) {
+  for (const int chain : {10, 11}) {
+    SCOPED_TRACE(chain);
+    ApiEnv env;
+    const std::string out = env.dir().file("keep.csv", "old");
+    for (int i = 0; i < chain; ++i) {
+      Reply moved = Reply::raw(i % 2 ? 301 : 302, "text/plain", "moved");
+      moved.headers = {{"Location", "/open_api/v1.3/files/r" + std::to_string(i + 1)}};
+      env.server().on("/files/r" + std::to_string(i), moved);
+    }
+    env.server().on("/files/r" + std::to_string(chain), Reply::raw(200, "text/csv", "a,b\n"));
+    env.server().on("/report/task/download/",
+                    Reply::raw(200, "application/json", jsonAnswer(env.server().baseURL() + "/files/r0")));
+    const auto r = runBinary({"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, env.env());
+    if (chain == 10) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(slurp(out), "a,b\n");
+      EXPECT_EQ(env.server().requests().size(), 12u);
+    } else {
+      EXPECT_EQ(r.err, "Error: Get \"" + env.server().baseURL() + "/files/r0\": Maximum (10) redirects followed\n");
+      EXPECT_EQ(slurp(out), "old");
+      EXPECT_EQ(env.server().requests().size(), 12u);
+    }
+  }
+}
+
 // A signal that ends the program during a slow fetch, whichever it is: the program removes its
 // temporary file, leaves the target as it was and ends by that same signal.
 TEST(ReportTaskDownload, ASignalDuringTheFetchLeavesNothingBehind) {
