@@ -81,11 +81,17 @@ struct EasyDeleter {
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
   const std::string shown = shownURL(url);
   auto urlError = [&](std::string_view reason) { return Error("Get \"" + shown + "\": " + std::string(reason)); };
-  if (const std::string scheme = schemeOf(url); scheme != "http" && scheme != "https") return fail(schemeRefusal(url));
   // Each address of the chain (the first, then each a redirect leads to) is a request of its
-  // own, with its own choice of proxy.
-  auto via = proxy::forURL(url, io::getenvNonEmpty);
-  if (!via) return fail(urlError(via.error().text()));
+  // own: an http or https address, with its own choice of proxy.
+  std::optional<proxy::Proxy> via;
+  auto route = [&](std::string_view to) -> Status {
+    if (const std::string scheme = schemeOf(to); scheme != "http" && scheme != "https") return fail(schemeRefusal(to));
+    auto chosen = proxy::forURL(to, io::getenvNonEmpty);
+    if (!chosen) return fail(urlError(chosen.error().text()));
+    via = std::move(*chosen);
+    return {};
+  };
+  QZ_TRY(route(url));
 
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
@@ -116,7 +122,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
     api->easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
     api->easy_setopt(e, CURLOPT_WRITEDATA, &st);
     api->easy_setopt(e, CURLOPT_HEADERDATA, &st.answer);
-    proxy::apply(*api, e, *via);
+    proxy::apply(*api, e, via);
 
     const CURLcode rc = api->easy_perform(e);
     if (st.sinkError) return fail(*st.sinkError);
@@ -128,19 +134,15 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
       // Followed up to 10 times, to http and https addresses only.
       if (redirects == 10) return fail(urlError("Maximum (10) redirects followed"));
       target = next;
-      if (const std::string scheme = schemeOf(target); scheme != "http" && scheme != "https")
-        return fail(schemeRefusal(target));
-      via = proxy::forURL(target, io::getenvNonEmpty);
-      if (!via) return fail(urlError(via.error().text()));
+      QZ_TRY(route(target));
       continue;
     }
     if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
       return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
     if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
     if (rc != CURLE_OK) {
-      if (via->has_value()) {
-        if (auto reason = proxy::failure(*api, e, rc, **via, rc == CURLE_OPERATION_TIMEDOUT))
-          return fail(urlError(*reason));
+      if (via) {
+        if (auto reason = proxy::failure(*api, e, rc, *via, rc == CURLE_OPERATION_TIMEDOUT)) return fail(urlError(*reason));
       }
       return fail(urlError(proxy::shownError(errbuf[0] ? errbuf : api->easy_strerror(rc))));
     }
