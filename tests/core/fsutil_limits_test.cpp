@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -404,6 +405,7 @@ pid_t childOf(pid_t parent) {
 // for half a second once the file is cut, and the signal is sent then.
 TEST(FileSizeLimit, ASignalAtTheCutOfARewriteInPlaceWaitsForTheCopy) {
   if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+  if (std::system("/usr/bin/strace -qq -o /dev/null /bin/true") != 0) GTEST_SKIP() << "strace may not trace here";
   struct rlimit core{};
   ::getrlimit(RLIMIT_CORE, &core);
   const struct rlimit noCore{0, core.rlim_max};
