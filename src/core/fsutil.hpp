@@ -36,16 +36,17 @@ Result<int> unnamedFile(const std::string& dir);
 // The one writer of the files the program writes (credentials, downloads, exports). A
 // regular file, or a new one, is replaced atomically: a temporary file in the same folder,
 // then rename, so the target is never left partial and an existing file survives a failed
-// write. A new file gets `mode` less the umask, a replaced one keeps its own mode. SIGINT,
-// SIGTERM or SIGHUP during the write remove the temporary file and then end the process by
-// that signal. A file-size limit (ulimit -f) does not end the process: the write fails with
+// write. A new file gets `mode` less the umask, a replaced one keeps its own mode. A signal
+// that ends the process during the write removes the temporary file first, then ends the
+// process as it would have. A file-size limit (ulimit -f) does not end the process: the write fails with
 // "file too large". A folder that takes no temporary file, holding a target that may be
 // written, has the target written in place, and only once the whole content is in hand
 // (streamed content waits in an unnamed file in $TMPDIR, else /tmp, else memory), and once
 // room for all of it is reserved in the target, so that a failed transfer or a content beyond
 // the size limit, the disk or the quota leaves the old file whole ("write PATH: no space left
 // on device"); a failure while the target is being rewritten says so ("write PATH: <reason>
-// (written in place, the file may be incomplete)"). A symbolic link is followed and the file it leads to replaced,
+// (written in place, the file may be incomplete)"), and a signal that ends the process waits
+// from the target's cut to the end of its copy, so that it leaves the file wholly old or new. A symbolic link is followed and the file it leads to replaced,
 // the link kept. An existing target that is not a regular file (a FIFO, a terminal,
 // /dev/null, a link to /proc/self/fd/1) is opened and written directly. Errors name the path
 // as given ("open PATH: is a directory", "write PATH: no space left on device"), or the
