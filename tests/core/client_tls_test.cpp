@@ -12,6 +12,7 @@
 
 #include "core/client.hpp"
 #include "core/fetch.hpp"
+#include "support/raw_server.hpp"
 #include "support/runner.hpp"
 #include "support/transport.hpp"
 
@@ -38,6 +39,7 @@ class TlsServer {
     thread_.join();
   }
   std::string baseURL() const { return "https://127.0.0.1:" + std::to_string(port_) + "/open_api/v1.3"; }
+  int port() const { return port_; }
 
  private:
   httplib::SSLServer server_;
@@ -99,6 +101,29 @@ TEST(ClientTLS, TrustsTheAuthoritiesTheEnvironmentNames) {
       EXPECT_EQ(fetch ? std::to_string(*fetch) : fetch.error().text(), "Get \"" + base + "/f\"" + kUntrusted) << label;
     }
   }
+}
+
+// Through an HTTP proxy, an https address is reached by a tunnel the proxy opens to the name
+// asked for (CONNECT), and the server at its end is verified as any other: for requests,
+// uploads and download addresses alike.
+TEST(ClientTLS, AnHTTPProxyTunnelsToTheNameAskedFor) {
+  test::TempDir dir;
+  const test::TestCA ca(dir.path(), "qzcli test CA");
+  TlsServer server(ca);
+  test::TunnelProxy tunnel(test::TunnelProxy::Kind::Connect, server.port());
+  const std::string at = "api.quazel.test:" + std::to_string(server.port());
+  const std::string base = "https://" + at + "/open_api/v1.3";
+  const test::ScopedEnvironment env(
+      {{"SSL_CERT_FILE", ca.caFile()}, {"HTTPS_PROXY", "http://127.0.0.1:" + std::to_string(tunnel.port())}});
+  Client client(base, "tok");
+  const std::string file = dir.file("a.bin", "file bytes");
+  auto get = client.Get("/x/", {});
+  EXPECT_EQ(get ? *get : get.error().text(), kData);
+  auto upload = client.PostMultipart("/u/", {{"a", "1"}}, {{"file", "a.bin", file, ""}});
+  EXPECT_EQ(upload ? *upload : upload.error().text(), kData);
+  auto fetch = Fetch(base + "/f", [](std::string_view) -> Status { return {}; });
+  EXPECT_EQ(fetch ? std::to_string(*fetch) : fetch.error().text(), std::to_string(kEnvelope.size()));
+  EXPECT_EQ(tunnel.asked(), std::vector<std::string>(3, at));
 }
 
 }  // namespace QZ_TU

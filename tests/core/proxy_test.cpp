@@ -297,7 +297,7 @@ TEST(Proxy, AProxyThatCannotBeReachedIsNamed) {
 TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
   ApiEnv env;
   FakeQuazel httpProxy;
-  SocksProxy socks(env.server().port());
+  TunnelProxy socks(TunnelProxy::Kind::Socks5, env.server().port());
   const std::string port = std::to_string(env.server().port());
   const std::string viaHTTP = "http://127.0.0.1:" + std::to_string(httpProxy.port());
   const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort());

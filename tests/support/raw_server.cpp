@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace qz::test {
 
@@ -99,52 +100,57 @@ std::string readUntil(int fd, const std::string& text) {
   return got;
 }
 
-SocksProxy::SocksProxy(int port) : target_(port), server_([this](int fd) { serve(fd); }) {}
+TunnelProxy::TunnelProxy(Kind kind, int port) : kind_(kind), target_(port), server_([this](int fd) { serve(fd); }) {}
 
-std::vector<std::string> SocksProxy::asked() const {
+std::vector<std::string> TunnelProxy::asked() const {
   std::lock_guard lock(mu_);
   return asked_;
 }
 
-void SocksProxy::serve(int fd) {
+namespace {
+
+// What a SOCKS5 client asks for, once it is greeted: "host:port", "" when it asks for
+// something else.
+std::string socksRequest(int fd) {
   // Greeting: version 5 and the methods offered; "no authentication" is taken.
   unsigned char head[2];
-  if (!readExactly(fd, head, 2) || head[0] != 5) return;
+  if (!readExactly(fd, head, 2) || head[0] != 5) return "";
   std::string methods(head[1], '\0');
-  if (!readExactly(fd, methods.data(), methods.size()) || !writeAll(fd, "\x05\x00", 2)) return;
+  if (!readExactly(fd, methods.data(), methods.size()) || !writeAll(fd, "\x05\x00", 2)) return "";
   // Request: version, CONNECT, reserved, address type, address, port.
   unsigned char req[4];
-  if (!readExactly(fd, req, 4) || req[1] != 1) return;
+  if (!readExactly(fd, req, 4) || req[1] != 1) return "";
   std::string host;
   if (req[3] == 3) {
     unsigned char len = 0;
-    if (!readExactly(fd, &len, 1)) return;
+    if (!readExactly(fd, &len, 1)) return "";
     host.resize(len);
-    if (!readExactly(fd, host.data(), len)) return;
+    if (!readExactly(fd, host.data(), len)) return "";
   } else {
     const size_t len = req[3] == 1 ? 4 : 16;
     unsigned char addr[16];
     char text[INET6_ADDRSTRLEN] = {0};
-    if (!readExactly(fd, addr, len)) return;
+    if (!readExactly(fd, addr, len)) return "";
     ::inet_ntop(req[3] == 1 ? AF_INET : AF_INET6, addr, text, sizeof text);
     host = std::string("ip ") + text;
   }
-  unsigned char portBytes[2];
-  if (!readExactly(fd, portBytes, 2)) return;
-  {
-    std::lock_guard lock(mu_);
-    asked_.push_back(host + ":" + std::to_string(portBytes[0] << 8 | portBytes[1]));
-  }
-  const int up = connectTo(target_);
-  static constexpr unsigned char kGranted[10] = {5, 0, 0, 1, 0, 0, 0, 0, 0, 0};
-  if (up < 0 || !writeAll(fd, kGranted, sizeof kGranted)) {
-    if (up >= 0) ::close(up);
-    return;
-  }
-  // Relays both ways until either side closes.
+  unsigned char port[2];
+  if (!readExactly(fd, port, 2)) return "";
+  return host + ":" + std::to_string(port[0] << 8 | port[1]);
+}
+
+// What an HTTP client asks for with CONNECT: "host:port", "" when it asks for something else.
+std::string connectRequest(int fd) {
+  const std::string head = readUntil(fd, "\r\n\r\n");
+  if (!head.starts_with("CONNECT ")) return "";
+  return head.substr(8, head.find(' ', 8) - 8);
+}
+
+// Copies bytes both ways until either side closes.
+void relay(int a, int b) {
   char buf[65536];
   for (bool open = true; open;) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {up, POLLIN, 0}};
+    pollfd fds[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
     if (::poll(fds, 2, 10000) <= 0) break;
     for (int i = 0; i < 2 && open; ++i) {
       if (fds[i].revents == 0) continue;
@@ -152,7 +158,24 @@ void SocksProxy::serve(int fd) {
       open = got > 0 && writeAll(fds[1 - i].fd, buf, static_cast<size_t>(got));
     }
   }
-  ::close(up);
+}
+
+}  // namespace
+
+void TunnelProxy::serve(int fd) {
+  const std::string asked = kind_ == Kind::Socks5 ? socksRequest(fd) : connectRequest(fd);
+  if (asked.empty()) return;
+  {
+    std::lock_guard lock(mu_);
+    asked_.push_back(asked);
+  }
+  const int up = connectTo(target_);
+  static constexpr unsigned char kGranted[10] = {5, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+  static constexpr std::string_view kEstablished = "HTTP/1.1 200 Connection established\r\n\r\n";
+  const bool told = kind_ == Kind::Socks5 ? writeAll(fd, kGranted, sizeof kGranted)
+                                          : writeAll(fd, kEstablished.data(), kEstablished.size());
+  if (up >= 0 && told) relay(fd, up);
+  if (up >= 0) ::close(up);
 }
 
 SilentPort::SilentPort() {

@@ -30,17 +30,21 @@ class RawServer {
 // Reads from `fd` until `text` has arrived or the peer stops; what was read.
 std::string readUntil(int fd, const std::string& text);
 
-// A SOCKS5 proxy on loopback that takes no credentials, records the host name each client
-// asks for, and joins the client to `port` on 127.0.0.1 whatever it asked for.
-class SocksProxy {
+// A proxy on loopback that opens tunnels: SOCKS5 (taking no credentials) or HTTP's CONNECT.
+// It records the host each client asks for and joins the client to `port` on 127.0.0.1
+// whatever it asked for.
+class TunnelProxy {
  public:
-  explicit SocksProxy(int port);
+  enum class Kind { Socks5, Connect };
+  TunnelProxy(Kind kind, int port);
   int port() const { return server_.port(); }
-  // "name:port" of each connection asked for, as it came (an address of type domain name).
+  // "host:port" of each tunnel asked for, as it came (a SOCKS address of type domain name, or
+  // "ip ADDRESS:port" for one of an IP type).
   std::vector<std::string> asked() const;
 
  private:
   void serve(int fd);
+  Kind kind_;
   int target_;
   mutable std::mutex mu_;
   std::vector<std::string> asked_;

@@ -26,7 +26,8 @@ void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 }
 
 // A certificate for `key` named `commonName`, signed by `issuer` with `issuerKey` (itself when
-// issuer is null): an authority when `ca`, else a server on 127.0.0.1 and localhost.
+// issuer is null): an authority when `ca`, else a server on 127.0.0.1, localhost and
+// api.quazel.test (a name reached only through a proxy).
 Cert makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, long serial, bool ca) {
   Cert cert(X509_new(), X509_free);
   X509* c = cert.get();
@@ -47,7 +48,7 @@ Cert makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PK
   } else {
     addExtension(c, issuer, NID_basic_constraints, "CA:FALSE");
     addExtension(c, issuer, NID_ext_key_usage, "serverAuth");
-    addExtension(c, issuer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(c, issuer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost,DNS:api.quazel.test");
   }
   if (X509_sign(c, issuerKey, EVP_sha256()) <= 0) ADD_FAILURE() << "signing the certificate of " << commonName;
   return cert;

@@ -13,8 +13,8 @@
 
 namespace qz::test {
 
-// A certificate authority of the test's own and a server certificate it signed for 127.0.0.1
-// and localhost, written as PEM files into a folder. Keys are EC P-256, quick to make.
+// A certificate authority of the test's own and a server certificate it signed for 127.0.0.1,
+// localhost and api.quazel.test, written as PEM files into a folder. Keys are EC P-256, quick to make.
 class TestCA {
  public:
   // Makes the authority (named `name`) and its server certificate under `dir`, in a folder of
