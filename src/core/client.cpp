@@ -79,6 +79,17 @@ std::string opName(std::string_view method) {
 
 }  // namespace
 
+std::string lowerASCII(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return out;
+}
+
+std::string schemeOf(std::string_view url) {
+  const size_t colon = url.find(':');
+  return colon == std::string_view::npos ? "" : lowerASCII(url.substr(0, colon));
+}
+
 std::string unescape(std::string_view s, bool plusIsSpace) {
   using json::hexValue;
   std::string out;
@@ -143,12 +154,11 @@ Result<Target> checkURL(std::string_view method, std::string_view url) {
     if ((isDigit(c) || c == '+' || c == '-' || c == '.') && i > 0) continue;
     if (c == ':') {
       if (i == 0) return parseErr("missing protocol scheme");
-      scheme.assign(url.substr(0, i));
+      scheme = lowerASCII(url.substr(0, i));
       rest = i + 1;
     }
     break;
   }
-  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   std::string_view after = url.substr(rest);
 
   Target t;

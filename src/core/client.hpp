@@ -183,6 +183,10 @@ std::string cutBody(std::string_view body, size_t n);
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that
 // carry a request URL also show a password in it as "***".
 std::string maskURLSecrets(std::string_view url);
+// ASCII letters in lower case, every other byte as it is.
+std::string lowerASCII(std::string_view s);
+// The scheme of an address, lower-cased ("" when it has none).
+std::string schemeOf(std::string_view url);
 // Decodes %XX escapes (hex of either case) and, with plusIsSpace, "+" as a space (query
 // texts; without it, a URL's user information). Lenient: a bad escape is kept as it is.
 std::string unescape(std::string_view s, bool plusIsSpace = true);

@@ -51,18 +51,6 @@ size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   return st->answer.take(std::string_view(data, len), *st);
 }
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
-
-// The scheme of an address, lower-cased ("" when it has none).
-std::string schemeOf(std::string_view url) {
-  const size_t colon = url.find(':');
-  return colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
-}
-
 // The platform's address as an error shows it: its secrets masked, made safe for a terminal.
 std::string shownURL(std::string_view url) { return terminal::safe(redactURL(url)); }
 

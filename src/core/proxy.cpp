@@ -62,7 +62,7 @@ Endpoint endpointOf(std::string_view url) {
   Endpoint e;
   const size_t colon = url.find(':');
   if (colon == std::string_view::npos) return e;
-  const bool https = url.substr(0, colon).size() == 5 && (url[4] == 's' || url[4] == 'S');
+  const bool https = schemeOf(url) == "https";
   std::string_view authority = url.substr(colon + 1);
   if (authority.starts_with("//")) authority.remove_prefix(2);
   authority = authority.substr(0, authority.find_first_of("/?#"));
@@ -140,12 +140,6 @@ std::string shownError(std::string_view text) {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
-
 std::string_view trimmed(std::string_view s) {
   constexpr std::string_view kBlank = " \t\r\n\v\f";
   const size_t first = s.find_first_not_of(kBlank);
@@ -205,7 +199,7 @@ bool excepted(std::string_view list, const std::string& host, std::string_view p
   const auto ip = parseIP(host);
   while (!list.empty()) {
     const size_t comma = list.find(',');
-    const std::string entry = lower(trimmed(list.substr(0, comma)));
+    const std::string entry = lowerASCII(trimmed(list.substr(0, comma)));
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     if (entry.empty()) continue;
     if (entry == "*") return true;
@@ -244,7 +238,7 @@ Result<Proxy> parseSetting(std::string_view value) {
   Proxy p;
   std::string_view rest = value;
   if (const size_t sep = value.find("://"); sep != std::string_view::npos) {
-    p.scheme = lower(value.substr(0, sep));
+    p.scheme = lowerASCII(value.substr(0, sep));
     rest = value.substr(sep + 3);
   } else {
     p.scheme = "http";
@@ -293,8 +287,7 @@ Result<Proxy> parseSetting(std::string_view value) {
 }  // namespace
 
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env) {
-  const size_t colon = url.find(':');
-  const std::string scheme = lower(url.substr(0, colon == std::string_view::npos ? 0 : colon));
+  const std::string scheme = schemeOf(url);
   if (scheme != "http" && scheme != "https") return std::nullopt;
   const bool https = scheme == "https";
   std::string setting = env(https ? "HTTPS_PROXY" : "HTTP_PROXY");
@@ -307,7 +300,7 @@ Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env
   if (isLoopback(to.host)) return std::nullopt;
   std::string noProxy = env("NO_PROXY");
   if (noProxy.empty()) noProxy = env("no_proxy");
-  if (excepted(noProxy, lower(trimmed(to.host)), to.port)) return std::nullopt;
+  if (excepted(noProxy, lowerASCII(trimmed(to.host)), to.port)) return std::nullopt;
   QZ_TRY_ASSIGN(Proxy p, parseSetting(setting));
   return p;
 }
