@@ -1,7 +1,5 @@
 #include "core/client.hpp"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "core/json.hpp"
 #include "support/fake_quazel.hpp"
+#include "support/raw_server.hpp"
 #include "support/runner.hpp"
 
 namespace qz::core {
@@ -20,21 +19,9 @@ namespace QZ_TU {
 
 using test::FakeQuazel;
 using test::Reply;
+using test::closedPort;
 
 constexpr const char* kToken = "tok-0123456789";
-
-// A port on 127.0.0.1 that nothing listens on.
-int closedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
 
 std::string errorOf(const Result<Data>& r) { return r ? "<success: " + *r + ">" : r.error().text(); }
 

@@ -3,9 +3,7 @@
 // so these runs are of the built program.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -24,19 +22,6 @@ namespace QZ_TU {
 
 using namespace qz::test;
 namespace proxy = qz::core::proxy;
-
-// A loopback port where nothing listens.
-int closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), len);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
 
 std::string fileAnswer(const std::string& url) {
   return R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" + url +

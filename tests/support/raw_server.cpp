@@ -178,6 +178,13 @@ void TunnelProxy::serve(int fd) {
   if (up >= 0) ::close(up);
 }
 
+int closedPort() {
+  int port = 0;
+  const int fd = listenOnLoopback(1, port);
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
 SilentPort::SilentPort() {
   // A backlog of 0 queues one connection; the one made here fills it, and the system drops
   // every later attempt's first packet, so that those attempts wait.

@@ -51,6 +51,9 @@ class TunnelProxy {
   RawServer server_;
 };
 
+// A port on 127.0.0.1 where nothing listens: a connection to it is refused.
+int closedPort();
+
 // A port on 127.0.0.1 that takes no connection: its listener accepts none and its queue is
 // full, so that a connection to it is neither made nor refused until its time runs out.
 class SilentPort {
