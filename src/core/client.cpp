@@ -23,6 +23,8 @@
 #include "core/proxy.hpp"
 #include "core/receive.hpp"
 #include "core/terminal.hpp"
+#include "core/transfer.hpp"
+#include "core/url.hpp"
 
 namespace qz::core {
 
@@ -57,80 +59,9 @@ void queryEscape(std::string& out, std::string_view s) {
   }
 }
 
-bool isSecretKey(std::string_view k) {
-  return k == "secret" || k == "app_secret" || k == "client_secret" || k == "access_token" || k == "auth_code" ||
-         k == "code" || k == "refresh_token";
-}
-
 // ---- URLs ---------------------------------------------------------------------------------
 
-struct Target {
-  std::string host;  // without brackets
-  std::string port;  // explicit or the scheme's default
-};
-
-// "Get" / "Post": the method with only its first letter upper case, the word that opens
-// request error texts (`Get "URL": reason`).
-std::string opName(std::string_view method) {
-  std::string op(method.substr(0, 1));
-  for (char c : method.substr(1)) op.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-  return op;
-}
-
-}  // namespace
-
-std::string lowerASCII(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
-
-std::string schemeOf(std::string_view url) {
-  const size_t colon = url.find(':');
-  return colon == std::string_view::npos ? "" : lowerASCII(url.substr(0, colon));
-}
-
-std::string unescape(std::string_view s, bool plusIsSpace) {
-  using json::hexValue;
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+' && plusIsSpace) {
-      out.push_back(' ');
-    } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(s[i]);
-    }
-  }
-  return out;
-}
-
-std::string redactURL(std::string_view url) {
-  const size_t scheme = url.find("://");
-  if (scheme != std::string_view::npos) {
-    const size_t start = scheme + 3;
-    const std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
-    const size_t at = authority.rfind('@');
-    const size_t colon = at == std::string_view::npos ? at : authority.substr(0, at).find(':');
-    if (colon != std::string_view::npos) {
-      std::string out(url.substr(0, start));
-      out.append(unescape(authority.substr(0, colon), false)).append(":***");
-      out.append(url.substr(start + at));
-      return maskURLSecrets(out);
-    }
-  }
-  return maskURLSecrets(url);
-}
-
-namespace {
-
-std::string urlError(std::string_view method, std::string_view url, std::string_view reason) {
-  std::string m = opName(method);
-  m.append(" \"").append(redactURL(url)).append("\": ").append(reason);
-  return m;
-}
+using transfer::urlError;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -139,10 +70,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // scheme, the host's brackets, port digits and characters (`parse "URL": ...`), then an http
 // or https scheme and a non-empty host (`Get "URL": ...`); curl reports whatever else is
 // wrong with the address.
-Result<Target> checkURL(std::string_view method, std::string_view url) {
-  auto parseErr = [&](std::string_view why) {
-    return fail(std::string("parse \"").append(redactURL(url)).append("\": ").append(why));
-  };
+Status checkURL(std::string_view method, std::string_view url) {
+  auto parseErr = [&](std::string_view why) { return fail(std::string("parse ").append(quotedURL(url)).append(": ").append(why)); };
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return parseErr("net/url: invalid control character in URL");
 
@@ -161,7 +90,7 @@ Result<Target> checkURL(std::string_view method, std::string_view url) {
   }
   std::string_view after = url.substr(rest);
 
-  Target t;
+  std::string host;
   bool hasAuthority = after.starts_with("//");
   std::string_view hostport;
   if (hasAuthority) {
@@ -169,36 +98,34 @@ Result<Target> checkURL(std::string_view method, std::string_view url) {
     authority = authority.substr(0, authority.find_first_of("/?#"));
     if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
     hostport = authority;
-    std::string_view host = hostport, port;
+    std::string_view hostName = hostport, port;
     if (hostport.starts_with('[')) {
       size_t close = hostport.find(']');
       if (close == std::string_view::npos) return parseErr("missing ']' in host");
-      host = hostport.substr(1, close - 1);
+      hostName = hostport.substr(1, close - 1);
       std::string_view tail = hostport.substr(close + 1);
       if (!tail.empty()) {
-        if (tail[0] != ':') return parseErr("invalid port \"" + std::string(tail) + "\" after host");
+        if (tail[0] != ':') return parseErr("invalid port " + gofmt::quote(tail) + " after host");
         port = tail.substr(1);
       }
     } else if (size_t colon = hostport.rfind(':'); colon != std::string_view::npos) {
-      host = hostport.substr(0, colon);
+      hostName = hostport.substr(0, colon);
       port = hostport.substr(colon + 1);
     }
     for (char c : port)
-      if (!isDigit(c)) return parseErr("invalid port \":" + std::string(port) + "\" after host");
-    for (unsigned char c : host) {
+      if (!isDigit(c)) return parseErr("invalid port " + gofmt::quote(":" + std::string(port)) + " after host");
+    for (unsigned char c : hostName) {
       if (c >= 0x80 || isLetter(static_cast<char>(c)) || isDigit(static_cast<char>(c))) continue;
       if (std::string_view("-._~!$&'()*+,;=:[]<>\"%").find(static_cast<char>(c)) != std::string_view::npos) continue;
-      return parseErr("invalid character \"" + std::string(1, static_cast<char>(c)) + "\" in host name");
+      return parseErr("invalid character " + gofmt::quote(std::string(1, static_cast<char>(c))) + " in host name");
     }
-    t.host.assign(host);
-    t.port.assign(port);
+    host.assign(hostName);
   }
 
   if (scheme != "http" && scheme != "https")
     return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
-  if (t.host.empty()) return fail(urlError(method, url, "http: no Host in request URL"));
-  if (t.port.empty()) t.port = scheme == "https" ? "443" : "80";
-  return t;
+  if (host.empty()) return fail(urlError(method, url, "http: no Host in request URL"));
+  return {};
 }
 
 // ---- headers ------------------------------------------------------------------------------
@@ -579,68 +506,6 @@ Status buildForm(const curl::Api& api, CURL* handle, curl_mime* form, const Form
   return {};
 }
 
-// A failed transfer as a short fixed text where one fits ("dial tcp ...: i/o timeout",
-// "EOF", "context deadline exceeded ..."), else curl's own message.
-Error transportError(const curl::Api& api, CURL* h, CURLcode rc, const char* errbuf, const Transfer& t,
-                     const Target& target, const std::optional<proxy::Proxy>& via, const Timeouts& to, bool upload,
-                     bool stalled) {
-  long status = 0;
-  api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  long osErrno = 0;
-  api.easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
-  const std::string detail = proxy::shownError(errbuf[0] ? std::string_view(errbuf) : api.easy_strerror(rc));
-  const bool readingBody = status > 0;
-  auto withURL = [&](std::string_view reason) { return Error(urlError(t.method, t.url, reason)); };
-
-  const bool timedOut = stalled || rc == CURLE_OPERATION_TIMEDOUT;
-  if (via) {
-    if (auto reason = proxy::failure(api, h, rc, *via, timedOut)) return withURL(*reason);
-  }
-  // An upload whose connection was not made in time fails as such, whichever of its two timers
-  // (the connection's, the stall's) ended it: direct, its dial; through a proxy that took the
-  // connection but opened no tunnel, the wait for the proxy's answer.
-  curl_off_t connected = 0;
-  api.easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected);
-  if (upload && timedOut && connected == 0) {
-    if (via) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
-    return withURL("dial tcp " + proxy::hostPort(target.host, target.port) + ": i/o timeout");
-  }
-  if (stalled) return withURL("transfer stalled: no data moved for " + std::to_string(to.stall_s) + " seconds");
-  switch (rc) {
-    case CURLE_OPERATION_TIMEDOUT:
-      if (upload) return withURL("dial tcp " + proxy::hostPort(target.host, target.port) + ": i/o timeout");
-      if (readingBody) return Error("context deadline exceeded (Client.Timeout or context cancellation while reading body)");
-      return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
-    case CURLE_COULDNT_RESOLVE_HOST:
-      return withURL("dial tcp: lookup " + target.host + ": no such host");
-    case CURLE_COULDNT_CONNECT: {
-      if (osErrno == 0) return withURL(detail);
-      char* ip = nullptr;
-      api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
-      long port = 0;
-      api.easy_getinfo(h, CURLINFO_PRIMARY_PORT, &port);
-      std::string addr = ip && *ip ? proxy::hostPort(ip, port > 0 ? std::to_string(port) : target.port)
-                                   : proxy::hostPort(target.host, target.port);
-      return withURL("dial tcp " + addr + ": connect: " + fsutil::errnoText(static_cast<int>(osErrno)));
-    }
-    case CURLE_GOT_NOTHING:
-      return withURL("EOF");
-    case CURLE_PARTIAL_FILE:
-      return Error("unexpected EOF");
-    case CURLE_RECV_ERROR:
-      if (osErrno != 0) {
-        std::string reason = "read: " + fsutil::errnoText(static_cast<int>(osErrno));
-        return readingBody ? Error(reason) : withURL(reason);
-      }
-      return readingBody ? Error(detail) : withURL(detail);
-    case CURLE_SEND_ERROR:
-      if (osErrno != 0) return withURL("write: " + fsutil::errnoText(static_cast<int>(osErrno)));
-      return withURL(detail);
-    default:
-      return withURL(detail);
-  }
-}
-
 Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   // Bad header names and values are rejected before anything is sent.
   for (const auto& hd : t.headers) {
@@ -650,7 +515,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
     if (!validValue(hd.value))
       return fail(urlError(t.method, t.url, "net/http: invalid header field value for \"" + hd.name + "\""));
   }
-  QZ_TRY_ASSIGN(const Target target, checkURL(t.method, t.url));
+  QZ_TRY(checkURL(t.method, t.url));
   const bool upload = t.fields != nullptr;
   FileSources sources;
   if (upload) {
@@ -665,23 +530,20 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   if (!h) return fail(urlError(t.method, t.url, "curl_easy_init failed"));
   CURL* e = h.get();
 
-  char errbuf[CURL_ERROR_SIZE] = {0};
+  char errbuf[CURL_ERROR_SIZE];
   HttpReply reply;
-  api->easy_setopt(e, CURLOPT_URL, t.url.c_str());
-  api->easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
-  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl::setShared(*api, e);
   receive::Answer head;
-  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, receive::header);
-  api->easy_setopt(e, CURLOPT_HEADERDATA, &head);
-  api->easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .answer = &head, .watchEnd = upload};
-  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, receiveBody);
-  api->easy_setopt(e, CURLOPT_WRITEDATA, &body);
-  api->easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
-  proxy::apply(*api, e, *via);
+  transfer::setUp(*api, e,
+                  {.url = t.url.c_str(),
+                   .via = &*via,
+                   .errbuf = errbuf,
+                   .answer = &head,
+                   .write = receiveBody,
+                   .writeData = &body,
+                   // An upload may take long; it fails only when it stops moving.
+                   .totalMs = upload ? 0 : to.total_ms,
+                   .connectMs = upload ? to.connect_ms : 0});
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
   StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body, &sources};
@@ -690,13 +552,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
     if (!form) return fail(urlError(t.method, t.url, "curl_mime_init failed"));
     QZ_TRY(buildForm(*api, e, form.get(), *t.fields, *t.files, sources));
     api->easy_setopt(e, CURLOPT_MIMEPOST, form.get());
-    // An upload may take long; it fails only when it stops moving.
-    api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to.connect_ms);
     api->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     api->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, watchStall);
     api->easy_setopt(e, CURLOPT_XFERINFODATA, &stall);
   } else {
-    api->easy_setopt(e, CURLOPT_TIMEOUT_MS, to.total_ms);
     if (t.body) {
       api->easy_setopt(e, CURLOPT_POST, 1L);
       api->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
@@ -718,7 +577,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
   if (head.outOfMemory) return fail("out of memory");
-  if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
+  if (!head.decodeError.empty()) return fail(transfer::urlError(t.method, t.url, head.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body, sources));
@@ -727,7 +586,13 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
       if (src && src->read_errno != 0)
         return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));
     }
-    return fail(transportError(*api, e, rc, errbuf, t, target, *via, to, upload, stall.stalled));
+    return fail(transfer::failure(*api, e,
+                                  {.method = t.method,
+                                   .url = t.url,
+                                   .via = *via,
+                                   .rc = rc,
+                                   .errbuf = errbuf,
+                                   .stalledFor = stall.stalled ? to.stall_s : 0}));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.
@@ -795,30 +660,6 @@ std::string cutBody(std::string_view body, size_t n) {
   std::string s = terminal::safe(gofmt::cutBytes(body, n));
   s.append("...");
   return s;
-}
-
-std::string maskURLSecrets(std::string_view url) {
-  size_t qpos = url.find('?');
-  if (qpos == std::string_view::npos) return std::string(url);
-  size_t hash = url.find('#', qpos);
-  std::string_view query = url.substr(qpos + 1, hash == std::string_view::npos ? std::string_view::npos : hash - qpos - 1);
-  std::string out(url.substr(0, qpos + 1));
-  size_t start = 0;
-  while (start <= query.size()) {
-    size_t amp = query.find('&', start);
-    std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
-    size_t eq = pair.find('=');
-    if (eq != std::string_view::npos && isSecretKey(unescape(pair.substr(0, eq)))) {
-      out.append(pair.substr(0, eq + 1)).append(config::mask(unescape(pair.substr(eq + 1))));
-    } else {
-      out.append(pair);
-    }
-    if (amp == std::string_view::npos) break;
-    out.push_back('&');
-    start = amp + 1;
-  }
-  if (hash != std::string_view::npos) out.append(url.substr(hash));
-  return out;
 }
 
 Result<Envelope> decodeEnvelope(std::string_view body) {

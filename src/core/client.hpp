@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/url.hpp"
 
 namespace qz::json::detail {
 struct TypeOps;
@@ -179,20 +180,5 @@ Result<Data> handleEnvelope(long status, std::string body, const AnswerUse& use 
 // How an error text quotes an answer's body: cut to n bytes (fewer when the cut would split a
 // character) followed by "..." when it is longer, and made safe for a terminal (terminal::safe).
 std::string cutBody(std::string_view body, size_t n);
-
-// Replaces the values of secret query parameters in a URL with their mask. Error texts that
-// carry a request URL also show a password in it as "***".
-std::string maskURLSecrets(std::string_view url);
-// ASCII letters in lower case, every other byte as it is.
-std::string lowerASCII(std::string_view s);
-// The scheme of an address, lower-cased ("" when it has none).
-std::string schemeOf(std::string_view url);
-// Decodes %XX escapes (hex of either case) and, with plusIsSpace, "+" as a space (query
-// texts; without it, a URL's user information). Lenient: a bad escape is kept as it is.
-std::string unescape(std::string_view s, bool plusIsSpace = true);
-// A URL as the program shows it anywhere (error texts, `auth show`): a password in the user
-// information becomes "***" after the unescaped user name (user, host and path stay), and
-// secret query values are masked as maskURLSecrets does.
-std::string redactURL(std::string_view url);
 
 }  // namespace qz::core

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/dynlib.hpp"
-#include "core/io.hpp"
 
 namespace qz::core::curl {
 
@@ -29,6 +28,7 @@ void loadOnce() {
                   dynlib::symbol(lib, "curl_easy_perform", g_api.easy_perform) &&
                   dynlib::symbol(lib, "curl_easy_getinfo", g_api.easy_getinfo) &&
                   dynlib::symbol(lib, "curl_easy_cleanup", g_api.easy_cleanup) &&
+                  dynlib::symbol(lib, "curl_easy_reset", g_api.easy_reset) &&
                   dynlib::symbol(lib, "curl_easy_strerror", g_api.easy_strerror) &&
                   dynlib::symbol(lib, "curl_slist_append", g_api.slist_append) &&
                   dynlib::symbol(lib, "curl_slist_free_all", g_api.slist_free_all) &&
@@ -39,7 +39,13 @@ void loadOnce() {
                   dynlib::symbol(lib, "curl_mime_type", g_api.mime_type) &&
                   dynlib::symbol(lib, "curl_mime_data", g_api.mime_data) &&
                   dynlib::symbol(lib, "curl_mime_data_cb", g_api.mime_data_cb) &&
-                  dynlib::symbol(lib, "curl_mime_free", g_api.mime_free);
+                  dynlib::symbol(lib, "curl_mime_free", g_api.mime_free) &&
+                  dynlib::symbol(lib, "curl_url", g_api.url) &&
+                  dynlib::symbol(lib, "curl_url_cleanup", g_api.url_cleanup) &&
+                  dynlib::symbol(lib, "curl_url_set", g_api.url_set) &&
+                  dynlib::symbol(lib, "curl_url_get", g_api.url_get) &&
+                  dynlib::symbol(lib, "curl_url_strerror", g_api.url_strerror) &&
+                  dynlib::symbol(lib, "curl_free", g_api.free);
   if (!ok) {
     const char* e = ::dlerror();
     g_error = std::string("load libcurl: ") + (e ? e : "missing symbol");
@@ -57,22 +63,6 @@ Result<const Api*> load() {
   std::call_once(once, loadOnce);
   if (!g_error.empty()) return fail(g_error);
   return &g_api;
-}
-
-void setShared(const Api& api, CURL* handle) {
-  api.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-  api.easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);  // the client decodes (core/decoding)
-  const std::string file = io::getenvNonEmpty("SSL_CERT_FILE");
-  const std::string dir = io::getenvNonEmpty("SSL_CERT_DIR");
-  const std::string bundle = file.empty() && dir.empty() ? io::getenvNonEmpty("CURL_CA_BUNDLE") : file;
-  if (!bundle.empty()) {
-    api.easy_setopt(handle, CURLOPT_CAINFO, bundle.c_str());
-    api.easy_setopt(handle, CURLOPT_PROXY_CAINFO, bundle.c_str());
-  }
-  if (!dir.empty()) {
-    api.easy_setopt(handle, CURLOPT_CAPATH, dir.c_str());
-    api.easy_setopt(handle, CURLOPT_PROXY_CAPATH, dir.c_str());
-  }
 }
 
 }  // namespace qz::core::curl

@@ -15,6 +15,7 @@ struct Api {
   CURLcode (*easy_perform)(CURL*);
   CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
   void (*easy_cleanup)(CURL*);
+  void (*easy_reset)(CURL*);
   const char* (*easy_strerror)(CURLcode);
   curl_slist* (*slist_append)(curl_slist*, const char*);
   void (*slist_free_all)(curl_slist*);
@@ -27,19 +28,16 @@ struct Api {
   CURLcode (*mime_data_cb)(curl_mimepart*, curl_off_t, curl_read_callback, curl_seek_callback,
                            curl_free_callback, void*);
   void (*mime_free)(curl_mime*);
+  CURLU* (*url)();
+  void (*url_cleanup)(CURLU*);
+  CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int);
+  CURLUcode (*url_get)(const CURLU*, CURLUPart, char**, unsigned int);
+  const char* (*url_strerror)(CURLUcode);
+  void (*free)(void*);
 };
 
 // Loads libcurl.so.4 and runs curl_global_init, once per process. Failure: "load libcurl: ..."
 // (the same error on every later call).
 Result<const Api*> load();
-
-// What every transfer of the program sets alike:
-// - Accept-Encoding announces the encodings curl knows (gzip, deflate, br, zstd); the body
-//   comes as it was sent, for the client to decode (core/decoding.hpp);
-// - the certificate authorities the environment names, read at each call: SSL_CERT_FILE
-//   (a bundle) and SSL_CERT_DIR (hashed folders, ':'-separated), or CURL_CA_BUNDLE where
-//   neither is set; for the server and an HTTPS proxy alike. Empty values count as unset.
-//   Verification stays on whatever they name.
-void setShared(const Api& api, CURL* handle);
 
 }  // namespace qz::core::curl

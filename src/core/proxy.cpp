@@ -7,9 +7,8 @@
 #include <cstring>
 #include <tuple>
 
-#include "core/client.hpp"
-#include "core/fsutil.hpp"
 #include "core/io.hpp"
+#include "core/url.hpp"
 
 namespace qz::core::proxy {
 
@@ -56,36 +55,6 @@ bool isLoopback(std::string_view host) {
   if (ip->family == 4) return ip->bytes[0] == 127;
   static constexpr unsigned char kLoopback6[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   return std::memcmp(ip->bytes, kLoopback6, sizeof kLoopback6) == 0;
-}
-
-Endpoint endpointOf(std::string_view url) {
-  Endpoint e;
-  const size_t colon = url.find(':');
-  if (colon == std::string_view::npos) return e;
-  const bool https = schemeOf(url) == "https";
-  std::string_view authority = url.substr(colon + 1);
-  if (authority.starts_with("//")) authority.remove_prefix(2);
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  std::string_view host = authority, port;
-  if (authority.starts_with('[')) {
-    const size_t close = authority.find(']');
-    host = authority.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    if (close != std::string_view::npos && authority.substr(close + 1).starts_with(':')) port = authority.substr(close + 2);
-  } else if (const size_t c = authority.rfind(':'); c != std::string_view::npos) {
-    host = authority.substr(0, c);
-    port = authority.substr(c + 1);
-  }
-  e.host.assign(host);
-  e.port = port.empty() ? (https ? "443" : "80") : std::string(port);
-  return e;
-}
-
-std::string hostPort(std::string_view host, std::string_view port) {
-  std::string out;
-  if (host.find(':') != std::string_view::npos) out.append("[").append(host).append("]");
-  else out.append(host);
-  return out.append(":").append(port);
 }
 
 namespace {
@@ -320,22 +289,6 @@ void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy
     api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy->user->c_str());
     api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy->password.c_str());
   }
-}
-
-std::optional<std::string> failure(const curl::Api& api, CURL* handle, CURLcode rc, const Proxy& via, bool timedOut) {
-  // Through a proxy the only name resolved here is the proxy's.
-  if (rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST)
-    return "proxyconnect tcp: dial tcp: lookup " + via.host + ": no such host";
-  char* ip = nullptr;
-  api.easy_getinfo(handle, CURLINFO_PRIMARY_IP, &ip);
-  if (ip && *ip) return std::nullopt;  // connected to the proxy: what failed came after
-  const std::string dial = "proxyconnect tcp: dial tcp " + hostPort(via.host, via.port);
-  if (timedOut) return dial + ": i/o timeout";
-  long osErrno = 0;
-  api.easy_getinfo(handle, CURLINFO_OS_ERRNO, &osErrno);
-  if (rc == CURLE_COULDNT_CONNECT && osErrno != 0)
-    return dial + ": connect: " + fsutil::errnoText(static_cast<int>(osErrno));
-  return std::nullopt;
 }
 
 }  // namespace qz::core::proxy

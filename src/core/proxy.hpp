@@ -1,6 +1,5 @@
 // Which proxy a request goes through, decided by the program from the environment (the rules
-// of Go's http.ProxyFromEnvironment) and handed to libcurl, which reads no variable itself; and
-// how a failed connection to that proxy is told.
+// of Go's http.ProxyFromEnvironment) and handed to libcurl, which reads no variable itself.
 #pragma once
 
 #include <curl/curl.h>
@@ -19,16 +18,6 @@ namespace qz::core::proxy {
 // IP literal in 127.0.0.0/8 or ::1 (an IPv4-mapped one too). Any other name, "127.x.example"
 // or "localhost.example" among them, is not.
 bool isLoopback(std::string_view host);
-
-// The host (without brackets) and port (given, else the scheme's) of an http or https URL.
-struct Endpoint {
-  std::string host;
-  std::string port;
-};
-Endpoint endpointOf(std::string_view url);
-
-// "host:port", with brackets around an IPv6 host.
-std::string hostPort(std::string_view host, std::string_view port);
 
 // A proxy a request goes through.
 struct Proxy {
@@ -60,13 +49,6 @@ Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env
 
 // Hands the choice to a transfer: the proxy and its credentials, or none at all.
 void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy);
-
-// Where a transfer through `via` failed on the way to it, the reason in Go's words:
-// "proxyconnect tcp: dial tcp: lookup NAME: no such host", "proxyconnect tcp: dial tcp
-// HOST:PORT: connect: connection refused", or, when `timedOut` (a timer ended the transfer)
-// before the connection to it was made, "proxyconnect tcp: dial tcp HOST:PORT: i/o timeout".
-// Nothing when the failure came once the proxy was reached.
-std::optional<std::string> failure(const curl::Api& api, CURL* handle, CURLcode rc, const Proxy& via, bool timedOut);
 
 // An error text of libcurl's as the program shows it: the password of a proxy the environment
 // names, quoted as it stands there, and of any "scheme://..." URL in it (up to a blank or a

@@ -20,6 +20,12 @@ struct Answer {
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
   bool outOfMemory = false;  // memory ran out while the headers or the body came in
   std::string decodeError;   // the body is not what its coding says: why
+  // Of a redirect (a status from 300 to 399), its first Location with a value, trimmed.
+  std::string location;
+  // Set by the caller: the head of a redirect with a Location ends the transfer (as a failed
+  // header write), its body neither waited for nor read; `redirected` then says so.
+  bool stopAtRedirect = false;
+  bool redirected = false;
 
   // A piece of the body, decoded into `to`, as curl's write callback takes it: the piece's
   // length, or 0 to stop.

@@ -62,7 +62,7 @@ std::string chosen(const std::map<std::string, std::string>& vars, const std::st
   if (!*p) return "<nil>";
   std::string out = (*p)->scheme + "://";
   if ((*p)->user) out += *(*p)->user + ":" + (*p)->password + "@";
-  return out + proxy::hostPort((*p)->host, (*p)->port);
+  return out + qz::core::hostPort((*p)->host, (*p)->port);
 }
 
 // Which variable, which setting, and the refusals; the cases of Go's own documentation and
@@ -299,9 +299,7 @@ TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
     Goes goes;
     std::string reason;  // of a failure
   };
-  // A download address that fails directly keeps libcurl's words.
   const std::string unresolved = "dial tcp: lookup api.quazel.test: no such host";
-  const std::string unresolvedFetch = "Could not resolve host: api.quazel.test";
   const Case cases[] = {
       {{{"HTTP_PROXY", viaHTTP}}, "api.quazel.test", Goes::Proxy},
       {{{"http_proxy", viaHTTP}}, "api.quazel.test", Goes::Proxy},
@@ -347,8 +345,7 @@ TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
       const size_t direct = env.server().requests().size() + (fetch ? 1 : 0);
       const RunResult r = runBinary(cmd.args, vars);
       if (c.goes == Goes::Fails) {
-        const std::string& reason = fetch && c.reason == unresolved ? unresolvedFetch : c.reason;
-        EXPECT_EQ(r.err, "Error: " + cmd.shown + "\": " + reason + "\n");
+        EXPECT_EQ(r.err, "Error: " + cmd.shown + "\": " + c.reason + "\n");
         EXPECT_EQ(r.status, 1);
         continue;
       }

@@ -1,0 +1,150 @@
+#include "core/url.hpp"
+
+#include <memory>
+
+#include "core/config.hpp"
+#include "core/gofmt.hpp"
+#include "core/json.hpp"
+
+namespace qz::core {
+
+namespace {
+
+bool isSecretKey(std::string_view k) {
+  return k == "secret" || k == "app_secret" || k == "client_secret" || k == "access_token" || k == "auth_code" ||
+         k == "code" || k == "refresh_token";
+}
+
+}  // namespace
+
+std::string lowerASCII(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return out;
+}
+
+std::string schemeOf(std::string_view url) {
+  const size_t colon = url.find(':');
+  return colon == std::string_view::npos ? "" : lowerASCII(url.substr(0, colon));
+}
+
+std::string unescape(std::string_view s, bool plusIsSpace) {
+  using json::hexValue;
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+' && plusIsSpace) {
+      out.push_back(' ');
+    } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
+
+std::string redactURL(std::string_view url) {
+  const size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos) {
+    const size_t start = scheme + 3;
+    const std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    const size_t at = authority.rfind('@');
+    const size_t colon = at == std::string_view::npos ? at : authority.substr(0, at).find(':');
+    if (colon != std::string_view::npos) {
+      std::string out(url.substr(0, start));
+      out.append(unescape(authority.substr(0, colon), false)).append(":***");
+      out.append(url.substr(start + at));
+      return maskURLSecrets(out);
+    }
+  }
+  return maskURLSecrets(url);
+}
+
+std::string maskURLSecrets(std::string_view url) {
+  size_t qpos = url.find('?');
+  if (qpos == std::string_view::npos) return std::string(url);
+  size_t hash = url.find('#', qpos);
+  std::string_view query = url.substr(qpos + 1, hash == std::string_view::npos ? std::string_view::npos : hash - qpos - 1);
+  std::string out(url.substr(0, qpos + 1));
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t amp = query.find('&', start);
+    std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+    size_t eq = pair.find('=');
+    if (eq != std::string_view::npos && isSecretKey(unescape(pair.substr(0, eq)))) {
+      out.append(pair.substr(0, eq + 1)).append(config::mask(unescape(pair.substr(eq + 1))));
+    } else {
+      out.append(pair);
+    }
+    if (amp == std::string_view::npos) break;
+    out.push_back('&');
+    start = amp + 1;
+  }
+  if (hash != std::string_view::npos) out.append(url.substr(hash));
+  return out;
+}
+
+std::string quotedURL(std::string_view url) { return gofmt::quote(redactURL(url)); }
+
+Endpoint endpointOf(std::string_view url) {
+  Endpoint e;
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return e;
+  const bool https = schemeOf(url) == "https";
+  std::string_view authority = url.substr(colon + 1);
+  if (authority.starts_with("//")) authority.remove_prefix(2);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority, port;
+  if (authority.starts_with('[')) {
+    const size_t close = authority.find(']');
+    host = authority.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+    if (close != std::string_view::npos && authority.substr(close + 1).starts_with(':')) port = authority.substr(close + 2);
+  } else if (const size_t c = authority.rfind(':'); c != std::string_view::npos) {
+    host = authority.substr(0, c);
+    port = authority.substr(c + 1);
+  }
+  e.host.assign(host);
+  e.port = port.empty() ? (https ? "443" : "80") : std::string(port);
+  return e;
+}
+
+std::string hostPort(std::string_view host, std::string_view port) {
+  std::string out;
+  if (host.find(':') != std::string_view::npos) out.append("[").append(host).append("]");
+  else out.append(host);
+  return out.append(":").append(port);
+}
+
+namespace {
+
+struct UrlDeleter {
+  const curl::Api* api;
+  void operator()(CURLU* u) const { api->url_cleanup(u); }
+};
+
+}  // namespace
+
+Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location) {
+  std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
+  if (!u) return fail("out of memory");
+  auto refused = [&](CURLUcode rc) {
+    return fail(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
+  };
+  // The flags of libcurl's own following, with any scheme read so that the caller can name an
+  // address it will not fetch.
+  constexpr unsigned kFlags = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
+  const std::string from(base), to(location);
+  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, from.c_str(), CURLU_NON_SUPPORT_SCHEME); rc != CURLUE_OK)
+    return refused(rc);
+  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kFlags); rc != CURLUE_OK) return refused(rc);
+  char* resolved = nullptr;
+  if (CURLUcode rc = api.url_get(u.get(), CURLUPART_URL, &resolved, 0); rc != CURLUE_OK) return refused(rc);
+  std::string out(resolved);
+  api.free(resolved);
+  return out;
+}
+
+}  // namespace qz::core

@@ -1,0 +1,47 @@
+// Addresses as the program reads, shows and follows them: the small helpers the client, the
+// proxy choice and download addresses share, and the resolution of a redirect's Location.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/curl_loader.hpp"
+#include "core/error.hpp"
+
+namespace qz::core {
+
+// ASCII letters in lower case, every other byte as it is.
+std::string lowerASCII(std::string_view s);
+// The scheme of an address, lower-cased ("" when it has none).
+std::string schemeOf(std::string_view url);
+// Decodes %XX escapes (hex of either case) and, with plusIsSpace, "+" as a space (query
+// texts; without it, a URL's user information). Lenient: a bad escape is kept as it is.
+std::string unescape(std::string_view s, bool plusIsSpace = true);
+
+// Replaces the values of secret query parameters in a URL with their mask. Error texts that
+// carry a request URL also show a password in it as "***".
+std::string maskURLSecrets(std::string_view url);
+// A URL as the program shows it anywhere (error texts, `auth show`): a password in the user
+// information becomes "***" after the unescaped user name (user, host and path stay), and
+// secret query values are masked as maskURLSecrets does.
+std::string redactURL(std::string_view url);
+// A URL as an error quotes it: redacted, then double-quoted with Go's escapes (%q), so that
+// the error stays one line and nothing in the address reaches the terminal as a control.
+std::string quotedURL(std::string_view url);
+
+// The host (without brackets) and port (given, else the scheme's) of an http or https URL.
+struct Endpoint {
+  std::string host;
+  std::string port;
+};
+Endpoint endpointOf(std::string_view url);
+// "host:port", with brackets around an IPv6 host.
+std::string hostPort(std::string_view host, std::string_view port);
+
+// Where a redirect leads: `location` (a Location header's value) resolved against `base`, the
+// address that answered with it, as libcurl follows a redirect (spaces and bytes outside ASCII
+// percent-encoded; any scheme is read, for the caller to judge). A Location that cannot be
+// read fails with "The redirect target URL could not be parsed: <the parser's reason>".
+Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location);
+
+}  // namespace qz::core
