@@ -1,0 +1,191 @@
+// A download address's redirects, through the built program: the head of a redirect is
+// enough, whatever its body; its Location is resolved against the address that gave it; each
+// hop is a request of its own, named by its own failures and given only its own proxy.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/fsutil.hpp"
+#include "support/fake_quazel.hpp"
+#include "support/raw_server.hpp"
+#include "support/runner.hpp"
+#include "support/transport.hpp"
+
+namespace QZ_TU {
+
+using namespace qz::test;
+
+std::string fileAnswer(const std::string& url) {
+  return R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" + url +
+         R"(","file_name":"r.csv","output_format":"CSV_DOWNLOAD"}})";
+}
+
+void sendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// Runs `report task download --fetch` of `url` into `out`; a run still going after 20 seconds
+// (a redirect's body waited for) is killed.
+RunResult fetchInto(ApiEnv& env, const std::string& url, const std::string& out,
+                    const std::map<std::string, std::string>& extra = {}) {
+  env.server().on("/report/task/download/", Reply::raw(200, "application/json", fileAnswer(url)));
+  auto vars = env.env();
+  for (const auto& [k, v] : extra) vars[k] = v;
+  return runBinary({"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, vars, "", [](pid_t pid) {
+    for (int i = 0; i < 2000 && ::kill(pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(pid, SIGKILL);
+  });
+}
+
+// A redirect is followed once its head is in: its body is never waited for, decoded or judged,
+// whatever its size, coding or framing.
+TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
+  ApiEnv env;
+  env.server().on("/files/final", Reply::raw(200, "text/csv", "a,b\n"));
+  const std::string head = "HTTP/1.1 302 Found\r\nLocation: " + env.server().baseURL() + "/files/final\r\n";
+  const std::string page = "<html><body>" + std::string(588, 'b') + "</body></html>";  // 614 bytes
+  auto sized = [&](const std::string& body) {
+    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(int fd)> answer;  // once the request is in
+  };
+  const Case cases[] = {
+      {"empty", [&](int fd) { sendAll(fd, sized("")); }},
+      {"499 bytes", [&](int fd) { sendAll(fd, sized(std::string(499, 'b'))); }},
+      {"500 bytes", [&](int fd) { sendAll(fd, sized(std::string(500, 'b'))); }},
+      {"100,000 bytes", [&](int fd) { sendAll(fd, sized(std::string(100000, 'b'))); }},
+      {"chunked",
+       [&](int fd) {
+         sendAll(fd, head + "Transfer-Encoding: chunked\r\n\r\n100\r\n" + page.substr(0, 256) + "\r\n" +
+                         "166\r\n" + page.substr(256) + "\r\n0\r\n\r\n");
+       }},
+      {"gzip",
+       [&](int fd) {
+         const std::string packed = gzip(page);
+         sendAll(fd, head + "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) + "\r\n\r\n" + packed);
+       }},
+      {"gzip that does not decode",
+       [&](int fd) { sendAll(fd, head + "Content-Encoding: gzip\r\nContent-Length: 614\r\n\r\n" + page); }},
+      {"unknown coding",
+       [&](int fd) { sendAll(fd, head + "Content-Encoding: x-unheard-of\r\nContent-Length: 614\r\n\r\n" + page); }},
+      {"ends short",
+       [&](int fd) { sendAll(fd, head + "Content-Length: 700\r\nConnection: close\r\n\r\n" + page); }},
+      {"reset",
+       [&](int fd) {
+         sendAll(fd, head + "Content-Length: 700\r\n\r\n" + page.substr(0, 300));
+         const linger lg{1, 0};
+         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);  // the close resets
+       }},
+      {"ended by the close", [&](int fd) { sendAll(fd, head + "Connection: close\r\n\r\n" + page); }},
+      {"held open",
+       [&](int fd) {
+         sendAll(fd, head + "\r\n" + page);
+         readUntil(fd, "never sent");  // until the client goes
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawServer redirector([&](int fd) {
+      readUntil(fd, "\r\n\r\n");
+      c.answer(fd);
+    });
+    const std::string out = env.dir().file("r.csv", "old");
+    const size_t before = env.server().requests().size();
+    const auto started = std::chrono::steady_clock::now();
+    const RunResult r = fetchInto(env, "http://127.0.0.1:" + std::to_string(redirector.port()) + "/f", out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "fetched 4 bytes from download_url to " + out + "\n");
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+    EXPECT_EQ(env.server().requests().size(), before + 2);
+    EXPECT_EQ(env.server().requests().back().path, "/files/final");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  }
+}
+
+// Where a Location leads: resolved against the address that gave it, spaces and bytes outside
+// ASCII percent-encoded; one that cannot be read is refused in the URL parser's words, naming
+// that address; a failure at a later hop names the hop.
+TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
+  ApiEnv env;
+  env.server().onAny(Reply::raw(200, "text/csv", "a,b\n"));
+  const std::string port = std::to_string(env.server().port());
+  const std::string closed = "http://127.0.0.1:" + std::to_string(closedPort());
+  // Redirects /dl/f to `location`; answers any other request, whose target it keeps.
+  std::string location, asked;
+  RawServer redirector([&](int fd) {
+    const std::string request = readUntil(fd, "\r\n\r\n");
+    const std::string target = request.substr(4, request.find(' ', 4) - 4);
+    if (target == "/dl/f") {
+      sendAll(fd, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    } else {
+      asked = target;
+      sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+    }
+  });
+  const std::string from = "http://127.0.0.1:" + std::to_string(redirector.port()) + "/dl/f";
+  const std::string refused = "Error: Get \"" + from + "\": The redirect target URL could not be parsed: ";
+  struct Case {
+    std::string location;
+    std::string asked;  // of the redirecting server next, or
+    std::string err;    // the error
+  };
+  const Case cases[] = {
+      {"/dl/fi nal", "/dl/fi%20nal"},
+      {"fin\xc3\xa4l?x=1 2", "/dl/fin%c3%a4l?x=1+2"},
+      {"../up#part", "/up"},
+      {"  /trimmed \t ", "/trimmed"},
+      {"//127.0.0.1:" + port + "/other", ""},
+      {"http://127.0.0.1:99999/g", "", refused + "Port number was not a decimal number between 0 and 65535"},
+      {"http://", "", refused + "No host part in the URL"},
+      {"http://[::1", "", refused + "Bad IPv6 address"},
+      {"http://a b/x", "", refused + "Bad hostname"},
+      {"http:127.0.0.1/x", "", refused + "Unsupported number of slashes following scheme"},
+      {"/a\tb", "", refused + "Bad path"},
+      {"/dl/o\x01k", "", refused + "Bad path"},
+      {closed + "/gone", "", "Error: Get \"" + closed + "/gone\": dial tcp " + closed.substr(7) + ": connect: connection refused"},
+      {"gopher://u:secret@h/x", "", "Error: Get \"gopher://u:***@h/x\": unsupported protocol scheme \"gopher\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    location = c.location;
+    asked.clear();
+    const std::string out = env.dir().file("r.csv", "old");
+    const size_t before = env.server().requests().size();
+    const RunResult r = fetchInto(env, from, out);
+    if (c.err.empty()) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+      EXPECT_EQ(asked, c.asked);
+      // The platform's server is asked for the report, and for the file when it was sent there.
+      EXPECT_EQ(env.server().requests().size(), before + (c.asked.empty() ? 2 : 1));
+    } else {
+      EXPECT_EQ(r.err, c.err + "\n");
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+    }
+  }
+}
+
+// An address that an error quotes stays on one line: quoted as Go quotes it.
+TEST(FetchRedirect, AnAddressInAnErrorIsQuoted) {
+  ApiEnv env;
+  const std::string out = env.dir().file("r.csv", "old");
+  const RunResult r = fetchInto(env, "http://127.0.0.1:1/a\\nb\\\"c\\u001b[2J", out);
+  EXPECT_EQ(r.err, "Error: Get \"http://127.0.0.1:1/a\\nb\\\"c\\x1b[2J\": URL using bad/illegal format or missing URL\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+}  // namespace QZ_TU
