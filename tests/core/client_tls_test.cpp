@@ -24,27 +24,11 @@ const std::string kEnvelope = R"({"code":0,"message":"OK","request_id":"r-1","da
 
 // A loopback HTTPS server with a certificate of the test's own authority: every GET and POST
 // is answered with kEnvelope.
-class TlsServer {
+class TlsServer : public test::TlsServer {
  public:
-  explicit TlsServer(const test::TestCA& ca) : server_(ca.certFile().c_str(), ca.keyFile().c_str()) {
-    auto answer = [](const httplib::Request&, httplib::Response& res) { res.set_content(kEnvelope, "application/json"); };
-    server_.Get(".*", answer);
-    server_.Post(".*", answer);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~TlsServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string baseURL() const { return "https://127.0.0.1:" + std::to_string(port_) + "/open_api/v1.3"; }
-  int port() const { return port_; }
-
- private:
-  httplib::SSLServer server_;
-  int port_ = 0;
-  std::thread thread_;
+  explicit TlsServer(const test::TestCA& ca)
+      : test::TlsServer(ca, [](const httplib::Request&, httplib::Response& res) { res.set_content(kEnvelope, "application/json"); }) {}
+  std::string baseURL() const { return "https://127.0.0.1:" + std::to_string(port()) + "/open_api/v1.3"; }
 };
 
 TEST(ClientTLS, TrustsTheAuthoritiesTheEnvironmentNames) {

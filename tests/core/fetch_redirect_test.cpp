@@ -1,6 +1,8 @@
 // A download address's redirects, through the built program: the head of a redirect is
 // enough, whatever its body; its Location is resolved against the address that gave it; each
 // hop is a request of its own, named by its own failures and given only its own proxy.
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -186,6 +188,54 @@ TEST(FetchRedirect, AnAddressInAnErrorIsQuoted) {
   const RunResult r = fetchInto(env, "http://127.0.0.1:1/a\\nb\\\"c\\u001b[2J", out);
   EXPECT_EQ(r.err, "Error: Get \"http://127.0.0.1:1/a\\nb\\\"c\\x1b[2J\": URL using bad/illegal format or missing URL\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// Each hop goes through its own proxy with that proxy's credentials alone: from an http address
+// (through a proxy given a password) to an https one (through a tunnel given none), and back.
+TEST(FetchRedirect, AProxysCredentialsStayWithIt) {
+  ApiEnv env;
+  const TestCA ca(env.dir().path(), "qzcli test CA");
+  const std::string plainAt = "http://files.quazel.test:1";
+  std::string next;
+  TlsServer tls(ca, [&](const httplib::Request& req, httplib::Response& res) {
+    if (req.path != "/a") return res.set_content("tls,b\n", "text/csv");
+    res.status = 302;
+    res.set_header("Location", next);
+  });
+  const std::string tlsAt = "https://api.quazel.test:" + std::to_string(tls.port());
+  FakeQuazel forward;  // a proxy for http addresses, answering them itself
+  TunnelProxy tunnel(TunnelProxy::Kind::Connect, tls.port());
+  const std::string forwardAt = "127.0.0.1:" + std::to_string(forward.port());
+  const std::string tunnelAt = "127.0.0.1:" + std::to_string(tunnel.port());
+  const std::string out = (env.dir().path() / "r.csv").string();
+  const std::string credentials = "Proxy-Authorization: Basic dTpwdw==";  // u:pw
+
+  Reply moved = Reply::raw(302, "text/plain", "moved");
+  moved.headers = {{"Location", tlsAt + "/b"}};
+  forward.onAny(moved);
+  RunResult r = fetchInto(env, plainAt + "/a", out,
+                          {{"SSL_CERT_FILE", ca.caFile()},
+                           {"http_proxy", "http://u:pw@" + forwardAt},
+                           {"https_proxy", "http://" + tunnelAt}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "tls,b\n");
+  ASSERT_EQ(forward.requests().size(), 1u);
+  EXPECT_EQ(forward.requests()[0].header("Proxy-Authorization"), "Basic dTpwdw==");
+  ASSERT_EQ(tunnel.heads().size(), 1u);
+  EXPECT_EQ(tunnel.heads()[0].find("Proxy-Authorization"), std::string::npos) << tunnel.heads()[0];
+
+  next = plainAt + "/c";
+  forward.onAny(Reply::raw(200, "text/csv", "plain,c\n"));
+  r = fetchInto(env, tlsAt + "/a", out,
+                {{"SSL_CERT_FILE", ca.caFile()},
+                 {"http_proxy", "http://" + forwardAt},
+                 {"https_proxy", "http://u:pw@" + tunnelAt}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "plain,c\n");
+  ASSERT_EQ(tunnel.heads().size(), 2u);
+  EXPECT_NE(tunnel.heads()[1].find(credentials), std::string::npos) << tunnel.heads()[1];
+  ASSERT_EQ(forward.requests().size(), 2u);
+  EXPECT_FALSE(forward.requests()[1].hasHeader("Proxy-Authorization"));
 }
 
 }  // namespace QZ_TU

@@ -107,6 +107,11 @@ std::vector<std::string> TunnelProxy::asked() const {
   return asked_;
 }
 
+std::vector<std::string> TunnelProxy::heads() const {
+  std::lock_guard lock(mu_);
+  return heads_;
+}
+
 namespace {
 
 // What a SOCKS5 client asks for, once it is greeted: "host:port", "" when it asks for
@@ -139,9 +144,10 @@ std::string socksRequest(int fd) {
   return host + ":" + std::to_string(port[0] << 8 | port[1]);
 }
 
-// What an HTTP client asks for with CONNECT: "host:port", "" when it asks for something else.
-std::string connectRequest(int fd) {
-  const std::string head = readUntil(fd, "\r\n\r\n");
+// What an HTTP client asks for with CONNECT: "host:port", "" when it asks for something else;
+// `head` takes the request's head.
+std::string connectRequest(int fd, std::string& head) {
+  head = readUntil(fd, "\r\n\r\n");
   if (!head.starts_with("CONNECT ")) return "";
   return head.substr(8, head.find(' ', 8) - 8);
 }
@@ -163,11 +169,13 @@ void relay(int a, int b) {
 }  // namespace
 
 void TunnelProxy::serve(int fd) {
-  const std::string asked = kind_ == Kind::Socks5 ? socksRequest(fd) : connectRequest(fd);
+  std::string head;
+  const std::string asked = kind_ == Kind::Socks5 ? socksRequest(fd) : connectRequest(fd, head);
   if (asked.empty()) return;
   {
     std::lock_guard lock(mu_);
     asked_.push_back(asked);
+    heads_.push_back(head);
   }
   const int up = connectTo(target_);
   static constexpr unsigned char kGranted[10] = {5, 0, 0, 1, 0, 0, 0, 0, 0, 0};

@@ -41,13 +41,15 @@ class TunnelProxy {
   // "host:port" of each tunnel asked for, as it came (a SOCKS address of type domain name, or
   // "ip ADDRESS:port" for one of an IP type).
   std::vector<std::string> asked() const;
+  // The head of each CONNECT request, as it came ("" for SOCKS).
+  std::vector<std::string> heads() const;
 
  private:
   void serve(int fd);
   Kind kind_;
   int target_;
   mutable std::mutex mu_;
-  std::vector<std::string> asked_;
+  std::vector<std::string> asked_, heads_;
   RawServer server_;
 };
 

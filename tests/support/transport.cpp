@@ -1,5 +1,7 @@
 #include "support/transport.hpp"
 
+#include <httplib.h>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -88,6 +90,20 @@ TestCA::TestCA(const std::filesystem::path& dir, const std::string& name) {
   writePEM(key_file_, [&](FILE* f) {
     return PEM_write_PrivateKey(f, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
   });
+}
+
+TlsServer::TlsServer(const TestCA& ca, Answer answer)
+    : server_(std::make_unique<httplib::SSLServer>(ca.certFile().c_str(), ca.keyFile().c_str())) {
+  server_->Get(".*", answer);
+  server_->Post(".*", answer);
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TlsServer::~TlsServer() {
+  server_->stop();
+  thread_.join();
 }
 
 }  // namespace qz::test

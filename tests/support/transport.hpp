@@ -3,13 +3,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "core/io.hpp"
 #include "support/codings.hpp"
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace qz::test {
 
@@ -28,6 +37,22 @@ class TestCA {
 
  private:
   std::string ca_file_, hash_dir_, cert_file_, key_file_;
+};
+
+// A loopback HTTPS server with the certificate a TestCA made: `answer` answers each GET and POST.
+class TlsServer {
+ public:
+  using Answer = std::function<void(const httplib::Request&, httplib::Response&)>;
+  TlsServer(const TestCA& ca, Answer answer);
+  ~TlsServer();
+  TlsServer(const TlsServer&) = delete;
+  TlsServer& operator=(const TlsServer&) = delete;
+  int port() const { return port_; }
+
+ private:
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = 0;
+  std::thread thread_;
 };
 
 // While it lives, the environment the program reads (io::getenv) is `env` and nothing else.
