@@ -90,12 +90,26 @@ std::string hostPort(std::string_view host, std::string_view port) {
 
 namespace {
 
+bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the "scheme://" a proxy setting starts with (a letter, then letters, digits,
+// '+', '-' or '.'), 0 when it starts with none: such a setting is read as "http://" followed
+// by all of it, as Go reads it, whatever "://" comes later.
+size_t schemeLength(std::string_view value) {
+  if (value.empty() || !asciiLetter(value[0])) return 0;
+  size_t i = 1;
+  while (i < value.size() && (asciiLetter(value[i]) || asciiDigit(value[i]) || value[i] == '+' || value[i] == '-' ||
+                              value[i] == '.'))
+    ++i;
+  return value.substr(i).starts_with("://") ? i + 3 : 0;
+}
+
 // A proxy setting with its password masked: everything between the user name and the last
-// '@' (a proxy names no path, so an '@' or '/' there is the password's), with or without a
-// scheme; the setting as it is when it holds no password.
+// '@' (a proxy names no path, so an '@' or '/' there is the password's), after the scheme
+// when it starts with one; the setting as it is when it holds no password.
 std::string maskedSetting(std::string_view value) {
-  const size_t sep = value.find("://");
-  const size_t start = sep == std::string_view::npos ? 0 : sep + 3;
+  const size_t start = schemeLength(value);
   const size_t at = value.rfind('@');
   if (at == std::string_view::npos || at < start) return std::string(value);
   const size_t colon = value.find(':', start);
@@ -230,19 +244,15 @@ bool nameByte(unsigned char c) {
   return c >= 0x80 || std::isalnum(c) || c == '-' || c == '.' || c == '_';
 }
 
-// A proxy setting read as a URL, "http://" when it names no scheme.
+// A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
 Result<Proxy> parseSetting(std::string_view value) {
   auto refused = [&](std::string_view why) {
     return fail(std::string(why).append(" '").append(redactURL(maskedSetting(value))).append("'"));
   };
   Proxy p;
-  std::string_view rest = value;
-  if (const size_t sep = value.find("://"); sep != std::string_view::npos) {
-    p.scheme = lowerASCII(value.substr(0, sep));
-    rest = value.substr(sep + 3);
-  } else {
-    p.scheme = "http";
-  }
+  const size_t lead = schemeLength(value);
+  p.scheme = lead == 0 ? "http" : lowerASCII(value.substr(0, lead - 3));
+  std::string_view rest = value.substr(lead);
   std::string_view defaultPort;
   if (p.scheme == "http") defaultPort = "80";
   else if (p.scheme == "https") defaultPort = "443";

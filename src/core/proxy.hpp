@@ -52,9 +52,10 @@ using Environment = std::function<std::string(std::string_view)>;
 //   host), IP addresses, CIDR blocks, and domain names matching themselves and their
 //   subdomains (".domain" and "*.domain" their subdomains only), each with an optional ":port"
 //   that the request's port (the scheme's when the URL gives none) must then equal.
-// - A setting without a scheme is read as http://. Schemes are http, https, socks5 and
-//   socks5h; any other, or a setting that names no usable host and port, fails with the setting
-//   quoted, its password masked ("Unsupported proxy scheme for 'ftp://user:***@host:3128'",
+// - A setting that does not start with "scheme://" is read as "http://" followed by all of it
+//   (a "://" further on is no scheme's). Schemes are http, https, socks5 and socks5h; any
+//   other, or a setting that names no usable host and port, fails with the setting quoted, its
+//   password masked ("Unsupported proxy scheme for 'ftp://user:***@host:3128'",
 //   "Unsupported proxy syntax in '...'").
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 

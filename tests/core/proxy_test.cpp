@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,9 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "SOCKS5H://[::1]:9050"}}, http, "socks5://[::1]:9050"},
       {{{"HTTP_PROXY", "http://us%40er:p%3Aw@proxy:3128"}}, http, "http://us@er:p:w@proxy:3128"},
       {{{"HTTP_PROXY", "user@proxy"}}, http, "http://user:@proxy:80"},
+      // A scheme only at the start: any other setting is read after "http://", a later "://" too.
+      {{{"HTTP_PROXY", "user:Pw0rdXYZ@proxy.test:3128/a://b"}}, http, "http://user:Pw0rdXYZ@proxy.test:3128"},
+      {{{"HTTP_PROXY", "1ftp://h"}}, http, "http://1ftp:80"},
       // http and https each have their own setting, upper case first, and only these.
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "http://insecure.tld/", "http://http.proxy.tld:80"},
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "https://secure.tld/", "http://secure.proxy.tld:80"},
@@ -204,6 +209,57 @@ TEST(Proxy, NamesThatOnlyLookLoopbackGoThroughTheProxy) {
     EXPECT_EQ(r.status, 0) << host << ": " << r.err;
   }
   EXPECT_EQ(proxyServer.requests().size(), 2u);
+}
+
+// Settings built from the pieces of a URL, each with a password token after a ':' (not the
+// one of a leading "scheme://") and before a later '@': whatever forURL makes of one, its
+// refusal never shows the token, and a setting it accepts has the token in its password. A
+// few of the refused ones go through the built program too.
+TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
+  const std::string token = "Pw0rdXYZ";
+  const std::vector<std::string> schemes = {"http", "HTTPS", "socks5", "ftp"};
+  const std::vector<std::string> pieces = {"@", ":", "/", "://", "[", "]", "?q=1", "#", "%zz", "%41", "http", "ftp",
+                                           "proxy.test", "0.0.0.0", "[::1]", "3128", ":3128", "u", "é"};
+  const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
+  std::mt19937 random(7);
+  auto some = [&] {
+    std::string s;
+    for (unsigned n = random() % 4; n > 0; --n) s += pieces[random() % pieces.size()];
+    return s;
+  };
+  size_t accepted = 0, refusals = 0;
+  std::vector<std::string> refused;  // a few, spread over the run
+  for (int i = 0; i < 20000; ++i) {
+    const std::string head = (random() % 2 ? schemes[random() % schemes.size()] + "://" : "") + some();
+    const std::string tail = some();
+    if (tail.starts_with("//") && std::regex_match(head, schemeName)) continue;  // its ':' would be the scheme's
+    const std::string setting = head + ":" + tail + token + some() + "@" + some();
+    auto p = proxy::forURL("http://example.com/", [&](std::string_view name) {
+      return name == "HTTP_PROXY" ? setting : std::string();
+    });
+    if (!p) {
+      EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
+      if (refusals++ % 1500 == 0 && refused.size() < 6) refused.push_back(setting);
+    } else {
+      ASSERT_TRUE(*p) << setting;
+      EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
+      ++accepted;
+    }
+    if (HasFailure()) break;  // the first setting that fails is enough to show
+  }
+  EXPECT_GT(accepted, 1000u);
+  EXPECT_GT(refusals, 1000u);
+
+  ApiEnv env;
+  for (const std::string& setting : refused) {
+    auto vars = env.env();
+    vars["HTTP_PROXY"] = setting;
+    vars["QUAZEL_BASE_URL"] = "http://api.quazel.test/open_api/v1.3";
+    const RunResult r = runBinary({"ad", "get"}, vars);
+    EXPECT_EQ(r.status, 1) << setting;
+    EXPECT_NE(r.err.find("Unsupported proxy"), std::string::npos) << setting << "\n" << r.err;
+    EXPECT_EQ((r.out + r.err).find(token), std::string::npos) << setting << "\n" << r.out << r.err;
+  }
 }
 
 // A proxy setting curl cannot use is quoted in its error with the password masked, in either
