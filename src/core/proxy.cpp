@@ -9,6 +9,7 @@
 
 #include "core/client.hpp"
 #include "core/fsutil.hpp"
+#include "core/gofmt.hpp"
 #include "core/io.hpp"
 
 namespace qz::core::proxy {
@@ -247,7 +248,9 @@ bool nameByte(unsigned char c) {
 // A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
 Result<Proxy> parseSetting(std::string_view value) {
   auto refused = [&](std::string_view why) {
-    return fail(std::string(why).append(" '").append(redactURL(maskedSetting(value))).append("'"));
+    // Escaped as Go's %q escapes (on one line, no control byte), between single quotes.
+    const std::string quoted = gofmt::quote(redactURL(maskedSetting(value)));
+    return fail(std::string(why).append(" '").append(quoted, 1, quoted.size() - 2).append("'"));
   };
   Proxy p;
   const size_t lead = schemeLength(value);

@@ -54,9 +54,10 @@ using Environment = std::function<std::string(std::string_view)>;
 //   that the request's port (the scheme's when the URL gives none) must then equal.
 // - A setting that does not start with "scheme://" is read as "http://" followed by all of it
 //   (a "://" further on is no scheme's). Schemes are http, https, socks5 and socks5h; any
-//   other, or a setting that names no usable host and port, fails with the setting quoted, its
-//   password masked ("Unsupported proxy scheme for 'ftp://user:***@host:3128'",
-//   "Unsupported proxy syntax in '...'").
+//   other, or a setting that names no usable host and port, fails with the setting between
+//   single quotes, its password masked and its bytes escaped as Go's %q escapes them ("\n",
+//   "\x1b", "\xff"): "Unsupported proxy scheme for 'ftp://user:***@host:3128'",
+//   "Unsupported proxy syntax in '...'".
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 
 // Hands the choice to a transfer: the proxy and its credentials, or none at all.

@@ -142,6 +142,11 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "http://[proxy]:8080"}}, http, "error: Unsupported proxy syntax in 'http://[proxy]:8080'"},
       {{{"HTTP_PROXY", "http://pro xy:8080"}}, http, "error: Unsupported proxy syntax in 'http://pro xy:8080'"},
       {{{"HTTP_PROXY", "u:p@h:x"}}, http, "error: Unsupported proxy syntax in 'u:***@h:x'"},
+      // The setting shows escaped as %q escapes, between the single quotes.
+      {{{"HTTP_PROXY", "http://a\nb:1"}}, http, "error: Unsupported proxy syntax in 'http://a\\nb:1'"},
+      {{{"HTTP_PROXY", "ftp://u:pw@h\"\x1b[2J"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@h\\\"\\x1b[2J'"},
+      {{{"HTTP_PROXY", "http://h\xff\\:0"}}, http, "error: Unsupported proxy syntax in 'http://h\\xff\\\\:0'"},
+      {{{"HTTP_PROXY", "http://ü.test:0"}}, http, "error: Unsupported proxy syntax in 'http://ü.test:0'"},
   };
   for (const Case& c : cases) {
     std::string vars;
@@ -281,6 +286,7 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'user:***@127.0.0.1:99999'"},
            {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
+           {"http://user:PASSWORD@127.0.0.1:99999/\x1b[2J\n", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999/\\x1b[2J\\n'"},
        }) {
     SCOPED_TRACE(c.setting);
     std::map<std::string, std::string> vars = env.env();
