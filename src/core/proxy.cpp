@@ -232,7 +232,8 @@ bool excepted(std::string_view list, const std::string& host, std::string_view p
       if (ip && portMatches && samePrefix(*ip, *entryIP, entryIP->family == 4 ? 32 : 128)) return true;
       continue;
     }
-    if (ip || name.empty()) continue;  // a domain name matches names only
+    if (name.empty()) continue;
+    // A name matches by its text, IP hosts too ("2" and "0.2.2" match 192.0.2.2).
     if (name.starts_with("*.")) name.remove_prefix(1);
     const bool itself = !name.starts_with('.');
     const std::string suffix = itself ? "." + std::string(name) : std::string(name);

@@ -51,7 +51,8 @@ using Environment = std::function<std::string(std::string_view)>;
 //   no_proxy) excepts: a comma-separated list, case-insensitive, blanks trimmed, of "*" (every
 //   host), IP addresses, CIDR blocks, and domain names matching themselves and their
 //   subdomains (".domain" and "*.domain" their subdomains only), each with an optional ":port"
-//   that the request's port (the scheme's when the URL gives none) must then equal.
+//   that the request's port (the scheme's when the URL gives none) must then equal. A name
+//   matches by its text, an IP host (without brackets) too: "2" and ".0.2.2" match 192.0.2.2.
 // - A setting that does not start with "scheme://" is read as "http://" followed by all of it
 //   (a "://" further on is no scheme's). Schemes are http, https, socks5 and socks5h; any
 //   other, or a setting that names no usable host and port, fails with the setting between

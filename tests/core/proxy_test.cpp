@@ -129,7 +129,15 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"NO_PROXY", "10.0.0.0/30"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
       {{{"NO_PROXY", "::ffff:10.0.0.0/104"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "<nil>"},
       {{{"NO_PROXY", "::/0"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "http://proxy:80"},
-      {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "http://proxy:80"},
+      // A name entry matches IP hosts by the same suffix rule, IPv6 hosts without brackets.
+      {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "<nil>"},
+      {{{"NO_PROXY", "0.2.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "*.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "2:81"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "http://proxy:80"},
+      {{{"NO_PROXY", "92.0.2.2x, 0.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "http://proxy:80"},
+      {{{"NO_PROXY", "0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
+      {{{"NO_PROXY", "0.0.1]"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "http://proxy:80"},
       // Exceptions first: a setting that is never used is never read.
       {{{"NO_PROXY", "example.com"}, {"HTTP_PROXY", "ftp://x"}}, http, "<nil>"},
       // Settings that name no proxy to use.
