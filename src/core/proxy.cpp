@@ -11,6 +11,7 @@
 #include "core/fsutil.hpp"
 #include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/json.hpp"
 
 namespace qz::core::proxy {
 
@@ -246,6 +247,22 @@ bool nameByte(unsigned char c) {
   return c >= 0x80 || std::isalnum(c) || c == '-' || c == '.' || c == '_';
 }
 
+// Whether each '%' in s starts an escape of two hex digits.
+bool wellEscaped(std::string_view s) {
+  for (size_t i = s.find('%'); i != std::string_view::npos; i = s.find('%', i + 1))
+    if (i + 2 >= s.size() || json::hexValue(s[i + 1]) < 0 || json::hexValue(s[i + 2]) < 0) return false;
+  return true;
+}
+
+// Whether user information holds only what Go's URL parser takes there: ASCII letters and
+// digits, "-._:~!$&'()*+,;=@" and escapes.
+bool validUserinfo(std::string_view info) {
+  constexpr std::string_view kMarks = "-._:~!$&'()*+,;=%@";
+  return wellEscaped(info) && std::all_of(info.begin(), info.end(), [&](char c) {
+           return asciiLetter(c) || asciiDigit(c) || kMarks.find(c) != std::string_view::npos;
+         });
+}
+
 // A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
 Result<Proxy> parseSetting(std::string_view value) {
   auto refused = [&](std::string_view why) {
@@ -253,6 +270,7 @@ Result<Proxy> parseSetting(std::string_view value) {
     const std::string quoted = gofmt::quote(redactURL(maskedSetting(value)));
     return fail(std::string(why).append(" '").append(quoted, 1, quoted.size() - 2).append("'"));
   };
+  auto badSyntax = [&] { return refused("Unsupported proxy syntax in"); };
   Proxy p;
   const size_t lead = schemeLength(value);
   p.scheme = lead == 0 ? "http" : lowerASCII(value.substr(0, lead - 3));
@@ -263,36 +281,48 @@ Result<Proxy> parseSetting(std::string_view value) {
   else if (p.scheme == "socks5" || p.scheme == "socks5h") defaultPort = "1080";
   else return refused("Unsupported proxy scheme for");
   if (p.scheme == "socks5h") p.scheme = "socks5";
+  // What Go's URL parser refuses is refused, never sent: a control byte anywhere, user
+  // information beyond its characters, a '%' that starts no escape where escapes are decoded
+  // (user information, path and fragment; the query is taken as it stands).
+  if (std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return badSyntax();
   // A proxy names no path: the user information runs to the last '@'.
   if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
     const std::string_view info = rest.substr(0, at);
+    if (!validUserinfo(info)) return badSyntax();
     const size_t colon = info.find(':');
     p.user = unescape(info.substr(0, colon), false);
     if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
     rest.remove_prefix(at + 1);
   }
-  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t end = rest.find_first_of("/?#"); end != std::string_view::npos) {
+    const std::string_view tail = rest.substr(end);  // "/path?query#fragment"
+    const size_t hash = tail.find('#');
+    if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
+        (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
+      return badSyntax();
+    rest = rest.substr(0, end);
+  }
   std::string_view host = rest, port;
   if (rest.starts_with('[')) {
     const size_t close = rest.find(']');
-    if (close == std::string_view::npos) return refused("Unsupported proxy syntax in");
+    if (close == std::string_view::npos) return badSyntax();
     host = rest.substr(1, close - 1);
     const std::string_view tail = rest.substr(close + 1);
-    if (!tail.empty() && !tail.starts_with(':')) return refused("Unsupported proxy syntax in");
+    if (!tail.empty() && !tail.starts_with(':')) return badSyntax();
     port = tail.empty() ? tail : tail.substr(1);
-    if (!parseIP(host) || host.find(':') == std::string_view::npos) return refused("Unsupported proxy syntax in");
+    if (!parseIP(host) || host.find(':') == std::string_view::npos) return badSyntax();
   } else {
     if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
       host = rest.substr(0, colon);
       port = rest.substr(colon + 1);
     }
     if (!std::all_of(host.begin(), host.end(), [](char c) { return nameByte(static_cast<unsigned char>(c)); }))
-      return refused("Unsupported proxy syntax in");
+      return badSyntax();
   }
   if (port.empty()) port = defaultPort;
   long number = 0;
   for (char c : port) number = c >= '0' && c <= '9' && number <= 65535 ? number * 10 + (c - '0') : 65536;
-  if (host.empty() || number < 1 || number > 65535) return refused("Unsupported proxy syntax in");
+  if (host.empty() || number < 1 || number > 65535) return badSyntax();
   p.host.assign(host);
   p.port.assign(port);
   return p;

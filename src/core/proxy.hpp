@@ -55,7 +55,10 @@ using Environment = std::function<std::string(std::string_view)>;
 //   matches by its text, an IP host (without brackets) too: "2" and ".0.2.2" match 192.0.2.2.
 // - A setting that does not start with "scheme://" is read as "http://" followed by all of it
 //   (a "://" further on is no scheme's). Schemes are http, https, socks5 and socks5h; any
-//   other, or a setting that names no usable host and port, fails with the setting between
+//   other, a setting that names no usable host and port, or one Go's URL parser refuses (a
+//   control byte anywhere; user information, which runs to the last '@', holding more than
+//   ASCII letters, digits, "-._:~!$&'()*+,;=@" and escapes; a '%' that starts no escape of two
+//   hex digits outside the query) is used for nothing and fails with the setting between
 //   single quotes, its password masked and its bytes escaped as Go's %q escapes them ("\n",
 //   "\x1b", "\xff"): "Unsupported proxy scheme for 'ftp://user:***@host:3128'",
 //   "Unsupported proxy syntax in '...'".

@@ -150,6 +150,21 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "http://[proxy]:8080"}}, http, "error: Unsupported proxy syntax in 'http://[proxy]:8080'"},
       {{{"HTTP_PROXY", "http://pro xy:8080"}}, http, "error: Unsupported proxy syntax in 'http://pro xy:8080'"},
       {{{"HTTP_PROXY", "u:p@h:x"}}, http, "error: Unsupported proxy syntax in 'u:***@h:x'"},
+      // What Go's URL parser refuses: control bytes anywhere, user information beyond its
+      // characters, a '%' that starts no escape (where escapes are decoded: not in the query).
+      {{{"HTTP_PROXY", "http://u:p%zz@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://u%4:p@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u%4:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/%4"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128/%4'"},
+      {{{"HTTP_PROXY", "http://proxy:3128?q#%zz"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128?q#%zz'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/%41?%zz"}}, http, "http://proxy:3128"},
+      {{{"HTTP_PROXY", "http://ü:ß@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://ü:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://u:p\t@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/\x7f"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128/\\x7f'"},
+      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http, "error: Unsupported proxy syntax in 'http:***@host:3128?q=1://x'"},
+      {{{"HTTP_PROXY", "socks5:u:Pw0rdXYZ[@0.0.0.0:3128/a://b"}}, http,
+       "error: Unsupported proxy syntax in 'socks5:***@0.0.0.0:3128/a://b'"},
+      {{{"HTTP_PROXY", "http://a-._~!$&'()*+,;=b:%41:@c@proxy:1"}}, http, "http://a-._~!$&'()*+,;=b:A:@c@proxy:1"},
+      {{{"HTTP_PROXY", "http://ü.proxy:3128"}}, http, "http://ü.proxy:3128"},
       // The setting shows escaped as %q escapes, between the single quotes.
       {{{"HTTP_PROXY", "http://a\nb:1"}}, http, "error: Unsupported proxy syntax in 'http://a\\nb:1'"},
       {{{"HTTP_PROXY", "ftp://u:pw@h\"\x1b[2J"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@h\\\"\\x1b[2J'"},
@@ -224,6 +239,14 @@ TEST(Proxy, NamesThatOnlyLookLoopbackGoThroughTheProxy) {
   EXPECT_EQ(proxyServer.requests().size(), 2u);
 }
 
+// `ad get` against the API at `api`, with HTTP_PROXY set to `setting`.
+RunResult adGetVia(ApiEnv& env, const std::string& setting, const std::string& api) {
+  auto vars = env.env();
+  vars["HTTP_PROXY"] = setting;
+  vars["QUAZEL_BASE_URL"] = api;
+  return runBinary({"ad", "get"}, vars);
+}
+
 // Settings built from the pieces of a URL, each with a password token after a ':' (not the
 // one of a leading "scheme://") and before a later '@': whatever forURL makes of one, its
 // refusal never shows the token, and a setting it accepts has the token in its password. A
@@ -241,7 +264,8 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     return s;
   };
   size_t accepted = 0, refusals = 0;
-  std::vector<std::string> refused;  // a few, spread over the run
+  std::vector<std::string> refused = {"http:/u:a@" + token + "@host:3128?q=1://x",
+                                      "socks5:u:" + token + "[@0.0.0.0:3128/a://b"};  // and a few spread over the run
   for (int i = 0; i < 20000; ++i) {
     const std::string head = (random() % 2 ? schemes[random() % schemes.size()] + "://" : "") + some();
     const std::string tail = some();
@@ -252,7 +276,7 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     });
     if (!p) {
       EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
-      if (refusals++ % 1500 == 0 && refused.size() < 6) refused.push_back(setting);
+      if (refusals++ % 1500 == 0 && refused.size() < 8) refused.push_back(setting);
     } else {
       ASSERT_TRUE(*p) << setting;
       EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
@@ -260,15 +284,12 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     }
     if (HasFailure()) break;  // the first setting that fails is enough to show
   }
-  EXPECT_GT(accepted, 1000u);
+  EXPECT_GT(accepted, 200u);
   EXPECT_GT(refusals, 1000u);
 
   ApiEnv env;
   for (const std::string& setting : refused) {
-    auto vars = env.env();
-    vars["HTTP_PROXY"] = setting;
-    vars["QUAZEL_BASE_URL"] = "http://api.quazel.test/open_api/v1.3";
-    const RunResult r = runBinary({"ad", "get"}, vars);
+    const RunResult r = adGetVia(env, setting, "http://api.quazel.test/open_api/v1.3");
     EXPECT_EQ(r.status, 1) << setting;
     EXPECT_NE(r.err.find("Unsupported proxy"), std::string::npos) << setting << "\n" << r.err;
     EXPECT_EQ((r.out + r.err).find(token), std::string::npos) << setting << "\n" << r.out << r.err;
@@ -310,6 +331,38 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, fetch + c.shown + "\n");
   }
+}
+
+// A setting Go's URL parser refuses is refused, password masked, and nothing reaches the
+// proxy it names (a stand-in here): no bytes of it are sent as credentials.
+TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
+  ApiEnv env;
+  FakeQuazel proxyServer;
+  proxyServer.onAny(Reply::ok(R"({"list":[],"page_info":{}})"));
+  const std::string at = "@127.0.0.1:" + std::to_string(proxyServer.port());
+  const std::string api = "http://api.quazel.test/open_api/v1.3";
+  struct Case {
+    std::string setting, shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"http://u:PASS%zz" + at, "http://u:***" + at},
+           {"http://u:PASS%4" + at, "http://u:***" + at},
+           {"http://\xc3\xbc:PASS\xc3\x9f" + at, "http://\xc3\xbc:***" + at},
+           {"http://u:PASS\x01" + at, "http://u:***" + at},
+           {"http://u:PASS" + at + "/%4", "http://u:***" + at + "/%4"},
+       }) {
+    SCOPED_TRACE(c.setting);
+    const RunResult r = adGetVia(env, c.setting, api);
+    EXPECT_EQ(r.err, "Error: Get \"" + api + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                         "\": Unsupported proxy syntax in '" + c.shown + "'\n");
+    EXPECT_EQ(r.status, 1);
+  }
+  EXPECT_TRUE(proxyServer.requests().empty());
+  // The same proxy with a well-formed password is used, so the refusals above were the settings'.
+  const RunResult r = adGetVia(env, "http://u:PASS%25zz" + at, api);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(proxyServer.requests().size(), 1u);
+  EXPECT_EQ(proxyServer.requests()[0].header("Proxy-Authorization"), "Basic dTpQQVNTJXp6");  // u:PASS%zz
 }
 
 // A proxy that cannot be reached is named as the connection that failed, as Go's client words
