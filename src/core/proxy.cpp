@@ -7,7 +7,9 @@
 #include <cstring>
 #include <tuple>
 
+#include "core/gofmt.hpp"
 #include "core/io.hpp"
+#include "core/json.hpp"
 #include "core/url.hpp"
 
 namespace qz::core::proxy {
@@ -59,12 +61,26 @@ bool isLoopback(std::string_view host) {
 
 namespace {
 
+bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the "scheme://" a proxy setting starts with (a letter, then letters, digits,
+// '+', '-' or '.'), 0 when it starts with none: such a setting is read as "http://" followed
+// by all of it, as Go reads it, whatever "://" comes later.
+size_t schemeLength(std::string_view value) {
+  if (value.empty() || !asciiLetter(value[0])) return 0;
+  size_t i = 1;
+  while (i < value.size() && (asciiLetter(value[i]) || asciiDigit(value[i]) || value[i] == '+' || value[i] == '-' ||
+                              value[i] == '.'))
+    ++i;
+  return value.substr(i).starts_with("://") ? i + 3 : 0;
+}
+
 // A proxy setting with its password masked: everything between the user name and the last
-// '@' (a proxy names no path, so an '@' or '/' there is the password's), with or without a
-// scheme; the setting as it is when it holds no password.
+// '@' (a proxy names no path, so an '@' or '/' there is the password's), after the scheme
+// when it starts with one; the setting as it is when it holds no password.
 std::string maskedSetting(std::string_view value) {
-  const size_t sep = value.find("://");
-  const size_t start = sep == std::string_view::npos ? 0 : sep + 3;
+  const size_t start = schemeLength(value);
   const size_t at = value.rfind('@');
   if (at == std::string_view::npos || at < start) return std::string(value);
   const size_t colon = value.find(':', start);
@@ -186,7 +202,8 @@ bool excepted(std::string_view list, const std::string& host, std::string_view p
       if (ip && portMatches && samePrefix(*ip, *entryIP, entryIP->family == 4 ? 32 : 128)) return true;
       continue;
     }
-    if (ip || name.empty()) continue;  // a domain name matches names only
+    if (name.empty()) continue;
+    // A name matches by its text, IP hosts too ("2" and "0.2.2" match 192.0.2.2).
     if (name.starts_with("*.")) name.remove_prefix(1);
     const bool itself = !name.starts_with('.');
     const std::string suffix = itself ? "." + std::string(name) : std::string(name);
@@ -199,55 +216,82 @@ bool nameByte(unsigned char c) {
   return c >= 0x80 || std::isalnum(c) || c == '-' || c == '.' || c == '_';
 }
 
-// A proxy setting read as a URL, "http://" when it names no scheme.
+// Whether each '%' in s starts an escape of two hex digits.
+bool wellEscaped(std::string_view s) {
+  for (size_t i = s.find('%'); i != std::string_view::npos; i = s.find('%', i + 1))
+    if (i + 2 >= s.size() || json::hexValue(s[i + 1]) < 0 || json::hexValue(s[i + 2]) < 0) return false;
+  return true;
+}
+
+// Whether user information holds only what Go's URL parser takes there: ASCII letters and
+// digits, "-._:~!$&'()*+,;=@" and escapes.
+bool validUserinfo(std::string_view info) {
+  constexpr std::string_view kMarks = "-._:~!$&'()*+,;=%@";
+  return wellEscaped(info) && std::all_of(info.begin(), info.end(), [&](char c) {
+           return asciiLetter(c) || asciiDigit(c) || kMarks.find(c) != std::string_view::npos;
+         });
+}
+
+// A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
 Result<Proxy> parseSetting(std::string_view value) {
   auto refused = [&](std::string_view why) {
-    return fail(std::string(why).append(" '").append(redactURL(maskedSetting(value))).append("'"));
+    // Escaped as Go's %q escapes (on one line, no control byte), between single quotes.
+    const std::string quoted = gofmt::quote(redactURL(maskedSetting(value)));
+    return fail(std::string(why).append(" '").append(quoted, 1, quoted.size() - 2).append("'"));
   };
+  auto badSyntax = [&] { return refused("Unsupported proxy syntax in"); };
   Proxy p;
-  std::string_view rest = value;
-  if (const size_t sep = value.find("://"); sep != std::string_view::npos) {
-    p.scheme = lowerASCII(value.substr(0, sep));
-    rest = value.substr(sep + 3);
-  } else {
-    p.scheme = "http";
-  }
+  const size_t lead = schemeLength(value);
+  p.scheme = lead == 0 ? "http" : lowerASCII(value.substr(0, lead - 3));
+  std::string_view rest = value.substr(lead);
   std::string_view defaultPort;
   if (p.scheme == "http") defaultPort = "80";
   else if (p.scheme == "https") defaultPort = "443";
   else if (p.scheme == "socks5" || p.scheme == "socks5h") defaultPort = "1080";
   else return refused("Unsupported proxy scheme for");
   if (p.scheme == "socks5h") p.scheme = "socks5";
+  // What Go's URL parser refuses is refused, never sent: a control byte anywhere, user
+  // information beyond its characters, a '%' that starts no escape where escapes are decoded
+  // (user information, path and fragment; the query is taken as it stands).
+  if (std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return badSyntax();
   // A proxy names no path: the user information runs to the last '@'.
   if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
     const std::string_view info = rest.substr(0, at);
+    if (!validUserinfo(info)) return badSyntax();
     const size_t colon = info.find(':');
     p.user = unescape(info.substr(0, colon), false);
     if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
     rest.remove_prefix(at + 1);
   }
-  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t end = rest.find_first_of("/?#"); end != std::string_view::npos) {
+    const std::string_view tail = rest.substr(end);  // "/path?query#fragment"
+    const size_t hash = tail.find('#');
+    if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
+        (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
+      return badSyntax();
+    rest = rest.substr(0, end);
+  }
   std::string_view host = rest, port;
   if (rest.starts_with('[')) {
     const size_t close = rest.find(']');
-    if (close == std::string_view::npos) return refused("Unsupported proxy syntax in");
+    if (close == std::string_view::npos) return badSyntax();
     host = rest.substr(1, close - 1);
     const std::string_view tail = rest.substr(close + 1);
-    if (!tail.empty() && !tail.starts_with(':')) return refused("Unsupported proxy syntax in");
+    if (!tail.empty() && !tail.starts_with(':')) return badSyntax();
     port = tail.empty() ? tail : tail.substr(1);
-    if (!parseIP(host) || host.find(':') == std::string_view::npos) return refused("Unsupported proxy syntax in");
+    if (!parseIP(host) || host.find(':') == std::string_view::npos) return badSyntax();
   } else {
     if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
       host = rest.substr(0, colon);
       port = rest.substr(colon + 1);
     }
     if (!std::all_of(host.begin(), host.end(), [](char c) { return nameByte(static_cast<unsigned char>(c)); }))
-      return refused("Unsupported proxy syntax in");
+      return badSyntax();
   }
   if (port.empty()) port = defaultPort;
   long number = 0;
   for (char c : port) number = c >= '0' && c <= '9' && number <= 65535 ? number * 10 + (c - '0') : 65536;
-  if (host.empty() || number < 1 || number > 65535) return refused("Unsupported proxy syntax in");
+  if (host.empty() || number < 1 || number > 65535) return badSyntax();
   p.host.assign(host);
   p.port.assign(port);
   return p;

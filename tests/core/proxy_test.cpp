@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,9 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "SOCKS5H://[::1]:9050"}}, http, "socks5://[::1]:9050"},
       {{{"HTTP_PROXY", "http://us%40er:p%3Aw@proxy:3128"}}, http, "http://us@er:p:w@proxy:3128"},
       {{{"HTTP_PROXY", "user@proxy"}}, http, "http://user:@proxy:80"},
+      // A scheme only at the start: any other setting is read after "http://", a later "://" too.
+      {{{"HTTP_PROXY", "user:Pw0rdXYZ@proxy.test:3128/a://b"}}, http, "http://user:Pw0rdXYZ@proxy.test:3128"},
+      {{{"HTTP_PROXY", "1ftp://h"}}, http, "http://1ftp:80"},
       // http and https each have their own setting, upper case first, and only these.
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "http://insecure.tld/", "http://http.proxy.tld:80"},
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "https://secure.tld/", "http://secure.proxy.tld:80"},
@@ -124,7 +129,15 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"NO_PROXY", "10.0.0.0/30"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
       {{{"NO_PROXY", "::ffff:10.0.0.0/104"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "<nil>"},
       {{{"NO_PROXY", "::/0"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "http://proxy:80"},
-      {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "http://proxy:80"},
+      // A name entry matches IP hosts by the same suffix rule, IPv6 hosts without brackets.
+      {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "<nil>"},
+      {{{"NO_PROXY", "0.2.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "*.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
+      {{{"NO_PROXY", "2:81"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "http://proxy:80"},
+      {{{"NO_PROXY", "92.0.2.2x, 0.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "http://proxy:80"},
+      {{{"NO_PROXY", "0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
+      {{{"NO_PROXY", "0.0.1]"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "http://proxy:80"},
       // Exceptions first: a setting that is never used is never read.
       {{{"NO_PROXY", "example.com"}, {"HTTP_PROXY", "ftp://x"}}, http, "<nil>"},
       // Settings that name no proxy to use.
@@ -137,6 +150,26 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "http://[proxy]:8080"}}, http, "error: Unsupported proxy syntax in 'http://[proxy]:8080'"},
       {{{"HTTP_PROXY", "http://pro xy:8080"}}, http, "error: Unsupported proxy syntax in 'http://pro xy:8080'"},
       {{{"HTTP_PROXY", "u:p@h:x"}}, http, "error: Unsupported proxy syntax in 'u:***@h:x'"},
+      // What Go's URL parser refuses: control bytes anywhere, user information beyond its
+      // characters, a '%' that starts no escape (where escapes are decoded: not in the query).
+      {{{"HTTP_PROXY", "http://u:p%zz@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://u%4:p@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u%4:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/%4"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128/%4'"},
+      {{{"HTTP_PROXY", "http://proxy:3128?q#%zz"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128?q#%zz'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/%41?%zz"}}, http, "http://proxy:3128"},
+      {{{"HTTP_PROXY", "http://ü:ß@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://ü:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://u:p\t@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u:***@proxy:3128'"},
+      {{{"HTTP_PROXY", "http://proxy:3128/\x7f"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128/\\x7f'"},
+      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http, "error: Unsupported proxy syntax in 'http:***@host:3128?q=1://x'"},
+      {{{"HTTP_PROXY", "socks5:u:Pw0rdXYZ[@0.0.0.0:3128/a://b"}}, http,
+       "error: Unsupported proxy syntax in 'socks5:***@0.0.0.0:3128/a://b'"},
+      {{{"HTTP_PROXY", "http://a-._~!$&'()*+,;=b:%41:@c@proxy:1"}}, http, "http://a-._~!$&'()*+,;=b:A:@c@proxy:1"},
+      {{{"HTTP_PROXY", "http://ü.proxy:3128"}}, http, "http://ü.proxy:3128"},
+      // The setting shows escaped as %q escapes, between the single quotes.
+      {{{"HTTP_PROXY", "http://a\nb:1"}}, http, "error: Unsupported proxy syntax in 'http://a\\nb:1'"},
+      {{{"HTTP_PROXY", "ftp://u:pw@h\"\x1b[2J"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@h\\\"\\x1b[2J'"},
+      {{{"HTTP_PROXY", "http://h\xff\\:0"}}, http, "error: Unsupported proxy syntax in 'http://h\\xff\\\\:0'"},
+      {{{"HTTP_PROXY", "http://ü.test:0"}}, http, "error: Unsupported proxy syntax in 'http://ü.test:0'"},
   };
   for (const Case& c : cases) {
     std::string vars;
@@ -206,6 +239,63 @@ TEST(Proxy, NamesThatOnlyLookLoopbackGoThroughTheProxy) {
   EXPECT_EQ(proxyServer.requests().size(), 2u);
 }
 
+// `ad get` against the API at `api`, with HTTP_PROXY set to `setting`.
+RunResult adGetVia(ApiEnv& env, const std::string& setting, const std::string& api) {
+  auto vars = env.env();
+  vars["HTTP_PROXY"] = setting;
+  vars["QUAZEL_BASE_URL"] = api;
+  return runBinary({"ad", "get"}, vars);
+}
+
+// Settings built from the pieces of a URL, each with a password token after a ':' (not the
+// one of a leading "scheme://") and before a later '@': whatever forURL makes of one, its
+// refusal never shows the token, and a setting it accepts has the token in its password. A
+// few of the refused ones go through the built program too.
+TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
+  const std::string token = "Pw0rdXYZ";
+  const std::vector<std::string> schemes = {"http", "HTTPS", "socks5", "ftp"};
+  const std::vector<std::string> pieces = {"@", ":", "/", "://", "[", "]", "?q=1", "#", "%zz", "%41", "http", "ftp",
+                                           "proxy.test", "0.0.0.0", "[::1]", "3128", ":3128", "u", "é"};
+  const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
+  std::mt19937 random(7);
+  auto some = [&] {
+    std::string s;
+    for (unsigned n = random() % 4; n > 0; --n) s += pieces[random() % pieces.size()];
+    return s;
+  };
+  size_t accepted = 0, refusals = 0;
+  std::vector<std::string> refused = {"http:/u:a@" + token + "@host:3128?q=1://x",
+                                      "socks5:u:" + token + "[@0.0.0.0:3128/a://b"};  // and a few spread over the run
+  for (int i = 0; i < 20000; ++i) {
+    const std::string head = (random() % 2 ? schemes[random() % schemes.size()] + "://" : "") + some();
+    const std::string tail = some();
+    if (tail.starts_with("//") && std::regex_match(head, schemeName)) continue;  // its ':' would be the scheme's
+    const std::string setting = head + ":" + tail + token + some() + "@" + some();
+    auto p = proxy::forURL("http://example.com/", [&](std::string_view name) {
+      return name == "HTTP_PROXY" ? setting : std::string();
+    });
+    if (!p) {
+      EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
+      if (refusals++ % 1500 == 0 && refused.size() < 8) refused.push_back(setting);
+    } else {
+      ASSERT_TRUE(*p) << setting;
+      EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
+      ++accepted;
+    }
+    if (HasFailure()) break;  // the first setting that fails is enough to show
+  }
+  EXPECT_GT(accepted, 200u);
+  EXPECT_GT(refusals, 1000u);
+
+  ApiEnv env;
+  for (const std::string& setting : refused) {
+    const RunResult r = adGetVia(env, setting, "http://api.quazel.test/open_api/v1.3");
+    EXPECT_EQ(r.status, 1) << setting;
+    EXPECT_NE(r.err.find("Unsupported proxy"), std::string::npos) << setting << "\n" << r.err;
+    EXPECT_EQ((r.out + r.err).find(token), std::string::npos) << setting << "\n" << r.out << r.err;
+  }
+}
+
 // A proxy setting curl cannot use is quoted in its error with the password masked, in either
 // output mode and for a download address too.
 TEST(Proxy, ASettingsPasswordNeverShows) {
@@ -225,6 +315,7 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'user:***@127.0.0.1:99999'"},
            {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
+           {"http://user:PASSWORD@127.0.0.1:99999/\x1b[2J\n", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999/\\x1b[2J\\n'"},
        }) {
     SCOPED_TRACE(c.setting);
     std::map<std::string, std::string> vars = env.env();
@@ -240,6 +331,38 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, fetch + c.shown + "\n");
   }
+}
+
+// A setting Go's URL parser refuses is refused, password masked, and nothing reaches the
+// proxy it names (a stand-in here): no bytes of it are sent as credentials.
+TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
+  ApiEnv env;
+  FakeQuazel proxyServer;
+  proxyServer.onAny(Reply::ok(R"({"list":[],"page_info":{}})"));
+  const std::string at = "@127.0.0.1:" + std::to_string(proxyServer.port());
+  const std::string api = "http://api.quazel.test/open_api/v1.3";
+  struct Case {
+    std::string setting, shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"http://u:PASS%zz" + at, "http://u:***" + at},
+           {"http://u:PASS%4" + at, "http://u:***" + at},
+           {"http://\xc3\xbc:PASS\xc3\x9f" + at, "http://\xc3\xbc:***" + at},
+           {"http://u:PASS\x01" + at, "http://u:***" + at},
+           {"http://u:PASS" + at + "/%4", "http://u:***" + at + "/%4"},
+       }) {
+    SCOPED_TRACE(c.setting);
+    const RunResult r = adGetVia(env, c.setting, api);
+    EXPECT_EQ(r.err, "Error: Get \"" + api + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                         "\": Unsupported proxy syntax in '" + c.shown + "'\n");
+    EXPECT_EQ(r.status, 1);
+  }
+  EXPECT_TRUE(proxyServer.requests().empty());
+  // The same proxy with a well-formed password is used, so the refusals above were the settings'.
+  const RunResult r = adGetVia(env, "http://u:PASS%25zz" + at, api);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(proxyServer.requests().size(), 1u);
+  EXPECT_EQ(proxyServer.requests()[0].header("Proxy-Authorization"), "Basic dTpQQVNTJXp6");  // u:PASS%zz
 }
 
 // A proxy that cannot be reached is named as the connection that failed, as Go's client words
