@@ -63,9 +63,6 @@ void queryEscape(std::string& out, std::string_view s) {
 
 using transfer::urlError;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The checks made before a request leaves, in this order: control characters, an empty
 // scheme, the host's brackets, port digits and characters (`parse "URL": ...`), then an http
 // or https scheme and a non-empty host (`Get "URL": ...`); curl reports whatever else is
@@ -77,20 +74,14 @@ Status checkURL(std::string_view method, std::string_view url) {
 
   std::string scheme;
   size_t rest = 0;
-  for (size_t i = 0; i < url.size(); ++i) {
-    char c = url[i];
-    if (isLetter(c)) continue;
-    if ((isDigit(c) || c == '+' || c == '-' || c == '.') && i > 0) continue;
-    if (c == ':') {
-      if (i == 0) return parseErr("missing protocol scheme");
-      scheme = lowerASCII(url.substr(0, i));
-      rest = i + 1;
-    }
-    break;
+  if (const size_t n = schemeNameLength(url); n < url.size() && url[n] == ':') {
+    if (n == 0) return parseErr("missing protocol scheme");
+    scheme = lowerASCII(url.substr(0, n));
+    rest = n + 1;
   }
   std::string_view after = url.substr(rest);
 
-  std::string host;
+  bool hasHost = false;
   bool hasAuthority = after.starts_with("//");
   std::string_view hostport;
   if (hasAuthority) {
@@ -113,18 +104,18 @@ Status checkURL(std::string_view method, std::string_view url) {
       port = hostport.substr(colon + 1);
     }
     for (char c : port)
-      if (!isDigit(c)) return parseErr("invalid port " + gofmt::quote(":" + std::string(port)) + " after host");
+      if (!asciiDigit(c)) return parseErr("invalid port " + gofmt::quote(":" + std::string(port)) + " after host");
     for (unsigned char c : hostName) {
-      if (c >= 0x80 || isLetter(static_cast<char>(c)) || isDigit(static_cast<char>(c))) continue;
+      if (c >= 0x80 || asciiLetter(static_cast<char>(c)) || asciiDigit(static_cast<char>(c))) continue;
       if (std::string_view("-._~!$&'()*+,;=:[]<>\"%").find(static_cast<char>(c)) != std::string_view::npos) continue;
       return parseErr("invalid character " + gofmt::quote(std::string(1, static_cast<char>(c))) + " in host name");
     }
-    host.assign(hostName);
+    hasHost = !hostName.empty();
   }
 
   if (scheme != "http" && scheme != "https")
     return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
-  if (host.empty()) return fail(urlError(method, url, "http: no Host in request URL"));
+  if (!hasHost) return fail(urlError(method, url, "http: no Host in request URL"));
   return {};
 }
 
@@ -577,7 +568,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   CURLcode rc = api->easy_perform(e);
   if (body.sinkError) return fail(std::move(*body.sinkError));
   if (head.outOfMemory) return fail("out of memory");
-  if (!head.decodeError.empty()) return fail(transfer::urlError(t.method, t.url, head.decodeError));
+  if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body, sources));

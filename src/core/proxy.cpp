@@ -61,19 +61,12 @@ bool isLoopback(std::string_view host) {
 
 namespace {
 
-bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The length of the "scheme://" a proxy setting starts with (a letter, then letters, digits,
 // '+', '-' or '.'), 0 when it starts with none: such a setting is read as "http://" followed
 // by all of it, as Go reads it, whatever "://" comes later.
 size_t schemeLength(std::string_view value) {
-  if (value.empty() || !asciiLetter(value[0])) return 0;
-  size_t i = 1;
-  while (i < value.size() && (asciiLetter(value[i]) || asciiDigit(value[i]) || value[i] == '+' || value[i] == '-' ||
-                              value[i] == '.'))
-    ++i;
-  return value.substr(i).starts_with("://") ? i + 3 : 0;
+  const size_t name = schemeNameLength(value);
+  return name > 0 && value.substr(name).starts_with("://") ? name + 3 : 0;
 }
 
 // A proxy setting with its password masked: everything between the user name and the last

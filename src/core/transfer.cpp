@@ -52,12 +52,6 @@ Error urlError(std::string_view method, std::string_view url, std::string_view r
   return Error(std::move(m));
 }
 
-namespace {
-
-bool isTimeout(CURLcode rc) { return rc == CURLE_OPERATION_TIMEDOUT; }
-
-}  // namespace
-
 Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   auto withURL = [&](std::string_view reason) { return urlError(f.method, f.url, reason); };
   const std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(f.rc));
@@ -76,7 +70,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
   api.easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &ready);  // set once the way to the host is open
   const bool reached = ip && *ip;  // the connection to the first hop was made
-  const bool timedOut = f.stalledFor > 0 || isTimeout(f.rc);
+  const bool timedOut = f.stalledFor > 0 || f.rc == CURLE_OPERATION_TIMEDOUT;
   const std::string errnoText = osErrno ? fsutil::errnoText(static_cast<int>(osErrno)) : std::string();
 
   // Through a proxy the only name looked up here is the proxy's.

@@ -17,6 +17,14 @@ bool isSecretKey(std::string_view k) {
 
 }  // namespace
 
+size_t schemeNameLength(std::string_view url) {
+  if (url.empty() || !asciiLetter(url[0])) return 0;
+  size_t i = 1;
+  while (i < url.size() && (asciiLetter(url[i]) || asciiDigit(url[i]) || url[i] == '+' || url[i] == '-' || url[i] == '.'))
+    ++i;
+  return i;
+}
+
 std::string lowerASCII(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

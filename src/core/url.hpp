@@ -2,6 +2,7 @@
 // proxy choice and download addresses share, and the resolution of a redirect's Location.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 #include "core/error.hpp"
 
 namespace qz::core {
+
+inline bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
+// The length of the scheme name an address starts with (a letter, then letters, digits, '+',
+// '-' or '.'), 0 when it starts with none; whether a ':' follows is the caller's to see.
+size_t schemeNameLength(std::string_view url);
 
 // ASCII letters in lower case, every other byte as it is.
 std::string lowerASCII(std::string_view s);
