@@ -525,16 +525,18 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   HttpReply reply;
   receive::Answer head;
   BodyState body{.api = api, .handle = e, .reply = &reply, .sink = t.sink, .answer = &head, .watchEnd = upload};
-  transfer::setUp(*api, e,
-                  {.url = t.url.c_str(),
-                   .via = &*via,
-                   .errbuf = errbuf,
-                   .answer = &head,
-                   .write = receiveBody,
-                   .writeData = &body,
-                   // An upload may take long; it fails only when it stops moving.
-                   .totalMs = upload ? 0 : to.total_ms,
-                   .connectMs = upload ? to.connect_ms : 0});
+  const transfer::Setup setup{.url = t.url.c_str(),
+                              .via = &*via,
+                              .errbuf = errbuf,
+                              .answer = &head,
+                              .write = receiveBody,
+                              .writeData = &body,
+                              // An upload may take long; it fails only when it stops moving.
+                              .totalMs = upload ? 0 : to.total_ms,
+                              .connectMs = upload ? to.connect_ms : 0,
+                              .dialMs = to.dial_ms,
+                              .handshakeMs = to.handshake_ms};
+  transfer::setUp(*api, e, setup);
 
   std::unique_ptr<curl_mime, MimeDeleter> form(nullptr, MimeDeleter{api});
   StallWatch stall{std::chrono::seconds(to.stall_s), api, e, &head, &body, &sources};
@@ -565,7 +567,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   std::unique_ptr<curl_slist, SlistDeleter> headers(list, SlistDeleter{api});
   api->easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
-  CURLcode rc = api->easy_perform(e);
+  transfer::Multi multi(*api);
+  if (!multi) return fail(urlError(t.method, t.url, "curl_multi_init failed"));
+  const transfer::Outcome done = transfer::perform(*api, multi, e, setup);
+  const CURLcode rc = done.rc;
   if (body.sinkError) return fail(std::move(*body.sinkError));
   if (head.outOfMemory) return fail("out of memory");
   if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
@@ -583,7 +588,8 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
                                    .via = *via,
                                    .rc = rc,
                                    .errbuf = errbuf,
-                                   .stalledFor = stall.stalled ? to.stall_s : 0}));
+                                   .stalledFor = stall.stalled ? to.stall_s : 0,
+                                   .ended = done.ended}));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error.hpp"
+#include "core/timeouts.hpp"
 #include "core/url.hpp"
 
 namespace qz::json::detail {
@@ -95,12 +96,6 @@ struct Data : std::string {
   std::optional<DataCheck> check;
 };
 
-// Time limits of a request. The program always uses the defaults; tests shorten them.
-struct Timeouts {
-  long total_ms = 30000;    // whole request, every operation except multipart uploads
-  long connect_ms = 30000;  // connection set-up of multipart uploads
-  long stall_s = 30;        // multipart uploads fail when no byte has moved for this long
-};
 
 // "QZCLI_TOKEN_MISSING: ..." — the client's own guard for a client made without a token.
 extern const std::string_view kErrMissingToken;

@@ -45,12 +45,22 @@ void loadOnce() {
                   dynlib::symbol(lib, "curl_url_set", g_api.url_set) &&
                   dynlib::symbol(lib, "curl_url_get", g_api.url_get) &&
                   dynlib::symbol(lib, "curl_url_strerror", g_api.url_strerror) &&
-                  dynlib::symbol(lib, "curl_free", g_api.free);
+                  dynlib::symbol(lib, "curl_free", g_api.free) &&
+                  dynlib::symbol(lib, "curl_multi_init", g_api.multi_init) &&
+                  dynlib::symbol(lib, "curl_multi_add_handle", g_api.multi_add_handle) &&
+                  dynlib::symbol(lib, "curl_multi_remove_handle", g_api.multi_remove_handle) &&
+                  dynlib::symbol(lib, "curl_multi_perform", g_api.multi_perform) &&
+                  dynlib::symbol(lib, "curl_multi_poll", g_api.multi_poll) &&
+                  dynlib::symbol(lib, "curl_multi_info_read", g_api.multi_info_read) &&
+                  dynlib::symbol(lib, "curl_multi_cleanup", g_api.multi_cleanup);
   if (!ok) {
     const char* e = ::dlerror();
     g_error = std::string("load libcurl: ") + (e ? e : "missing symbol");
     return;
   }
+  // Already loaded with libcurl when libcurl runs on OpenSSL; not loaded here otherwise.
+  if (void* ssl = ::dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD))
+    dynlib::symbol(ssl, "SSL_CTX_set_info_callback", g_api.ssl_ctx_set_info_callback);
   if (CURLcode rc = global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
     g_error = "load libcurl: curl_global_init failed (" + std::to_string(static_cast<int>(rc)) + ")";
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <curl/curl.h>
+#include <openssl/types.h>
 
 #include "core/error.hpp"
 
@@ -34,9 +35,19 @@ struct Api {
   CURLUcode (*url_get)(const CURLU*, CURLUPart, char**, unsigned int);
   const char* (*url_strerror)(CURLUcode);
   void (*free)(void*);
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned, int, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  CURLMcode (*multi_cleanup)(CURLM*);
+  // OpenSSL's SSL_CTX_set_info_callback, from the libssl that libcurl runs on (null where it
+  // runs on no libssl): how the program sees a TLS handshake start and end.
+  void (*ssl_ctx_set_info_callback)(SSL_CTX*, void (*)(const SSL*, int, int));
 };
 
-// Loads libcurl.so.4 and runs curl_global_init, once per process. Failure: "load libcurl: ..."
+// Loads libcurl.so.4 (and finds the libssl it loaded) and runs curl_global_init, once per process. Failure: "load libcurl: ..."
 // (the same error on every later call).
 Result<const Api*> load();
 

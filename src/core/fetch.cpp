@@ -23,8 +23,6 @@ namespace {
 // Takes the decoded body: a 200's into the sink, the first 500 bytes of another answer's
 // for its error.
 struct FetchState final : receive::Buffered {
-  const curl::Api* api = nullptr;
-  CURL* handle = nullptr;
   const FetchSink* sink = nullptr;
   long status = 0;
   int64_t written = 0;
@@ -49,7 +47,8 @@ struct FetchState final : receive::Buffered {
 size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<FetchState*>(arg);
   const size_t len = size * n;
-  if (st->status == 0) st->api->easy_getinfo(st->handle, CURLINFO_RESPONSE_CODE, &st->status);
+  if (st->answer.redirected) return len;  // a redirect's small body, read to keep its connection
+  if (st->status == 0) st->status = st->answer.status;
   return st->answer.take(std::string_view(data, len), *st);
 }
 
@@ -60,15 +59,19 @@ struct EasyDeleter {
 
 }  // namespace
 
-Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutMs) {
+Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeouts& limits) {
   // The time-out covers the whole chain of redirects.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  const curl::Api* api = nullptr;
-  std::unique_ptr<CURL, EasyDeleter> h(nullptr, EasyDeleter{nullptr});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.total_ms);
+  QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   // Each address of the chain (the first, then each a redirect leads to) is a request of its
-  // own, set up from nothing on the one handle (which keeps its open connections): an http or
-  // https address, with its own choice of proxy, named by its failures.
-  std::string target(url);
+  // own, set up from nothing on the one handle, run on the one multi handle (which keeps the
+  // connections they leave open): an http or https address, with its own choice of proxy,
+  // named by its failures.
+  std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
+  transfer::Multi multi(*api);
+  std::string target = readAddress(*api, url);
+  if (!h || !multi) return fail(transfer::urlError("GET", target, "curl_easy_init failed"));
+  CURL* e = h.get();
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
     auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", target, reason); };
@@ -76,32 +79,25 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
       return fail(urlError("unsupported protocol scheme " + gofmt::quote(scheme)));
     auto via = proxy::forURL(target, io::getenvNonEmpty);
     if (!via) return fail(urlError(via.error().text()));
-    if (!api) {
-      QZ_TRY_ASSIGN(api, curl::load());
-      h = std::unique_ptr<CURL, EasyDeleter>(api->easy_init(), EasyDeleter{api});
-      if (!h) return fail(urlError("curl_easy_init failed"));
-    } else {
-      api->easy_reset(h.get());
-    }
-    CURL* e = h.get();
+    if (redirects > 0) api->easy_reset(e);
 
     FetchState st;
-    st.api = api;
-    st.handle = e;
     st.sink = &sink;
     st.answer.stopAtRedirect = true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    transfer::setUp(*api, e,
-                    {.url = target.c_str(),
-                     .via = &*via,
-                     .errbuf = errbuf,
-                     .answer = &st.answer,
-                     .write = receiveBody,
-                     .writeData = &st,
-                     .totalMs = std::max<long>(1, static_cast<long>(left.count()))});
+    const transfer::Setup setup{.url = target.c_str(),
+                                .via = &*via,
+                                .errbuf = errbuf,
+                                .answer = &st.answer,
+                                .write = receiveBody,
+                                .writeData = &st,
+                                .totalMs = std::max<long>(1, static_cast<long>(left.count())),
+                                .dialMs = limits.dial_ms,
+                                .handshakeMs = limits.handshake_ms};
+    transfer::setUp(*api, e, setup);
     api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
 
-    const CURLcode rc = api->easy_perform(e);
+    const transfer::Outcome done = transfer::perform(*api, multi, e, setup);
     if (st.sinkError) return fail(*st.sinkError);
     if (st.answer.outOfMemory) return fail("out of memory");
     if (st.answer.redirected) {
@@ -112,12 +108,15 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, long timeoutM
       target = std::move(*next);
       continue;
     }
-    if (st.status == 0) api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &st.status);
-    if (st.status != 0 && st.status != 200 && (rc == CURLE_OK || rc == CURLE_WRITE_ERROR))
-      return fail("download_url returned http " + std::to_string(st.status) + ": " + terminal::safe(st.errorBody));
+    // An answer other than 200 is its status and as much of its body as came, however the
+    // body ended.
+    if (st.answer.complete && st.answer.status != 200)
+      return fail("download_url returned http " + std::to_string(st.answer.status) + ": " +
+                  terminal::safe(st.errorBody));
     if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
-    if (rc != CURLE_OK)
-      return fail(transfer::failure(*api, e, {.method = "GET", .url = target, .via = *via, .rc = rc, .errbuf = errbuf}));
+    if (done.rc != CURLE_OK)
+      return fail(transfer::failure(
+          *api, e, {.method = "GET", .url = target, .via = *via, .rc = done.rc, .errbuf = errbuf, .ended = done.ended}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

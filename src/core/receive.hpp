@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,26 +11,37 @@
 
 namespace qz::core::receive {
 
-// What a transfer has taken of its answer: what the headers say, line by line as curl passes
-// them (HTTP/2's too, each block closed by a blank line; a proxy's answer to CONNECT is not
-// passed; after a redirect, the next answer's), and why the body stopped when its target did
-// not stop it.
+// What a transfer has taken of its answer: what its head says, read line by line as curl
+// passes them (HTTP/2's too; a proxy's answer to CONNECT is not passed). A head's first line is
+// its status line: the answer's first line, or the first after the empty line that ended a
+// head before it (a 1xx); no other line is one. What a line of a head set, a later line of
+// that head never resets. Lines after a final answer's head (a chunked body's trailers) are
+// not read. The answer also tells why the body stopped when its target did not stop it.
 struct Answer {
-  long status = 0;          // of the latest status line
-  bool complete = false;    // the headers of a final answer (status 200 and above) are all in
+  long status = 0;          // of the latest head's status line
+  bool complete = false;    // the head of a final answer (status 200 and above) is all in
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
+  int64_t length = -1;      // its first Content-Length, -1 when none or the body is chunked
   bool outOfMemory = false;  // memory ran out while the headers or the body came in
   std::string decodeError;   // the body is not what its coding says: why
-  // Of a redirect (a status from 300 to 399), its first Location with a value, trimmed.
+  // Of a redirect (see hopOf), its first Location with a value, trimmed.
   std::string location;
-  // Set by the caller: the head of a redirect with a Location ends the transfer (as a failed
-  // header write), its body neither waited for nor read; `redirected` then says so.
+  // Set by the caller: an answer that leads on (hopOf) ends the transfer at its head, its
+  // body neither waited for nor read, or once its small body is in (read by the caller, who
+  // neither decodes nor keeps it, and who may end the transfer early); `redirected` then
+  // says so, and `keepsBody` whether its body is being read.
   bool stopAtRedirect = false;
   bool redirected = false;
+  bool keepsBody = false;
 
   // A piece of the body, decoded into `to`, as curl's write callback takes it: the piece's
   // length, or 0 to stop.
   size_t take(std::string_view piece, decoding::Target& to);
+
+ private:
+  friend size_t header(char*, size_t, size_t, void*);
+  bool headStarts_ = true;  // the next line is a status line
+  bool chunked_ = false;
 };
 // curl's header callback, over an Answer.
 size_t header(char* data, size_t size, size_t n, void* answer);

@@ -1,5 +1,11 @@
 #include "core/transfer.hpp"
 
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/fsutil.hpp"
@@ -7,6 +13,46 @@
 #include "core/url.hpp"
 
 namespace qz::core::transfer {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a redirect's small body may take after its head: it comes with the head, or in the
+// moment after, or the connection is not worth keeping.
+constexpr auto kRedirectBodyWait = std::chrono::milliseconds(100);
+
+// The TLS handshake under way on this thread's transfer, while `perform` drives it: when it
+// started. OpenSSL tells of each handshake's start and end (a TLS 1.3 session ticket's too,
+// which ends as it starts).
+thread_local std::optional<Clock::time_point>* t_handshakeSince = nullptr;
+
+void onTlsEvent(const SSL*, int where, int) {
+  std::optional<Clock::time_point>* since = t_handshakeSince;
+  if (!since) return;
+  if ((where & SSL_CB_HANDSHAKE_START) && !*since) *since = Clock::now();
+  if (where & SSL_CB_HANDSHAKE_DONE) since->reset();
+}
+
+// Each TLS context libcurl makes, the host's or an https proxy's, tells its handshakes.
+CURLcode onTlsContext(CURL*, void* ctx, void* api) {
+  static_cast<const curl::Api*>(api)->ssl_ctx_set_info_callback(static_cast<SSL_CTX*>(ctx), onTlsEvent);
+  return CURLE_OK;
+}
+
+// The errno of a failed receive, as libcurl's socket layer words it ("Recv failure: " and the
+// system's text for it), 0 for any other text. A later write on the same connection (a TLS
+// close) leaves its own errno in CURLINFO_OS_ERRNO: the receive's is the fault.
+int receiveErrno(std::string_view errbuf) {
+  constexpr std::string_view kRecv = "Recv failure: ";
+  if (!errbuf.starts_with(kRecv)) return 0;
+  errbuf.remove_prefix(kRecv.size());
+  for (int e = 1; e < 256; ++e)
+    if (errbuf == std::strerror(e)) return e;
+  return 0;
+}
+
+}  // namespace
 
 void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   api.easy_setopt(h, CURLOPT_URL, s.url);
@@ -43,7 +89,90 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   api.easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
   if (s.totalMs > 0) api.easy_setopt(h, CURLOPT_TIMEOUT_MS, s.totalMs);
   if (s.connectMs > 0) api.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, s.connectMs);
+  if (api.ssl_ctx_set_info_callback) {
+    api.easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, onTlsContext);
+    api.easy_setopt(h, CURLOPT_SSL_CTX_DATA, const_cast<curl::Api*>(&api));
+  }
   proxy::apply(api, h, *s.via);
+}
+
+Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
+  std::optional<Clock::time_point> handshakeSince;
+  t_handshakeSince = &handshakeSince;
+  struct Unwatch {
+    ~Unwatch() { t_handshakeSince = nullptr; }
+  } unwatch;
+
+  const auto start = Clock::now();
+  auto after = [&](long ms) { return start + std::chrono::milliseconds(ms); };
+  // The program's limits are armed only where they run out before libcurl's own, which end
+  // the transfer in their own words.
+  constexpr auto kNever = Clock::time_point::max();
+  auto curlEnds = kNever;
+  if (s.totalMs > 0) curlEnds = after(s.totalMs);
+  if (s.connectMs > 0) curlEnds = std::min(curlEnds, after(s.connectMs));
+  auto dialEnds = s.dialMs > 0 && after(s.dialMs) < curlEnds ? after(s.dialMs) : kNever;
+  const bool httpsProxy = *s.via && (*s.via)->scheme == "https";
+  std::optional<Clock::time_point> redirectedAt;
+
+  if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {CURLE_OUT_OF_MEMORY};
+  Outcome out;
+  for (;;) {
+    int running = 0;
+    api.multi_perform(multi.get(), &running);
+    bool done = false;
+    int left = 0;
+    while (CURLMsg* m = api.multi_info_read(multi.get(), &left)) {
+      if (m->msg == CURLMSG_DONE && m->easy_handle == h) {
+        out.rc = m->data.result;
+        done = true;
+      }
+    }
+    if (done || running == 0) break;
+
+    const auto now = Clock::now();
+    auto next = kNever;
+    auto ended = [&](Clock::time_point ends) {
+      next = std::min(next, ends);
+      return now >= ends;
+    };
+    if (dialEnds != kNever) {
+      char* ip = nullptr;
+      api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);  // set once the first hop is connected
+      if (ip && *ip) {
+        dialEnds = kNever;
+      } else if (ended(dialEnds)) {
+        out = {CURLE_OPERATION_TIMEDOUT, Ended::Dial};
+        break;
+      }
+    }
+    if (handshakeSince && s.handshakeMs > 0) {
+      const auto ends = *handshakeSince + std::chrono::milliseconds(s.handshakeMs);
+      if (ends < curlEnds && ended(ends)) {
+        // An https proxy's handshake comes first: the host's, over its tunnel, only once the
+        // tunnel is answered; for an http address, the proxy's is the only one.
+        long tunnel = 0;
+        api.easy_getinfo(h, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+        const bool proxys = httpsProxy && (tunnel == 0 || schemeOf(s.url) != "https");
+        out = {CURLE_OPERATION_TIMEDOUT, proxys ? Ended::ProxyHandshake : Ended::Handshake};
+        break;
+      }
+    }
+    if (s.answer && s.answer->keepsBody) {
+      if (!redirectedAt) redirectedAt = now;
+      if (ended(*redirectedAt + kRedirectBodyWait)) {
+        out = {CURLE_OK, Ended::RedirectBody};
+        break;
+      }
+    }
+    long waitMs = 1000;
+    if (next != kNever)
+      waitMs = std::clamp<long>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count(), 1, 1000);
+    api.multi_poll(multi.get(), nullptr, 0, static_cast<int>(waitMs), nullptr);
+  }
+  // A transfer removed before its end closes its connection; an ended one leaves it cached.
+  api.multi_remove_handle(multi.get(), h);
+  return out;
 }
 
 Error urlError(std::string_view method, std::string_view url, std::string_view reason) {
@@ -72,16 +201,33 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   const bool reached = ip && *ip;  // the connection to the first hop was made
   const bool timedOut = f.stalledFor > 0 || f.rc == CURLE_OPERATION_TIMEDOUT;
   const std::string errnoText = osErrno ? fsutil::errnoText(static_cast<int>(osErrno)) : std::string();
+  // What the receiving side met: a reset (or another error of the receive), or, in a TLS
+  // handshake, the connection's end.
+  const int recvErrno = receiveErrno(f.errbuf);
+  std::string cause = detail;
+  if (recvErrno) cause = "read: " + fsutil::errnoText(recvErrno);
+  else if (f.rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
+    cause = "EOF";
 
+  switch (f.ended) {
+    case Ended::Dial:
+      return withURL(dial + ": i/o timeout");
+    case Ended::Handshake:
+      return withURL("net/http: TLS handshake timeout");
+    case Ended::ProxyHandshake:
+      return withURL("proxyconnect tcp: net/http: TLS handshake timeout");
+    case Ended::None:
+    case Ended::RedirectBody:
+      break;
+  }
   // Through a proxy the only name looked up here is the proxy's.
   if (f.rc == CURLE_COULDNT_RESOLVE_PROXY || f.rc == CURLE_COULDNT_RESOLVE_HOST)
     return withURL(prefix + "dial tcp: lookup " + (via ? via->host : target.host) + ": no such host");
-  if (!reached && timedOut) return withURL(dial + ": i/o timeout");
-  if (!reached && f.rc == CURLE_COULDNT_CONNECT)
+  if (!reached && !timedOut && f.rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(f.rc))));
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
   if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
-    return withURL(prefix + detail);
+    return withURL(prefix + cause);
   if (timedOut) {
     if (ready == 0) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
     if (f.stalledFor > 0)
@@ -96,13 +242,13 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     case CURLE_PARTIAL_FILE:
       return Error("unexpected EOF");
     case CURLE_RECV_ERROR: {
-      const std::string reason = osErrno ? "read: " + errnoText : detail;
+      const std::string reason = recvErrno ? cause : osErrno ? "read: " + errnoText : detail;
       return readingBody ? Error(reason) : withURL(reason);
     }
     case CURLE_SEND_ERROR:
       return withURL(osErrno ? "write: " + errnoText : detail);
     default:
-      return withURL(detail);
+      return withURL(cause);
   }
 }
 

@@ -18,8 +18,9 @@ namespace qz::core::transfer {
 // its proxy's credentials among them, is left on it; connections already open stay cached):
 // http and https only, TLS verified against the authorities the environment names, no redirect
 // followed, no signal, the program's choice of proxy, the answer's head read into `answer` (a
-// proxy's answer to CONNECT left out) and its body handed to `write`. The caller adds the
-// method, its headers and its body.
+// proxy's answer to CONNECT left out) and its body handed to `write`, libcurl's own time
+// limits (the whole transfer's; the connection set-up's, TLS and tunnel included). The caller
+// adds the method, its headers and its body, then runs it with `perform`.
 struct Setup {
   const char* url = nullptr;
   const std::optional<proxy::Proxy>* via = nullptr;
@@ -28,9 +29,49 @@ struct Setup {
   curl_write_callback write = nullptr;
   void* writeData = nullptr;
   long totalMs = 0;    // the whole transfer's time limit; 0 for none
-  long connectMs = 0;  // the connection's (a proxy's tunnel and TLS included)
+  long connectMs = 0;  // the connection's (a proxy's tunnel and TLS included); 0 for none
+  long dialMs = 0;       // the connection to the first hop alone (its name's lookup included)
+  long handshakeMs = 0;  // each TLS handshake
 };
 void setUp(const curl::Api& api, CURL* handle, const Setup& s);
+
+// Which of the program's own limits ended a transfer (libcurl's end it with
+// CURLE_OPERATION_TIMEDOUT).
+enum class Ended {
+  None,
+  Dial,            // the first hop was not connected within Setup::dialMs
+  Handshake,       // the host's TLS handshake did not end within Setup::handshakeMs
+  ProxyHandshake,  // an https proxy's did not
+  RedirectBody,    // a redirect's small body did not come at once; its connection is closed
+};
+
+// Transfers run one after another, sharing the connections they leave open.
+class Multi {
+ public:
+  explicit Multi(const curl::Api& api) : api_(api), multi_(api.multi_init()) {}
+  ~Multi() {
+    if (multi_) api_.multi_cleanup(multi_);
+  }
+  Multi(const Multi&) = delete;
+  Multi& operator=(const Multi&) = delete;
+  explicit operator bool() const { return multi_ != nullptr; }
+  CURLM* get() const { return multi_; }
+
+ private:
+  const curl::Api& api_;
+  CURLM* multi_;
+};
+
+struct Outcome {
+  CURLcode rc = CURLE_OK;
+  Ended ended = Ended::None;
+};
+// Runs the transfer set up on `handle` (with `s`) to its end on `multi`, ending it where one
+// of the program's limits runs out first: the connection to the first hop (the proxy, else the
+// host) not made within s.dialMs, a TLS handshake not ended within s.handshakeMs (each armed
+// only where it runs out before libcurl's own limits), and a redirect's small body not come at
+// once (see receive::Answer).
+Outcome perform(const curl::Api& api, Multi& multi, CURL* handle, const Setup& s);
 
 // `Get "URL": reason`: the method with only its first letter upper case, the address as an
 // error quotes it (quotedURL).
@@ -44,26 +85,30 @@ struct Failed {
   CURLcode rc;
   const char* errbuf;
   long stalledFor = 0;  // seconds: an upload's watch ended it when nothing moved for that long
+  Ended ended = Ended::None;
 };
 // The one wording of a failed transfer, in the words of Go's client, from what the program
-// knows of it: the proxy it chose, whether the connection to the first hop (the proxy, else
-// the host) was made, whether the way to the host (tunnel, TLS) was then open, and whether the
-// answer's head had arrived. A time or a count that varies from run to run is never part of
-// it; libcurl's own words stand only where nothing else can name the fault (a certificate's
-// cause, a broken answer), a password in them masked.
+// knows of it: the proxy it chose, which limit ended it, whether the connection to the first
+// hop (the proxy, else the host) was made, whether the way to the host (tunnel, TLS) was then
+// open, and whether the answer's head had arrived. A time or a count that varies from run to
+// run is never part of it; libcurl's own words stand only where nothing else can name the
+// fault (a certificate's cause, a broken answer), a password in them masked.
 // - a name not found: "dial tcp: lookup NAME: no such host" (through a proxy, only the
 //   proxy's name is looked up here: "proxyconnect tcp: dial tcp: lookup PROXY: no such host");
-// - a connection not made: "dial tcp HOST:PORT: connect: connection refused", or
-//   "...: i/o timeout" when a timer ended it ("proxyconnect tcp: dial tcp PROXY:PORT: ..."
-//   through a proxy);
-// - an https proxy's TLS failing: "proxyconnect tcp: " and the cause;
-// - a timer ending it once connected: "context deadline exceeded (Client.Timeout exceeded
-//   while awaiting headers)" before the answer's head, or "context deadline exceeded
-//   (Client.Timeout or context cancellation while reading body)" in the body (the body's
-//   failures carry no address); an upload's watch: "transfer stalled: no data moved for N
-//   seconds" once the way was open;
-// - a connection closed before any answer: "EOF"; a body cut short: "unexpected EOF"; a
-//   connection reset: "read: connection reset by peer".
+// - a connection refused: "dial tcp HOST:PORT: connect: connection refused"
+//   ("proxyconnect tcp: dial tcp PROXY:PORT: ..." through a proxy); not made within the dial
+//   limit: "dial tcp HOST:PORT: i/o timeout" (likewise);
+// - a TLS handshake not ended within its limit: "net/http: TLS handshake timeout" (an https
+//   proxy's: "proxyconnect tcp: net/http: TLS handshake timeout"); an https proxy's TLS
+//   failing otherwise: "proxyconnect tcp: " and the cause;
+// - the overall limit (or an upload's connection limit) running out before the answer's
+//   head, connected or not: "context deadline exceeded (Client.Timeout exceeded while
+//   awaiting headers)"; in the body: "context deadline exceeded (Client.Timeout or context
+//   cancellation while reading body)" (the body's failures carry no address); an upload's
+//   watch: "transfer stalled: no data moved for N seconds" once the way was open;
+// - a connection closed before any answer, or in a TLS handshake: "EOF"; a body cut short:
+//   "unexpected EOF"; a connection reset: "read: connection reset by peer" (the receive's
+//   error, whatever a later write met).
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 
 }  // namespace qz::core::transfer

@@ -1,5 +1,6 @@
 #include "core/url.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/config.hpp"
@@ -135,24 +136,63 @@ struct UrlDeleter {
 
 }  // namespace
 
+Hop hopOf(long status, bool hasLocation, int64_t declaredLength) {
+  if (!hasLocation) return Hop::Answer;
+  switch (status) {
+    case 301:
+    case 302:
+    case 303:
+    case 307:
+    case 308:
+      return declaredLength >= 0 && declaredLength <= kKeptRedirectBody ? Hop::FollowAfterBody : Hop::Follow;
+    default:
+      return Hop::Answer;
+  }
+}
+
+namespace {
+
+// The flags of libcurl's own following, with any scheme read so that the caller can name an
+// address it will not fetch.
+constexpr unsigned kLocationFlags = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
+
+Result<std::string> urlOf(const curl::Api& api, CURLU* u) {
+  char* resolved = nullptr;
+  if (CURLUcode rc = api.url_get(u, CURLUPART_URL, &resolved, 0); rc != CURLUE_OK)
+    return fail(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
+  std::string out(resolved);
+  api.free(resolved);
+  return out;
+}
+
+}  // namespace
+
 Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location) {
+  if (location.starts_with('#')) return std::string(base.substr(0, base.find('#'))).append(location);
+  if (const size_t n = schemeNameLength(location); n > 0 && n < location.size() && location[n] == ':' &&
+                                                   !location.substr(n + 1).starts_with("//")) {
+    std::string scheme = lowerASCII(location.substr(0, n));
+    if (scheme != "http" && scheme != "https") return scheme.append(location.substr(n));
+  }
   std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
   if (!u) return fail("out of memory");
   auto refused = [&](CURLUcode rc) {
     return fail(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
   };
-  // The flags of libcurl's own following, with any scheme read so that the caller can name an
-  // address it will not fetch.
-  constexpr unsigned kFlags = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
   const std::string from(base), to(location);
   if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, from.c_str(), CURLU_NON_SUPPORT_SCHEME); rc != CURLUE_OK)
     return refused(rc);
-  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kFlags); rc != CURLUE_OK) return refused(rc);
-  char* resolved = nullptr;
-  if (CURLUcode rc = api.url_get(u.get(), CURLUPART_URL, &resolved, 0); rc != CURLUE_OK) return refused(rc);
-  std::string out(resolved);
-  api.free(resolved);
-  return out;
+  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kLocationFlags); rc != CURLUE_OK) return refused(rc);
+  return urlOf(api, u.get());
+}
+
+std::string readAddress(const curl::Api& api, std::string_view url) {
+  const std::string given(url);
+  if (std::ranges::none_of(given, [](char c) { return c == ' ' || static_cast<unsigned char>(c) >= 0x80; })) return given;
+  std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
+  if (!u || api.url_set(u.get(), CURLUPART_URL, given.c_str(), kLocationFlags) != CURLUE_OK) return given;
+  auto read = urlOf(api, u.get());
+  return read ? std::move(*read) : given;
 }
 
 }  // namespace qz::core

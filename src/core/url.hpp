@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,27 @@ Endpoint endpointOf(std::string_view url);
 // "host:port", with brackets around an IPv6 host.
 std::string hostPort(std::string_view host, std::string_view port);
 
+// What an answer to a download address leads to, by the rules of Go's client: only a 301, 302,
+// 303, 307 or 308 with a Location is followed; any other answer, a 3xx among them, is the
+// answer. A followed redirect's body is read first, so that its connection can carry the next
+// request, when it declares 2 KiB or less (as much as Go reads of it); a larger one, or one
+// whose length is not declared, is left unread and its connection closed.
+enum class Hop { Answer, Follow, FollowAfterBody };
+Hop hopOf(long status, bool hasLocation, int64_t declaredLength);
+inline constexpr int64_t kKeptRedirectBody = 2048;
+
 // Where a redirect leads: `location` (a Location header's value) resolved against `base`, the
 // address that answered with it, as libcurl follows a redirect (spaces and bytes outside ASCII
-// percent-encoded; any scheme is read, for the caller to judge). A Location that cannot be
-// read fails with "The redirect target URL could not be parsed: <the parser's reason>".
+// percent-encoded; any scheme with "//" is read, for the caller to judge). A Location that is
+// only a fragment leads to `base` itself (its own fragment replaced); one with a scheme other
+// than http and https and no "//" after it is an address of that scheme, returned as it is
+// with its scheme in lower case (for the caller to refuse). A Location that cannot be read
+// fails with "The redirect target URL could not be parsed: <the parser's reason>".
 Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location);
+
+// An address holding a space or a byte outside ASCII, read as a Location is (those bytes
+// percent-encoded); any other address, or one the parser refuses, as it is, for the transfer
+// to read or refuse in its own words.
+std::string readAddress(const curl::Api& api, std::string_view url);
 
 }  // namespace qz::core

@@ -557,11 +557,12 @@ std::string failureOf(const qz::Result<T>& r) {
   return r ? "<success>" : r.error().text();
 }
 
-// A connection that is not made in time is that failure, whichever timer ends the wait: an
-// upload's stall limit or its connection's time-out, a request's overall time-out. Through a
-// proxy it names the proxy; directly, the host; through a proxy that took the connection but
-// never answered for the tunnel, the wait for that answer.
-TEST(Proxy, AConnectionNotMadeInTimeIsThatFailure) {
+// A connection that is not made in time fails in the words of the timer that ended the wait.
+// The dial's own limit names the connection: through a proxy, the proxy; directly, the host.
+// The client's limits (a request's overall time-out, an upload's connection time-out or its
+// stall limit) wait for the answer's head, as they do for a proxy that took the connection
+// but never answered for the tunnel.
+TEST(Proxy, AConnectionNotMadeInTimeFailsAsItsTimerSays) {
   using qz::core::Client;
   using qz::core::Timeouts;
   SilentPort silent;
@@ -569,34 +570,46 @@ TEST(Proxy, AConnectionNotMadeInTimeIsThatFailure) {
   const std::string at = "127.0.0.1:" + std::to_string(silent.port());
   const Timeouts stallFirst{.total_ms = 500, .connect_ms = 3000, .stall_s = 1};
   const Timeouts connectFirst{.total_ms = 500, .connect_ms = 500, .stall_s = 3};
+  const Timeouts dialFirst{.total_ms = 1000, .connect_ms = 1000, .stall_s = 3, .dial_ms = 300};
+  const std::string waited = "context deadline exceeded (Client.Timeout exceeded while awaiting headers)";
   auto upload = [](Client& c, const Timeouts& t) {
     c.setTimeouts(t);
     return failureOf(c.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {}));
+  };
+  auto get = [](Client& c, const Timeouts& t) {
+    c.setTimeouts(t);
+    return failureOf(c.Get("/ad/get/", {}));
+  };
+  auto fetch = [](const std::string& url, const Timeouts& t) {
+    return failureOf(qz::core::Fetch(url, [](std::string_view) { return qz::Status{}; }, t));
   };
   {
     ScopedEnvironment env({{"HTTP_PROXY", "http://" + at}, {"HTTPS_PROXY", "http://127.0.0.1:" + std::to_string(mute.port())}});
     const std::string dial = "proxyconnect tcp: dial tcp " + at + ": i/o timeout";
     Client c("http://api.quazel.test/open_api/v1.3", "t");
     const std::string post = "Post \"http://api.quazel.test/open_api/v1.3/file/image/ad/upload/\": ";
-    EXPECT_EQ(upload(c, stallFirst), post + dial);
-    EXPECT_EQ(upload(c, connectFirst), post + dial);
-    c.setTimeouts(stallFirst);
-    EXPECT_EQ(failureOf(c.Get("/ad/get/", {})), "Get \"http://api.quazel.test/open_api/v1.3/ad/get/\": " + dial);
-    EXPECT_EQ(failureOf(qz::core::Fetch("http://files.quazel.test/r.csv", [](std::string_view) { return qz::Status{}; }, 500)),
+    EXPECT_EQ(upload(c, stallFirst), post + waited);
+    EXPECT_EQ(upload(c, connectFirst), post + waited);
+    EXPECT_EQ(upload(c, dialFirst), post + dial);
+    EXPECT_EQ(get(c, stallFirst), "Get \"http://api.quazel.test/open_api/v1.3/ad/get/\": " + waited);
+    EXPECT_EQ(get(c, dialFirst), "Get \"http://api.quazel.test/open_api/v1.3/ad/get/\": " + dial);
+    EXPECT_EQ(fetch("http://files.quazel.test/r.csv", {.total_ms = 500}), "Get \"http://files.quazel.test/r.csv\": " + waited);
+    EXPECT_EQ(fetch("http://files.quazel.test/r.csv", {.total_ms = 1000, .dial_ms = 300}),
               "Get \"http://files.quazel.test/r.csv\": " + dial);
 
     Client tunnel("https://api.quazel.test/open_api/v1.3", "t");
-    const std::string waited = "Post \"https://api.quazel.test/open_api/v1.3/file/image/ad/upload/\": context deadline "
-                               "exceeded (Client.Timeout exceeded while awaiting headers)";
-    EXPECT_EQ(upload(tunnel, stallFirst), waited);
-    EXPECT_EQ(upload(tunnel, connectFirst), waited);
+    const std::string post2 = "Post \"https://api.quazel.test/open_api/v1.3/file/image/ad/upload/\": ";
+    EXPECT_EQ(upload(tunnel, stallFirst), post2 + waited);
+    EXPECT_EQ(upload(tunnel, connectFirst), post2 + waited);
+    EXPECT_EQ(upload(tunnel, dialFirst), post2 + waited);
   }
   {
     ScopedEnvironment env({});
     Client c("http://" + at + "/open_api/v1.3", "t");
-    const std::string dial = "Post \"http://" + at + "/open_api/v1.3/file/image/ad/upload/\": dial tcp " + at + ": i/o timeout";
-    EXPECT_EQ(upload(c, stallFirst), dial);
-    EXPECT_EQ(upload(c, connectFirst), dial);
+    const std::string post = "Post \"http://" + at + "/open_api/v1.3/file/image/ad/upload/\": ";
+    EXPECT_EQ(upload(c, stallFirst), post + waited);
+    EXPECT_EQ(upload(c, connectFirst), post + waited);
+    EXPECT_EQ(upload(c, dialFirst), post + "dial tcp " + at + ": i/o timeout");
   }
 }
 
@@ -611,7 +624,7 @@ TEST(Proxy, AnAnswerThatIsNotHTTPIsNamedAlike) {
   const std::string base = "http://127.0.0.1:" + std::to_string(notHTTP.port());
   EXPECT_EQ(failureOf(qz::core::Client(base, "t").Get("/ad/get/", {})),
             "Get \"" + base + "/ad/get/\": Received HTTP/0.9 when not allowed");
-  EXPECT_EQ(failureOf(qz::core::Fetch(base + "/r.csv", [](std::string_view) { return qz::Status{}; }, 5000)),
+  EXPECT_EQ(failureOf(qz::core::Fetch(base + "/r.csv", [](std::string_view) { return qz::Status{}; }, {.total_ms = 5000})),
             "Get \"" + base + "/r.csv\": Received HTTP/0.9 when not allowed");
 }
 

@@ -3,6 +3,8 @@
 // one text it has, with no time or count that varies from run to run.
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <future>
 #include <map>
@@ -27,10 +29,13 @@ std::string outcome(const qz::Result<T>& r) {
   return r ? "<success>" : r.error().text();
 }
 
-// Each fault against the three kinds of transfer, with short time limits: the request's and
-// the download's whole time, the upload's connection time and its stall limit.
+// Each fault against the three kinds of transfer, with short time limits in the proportions of
+// the real ones: the request's and the upload's own limits (overall, connection, stall) end
+// with the dial's, so that they end a connection never made; the download's dial limit ends
+// before its overall one; a TLS handshake's limit ends before either.
 TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   TempDir dir;
+  const TestCA ca(dir.path(), "qzcli test CA");
   const TestCA proxyCA(dir.path(), "proxy CA");
   const TestCA otherCA(dir.path(), "another CA");
   // A proxy whose TLS is all that is reached.
@@ -38,53 +43,90 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const std::string proxyURL = "https://127.0.0.1:" + std::to_string(untrustedProxy.port());
   RawServer mute([](int fd) { readUntil(fd, "never sent"); });  // takes the connection, never answers
   const std::string muteAt = "127.0.0.1:" + std::to_string(mute.port());
+  // The client's first TLS record (its hello), read whole: a close then leaves nothing unread,
+  // and ends the connection as a close, not a reset.
+  auto firstBytes = [](int fd) {
+    unsigned char head[5];
+    std::string hello;
+    if (::recv(fd, head, sizeof head, MSG_WAITALL) == sizeof head) hello.resize(size_t{head[3]} << 8 | head[4]);
+    if (!hello.empty()) (void)::recv(fd, hello.data(), hello.size(), MSG_WAITALL);
+  };
+  RawServer closing([&](int fd) { firstBytes(fd); });  // closes once the handshake starts
+  const std::string closingAt = "127.0.0.1:" + std::to_string(closing.port());
+  RawServer resetting([&](int fd) {
+    firstBytes(fd);
+    resetConnection(fd);
+  });
+  const std::string resettingAt = "127.0.0.1:" + std::to_string(resetting.port());
+  RawServer resetAfterRequest([&](int fd) {  // a TLS server that takes the request, then resets
+    TlsSession tls(ca, fd);
+    tls.readRequest();
+    resetConnection(fd);
+  });
+  const std::string resetAfterRequestAt = "127.0.0.1:" + std::to_string(resetAfterRequest.port());
   const SilentPort unconnectable;
   const std::string unconnectableAt = "127.0.0.1:" + std::to_string(unconnectable.port());
   const std::string refusedAt = "127.0.0.1:" + std::to_string(closedPort());
 
   const std::string awaiting = "context deadline exceeded (Client.Timeout exceeded while awaiting headers)";
   const std::string untrusted = "proxyconnect tcp: SSL certificate problem: unable to get local issuer certificate";
+  const std::string handshake = "net/http: TLS handshake timeout";
+  const std::string reset = "read: connection reset by peer";
   struct Row {
     const char* fault;
     std::string origin;
     std::map<std::string, std::string> env;
     std::string reason;
     std::string uploadReason;  // where an upload's differs
+    std::string fetchReason;   // where a download's differs
   };
   const Row rows[] = {
-      {"refused", "http://" + refusedAt, {}, "dial tcp " + refusedAt + ": connect: connection refused", ""},
-      {"no such host", "http://no-such-host.invalid", {}, "dial tcp: lookup no-such-host.invalid: no such host", ""},
+      {"refused", "http://" + refusedAt, {}, "dial tcp " + refusedAt + ": connect: connection refused"},
+      {"no such host", "http://no-such-host.invalid", {}, "dial tcp: lookup no-such-host.invalid: no such host"},
       {"no answer", "http://" + muteAt, {}, awaiting, "transfer stalled: no data moved for 1 seconds"},
-      {"never connected", "http://" + unconnectableAt, {}, "dial tcp " + unconnectableAt + ": i/o timeout", ""},
-      {"TLS never answered", "https://" + muteAt, {}, awaiting, ""},
+      {"never connected", "http://" + unconnectableAt, {}, awaiting, "", "dial tcp " + unconnectableAt + ": i/o timeout"},
+      {"TLS never answered", "https://" + muteAt, {}, handshake},
+      {"https proxy's TLS never answered, https address",
+       "https://api.quazel.test",
+       {{"HTTPS_PROXY", "https://" + muteAt}},
+       "proxyconnect tcp: " + handshake},
+      {"https proxy's TLS never answered, http address",
+       "http://api.quazel.test",
+       {{"HTTP_PROXY", "https://" + muteAt}},
+       "proxyconnect tcp: " + handshake},
+      {"TLS handshake closed", "https://" + closingAt, {}, "EOF"},
+      {"https proxy's TLS handshake closed", "http://api.quazel.test", {{"HTTP_PROXY", "https://" + closingAt}},
+       "proxyconnect tcp: EOF"},
+      {"TLS handshake reset", "https://" + resettingAt, {}, reset},
+      {"TLS reset after the request", "https://" + resetAfterRequestAt, {{"SSL_CERT_FILE", ca.caFile()}}, reset},
       {"https proxy not trusted, https address",
        "https://api.quazel.test",
        {{"HTTPS_PROXY", proxyURL}, {"SSL_CERT_FILE", otherCA.caFile()}},
-       untrusted,
-       ""},
+       untrusted},
       {"https proxy not trusted, http address",
        "http://api.quazel.test",
        {{"HTTP_PROXY", proxyURL}, {"SSL_CERT_FILE", otherCA.caFile()}},
-       untrusted,
-       ""},
+       untrusted},
   };
   for (const Row& row : rows) {
     const ScopedEnvironment env(row.env);
     Client client(row.origin + "/open_api/v1.3", "t");
-    client.setTimeouts({.total_ms = 500, .connect_ms = 500, .stall_s = 1});
+    client.setTimeouts({.total_ms = 500, .connect_ms = 500, .stall_s = 1, .dial_ms = 500, .handshake_ms = 300});
     // The three at once: a row lasts as long as its slowest.
     auto get = std::async(std::launch::async, [&] { return outcome(client.Get("/ad/get/", {})); });
     auto upload = std::async(std::launch::async, [&] {
       return outcome(client.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {}));
     });
     auto fetch = std::async(std::launch::async, [&] {
-      return outcome(qz::core::Fetch(row.origin + "/r.csv", [](std::string_view) { return qz::Status{}; }, 500));
+      return outcome(qz::core::Fetch(row.origin + "/r.csv", [](std::string_view) { return qz::Status{}; },
+                                     {.total_ms = 1000, .dial_ms = 500, .handshake_ms = 300}));
     });
     EXPECT_EQ(get.get(), "Get \"" + row.origin + "/open_api/v1.3/ad/get/\": " + row.reason) << row.fault;
     EXPECT_EQ(upload.get(), "Post \"" + row.origin + "/open_api/v1.3/file/image/ad/upload/\": " +
                                 (row.uploadReason.empty() ? row.reason : row.uploadReason))
         << row.fault;
-    EXPECT_EQ(fetch.get(), "Get \"" + row.origin + "/r.csv\": " + row.reason) << row.fault;
+    EXPECT_EQ(fetch.get(), "Get \"" + row.origin + "/r.csv\": " + (row.fetchReason.empty() ? row.reason : row.fetchReason))
+        << row.fault;
   }
 }
 

@@ -4,10 +4,14 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <sys/socket.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -104,6 +108,43 @@ TlsServer::TlsServer(const TestCA& ca, Answer answer)
 TlsServer::~TlsServer() {
   server_->stop();
   thread_.join();
+}
+
+TlsSession::TlsSession(const TestCA& ca, int fd) : ctx_(SSL_CTX_new(TLS_server_method())) {
+  if (!ctx_ || SSL_CTX_use_certificate_chain_file(ctx_, ca.certFile().c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(ctx_, ca.keyFile().c_str(), SSL_FILETYPE_PEM) != 1)
+    return;
+  ssl_ = SSL_new(ctx_);
+  if (ssl_ && SSL_set_fd(ssl_, fd) == 1 && SSL_accept(ssl_) == 1) return;
+  SSL_free(ssl_);
+  ssl_ = nullptr;
+}
+
+TlsSession::~TlsSession() {
+  SSL_free(ssl_);
+  SSL_CTX_free(ctx_);
+}
+
+std::string TlsSession::readRequest() {
+  std::string got;
+  char buf[4096];
+  size_t need = std::string::npos;
+  while (ssl_ && (need == std::string::npos || got.size() < need)) {
+    const int n = SSL_read(ssl_, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<size_t>(n));
+    const size_t end = got.find("\r\n\r\n");
+    if (need == std::string::npos && end != std::string::npos) {
+      const size_t at = got.find("Content-Length: ");
+      need = end + 4 + (at != std::string::npos && at < end ? std::strtoul(got.c_str() + at + 16, nullptr, 10) : 0);
+    }
+  }
+  return got;
+}
+
+void resetConnection(int fd) {
+  const linger lg{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
 }
 
 }  // namespace qz::test

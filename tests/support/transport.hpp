@@ -14,6 +14,9 @@
 #include "core/io.hpp"
 #include "support/codings.hpp"
 
+struct ssl_ctx_st;
+struct ssl_st;
+
 namespace httplib {
 class SSLServer;
 struct Request;
@@ -54,6 +57,26 @@ class TlsServer {
   int port_ = 0;
   std::thread thread_;
 };
+
+// The server's side of one TLS connection on a socket a RawServer accepted, with the
+// certificate a TestCA made: for servers that misbehave after the handshake.
+class TlsSession {
+ public:
+  TlsSession(const TestCA& ca, int fd);  // completes the handshake
+  ~TlsSession();
+  TlsSession(const TlsSession&) = delete;
+  TlsSession& operator=(const TlsSession&) = delete;
+  bool ok() const { return ssl_ != nullptr; }
+  // Reads a request: its head, then as many body bytes as its Content-Length says.
+  std::string readRequest();
+
+ private:
+  ssl_ctx_st* ctx_ = nullptr;
+  ssl_st* ssl_ = nullptr;
+};
+
+// Makes the close of a connection (a RawServer's, once its handler returns) a reset.
+void resetConnection(int fd);
 
 // While it lives, the environment the program reads (io::getenv) is `env` and nothing else.
 class ScopedEnvironment {
