@@ -116,10 +116,11 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   std::optional<Clock::time_point> redirectedAt;
 
   if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {CURLE_OUT_OF_MEMORY};
-  Outcome out;
+  // A transfer that stops without libcurl's word of its end has failed.
+  Outcome out{.rc = CURLE_FAILED_INIT};
   for (;;) {
     int running = 0;
-    api.multi_perform(multi.get(), &running);
+    if (api.multi_perform(multi.get(), &running) != CURLM_OK) break;
     bool done = false;
     int left = 0;
     while (CURLMsg* m = api.multi_info_read(multi.get(), &left)) {
