@@ -1,10 +1,13 @@
-// A download address's redirects, through the built program: the head of a redirect is
-// enough, whatever its body; its Location is resolved against the address that gave it; each
-// hop is a request of its own, named by its own failures and given only its own proxy.
+// A download address's redirects, through the built program: only 301, 302, 303, 307 and 308
+// are followed; the head of a redirect is enough, whatever its body; its Location is resolved
+// against the address that gave it; a chain on one host keeps its connection; each hop is a
+// request of its own, named by its own failures and given only its own proxy. And the address
+// itself as it is sent, and an error answer cut short.
 #include <httplib.h>
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/fsutil.hpp"
@@ -24,34 +28,8 @@ namespace QZ_TU {
 
 using namespace qz::test;
 
-std::string fileAnswer(const std::string& url) {
-  return R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" + url +
-         R"(","file_name":"r.csv","output_format":"CSV_DOWNLOAD"}})";
-}
-
-void sendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
-// Runs `report task download --fetch` of `url` into `out`; a run still going after 20 seconds
-// (a redirect's body waited for) is killed.
-RunResult fetchInto(ApiEnv& env, const std::string& url, const std::string& out,
-                    const std::map<std::string, std::string>& extra = {}) {
-  env.server().on("/report/task/download/", Reply::raw(200, "application/json", fileAnswer(url)));
-  auto vars = env.env();
-  for (const auto& [k, v] : extra) vars[k] = v;
-  return runBinary({"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, vars, "", [](pid_t pid) {
-    for (int i = 0; i < 2000 && ::kill(pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ::kill(pid, SIGKILL);
-  });
-}
-
 // A redirect is followed once its head is in: its body is never waited for, decoded or judged,
-// whatever its size, coding or framing.
+// whatever its size, coding or framing, and whether or not it ever comes.
 TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
   ApiEnv env;
   env.server().on("/files/final", Reply::raw(200, "text/csv", "a,b\n"));
@@ -97,6 +75,11 @@ TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
          sendAll(fd, head + "\r\n" + page);
          readUntil(fd, "never sent");  // until the client goes
        }},
+      {"declared, never sent",
+       [&](int fd) {
+         sendAll(fd, head + "Content-Length: 100\r\n\r\n");
+         readUntil(fd, "never sent");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,36 +96,40 @@ TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
     EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
     EXPECT_EQ(env.server().requests().size(), before + 2);
     EXPECT_EQ(env.server().requests().back().path, "/files/final");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   }
 }
 
-// Where a Location leads: resolved against the address that gave it, spaces and bytes outside
-// ASCII percent-encoded; one that cannot be read is refused in the URL parser's words, naming
-// that address; a failure at a later hop names the hop.
+// Where a Location leads: resolved against the address that gave it (a fragment alone leads
+// back to that address, its query kept), spaces and bytes outside ASCII percent-encoded; one
+// that cannot be read is refused in the URL parser's words, naming that address; one of a
+// scheme other than http and https is refused by that scheme, asking nothing more; a failure
+// at a later hop names the hop.
 TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
   ApiEnv env;
   env.server().onAny(Reply::raw(200, "text/csv", "a,b\n"));
   const std::string port = std::to_string(env.server().port());
   const std::string closed = "http://127.0.0.1:" + std::to_string(closedPort());
-  // Redirects /dl/f to `location`; answers any other request, whose target it keeps.
+  // Redirects the first request of a run to `location`; answers any other, whose target it keeps.
   std::string location, asked;
+  bool moved = false;
   RawServer redirector([&](int fd) {
-    const std::string request = readUntil(fd, "\r\n\r\n");
-    const std::string target = request.substr(4, request.find(' ', 4) - 4);
-    if (target == "/dl/f") {
+    const std::string target = readTarget(fd);
+    if (!std::exchange(moved, true)) {
       sendAll(fd, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
     } else {
       asked = target;
       sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
     }
   });
-  const std::string from = "http://127.0.0.1:" + std::to_string(redirector.port()) + "/dl/f";
+  const std::string at = "http://127.0.0.1:" + std::to_string(redirector.port());
+  const std::string from = at + "/dl/f";
   const std::string refused = "Error: Get \"" + from + "\": The redirect target URL could not be parsed: ";
   struct Case {
     std::string location;
     std::string asked;  // of the redirecting server next, or
     std::string err;    // the error
+    std::string path = "/dl/f";  // of the address redirected
   };
   const Case cases[] = {
       {"/dl/fi nal", "/dl/fi%20nal"},
@@ -159,14 +146,20 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
       {"/dl/o\x01k", "", refused + "Bad path"},
       {closed + "/gone", "", "Error: Get \"" + closed + "/gone\": dial tcp " + closed.substr(7) + ": connect: connection refused"},
       {"gopher://u:secret@h/x", "", "Error: Get \"gopher://u:***@h/x\": unsupported protocol scheme \"gopher\""},
+      {"data:text/plain,hello", "", "Error: Get \"data:text/plain,hello\": unsupported protocol scheme \"data\""},
+      {"mailto:someone@example.com", "",
+       "Error: Get \"mailto:someone@example.com\": unsupported protocol scheme \"mailto\""},
+      {"ftp:x", "", "Error: Get \"ftp:x\": unsupported protocol scheme \"ftp\""},
+      {"#s", "/b/c/d;p?q", "", "/b/c/d;p?q"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     location = c.location;
     asked.clear();
+    moved = false;
     const std::string out = env.dir().file("r.csv", "old");
     const size_t before = env.server().requests().size();
-    const RunResult r = fetchInto(env, from, out);
+    const RunResult r = fetchInto(env, at + c.path, out);
     if (c.err.empty()) {
       EXPECT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
@@ -177,8 +170,113 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
       EXPECT_EQ(r.err, c.err + "\n");
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+      EXPECT_EQ(asked, "");
+      EXPECT_EQ(env.server().requests().size(), before + 1);
     }
   }
+}
+
+// Only 301, 302, 303, 307 and 308 are followed: any other 3xx is the answer, refused as any
+// status but 200 is, with the start of its body (none for a 304, whatever its head declares).
+TEST(FetchRedirect, OnlyFiveStatusesAreFollowed) {
+  ApiEnv env;
+  int status = 0;
+  std::vector<std::string> asked;
+  RawServer server([&](int fd) {
+    const std::string target = readTarget(fd);
+    asked.push_back(target);
+    sendAll(fd, target == "/f"
+                    ? "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: /final\r\nContent-Length: 5\r\n\r\nmoved"
+                    : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+  });
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/f";
+  const std::string returned = "Error: download_url returned http ";
+  struct Case {
+    int status;
+    std::string err;  // "": followed
+  };
+  const Case cases[] = {
+      {303, ""},
+      {307, ""},
+      {308, ""},
+      {300, returned + "300: moved"},
+      {304, returned + "304: "},
+      {305, returned + "305: moved"},
+      {306, returned + "306: moved"},
+      {399, returned + "399: moved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    status = c.status;
+    asked.clear();
+    const std::string out = env.dir().file("r.csv", "old");
+    const RunResult r = fetchInto(env, url, out);
+    if (c.err.empty()) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+      EXPECT_EQ(asked, (std::vector<std::string>{"/f", "/final"}));
+    } else {
+      EXPECT_EQ(r.err, c.err + "\n");
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+      EXPECT_EQ(asked, std::vector<std::string>{"/f"});
+    }
+  }
+}
+
+// A chain of redirects on one host, each a complete answer on a connection kept alive (as
+// nginx's `return 302` sends it), is followed on that one connection.
+TEST(FetchRedirect, AChainOnOneHostKeepsItsConnection) {
+  ApiEnv env;
+  const std::string page =
+      "<html>\r\n<head><title>302 Found</title></head>\r\n<body>\r\n<center><h1>302 Found</h1></center>\r\n"
+      "<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n";
+  int connections = 0;
+  std::vector<std::string> asked;
+  std::string at;
+  const std::string out = env.dir().file("r.csv", "old");
+  RunResult r;
+  {
+    // /r1 leads to /r2, ... /r5 to /final. Each request of a connection in turn, until the
+    // client closes it or leaves it idle.
+    RawServer server([&](int fd) {
+      ++connections;
+      for (pollfd idle{fd, POLLIN, 0}; ::poll(&idle, 1, 2000) == 1;) {
+        const std::string target = readTarget(fd);
+        if (target.empty()) return;
+        asked.push_back(target);
+        if (target == "/final") {
+          sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+          continue;
+        }
+        const std::string next = target == "/r5" ? "/final" : "/r" + std::to_string(target[2] - '0' + 1);
+        sendAll(fd, "HTTP/1.1 302 Moved Temporarily\r\nServer: nginx\r\nContent-Type: text/html\r\nContent-Length: " +
+                        std::to_string(page.size()) + "\r\nConnection: keep-alive\r\nLocation: " + at + next +
+                        "\r\n\r\n" + page);
+      }
+    });
+    at = "http://127.0.0.1:" + std::to_string(server.port());
+    r = fetchInto(env, at + "/r1", out);
+  }
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+  EXPECT_EQ(asked, (std::vector<std::string>{"/r1", "/r2", "/r3", "/r4", "/r5", "/final"}));
+  EXPECT_EQ(connections, 1);
+}
+
+// A space in a download address is sent escaped.
+TEST(FetchAddress, ASpaceIsSentEscaped) {
+  ApiEnv env;
+  std::string asked;
+  RawServer server([&](int fd) {
+    asked = readTarget(fd);
+    sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+  });
+  const std::string out = env.dir().file("r.csv", "old");
+  const RunResult r = fetchInto(env, "http://127.0.0.1:" + std::to_string(server.port()) + "/sp ace", out);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+  EXPECT_EQ(asked, "/sp%20ace");
 }
 
 // An address that an error quotes stays on one line: quoted as Go quotes it.
@@ -236,6 +334,27 @@ TEST(FetchRedirect, AProxysCredentialsStayWithIt) {
   EXPECT_NE(tunnel.heads()[1].find(credentials), std::string::npos) << tunnel.heads()[1];
   ASSERT_EQ(forward.requests().size(), 2u);
   EXPECT_FALSE(forward.requests()[1].hasHeader("Proxy-Authorization"));
+}
+
+// An error answer whose body is cut short, by a close or a reset, is reported with what of its
+// body came.
+TEST(FetchAnswer, AnErrorCutShortIsReportedWithWhatCame) {
+  ApiEnv env;
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "closed");
+    RawServer server([&](int fd) {
+      readTarget(fd);
+      sendAll(fd, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 100\r\n\r\npartial");
+      if (!reset) return;
+      const linger lg{1, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);  // the close resets
+    });
+    const std::string out = env.dir().file("r.csv", "old");
+    const RunResult r = fetchInto(env, "http://127.0.0.1:" + std::to_string(server.port()) + "/f", out);
+    EXPECT_EQ(r.err, "Error: download_url returned http 500: partial\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+  }
 }
 
 }  // namespace QZ_TU

@@ -100,6 +100,15 @@ std::string readUntil(int fd, const std::string& text) {
   return got;
 }
 
+std::string readTarget(int fd) {
+  const std::string head = readUntil(fd, "\r\n\r\n");
+  const size_t start = head.find(' ');
+  if (!head.ends_with("\r\n\r\n") || start == std::string::npos) return "";
+  return head.substr(start + 1, head.find(' ', start + 1) - start - 1);
+}
+
+void sendAll(int fd, std::string_view bytes) { (void)writeAll(fd, bytes.data(), bytes.size()); }
+
 TunnelProxy::TunnelProxy(Kind kind, int port) : kind_(kind), target_(port), server_([this](int fd) { serve(fd); }) {}
 
 std::vector<std::string> TunnelProxy::asked() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,12 @@ class RawServer {
 
 // Reads from `fd` until `text` has arrived or the peer stops; what was read.
 std::string readUntil(int fd, const std::string& text);
+
+// Reads the head of an HTTP request from `fd`: its target ("" when the peer stopped first).
+std::string readTarget(int fd);
+
+// Writes `bytes` to `fd`, or as much of them as the peer takes before it goes.
+void sendAll(int fd, std::string_view bytes);
 
 // A proxy on loopback that opens tunnels: SOCKS5 (taking no credentials) or HTTP's CONNECT.
 // It records the host each client asks for and joins the client to `port` on 127.0.0.1

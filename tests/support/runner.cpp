@@ -206,4 +206,24 @@ RunResult runBinary(const std::vector<std::string>& args, const std::map<std::st
   return r;
 }
 
+std::function<void(pid_t)> killAfter(std::chrono::milliseconds limit) {
+  return [limit](pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (::kill(pid, 0) == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
+  };
+}
+
+RunResult fetchInto(ApiEnv& env, const std::string& url, const std::string& out,
+                    const std::map<std::string, std::string>& extra) {
+  const std::string task = R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" + url +
+                           R"(","file_name":"r.csv","output_format":"CSV_DOWNLOAD"}})";
+  env.server().on("/report/task/download/", Reply::raw(200, "application/json", task));
+  auto vars = env.env();
+  for (const auto& [k, v] : extra) vars[k] = v;
+  return runBinary({"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, vars, "",
+                   killAfter(std::chrono::seconds(20)));
+}
+
 }  // namespace qz::test

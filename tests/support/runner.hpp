@@ -2,6 +2,7 @@
 // and both output streams captured.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -69,5 +70,14 @@ class ApiEnv {
 RunResult runBinary(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                     const std::string& stdinText = "", const std::function<void(pid_t)>& whileRunning = {},
                     const std::vector<std::string>& launcher = {});
+
+// For runBinary's `whileRunning`: kills the child if it still runs after `limit`.
+std::function<void(pid_t)> killAfter(std::chrono::milliseconds limit);
+
+// Runs the built program's `report task download --task-id=T1 --out=OUT --fetch` with `env`'s
+// environment (`extra` overriding), the platform answering with a file at `url`; a run still
+// going after 20 seconds (a body waited for) is killed.
+RunResult fetchInto(ApiEnv& env, const std::string& url, const std::string& out,
+                    const std::map<std::string, std::string>& extra = {});
 
 }  // namespace qz::test

@@ -1,0 +1,96 @@
+// How an answer's head is read, through the built program: its status line is its first line
+// (or the first after a 1xx head), read with any blanks after the version; a later line that
+// starts "HTTP/" is a header like any other, whatever digits follow it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fsutil.hpp"
+#include "support/raw_server.hpp"
+#include "support/runner.hpp"
+#include "support/transport.hpp"
+
+namespace QZ_TU {
+
+using namespace qz::test;
+
+// A download address answering `head` (for /f), each case at a server of its own that answers
+// /final with its own file.
+TEST(AnswerHead, OnlyTheFirstLineIsTheStatusLine) {
+  ApiEnv env;
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string saved;
+    std::vector<std::string> asked;
+  };
+  const std::vector<std::string> once = {"/f"}, followed = {"/f", "/final"};
+  const Case cases[] = {
+      {"a later HTTP/ line of a 200",
+       "HTTP/1.1 200 OK\r\nHTTP/x: 302\r\nLocation: /final\r\nContent-Length: 6\r\n\r\nFIRST!", "FIRST!", once},
+      {"a later HTTP/ line of a 302",
+       "HTTP/1.1 302 Found\r\nLocation: /final\r\nHTTP/x: 200\r\nContent-Length: 0\r\n\r\n", "a,b\n", followed},
+      {"two blanks after the version", "HTTP/1.1  302 Found\r\nLocation: /final\r\nContent-Length: 0\r\n\r\n",
+       "a,b\n", followed},
+      {"a 1xx head first",
+       "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 302 Found\r\nLocation: /final\r\nContent-Length: 0\r\n\r\n", "a,b\n",
+       followed},
+      {"a later HTTP/ line of too many digits",
+       "HTTP/1.1 200 OK\r\nHTTP/x: 99999999999999999999\r\nContent-Length: 6\r\n\r\nFIRST!", "FIRST!", once},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    const std::string out = env.dir().file("r.csv", "old");
+    RunResult r;
+    {
+      RawServer server([&](int fd) {
+        const std::string target = readTarget(fd);
+        asked.push_back(target);
+        sendAll(fd, target == "/f" ? c.answer
+                                   : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\na,b\n");
+      });
+      r = fetchInto(env, "http://127.0.0.1:" + std::to_string(server.port()) + "/f", out);
+    }  // the server has stopped: what it was asked is all in
+    EXPECT_EQ(r.err, "fetched " + std::to_string(c.saved.size()) + " bytes from download_url to " + out + "\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), c.saved);
+    EXPECT_EQ(asked, c.asked);
+  }
+}
+
+// An API answer whose head carries a line starting "HTTP/" after its status line: its coding
+// and its data are taken as without it.
+TEST(AnswerHead, AnAPIAnswerKeepsItsHeadersPastAnHTTPLine) {
+  ApiEnv env;
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":{"list":[]}})";
+  const std::string packed = gzip(envelope);
+  struct Case {
+    const char* name;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"after its coding",
+       "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: gzip\r\nContent-Length: " +
+           std::to_string(packed.size()) + "\r\nHTTP/x: 1\r\n\r\n" + packed},
+      {"of too many digits",
+       "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nHTTP/x: 99999999999999999999\r\nContent-Length: " +
+           std::to_string(envelope.size()) + "\r\n\r\n" + envelope},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawServer server([&](int fd) {
+      readUntil(fd, "\r\n\r\n");
+      sendAll(fd, c.answer);
+    });
+    auto vars = env.env();
+    vars["QUAZEL_BASE_URL"] = "http://127.0.0.1:" + std::to_string(server.port()) + "/open_api/v1.3";
+    const RunResult r = runBinary({"ad", "get"}, vars, "", killAfter(std::chrono::seconds(20)));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+}  // namespace QZ_TU
