@@ -69,16 +69,24 @@ size_t schemeLength(std::string_view value) {
   return name > 0 && value.substr(name).starts_with("://") ? name + 3 : 0;
 }
 
-// A proxy setting with its password masked: everything between the user name and the last
-// '@' (a proxy names no path, so an '@' or '/' there is the password's), after the scheme
-// when it starts with one; the setting as it is when it holds no password.
+// The authority of a proxy setting: after its "scheme://" (or all of it, read after
+// "http://"), up to the first '/', '?' or '#'. Its user information is its part before its
+// last '@'; an '@' after it is the path's, the query's or the fragment's.
+std::string_view authorityOf(std::string_view value) {
+  const std::string_view rest = value.substr(schemeLength(value));
+  return rest.substr(0, rest.find_first_of("/?#"));
+}
+
+// A proxy setting with its password masked: everything in the user information after the
+// user name's ':'; the setting as it is when it holds no password.
 std::string maskedSetting(std::string_view value) {
-  const size_t start = schemeLength(value);
-  const size_t at = value.rfind('@');
-  if (at == std::string_view::npos || at < start) return std::string(value);
-  const size_t colon = value.find(':', start);
-  if (colon == std::string_view::npos || colon > at) return std::string(value);
-  return std::string(value.substr(0, colon + 1)).append("***").append(value.substr(at));
+  const std::string_view authority = authorityOf(value);
+  const size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) return std::string(value);
+  const size_t colon = authority.substr(0, at).find(':');
+  if (colon == std::string_view::npos) return std::string(value);
+  const size_t start = static_cast<size_t>(authority.data() - value.data());
+  return std::string(value.substr(0, start + colon + 1)).append("***").append(value.substr(start + at));
 }
 
 // Each "scheme://..." in a text, up to a blank or a quote, as redactURL shows it.
@@ -236,7 +244,6 @@ Result<Proxy> parseSetting(std::string_view value) {
   Proxy p;
   const size_t lead = schemeLength(value);
   p.scheme = lead == 0 ? "http" : lowerASCII(value.substr(0, lead - 3));
-  std::string_view rest = value.substr(lead);
   std::string_view defaultPort;
   if (p.scheme == "http") defaultPort = "80";
   else if (p.scheme == "https") defaultPort = "443";
@@ -247,7 +254,12 @@ Result<Proxy> parseSetting(std::string_view value) {
   // information beyond its characters, a '%' that starts no escape where escapes are decoded
   // (user information, path and fragment; the query is taken as it stands).
   if (std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return badSyntax();
-  // A proxy names no path: the user information runs to the last '@'.
+  std::string_view rest = authorityOf(value);
+  const std::string_view tail = value.substr(lead + rest.size());  // "/path?query#fragment", used for nothing
+  const size_t hash = tail.find('#');
+  if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
+      (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
+    return badSyntax();
   if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
     const std::string_view info = rest.substr(0, at);
     if (!validUserinfo(info)) return badSyntax();
@@ -255,14 +267,6 @@ Result<Proxy> parseSetting(std::string_view value) {
     p.user = unescape(info.substr(0, colon), false);
     if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
     rest.remove_prefix(at + 1);
-  }
-  if (const size_t end = rest.find_first_of("/?#"); end != std::string_view::npos) {
-    const std::string_view tail = rest.substr(end);  // "/path?query#fragment"
-    const size_t hash = tail.find('#');
-    if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
-        (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
-      return badSyntax();
-    rest = rest.substr(0, end);
   }
   std::string_view host = rest, port;
   if (rest.starts_with('[')) {

@@ -43,14 +43,16 @@ using Environment = std::function<std::string(std::string_view)>;
 //   that the request's port (the scheme's when the URL gives none) must then equal. A name
 //   matches by its text, an IP host (without brackets) too: "2" and ".0.2.2" match 192.0.2.2.
 // - A setting that does not start with "scheme://" is read as "http://" followed by all of it
-//   (a "://" further on is no scheme's). Schemes are http, https, socks5 and socks5h; any
-//   other, a setting that names no usable host and port, or one Go's URL parser refuses (a
-//   control byte anywhere; user information, which runs to the last '@', holding more than
-//   ASCII letters, digits, "-._:~!$&'()*+,;=@" and escapes; a '%' that starts no escape of two
-//   hex digits outside the query) is used for nothing and fails with the setting between
-//   single quotes, its password masked and its bytes escaped as Go's %q escapes them ("\n",
-//   "\x1b", "\xff"): "Unsupported proxy scheme for 'ftp://user:***@host:3128'",
-//   "Unsupported proxy syntax in '...'".
+//   (a "://" further on is no scheme's). Its authority runs to the first '/', '?' or '#'; the
+//   user information (read, and masked, only there) is the authority's part before its last
+//   '@': "http://u:pw@proxy:3128/p@q" is the proxy proxy:3128 with user u and password pw.
+//   Schemes are http, https, socks5 and socks5h; any other, a setting that names no usable
+//   host and port, or one Go's URL parser refuses (a control byte anywhere; user information
+//   holding more than ASCII letters, digits, "-._:~!$&'()*+,;=@" and escapes; a '%' that
+//   starts no escape of two hex digits outside the query) is used for nothing and fails with
+//   the setting between single quotes, its password masked and its bytes escaped as Go's %q
+//   escapes them ("\n", "\x1b", "\xff"): "Unsupported proxy scheme for
+//   'ftp://user:***@host:3128'", "Unsupported proxy syntax in '...'".
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 
 // Hands the choice to a transfer: the proxy and its credentials, or none at all.

@@ -89,6 +89,15 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       // A scheme only at the start: any other setting is read after "http://", a later "://" too.
       {{{"HTTP_PROXY", "user:Pw0rdXYZ@proxy.test:3128/a://b"}}, http, "http://user:Pw0rdXYZ@proxy.test:3128"},
       {{{"HTTP_PROXY", "1ftp://h"}}, http, "http://1ftp:80"},
+      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http, "http://http:80"},
+      // User information is the authority's, before its last '@': the authority ends at the
+      // first '/', '?' or '#', and an '@' after it is no user information's.
+      {{{"HTTP_PROXY", "http://u:PW@proxy:3128/p@q"}}, http, "http://u:PW@proxy:3128"},
+      {{{"HTTP_PROXY", "u:PW@proxy:3128?q@r"}}, http, "http://u:PW@proxy:3128"},
+      {{{"HTTP_PROXY", "http://u:P@W@proxy:3128#f@g"}}, http, "http://u:P@W@proxy:3128"},
+      {{{"HTTP_PROXY", "http://proxy:3128/u:PW@q"}}, http, "http://proxy:3128"},
+      {{{"HTTP_PROXY", "ftp://u:PW@h:1/p@q"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@h:1/p@q'"},
+      {{{"HTTP_PROXY", "u:PW@h:0?q@r#f@g"}}, http, "error: Unsupported proxy syntax in 'u:***@h:0?q@r#f@g'"},
       // http and https each have their own setting, upper case first, and only these.
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "http://insecure.tld/", "http://http.proxy.tld:80"},
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "https://secure.tld/", "http://secure.proxy.tld:80"},
@@ -160,7 +169,6 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "http://ü:ß@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://ü:***@proxy:3128'"},
       {{{"HTTP_PROXY", "http://u:p\t@proxy:3128"}}, http, "error: Unsupported proxy syntax in 'http://u:***@proxy:3128'"},
       {{{"HTTP_PROXY", "http://proxy:3128/\x7f"}}, http, "error: Unsupported proxy syntax in 'http://proxy:3128/\\x7f'"},
-      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http, "error: Unsupported proxy syntax in 'http:***@host:3128?q=1://x'"},
       {{{"HTTP_PROXY", "socks5:u:Pw0rdXYZ[@0.0.0.0:3128/a://b"}}, http,
        "error: Unsupported proxy syntax in 'socks5:***@0.0.0.0:3128/a://b'"},
       {{{"HTTP_PROXY", "http://a-._~!$&'()*+,;=b:%41:@c@proxy:1"}}, http, "http://a-._~!$&'()*+,;=b:A:@c@proxy:1"},
@@ -247,16 +255,20 @@ RunResult adGetVia(ApiEnv& env, const std::string& setting, const std::string& a
   return runBinary({"ad", "get"}, vars);
 }
 
-// Settings built from the pieces of a URL, each with a password token after a ':' (not the
-// one of a leading "scheme://") and before a later '@': whatever forURL makes of one, its
-// refusal never shows the token, and a setting it accepts has the token in its password. A
-// few of the refused ones go through the built program too.
+// Settings built from the pieces of a URL, each with a token after a ':' (not the one of a
+// leading "scheme://") and before a later '@', half of them with a path, query or fragment
+// holding another '@' at the end. Where nothing between the scheme and that '@'
+// ends the authority ('/', '?', '#'), the token is in the password: whatever forURL makes of
+// the setting, its refusal never shows the token, and a setting it accepts has the token in
+// its password. Where the authority ends before the token, the token is no credential: an
+// accepted setting's proxy holds none of it. A few of the refused ones go through the built
+// program too.
 TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
   const std::string token = "Pw0rdXYZ";
   const std::vector<std::string> schemes = {"http", "HTTPS", "socks5", "ftp"};
   const std::vector<std::string> pieces = {"@", ":", "/", "://", "[", "]", "?q=1", "#", "%zz", "%41", "http", "ftp",
                                            "proxy.test", "0.0.0.0", "[::1]", "3128", ":3128", "u", "é"};
-  const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
+  const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*"), schemeLead("^[A-Za-z][A-Za-z0-9+.-]*://");
   std::mt19937 random(7);
   auto some = [&] {
     std::string s;
@@ -264,23 +276,35 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     return s;
   };
   size_t accepted = 0, refusals = 0;
-  std::vector<std::string> refused = {"http:/u:a@" + token + "@host:3128?q=1://x",
+  std::vector<std::string> refused = {"ftp://u:a@" + token + "@host:3128/p@q?q=1@r#@f",
                                       "socks5:u:" + token + "[@0.0.0.0:3128/a://b"};  // and a few spread over the run
   for (int i = 0; i < 20000; ++i) {
     const std::string head = (random() % 2 ? schemes[random() % schemes.size()] + "://" : "") + some();
     const std::string tail = some();
     if (tail.starts_with("//") && std::regex_match(head, schemeName)) continue;  // its ':' would be the scheme's
-    const std::string setting = head + ":" + tail + token + some() + "@" + some();
+    const std::string before = head + ":" + tail, mid = some();
+    std::string setting = before + token + mid + "@" + some();
+    if (random() % 2) setting += std::string(1, "/?#"[random() % 3]) + some() + "@" + some();
+    std::smatch lead;
+    const size_t authorityEnd =
+        setting.find_first_of("/?#", std::regex_search(setting, lead, schemeLead) ? lead.length(0) : 0);
     auto p = proxy::forURL("http://example.com/", [&](std::string_view name) {
       return name == "HTTP_PROXY" ? setting : std::string();
     });
-    if (!p) {
-      EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
-      if (refusals++ % 1500 == 0 && refused.size() < 8) refused.push_back(setting);
-    } else {
-      ASSERT_TRUE(*p) << setting;
-      EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
-      ++accepted;
+    if (authorityEnd < before.size()) {
+      if (p && *p) {
+        const std::string taken = (*p)->user.value_or("") + ":" + (*p)->password + "@" + (*p)->host + ":" + (*p)->port;
+        EXPECT_EQ(taken.find(token), std::string::npos) << setting << "\n" << taken;
+      }
+    } else if (authorityEnd >= before.size() + token.size() + mid.size()) {  // else the token is the host's or port's
+      if (!p) {
+        EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
+        if (refusals++ % 1500 == 0 && refused.size() < 8) refused.push_back(setting);
+      } else {
+        ASSERT_TRUE(*p) << setting;
+        EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
+        ++accepted;
+      }
     }
     if (HasFailure()) break;  // the first setting that fails is enough to show
   }
@@ -313,7 +337,7 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"ftp://user:PASSWORD@127.0.0.1:3128", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128'"},
            {"http://user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'user:***@127.0.0.1:99999'"},
-           {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
+           {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@W/RD@127.0.0.1:99999'"},
            {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
            {"http://user:PASSWORD@127.0.0.1:99999/\x1b[2J\n", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999/\\x1b[2J\\n'"},
        }) {
@@ -363,6 +387,25 @@ TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(proxyServer.requests().size(), 1u);
   EXPECT_EQ(proxyServer.requests()[0].header("Proxy-Authorization"), "Basic dTpQQVNTJXp6");  // u:PASS%zz
+}
+
+// User information ends where the authority does: with an '@' in the path, query or fragment,
+// the request goes through the proxy the authority names, with its user and password.
+TEST(Proxy, AnAtAfterTheAuthorityLeavesTheCredentials) {
+  ApiEnv env;
+  FakeQuazel proxyServer;
+  proxyServer.onAny(Reply::ok(R"({"list":[],"page_info":{}})"));
+  const std::string proxy = "u:PW@127.0.0.1:" + std::to_string(proxyServer.port());
+  for (const std::string& setting :
+       {"http://" + proxy + "/p@q", "http://" + proxy + "?q@r", "http://" + proxy + "#f@g", proxy + "/p@q"}) {
+    SCOPED_TRACE(setting);
+    const size_t sent = proxyServer.requests().size();
+    const RunResult r = adGetVia(env, setting, "http://api.quazel.test/open_api/v1.3");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(proxyServer.requests().size(), sent + 1);
+    EXPECT_EQ(proxyServer.requests().back().header("Host"), "api.quazel.test");
+    EXPECT_EQ(proxyServer.requests().back().header("Proxy-Authorization"), "Basic dTpQVw==");  // u:PW
+  }
 }
 
 // A proxy that cannot be reached is named as the connection that failed, as Go's client words
