@@ -153,7 +153,8 @@ std::optional<std::pair<std::string_view, std::string_view>> splitHostPort(std::
   return std::pair{host, port};
 }
 
-// An address block "IP/BITS"; an IPv4-mapped block of at least 96 bits is the IPv4 block it
+// An address block "IP/BITS", BITS a decimal number (leading zeros allowed: "/0024" is /24) of
+// at most the address's bits; an IPv4-mapped block of at least 96 bits is the IPv4 block it
 // maps.
 std::optional<std::pair<Address, int>> parseCIDR(std::string_view s) {
   const size_t slash = s.find('/');
@@ -161,13 +162,14 @@ std::optional<std::pair<Address, int>> parseCIDR(std::string_view s) {
   const std::string_view bitsText = s.substr(slash + 1);
   const bool written6 = s.substr(0, slash).find(':') != std::string_view::npos;
   auto ip = parseIP(s.substr(0, slash));
-  if (!ip || bitsText.empty() || bitsText.size() > 3) return std::nullopt;
+  if (!ip || bitsText.empty()) return std::nullopt;
+  const int most = written6 ? 128 : 32;
   int bits = 0;
   for (char c : bitsText) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!asciiDigit(c)) return std::nullopt;
     bits = bits * 10 + (c - '0');
+    if (bits > most) return std::nullopt;
   }
-  if (bits > (written6 ? 128 : 32)) return std::nullopt;
   if (written6 && ip->family == 4) {
     if (bits >= 96) return std::pair{*ip, bits - 96};
     // Shorter, the block reaches past the mapped range: an IPv6 block, which holds no IPv4 host.

@@ -138,6 +138,15 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"NO_PROXY", "10.0.0.0/30"}, {"HTTP_PROXY", "proxy"}}, "http://[::ffff:10.0.0.1]/", "<nil>"},
       {{{"NO_PROXY", "::ffff:10.0.0.0/104"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "<nil>"},
       {{{"NO_PROXY", "::/0"}, {"HTTP_PROXY", "proxy"}}, "http://10.9.9.9/", "http://proxy:80"},
+      // A block's length is a decimal number, leading zeros allowed, at most the address's bits;
+      // an entry that is no block is a name (which no host, holding no '/', matches).
+      {{{"NO_PROXY", "192.0.2.2/0024"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "<nil>"},
+      {{{"NO_PROXY", "192.0.2.2/024"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "<nil>"},
+      {{{"NO_PROXY", "192.0.2.2/00000000024"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "<nil>"},
+      {{{"NO_PROXY", "2001:db8::/00064"}, {"HTTP_PROXY", "proxy"}}, "http://[2001:db8::77]/", "<nil>"},
+      {{{"NO_PROXY", "192.0.2.2/0033"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "http://proxy:80"},
+      {{{"NO_PROXY", "192.0.2.2/4294967320"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "http://proxy:80"},
+      {{{"NO_PROXY", "192.0.2.2/0x18, 192.0.2.2/+24"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.77/", "http://proxy:80"},
       // A name entry matches IP hosts by the same suffix rule, IPv6 hosts without brackets.
       {{{"NO_PROXY", ".0.0.1"}, {"HTTP_PROXY", "proxy"}}, "http://10.0.0.1/", "<nil>"},
       {{{"NO_PROXY", "0.2.2"}, {"HTTP_PROXY", "proxy"}}, "http://192.0.2.2/", "<nil>"},
