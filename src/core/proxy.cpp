@@ -78,14 +78,20 @@ std::string_view authorityOf(std::string_view value) {
 }
 
 // A proxy setting with its password masked: everything in the user information after the
-// user name's ':'; the setting as it is when it holds no password.
+// user name's ':'; the setting as it is when it holds no password. Where the authority holds
+// no '@' but a later part does, what lies between the authority's ':' and that last '@' is
+// masked too: a password with a '/', '?' or '#' left unescaped, never shown.
 std::string maskedSetting(std::string_view value) {
   const std::string_view authority = authorityOf(value);
-  const size_t at = authority.rfind('@');
-  if (at == std::string_view::npos) return std::string(value);
-  const size_t colon = authority.substr(0, at).find(':');
-  if (colon == std::string_view::npos) return std::string(value);
   const size_t start = static_cast<size_t>(authority.data() - value.data());
+  size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) {
+    at = value.rfind('@');
+    if (at == std::string_view::npos || at < start + authority.size()) return std::string(value);
+    at -= start;
+  }
+  const size_t colon = authority.substr(0, std::min(at, authority.size())).find(':');
+  if (colon == std::string_view::npos) return std::string(value);
   return std::string(value.substr(0, start + colon + 1)).append("***").append(value.substr(start + at));
 }
 

@@ -347,6 +347,8 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"http://user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'user:***@127.0.0.1:99999'"},
            {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@W/RD@127.0.0.1:99999'"},
+           {"ftp://user:PASS/WORD@127.0.0.1:3128", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128'"},
+           {"ftp://user:PASS?WORD@127.0.0.1:3128/p", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128/p'"},
            {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
            {"http://user:PASSWORD@127.0.0.1:99999/\x1b[2J\n", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999/\\x1b[2J\\n'"},
        }) {
