@@ -66,8 +66,7 @@ TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
       {"reset",
        [&](int fd) {
          sendAll(fd, head + "Content-Length: 700\r\n\r\n" + page.substr(0, 300));
-         const linger lg{1, 0};
-         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);  // the close resets
+         resetConnection(fd);
        }},
       {"ended by the close", [&](int fd) { sendAll(fd, head + "Connection: close\r\n\r\n" + page); }},
       {"held open",
@@ -345,9 +344,7 @@ TEST(FetchAnswer, AnErrorCutShortIsReportedWithWhatCame) {
     RawServer server([&](int fd) {
       readTarget(fd);
       sendAll(fd, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 100\r\n\r\npartial");
-      if (!reset) return;
-      const linger lg{1, 0};
-      ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);  // the close resets
+      if (reset) resetConnection(fd);
     });
     const std::string out = env.dir().file("r.csv", "old");
     const RunResult r = fetchInto(env, "http://127.0.0.1:" + std::to_string(server.port()) + "/f", out);

@@ -109,6 +109,11 @@ std::string readTarget(int fd) {
 
 void sendAll(int fd, std::string_view bytes) { (void)writeAll(fd, bytes.data(), bytes.size()); }
 
+void resetConnection(int fd) {
+  const linger lg{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
+}
+
 TunnelProxy::TunnelProxy(Kind kind, int port) : kind_(kind), target_(port), server_([this](int fd) { serve(fd); }) {}
 
 std::vector<std::string> TunnelProxy::asked() const {

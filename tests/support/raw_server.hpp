@@ -60,6 +60,9 @@ class TunnelProxy {
   RawServer server_;
 };
 
+// Makes the close of a connection (a RawServer's, once its handler returns) a reset.
+void resetConnection(int fd);
+
 // A port on 127.0.0.1 where nothing listens: a connection to it is refused.
 int closedPort();
 

@@ -8,8 +8,6 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <sys/socket.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -140,11 +138,6 @@ std::string TlsSession::readRequest() {
     }
   }
   return got;
-}
-
-void resetConnection(int fd) {
-  const linger lg{1, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
 }
 
 }  // namespace qz::test

@@ -75,9 +75,6 @@ class TlsSession {
   ssl_st* ssl_ = nullptr;
 };
 
-// Makes the close of a connection (a RawServer's, once its handler returns) a reset.
-void resetConnection(int fd);
-
 // While it lives, the environment the program reads (io::getenv) is `env` and nothing else.
 class ScopedEnvironment {
  public:
