@@ -130,4 +130,26 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   }
 }
 
+// The built program's own limits: a TLS handshake that is never answered ends after 10 seconds
+// in its own words, for a request and a download address alike, long before the overall limits
+// (30 and 300 seconds) would end it. A run still going after 20 seconds is killed.
+TEST(TransferFailure, TheProgramHasGosHandshakeLimit) {
+  ApiEnv env;
+  RawServer mute([](int fd) { readUntil(fd, "never sent"); });
+  const std::string at = "https://127.0.0.1:" + std::to_string(mute.port());
+  const std::string out = env.dir().file("r.csv", "old");
+  auto get = std::async(std::launch::async, [&] {
+    auto vars = env.env();
+    vars["QUAZEL_BASE_URL"] = at;
+    return runBinary({"ad", "get"}, vars, "", killAfter(std::chrono::seconds(20)));
+  });
+  const RunResult fetched = fetchInto(env, at + "/r.csv", out);
+  const RunResult got = get.get();
+  EXPECT_EQ(got.err, "Error: Get \"" + at + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                         "\": net/http: TLS handshake timeout\n");
+  EXPECT_EQ(fetched.err, "Error: Get \"" + at + "/r.csv\": net/http: TLS handshake timeout\n");
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(fetched.status, 1);
+}
+
 }  // namespace QZ_TU
