@@ -29,10 +29,12 @@ std::string outcome(const qz::Result<T>& r) {
   return r ? "<success>" : r.error().text();
 }
 
-// Each fault against the three kinds of transfer, with short time limits in the proportions of
-// the real ones: the request's and the upload's own limits (overall, connection, stall) end
-// with the dial's, so that they end a connection never made; the download's dial limit ends
-// before its overall one; a TLS handshake's limit ends before either.
+// Each fault against the three kinds of transfer. Where a timer ends the transfer, the time
+// limits are short and in the proportions of the real ones: the request's and the upload's own
+// limits (overall, connection, stall) end with the dial's, so that they end a connection never
+// made; the download's dial limit ends before its overall one; a TLS handshake's limit ends
+// before either. Where the fault ends it, they are long, so that a slow run still meets the
+// fault first.
 TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   TempDir dir;
   const TestCA ca(dir.path(), "qzcli test CA");
@@ -79,21 +81,29 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     std::string reason;
     std::string uploadReason;  // where an upload's differs
     std::string fetchReason;   // where a download's differs
+    bool timed = false;        // a timer ends it
   };
   const Row rows[] = {
       {"refused", "http://" + refusedAt, {}, "dial tcp " + refusedAt + ": connect: connection refused"},
       {"no such host", "http://no-such-host.invalid", {}, "dial tcp: lookup no-such-host.invalid: no such host"},
-      {"no answer", "http://" + muteAt, {}, awaiting, "transfer stalled: no data moved for 1 seconds"},
-      {"never connected", "http://" + unconnectableAt, {}, awaiting, "", "dial tcp " + unconnectableAt + ": i/o timeout"},
-      {"TLS never answered", "https://" + muteAt, {}, handshake},
+      {"no answer", "http://" + muteAt, {}, awaiting, "transfer stalled: no data moved for 1 seconds", "", true},
+      {"never connected", "http://" + unconnectableAt, {}, awaiting, "", "dial tcp " + unconnectableAt + ": i/o timeout",
+       true},
+      {"TLS never answered", "https://" + muteAt, {}, handshake, "", "", true},
       {"https proxy's TLS never answered, https address",
        "https://api.quazel.test",
        {{"HTTPS_PROXY", "https://" + muteAt}},
-       "proxyconnect tcp: " + handshake},
+       "proxyconnect tcp: " + handshake,
+       "",
+       "",
+       true},
       {"https proxy's TLS never answered, http address",
        "http://api.quazel.test",
        {{"HTTP_PROXY", "https://" + muteAt}},
-       "proxyconnect tcp: " + handshake},
+       "proxyconnect tcp: " + handshake,
+       "",
+       "",
+       true},
       {"TLS handshake closed", "https://" + closingAt, {}, "EOF"},
       {"https proxy's TLS handshake closed", "http://api.quazel.test", {{"HTTP_PROXY", "https://" + closingAt}},
        "proxyconnect tcp: EOF"},
@@ -111,7 +121,12 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   for (const Row& row : rows) {
     const ScopedEnvironment env(row.env);
     Client client(row.origin + "/open_api/v1.3", "t");
-    client.setTimeouts({.total_ms = 500, .connect_ms = 500, .stall_s = 1, .dial_ms = 500, .handshake_ms = 300});
+    const long scale = row.timed ? 1 : 20;
+    client.setTimeouts({.total_ms = 500 * scale,
+                        .connect_ms = 500 * scale,
+                        .stall_s = scale,
+                        .dial_ms = 500 * scale,
+                        .handshake_ms = 300 * scale});
     // The three at once: a row lasts as long as its slowest.
     auto get = std::async(std::launch::async, [&] { return outcome(client.Get("/ad/get/", {})); });
     auto upload = std::async(std::launch::async, [&] {
@@ -119,7 +134,7 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     });
     auto fetch = std::async(std::launch::async, [&] {
       return outcome(qz::core::Fetch(row.origin + "/r.csv", [](std::string_view) { return qz::Status{}; },
-                                     {.total_ms = 1000, .dial_ms = 500, .handshake_ms = 300}));
+                                     {.total_ms = 1000 * scale, .dial_ms = 500 * scale, .handshake_ms = 300 * scale}));
     });
     EXPECT_EQ(get.get(), "Get \"" + row.origin + "/open_api/v1.3/ad/get/\": " + row.reason) << row.fault;
     EXPECT_EQ(upload.get(), "Post \"" + row.origin + "/open_api/v1.3/file/image/ad/upload/\": " +
