@@ -24,14 +24,13 @@ namespace {
 // for its error.
 struct FetchState final : receive::Buffered {
   const FetchSink* sink = nullptr;
-  long status = 0;
   int64_t written = 0;
   std::string errorBody;  // the first 500 bytes of an answer that is not 200
   std::optional<Error> sinkError;
   receive::Answer answer;
 
   bool put(std::string_view bytes) override {
-    if (status != 200) {
+    if (answer.status != 200) {
       errorBody.append(bytes.substr(0, 500 - errorBody.size()));
       return errorBody.size() < 500;  // enough read: stop
     }
@@ -47,8 +46,6 @@ struct FetchState final : receive::Buffered {
 size_t receiveBody(char* data, size_t size, size_t n, void* arg) {
   auto* st = static_cast<FetchState*>(arg);
   const size_t len = size * n;
-  if (st->answer.redirected) return len;  // a redirect's small body, read to keep its connection
-  if (st->status == 0) st->status = st->answer.status;
   return st->answer.take(std::string_view(data, len), *st);
 }
 

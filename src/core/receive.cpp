@@ -31,6 +31,7 @@ long statusOf(std::string_view line) {
   size_t i = line.find_first_of(" \t");
   if (i == std::string_view::npos) return 0;
   i = line.find_first_not_of(" \t", i);
+  if (i == std::string_view::npos) return 0;
   long code = 0;
   for (size_t end = std::min(line.size(), i + 3); i < end && asciiDigit(line[i]); ++i) code = code * 10 + (line[i] - '0');
   return code;
@@ -92,6 +93,7 @@ size_t header(char* data, size_t size, size_t n, void* arg) {
 }
 
 size_t Answer::take(std::string_view piece, decoding::Target& to) {
+  if (redirected) return piece.size();  // a redirect's small body, read only to keep its connection
   try {
     if (codings.write(piece, to)) return piece.size();
     decodeError = codings.failure();

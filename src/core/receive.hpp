@@ -27,15 +27,15 @@ struct Answer {
   // Of a redirect (see hopOf), its first Location with a value, trimmed.
   std::string location;
   // Set by the caller: an answer that leads on (hopOf) ends the transfer at its head, its
-  // body neither waited for nor read, or once its small body is in (read by the caller, who
-  // neither decodes nor keeps it, and who may end the transfer early); `redirected` then
-  // says so, and `keepsBody` whether its body is being read.
+  // body neither waited for nor read, or once its small body is in (taken, neither decoded
+  // nor kept; the transfer may end it early); `redirected` then says so, and `keepsBody`
+  // whether its body is being read.
   bool stopAtRedirect = false;
   bool redirected = false;
   bool keepsBody = false;
 
-  // A piece of the body, decoded into `to`, as curl's write callback takes it: the piece's
-  // length, or 0 to stop.
+  // A piece of the body, decoded into `to` (a redirect's thrown away), as curl's write
+  // callback takes it: the piece's length, or 0 to stop.
   size_t take(std::string_view piece, decoding::Target& to);
 
  private:

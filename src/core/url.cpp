@@ -156,10 +156,13 @@ namespace {
 // address it will not fetch.
 constexpr unsigned kLocationFlags = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
 
+Error unparsable(const curl::Api& api, CURLUcode rc) {
+  return Error(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
+}
+
 Result<std::string> urlOf(const curl::Api& api, CURLU* u) {
   char* resolved = nullptr;
-  if (CURLUcode rc = api.url_get(u, CURLUPART_URL, &resolved, 0); rc != CURLUE_OK)
-    return fail(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
+  if (CURLUcode rc = api.url_get(u, CURLUPART_URL, &resolved, 0); rc != CURLUE_OK) return fail(unparsable(api, rc));
   std::string out(resolved);
   api.free(resolved);
   return out;
@@ -176,13 +179,11 @@ Result<std::string> resolveLocation(const curl::Api& api, std::string_view base,
   }
   std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
   if (!u) return fail("out of memory");
-  auto refused = [&](CURLUcode rc) {
-    return fail(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
-  };
   const std::string from(base), to(location);
   if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, from.c_str(), CURLU_NON_SUPPORT_SCHEME); rc != CURLUE_OK)
-    return refused(rc);
-  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kLocationFlags); rc != CURLUE_OK) return refused(rc);
+    return fail(unparsable(api, rc));
+  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kLocationFlags); rc != CURLUE_OK)
+    return fail(unparsable(api, rc));
   return urlOf(api, u.get());
 }
 
