@@ -577,7 +577,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body, sources));
-  if (rc != CURLE_OK && !answered) {
+  if ((rc != CURLE_OK || !head.complete) && !answered) {
     for (const auto& src : sources) {
       if (src && src->read_errno != 0)
         return failWrap("copy file " + src->field, fsutil::pathError("read", src->path, src->read_errno));
@@ -589,7 +589,8 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
                                    .rc = rc,
                                    .errbuf = errbuf,
                                    .stalledFor = stall.stalled ? to.stall_s : 0,
-                                   .ended = done.ended}));
+                                   .ended = done.ended,
+                                   .answer = &head}));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.

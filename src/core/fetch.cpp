@@ -61,14 +61,12 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.total_ms);
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   // Each address of the chain (the first, then each a redirect leads to) is a request of its
-  // own, set up from nothing on the one handle, run on the one multi handle (which keeps the
-  // connections they leave open): an http or https address, with its own choice of proxy,
-  // named by its failures.
-  std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
+  // own, on an easy handle of its own (nothing of the hop before is left on it), run on the one
+  // multi handle (which keeps the connections they leave open): an http or https address, with
+  // its own choice of proxy, named by its failures.
   transfer::Multi multi(*api);
   std::string target = readAddress(*api, url);
-  if (!h || !multi) return fail(transfer::urlError("GET", target, "curl_easy_init failed"));
-  CURL* e = h.get();
+  if (!multi) return fail(transfer::urlError("GET", target, "curl_multi_init failed"));
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
     auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", target, reason); };
@@ -76,7 +74,9 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
       return fail(urlError("unsupported protocol scheme " + gofmt::quote(scheme)));
     auto via = proxy::forURL(target, io::getenvNonEmpty);
     if (!via) return fail(urlError(via.error().text()));
-    if (redirects > 0) api->easy_reset(e);
+    std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
+    if (!h) return fail(urlError("curl_easy_init failed"));
+    CURL* e = h.get();
 
     FetchState st;
     st.sink = &sink;
@@ -111,9 +111,15 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
       return fail("download_url returned http " + std::to_string(st.answer.status) + ": " +
                   terminal::safe(st.errorBody));
     if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
-    if (done.rc != CURLE_OK)
-      return fail(transfer::failure(
-          *api, e, {.method = "GET", .url = target, .via = *via, .rc = done.rc, .errbuf = errbuf, .ended = done.ended}));
+    if (done.rc != CURLE_OK || !st.answer.complete)
+      return fail(transfer::failure(*api, e,
+                                    {.method = "GET",
+                                     .url = target,
+                                     .via = *via,
+                                     .rc = done.rc,
+                                     .errbuf = errbuf,
+                                     .ended = done.ended,
+                                     .answer = &st.answer}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

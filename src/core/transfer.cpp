@@ -10,6 +10,7 @@
 
 #include "core/fsutil.hpp"
 #include "core/io.hpp"
+#include "core/terminal.hpp"
 #include "core/url.hpp"
 
 namespace qz::core::transfer {
@@ -84,6 +85,10 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   api.easy_setopt(h, CURLOPT_HEADERFUNCTION, receive::header);
   api.easy_setopt(h, CURLOPT_HEADERDATA, s.answer);
   api.easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  // A head line curl refuses reaches only its debug callback, which runs only when verbose.
+  api.easy_setopt(h, CURLOPT_DEBUGFUNCTION, receive::debug);
+  api.easy_setopt(h, CURLOPT_DEBUGDATA, s.answer);
+  api.easy_setopt(h, CURLOPT_VERBOSE, 1L);
   api.easy_setopt(h, CURLOPT_WRITEFUNCTION, s.write);
   api.easy_setopt(h, CURLOPT_WRITEDATA, s.writeData);
   api.easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024);  // fewer, larger reads of big answers
@@ -210,6 +215,13 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   else if (f.rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
     cause = "EOF";
 
+  // A head that began (a status line came) and did not end breaks the answer.
+  const bool headBegun = f.answer && f.answer->begun;
+  const bool headEnded = f.answer ? f.answer->complete : status > 0;
+  constexpr std::string_view kBroken = "net/http: HTTP/1.x transport connection broken: ";
+  if (f.answer && !f.answer->headError.empty())
+    return withURL(std::string(kBroken).append(terminal::safe(f.answer->headError)));
+
   switch (f.ended) {
     case Ended::Dial:
       return withURL(dial + ": i/o timeout");
@@ -233,10 +245,23 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     if (ready == 0) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
     if (f.stalledFor > 0)
       return withURL("transfer stalled: no data moved for " + std::to_string(f.stalledFor) + " seconds");
-    if (status > 0) return Error("context deadline exceeded (Client.Timeout or context cancellation while reading body)");
+    if (headEnded) return Error("context deadline exceeded (Client.Timeout or context cancellation while reading body)");
     return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
   }
-  const bool readingBody = status > 0;
+  const bool readingBody = headEnded;
+  if (headBegun && !headEnded) {
+    switch (f.rc) {
+      case CURLE_OK:
+      case CURLE_GOT_NOTHING:
+      case CURLE_PARTIAL_FILE:
+        return withURL(std::string(kBroken).append("unexpected EOF"));
+      case CURLE_RECV_ERROR:
+        if (recvErrno) return withURL(std::string(kBroken).append(cause));
+        break;
+      default:
+        break;
+    }
+  }
   switch (f.rc) {
     case CURLE_GOT_NOTHING:
       return withURL("EOF");

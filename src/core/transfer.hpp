@@ -86,6 +86,7 @@ struct Failed {
   const char* errbuf;
   long stalledFor = 0;  // seconds: an upload's watch ended it when nothing moved for that long
   Ended ended = Ended::None;
+  const receive::Answer* answer = nullptr;  // what it took of its answer
 };
 // The one wording of a failed transfer, in the words of Go's client, from what the program
 // knows of it: the proxy it chose, which limit ended it, whether the connection to the first
@@ -108,7 +109,12 @@ struct Failed {
 //   watch: "transfer stalled: no data moved for N seconds" once the way was open;
 // - a connection closed before any answer, or in a TLS handshake: "EOF"; a body cut short:
 //   "unexpected EOF"; a connection reset: "read: connection reset by peer" (the receive's
-//   error, whatever a later write met).
+//   error, whatever a later write met);
+// - an answer whose head began but did not end (its last line cut, a 1xx head and no more):
+//   "net/http: HTTP/1.x transport connection broken: " and "unexpected EOF", or the receive's
+//   error; a head Go's reader refuses (Answer::headError) likewise, with its reason. Until a
+//   final head has ended, the answer is awaited: a limit running out then awaits headers.
+// A transfer that libcurl ended well but whose answer's head never ended fails here too.
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 
 }  // namespace qz::core::transfer

@@ -136,7 +136,7 @@ struct UrlDeleter {
 
 }  // namespace
 
-Hop hopOf(long status, bool hasLocation, int64_t declaredLength) {
+Hop hopOf(long status, bool hasLocation, int64_t declaredLength, bool chunked) {
   if (!hasLocation) return Hop::Answer;
   switch (status) {
     case 301:
@@ -144,7 +144,7 @@ Hop hopOf(long status, bool hasLocation, int64_t declaredLength) {
     case 303:
     case 307:
     case 308:
-      return declaredLength >= 0 && declaredLength <= kKeptRedirectBody ? Hop::FollowAfterBody : Hop::Follow;
+      return chunked || (declaredLength >= 0 && declaredLength <= kKeptRedirectBody) ? Hop::FollowAfterBody : Hop::Follow;
     default:
       return Hop::Answer;
   }

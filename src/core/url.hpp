@@ -49,10 +49,11 @@ std::string hostPort(std::string_view host, std::string_view port);
 // What an answer to a download address leads to, by the rules of Go's client: only a 301, 302,
 // 303, 307 or 308 with a Location is followed; any other answer, a 3xx among them, is the
 // answer. A followed redirect's body is read first, so that its connection can carry the next
-// request, when it declares 2 KiB or less (as much as Go reads of it); a larger one, or one
-// whose length is not declared, is left unread and its connection closed.
+// request, when it can end within 2 KiB (as much as Go reads of it): its length declared at
+// 2 KiB or less, or chunked (read until its last chunk, or until 2 KiB have come); a larger
+// one, or one that only the connection's close ends, is left unread and its connection closed.
 enum class Hop { Answer, Follow, FollowAfterBody };
-Hop hopOf(long status, bool hasLocation, int64_t declaredLength);
+Hop hopOf(long status, bool hasLocation, int64_t declaredLength, bool chunked);
 inline constexpr int64_t kKeptRedirectBody = 2048;
 
 // Where a redirect leads: `location` (a Location header's value) resolved against `base`, the

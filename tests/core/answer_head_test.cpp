@@ -1,8 +1,11 @@
 // How an answer's head is read, through the built program: its status line is its first line
 // (or the first after a 1xx head), read with any blanks after the version; a later line that
-// starts "HTTP/" is a header like any other, whatever digits follow it.
+// starts "HTTP/" is a header like any other, whatever digits follow it. An answer is one only
+// once its head has ended, and a head is read as Go's reader reads it: its lengths, its first
+// Location, a first field line that starts with a blank.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,82 @@ TEST(AnswerHead, AnAPIAnswerKeepsItsHeadersPastAnHTTPLine) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "{\n  \"list\": []\n}\n");
     EXPECT_EQ(r.status, 0);
+  }
+}
+
+// A download address whose answer's head never ends, or ends in a way Go's reader refuses: no
+// file is written (the old one stays), nothing further is asked for, one error line naming the
+// address that answered so. And the first Location is the one that counts, empty or not.
+TEST(AnswerHead, AHeadIsAnAnswerOnlyOnceItHasEndedAsGoReadsIt) {
+  ApiEnv env;
+  const std::string broken = "net/http: HTTP/1.x transport connection broken: ";
+  const std::string toG = "HTTP/1.1 302 Found\r\nLocation: /g\r\nContent-Length: 0\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> answers;  // by target; the rest answer a file
+    std::string failedAt;                         // the target an error names
+    std::string err;                              // after `Error: Get "ADDRESS": `; empty: saved
+    std::vector<std::string> asked;
+    std::string saved = "old";
+  };
+  const Case cases[] = {
+      {"a redirect's head cut before its end",
+       {{"/f", "HTTP/1.1 302 Found\r\nLocation: /final\r\n"}}, "/f", broken + "unexpected EOF", {"/f"}},
+      {"a status line and no more", {{"/f", "HTTP/1.1 200 OK\r\n"}}, "/f", broken + "unexpected EOF", {"/f"}},
+      {"a head cut in a field", {{"/f", "HTTP/1.1 200 OK\r\nContent-Le"}}, "/f", broken + "unexpected EOF", {"/f"}},
+      {"a 1xx head and no more", {{"/f", "HTTP/1.1 100 Continue\r\n\r\n"}}, "/f", broken + "unexpected EOF", {"/f"}},
+      {"a signed length", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: +5\r\n\r\nhello"}}, "/f",
+       broken + "bad Content-Length \"+5\"", {"/f"}},
+      {"a redirect with two lengths",
+       {{"/f", "HTTP/1.1 302 Found\r\nLocation: /final\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabc"}},
+       "/f", broken + "http: message cannot contain multiple Content-Length headers; got [\"3\" \"4\"]", {"/f"}},
+      {"a folded first field after a redirect",
+       {{"/f", toG}, {"/g", "HTTP/1.1 200 OK\r\n\tX: y\r\nContent-Length: 4\r\n\r\na,b\n"}}, "/g",
+       broken + "malformed MIME header initial line: \tX: y", {"/f", "/g"}},
+      {"a 1xx head folded after a redirect",
+       {{"/f", toG}, {"/g", "HTTP/1.1 103 Early Hints\r\n Link: </s.css>\r\n\r\nHTTP/1.1 200 OK\r\n\r\n"}}, "/g",
+       broken + "malformed MIME header initial line:  Link: </s.css>", {"/f", "/g"}},
+      {"two equal lengths", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length:  4\r\n\r\nabcd"}}, "", "",
+       {"/f"}, "abcd"},
+      {"a length of leading zeros", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: 0004\r\n\r\nabcd"}}, "", "", {"/f"},
+       "abcd"},
+      {"a folded later field", {{"/f", "HTTP/1.1 200 OK\r\nX: a\r\n b\r\nContent-Length: 4\r\n\r\nabcd"}}, "", "",
+       {"/f"}, "abcd"},
+      {"the first Location, empty",
+       {{"/f", "HTTP/1.1 302 Found\r\nLocation:\r\nLocation: /final\r\nContent-Length: 5\r\n\r\nmoved"}}, "",
+       "download_url returned http 302: moved", {"/f"}},
+      {"the first of two Locations",
+       {{"/f", "HTTP/1.1 302 Found\r\nLocation: /final\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n"}}, "",
+       "", {"/f", "/final"}, "a,b\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    const std::string out = env.dir().file("r.csv", "old");
+    RunResult r;
+    std::string at;
+    {
+      RawServer server([&](int fd) {
+        const std::string target = readTarget(fd);
+        asked.push_back(target);
+        const auto answer = c.answers.find(target);
+        sendAll(fd, answer != c.answers.end() ? answer->second
+                                              : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\na,b\n");
+      });
+      at = "http://127.0.0.1:" + std::to_string(server.port());
+      r = fetchInto(env, at + "/f", out);
+    }  // the server has stopped: what it was asked is all in
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "fetched " + std::to_string(c.saved.size()) + " bytes from download_url to " + out + "\n");
+      EXPECT_EQ(r.status, 0);
+    } else {
+      EXPECT_EQ(r.err, c.failedAt.empty() ? "Error: " + c.err + "\n"
+                                          : "Error: Get \"" + at + c.failedAt + "\": " + c.err + "\n");
+      EXPECT_EQ(r.status, 1);
+    }
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), c.saved);
+    EXPECT_EQ(asked, c.asked);
   }
 }
 

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -223,44 +225,67 @@ TEST(FetchRedirect, OnlyFiveStatusesAreFollowed) {
   }
 }
 
-// A chain of redirects on one host, each a complete answer on a connection kept alive (as
-// nginx's `return 302` sends it), is followed on that one connection.
+// A chain of redirects on one host, each a complete answer on a connection kept alive, is
+// followed on that one connection: each 302's small page sent with its length (as nginx's
+// `return 302` sends it) or chunked (as nginx sends an upstream's redirect). A chunked page
+// longer than what is read of a redirect ends its connection, and the next hop opens another.
 TEST(FetchRedirect, AChainOnOneHostKeepsItsConnection) {
   ApiEnv env;
   const std::string page =
       "<html>\r\n<head><title>302 Found</title></head>\r\n<body>\r\n<center><h1>302 Found</h1></center>\r\n"
       "<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n";
-  int connections = 0;
-  std::vector<std::string> asked;
-  std::string at;
-  const std::string out = env.dir().file("r.csv", "old");
-  RunResult r;
-  {
-    // /r1 leads to /r2, ... /r5 to /final. Each request of a connection in turn, until the
-    // client closes it or leaves it idle.
-    RawServer server([&](int fd) {
-      ++connections;
-      for (pollfd idle{fd, POLLIN, 0}; ::poll(&idle, 1, 2000) == 1;) {
-        const std::string target = readTarget(fd);
-        if (target.empty()) return;
-        asked.push_back(target);
-        if (target == "/final") {
-          sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
-          continue;
+  auto chunked = [](const std::string& body) {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", body.size());
+    return "Transfer-Encoding: chunked\r\n\r\n" + std::string(size) + "\r\n" + body + "\r\n0\r\n\r\n";
+  };
+  struct Framing {
+    const char* name;
+    std::string framed;  // the rest of the head, and the body
+    int connections;
+  };
+  const Framing framings[] = {
+      {"a declared length", "Content-Length: " + std::to_string(page.size()) + "\r\n\r\n" + page, 1},
+      {"chunked", chunked(page), 1},
+      {"chunked in two chunks", "Transfer-Encoding: chunked\r\n\r\n10\r\n" + page.substr(0, 16) + "\r\n" +
+                                    (std::stringstream() << std::hex << page.size() - 16).str() + "\r\n" +
+                                    page.substr(16) + "\r\n0\r\n\r\n",
+       1},
+      {"chunked, longer than what is read", chunked(std::string(3000, 'p')), 6},
+  };
+  for (const Framing& f : framings) {
+    SCOPED_TRACE(f.name);
+    int connections = 0;
+    std::vector<std::string> asked;
+    std::string at;
+    const std::string out = env.dir().file("r.csv", "old");
+    RunResult r;
+    {
+      // /r1 leads to /r2, ... /r5 to /final. Each request of a connection in turn, until the
+      // client closes it or leaves it idle.
+      RawServer server([&](int fd) {
+        ++connections;
+        for (pollfd idle{fd, POLLIN, 0}; ::poll(&idle, 1, 2000) == 1;) {
+          const std::string target = readTarget(fd);
+          if (target.empty()) return;
+          asked.push_back(target);
+          if (target == "/final") {
+            sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+            continue;
+          }
+          const std::string next = target == "/r5" ? "/final" : "/r" + std::to_string(target[2] - '0' + 1);
+          sendAll(fd, "HTTP/1.1 302 Moved Temporarily\r\nServer: nginx\r\nContent-Type: text/html\r\n"
+                      "Connection: keep-alive\r\nLocation: " + at + next + "\r\n" + f.framed);
         }
-        const std::string next = target == "/r5" ? "/final" : "/r" + std::to_string(target[2] - '0' + 1);
-        sendAll(fd, "HTTP/1.1 302 Moved Temporarily\r\nServer: nginx\r\nContent-Type: text/html\r\nContent-Length: " +
-                        std::to_string(page.size()) + "\r\nConnection: keep-alive\r\nLocation: " + at + next +
-                        "\r\n\r\n" + page);
-      }
-    });
-    at = "http://127.0.0.1:" + std::to_string(server.port());
-    r = fetchInto(env, at + "/r1", out);
+      });
+      at = "http://127.0.0.1:" + std::to_string(server.port());
+      r = fetchInto(env, at + "/r1", out);
+    }
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+    EXPECT_EQ(asked, (std::vector<std::string>{"/r1", "/r2", "/r3", "/r4", "/r5", "/final"}));
+    EXPECT_EQ(connections, f.connections);
   }
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
-  EXPECT_EQ(asked, (std::vector<std::string>{"/r1", "/r2", "/r3", "/r4", "/r5", "/final"}));
-  EXPECT_EQ(connections, 1);
 }
 
 // A space in a download address is sent escaped.

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +35,9 @@ std::string outcome(const qz::Result<T>& r) {
 // limits are short and in the proportions of the real ones: the request's and the upload's own
 // limits (overall, connection, stall) end with the dial's, so that they end a connection never
 // made; the download's dial limit ends before its overall one; a TLS handshake's limit ends
-// before either. Where the fault ends it, they are long, so that a slow run still meets the
-// fault first.
+// long before either (a twentieth of them, so that a slow run still starts and ends its
+// handshake's limit first). Where the fault ends it, they are long, so that a slow run still
+// meets the fault first.
 TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   TempDir dir;
   const TestCA ca(dir.path(), "qzcli test CA");
@@ -66,6 +69,21 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     resetConnection(fd);
   });
   const std::string resetAfterRequestAt = "127.0.0.1:" + std::to_string(resetAfterRequest.port());
+  // Servers that take the whole request, answer `bytes`, then close, reset or fall silent.
+  enum class Then { Close, Reset, Silence };
+  std::vector<std::unique_ptr<RawServer>> answering;
+  auto answers = [&](std::string bytes, Then then) {
+    answering.push_back(std::make_unique<RawServer>([bytes, then](int fd) {
+      readRequest(fd);
+      sendAll(fd, bytes);
+      if (then == Then::Reset) resetConnection(fd);
+      if (then == Then::Silence) readUntil(fd, "never sent");
+    }));
+    return "http://127.0.0.1:" + std::to_string(answering.back()->port());
+  };
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::string interims;
+  for (int i = 0; i < 6; ++i) interims += interim;
   const SilentPort unconnectable;
   const std::string unconnectableAt = "127.0.0.1:" + std::to_string(unconnectable.port());
   const std::string refusedAt = "127.0.0.1:" + std::to_string(closedPort());
@@ -74,6 +92,8 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const std::string untrusted = "proxyconnect tcp: SSL certificate problem: unable to get local issuer certificate";
   const std::string handshake = "net/http: TLS handshake timeout";
   const std::string reset = "read: connection reset by peer";
+  const std::string broken = "net/http: HTTP/1.x transport connection broken: ";
+  const std::string stalled = "transfer stalled: no data moved for 1 seconds";
   struct Row {
     const char* fault;
     std::string origin;
@@ -86,7 +106,7 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const Row rows[] = {
       {"refused", "http://" + refusedAt, {}, "dial tcp " + refusedAt + ": connect: connection refused"},
       {"no such host", "http://no-such-host.invalid", {}, "dial tcp: lookup no-such-host.invalid: no such host"},
-      {"no answer", "http://" + muteAt, {}, awaiting, "transfer stalled: no data moved for 1 seconds", "", true},
+      {"no answer", "http://" + muteAt, {}, awaiting, stalled, "", true},
       {"never connected", "http://" + unconnectableAt, {}, awaiting, "", "dial tcp " + unconnectableAt + ": i/o timeout",
        true},
       {"TLS never answered", "https://" + muteAt, {}, handshake, "", "", true},
@@ -117,16 +137,36 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
        "http://api.quazel.test",
        {{"HTTP_PROXY", proxyURL}, {"SSL_CERT_FILE", otherCA.caFile()}},
        untrusted},
+      // An answer is one once its head has ended; until then it is awaited.
+      {"a head cut after its status line", answers("HTTP/1.1 200 OK\r\n", Then::Close), {}, broken + "unexpected EOF"},
+      {"a head cut in a field", answers("HTTP/1.1 200 OK\r\nContent-Ty", Then::Close), {}, broken + "unexpected EOF"},
+      {"a 1xx head, then a close", answers(interim, Then::Close), {}, broken + "unexpected EOF"},
+      {"a 1xx head, then a reset", answers(interim, Then::Reset), {}, broken + reset},
+      {"part of a head, then silence", answers("HTTP/1.1 200 OK\r\nContent-Ty", Then::Silence), {}, awaiting, stalled,
+       "", true},
+      {"a 1xx head, then silence", answers(interim, Then::Silence), {}, awaiting, stalled, "", true},
+      // A head read as Go's reader reads it.
+      {"a folded first field", answers("HTTP/1.1 200 OK\r\n\tX: y\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
+       broken + "malformed MIME header initial line: \tX: y"},
+      {"a signed length", answers("HTTP/1.1 200 OK\r\nContent-Length: +2\r\n\r\n{}", Then::Close), {},
+       broken + "bad Content-Length \"+2\""},
+      {"two lengths", answers("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", Then::Close),
+       {}, broken + "http: message cannot contain multiple Content-Length headers; got [\"2\" \"3\"]"},
+      {"a transfer coding other than chunked",
+       answers("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n{}", Then::Close), {},
+       broken + "unsupported transfer encoding: \"gzip\""},
+      {"too many 1xx heads", answers(interims + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
+       broken + "net/http: too many 1xx informational responses"},
   };
   for (const Row& row : rows) {
     const ScopedEnvironment env(row.env);
     Client client(row.origin + "/open_api/v1.3", "t");
-    const long scale = row.timed ? 1 : 20;
-    client.setTimeouts({.total_ms = 500 * scale,
-                        .connect_ms = 500 * scale,
+    const long scale = row.timed ? 1 : 10;
+    client.setTimeouts({.total_ms = 2000 * scale,
+                        .connect_ms = 2000 * scale,
                         .stall_s = scale,
-                        .dial_ms = 500 * scale,
-                        .handshake_ms = 300 * scale});
+                        .dial_ms = 2000 * scale,
+                        .handshake_ms = 100 * scale});
     // The three at once: a row lasts as long as its slowest.
     auto get = std::async(std::launch::async, [&] { return outcome(client.Get("/ad/get/", {})); });
     auto upload = std::async(std::launch::async, [&] {
@@ -134,7 +174,7 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     });
     auto fetch = std::async(std::launch::async, [&] {
       return outcome(qz::core::Fetch(row.origin + "/r.csv", [](std::string_view) { return qz::Status{}; },
-                                     {.total_ms = 1000 * scale, .dial_ms = 500 * scale, .handshake_ms = 300 * scale}));
+                                     {.total_ms = 3000 * scale, .dial_ms = 2000 * scale, .handshake_ms = 100 * scale}));
     });
     EXPECT_EQ(get.get(), "Get \"" + row.origin + "/open_api/v1.3/ad/get/\": " + row.reason) << row.fault;
     EXPECT_EQ(upload.get(), "Post \"" + row.origin + "/open_api/v1.3/file/image/ad/upload/\": " +

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -105,6 +106,15 @@ std::string readTarget(int fd) {
   const size_t start = head.find(' ');
   if (!head.ends_with("\r\n\r\n") || start == std::string::npos) return "";
   return head.substr(start + 1, head.find(' ', start + 1) - start - 1);
+}
+
+std::string readRequest(int fd) {
+  std::string got = readUntil(fd, "\r\n\r\n");
+  const size_t at = got.find("Content-Length: ");
+  if (at == std::string::npos) return got;
+  std::string body(std::strtoul(got.c_str() + at + 16, nullptr, 10), '\0');
+  if (!body.empty() && readExactly(fd, body.data(), body.size())) got += body;
+  return got;
 }
 
 void sendAll(int fd, std::string_view bytes) { (void)writeAll(fd, bytes.data(), bytes.size()); }

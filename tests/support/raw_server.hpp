@@ -34,6 +34,10 @@ std::string readUntil(int fd, const std::string& text);
 // Reads the head of an HTTP request from `fd`: its target ("" when the peer stopped first).
 std::string readTarget(int fd);
 
+// Reads a whole HTTP request from `fd`: its head, then as many bytes as its Content-Length
+// says; what was read.
+std::string readRequest(int fd);
+
 // Writes `bytes` to `fd`, or as much of them as the peer takes before it goes.
 void sendAll(int fd, std::string_view bytes);
 
