@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "core/dynlib.hpp"
@@ -19,6 +20,8 @@ namespace {
 // reported them.
 constexpr std::string_view kBadEncoding = "Unrecognized or bad HTTP Content or Transfer-Encoding";
 constexpr std::string_view kAfterEnd = "Failed writing received data to disk/application";  // bytes after the end
+// Go's gzip reader's, for what follows a gzip member and is not another one.
+constexpr std::string_view kInvalidHeader = "gzip: invalid header";
 constexpr std::string_view kUnknown =
     "Unrecognized content encoding type. libcurl understands deflate, gzip, br, zstd content encodings.";
 
@@ -42,21 +45,25 @@ using dynlib::symbol;
 struct ZlibApi {
   int (*inflateInit2_)(z_streamp, int, const char*, int);
   int (*inflate)(z_streamp, int);
+  int (*inflateReset)(z_streamp);
   int (*inflateEnd)(z_streamp);
 };
 Result<const ZlibApi*> zlib() {
   return loadLibrary<ZlibApi>("libz.so.1", [](void* lib, ZlibApi& a) {
     return symbol(lib, "inflateInit2_", a.inflateInit2_) && symbol(lib, "inflate", a.inflate) &&
-           symbol(lib, "inflateEnd", a.inflateEnd);
+           symbol(lib, "inflateReset", a.inflateReset) && symbol(lib, "inflateEnd", a.inflateEnd);
   });
 }
 
 // gzip takes a gzip or a zlib header; deflate takes a zlib stream, or, when the first bytes
 // are no zlib header, a raw deflate stream followed by up to four bytes (some servers send
-// it so). Nothing may follow the end of the stream.
+// it so). Nothing may follow the end of the stream, save, after a gzip member, more members,
+// read one after the other as Go's reader reads them: the body may end where a member ends;
+// otherwise what follows is taken as the next member's 10-byte header, and refused when it is
+// none.
 class Zlib final : public Stage {
  public:
-  Zlib(const ZlibApi& api, bool gzip) : api_(api), windowBits_(gzip ? MAX_WBITS + 32 : MAX_WBITS) {}
+  Zlib(const ZlibApi& api, bool gzip) : api_(api), windowBits_(gzip ? kGzipBits : MAX_WBITS) {}
   ~Zlib() override { end(); }
 
   Result<size_t> step(std::string_view& in, char* out, size_t room) override {
@@ -75,18 +82,33 @@ class Zlib final : public Stage {
     QZ_TRY_ASSIGN(const size_t more, inflate(in, out + wrote, room - wrote));
     return wrote + more;
   }
-  bool ended() const override { return ended_ || !open_; }
+  bool ended() const override { return (ended_ && headerSize_ == 0) || !open_; }
 
  private:
+  static constexpr int kGzipBits = MAX_WBITS + 32;  // a gzip or a zlib header
   // Until output comes out, a deflate stream may still turn out to be raw deflate, to be read
   // again from its first byte: what it took in earlier calls is kept, up to this much.
   static constexpr size_t kHeld = size_t{64} << 10;
 
+  // Inflates member after member: stops once `in` is all taken, the room is full, or the
+  // stream has ended for good.
   Result<size_t> inflate(std::string_view& in, char* out, size_t room) {
-    if (ended_) {
-      QZ_TRY(afterEnd(in));
-      return 0;
+    size_t wrote = 0;
+    for (;;) {
+      if (ended_) {
+        if (!members_) {
+          QZ_TRY(afterEnd(in));
+          return wrote;
+        }
+        QZ_TRY_ASSIGN(const bool next, nextMember(in));
+        if (!next) return wrote;
+      }
+      QZ_TRY_ASSIGN(const size_t more, inflateOnce(in, out + wrote, room - wrote));
+      wrote += more;
+      if (!ended_ || !members_ || in.empty() || wrote == room) return wrote;
     }
+  }
+  Result<size_t> inflateOnce(std::string_view& in, char* out, size_t room) {
     if (!open_) {
       if (api_.inflateInit2_(&z_, windowBits_, ZLIB_VERSION, static_cast<int>(sizeof(z_stream))) != Z_OK)
         return failure();
@@ -99,8 +121,11 @@ class Zlib final : public Stage {
     z_.avail_out = static_cast<uInt>(std::min<size_t>(room, UINT_MAX));
     const uInt before = z_.avail_in;
     const uInt outBefore = z_.avail_out;
+    const bool fresh = z_.total_in == 0;
     const int rc = api_.inflate(&z_, Z_NO_FLUSH);
     const size_t taken = before - z_.avail_in;
+    // A gzip stream begins with 0x1f, which no zlib header does: once it ends, members may follow.
+    if (fresh && taken > 0 && windowBits_ == kGzipBits) members_ = given[0] == '\x1f';
     in.remove_prefix(taken);
     const size_t wrote = outBefore - z_.avail_out;
     started_ = started_ || wrote > 0;
@@ -110,9 +135,10 @@ class Zlib final : public Stage {
         hold(given.substr(0, taken));
         return wrote;
       case Z_STREAM_END:
-        end();
         ended_ = true;
         held_ = std::string();
+        if (members_) return wrote;  // the state is kept, reset for the next member
+        end();
         QZ_TRY(afterEnd(in));
         return wrote;
       case Z_DATA_ERROR:
@@ -137,6 +163,29 @@ class Zlib final : public Stage {
     if (windowBits_ == MAX_WBITS && !started_ && kept == z_.total_in && kept <= kHeld) held_.append(taken);
     else if (!held_.empty()) held_ = std::string();
   }
+  // After a gzip member: what follows is the next member's header, taken whole (it may come in
+  // several pieces) before it is judged, as Go reads it. True once the next member has begun;
+  // false while its header is not all in, `in` then all taken.
+  Result<bool> nextMember(std::string_view& in) {
+    const size_t n = std::min(in.size(), sizeof header_ - headerSize_);
+    std::memcpy(header_ + headerSize_, in.data(), n);
+    headerSize_ += n;
+    in.remove_prefix(n);
+    if (headerSize_ < sizeof header_) return false;
+    headerSize_ = 0;
+    if (header_[0] != 0x1f || header_[1] != 0x8b || header_[2] != Z_DEFLATED) return fail(std::string(kInvalidHeader));
+    if (api_.inflateReset(&z_) != Z_OK) return failure();
+    ended_ = false;
+    // The header, read from its copy: it gives no output.
+    Bytef none = 0;
+    z_.next_in = header_;
+    z_.avail_in = sizeof header_;
+    z_.next_out = &none;
+    z_.avail_out = 0;
+    const int rc = api_.inflate(&z_, Z_NO_FLUSH);
+    if ((rc != Z_OK && rc != Z_BUF_ERROR) || z_.avail_in != 0) return failure();
+    return true;
+  }
   // What follows the end of the stream: the trailer tolerated, or a refusal.
   Status afterEnd(std::string_view& in) {
     const size_t tolerated = std::min(in.size(), trailer_);
@@ -160,6 +209,9 @@ class Zlib final : public Stage {
   bool open_ = false;
   bool started_ = false;  // output has come out
   bool ended_ = false;
+  bool members_ = false;  // a gzip stream: members may follow the one that ended
+  Bytef header_[10]{};    // the next member's header, as far as it has come
+  size_t headerSize_ = 0;
   size_t trailer_ = 0;  // bytes still tolerated after the end
   std::string held_;    // what the stream took in earlier calls while it could be read again
   std::string replay_;  // being read again as raw deflate

@@ -1,7 +1,8 @@
 // Answers sent with a Content-Encoding are decoded here rather than by libcurl, which takes a
 // compressed stream that stops before its end mark for a whole one. The codings are libcurl's
 // (gzip, deflate, br, zstd), read as it reads them, with its texts for a stream that is not
-// one; the decoders (zlib, brotli, zstd) are loaded at the first body that needs them.
+// one, save that a gzip body may hold several members, read as Go's reader reads them; the
+// decoders (zlib, brotli, zstd) are loaded at the first body that needs them.
 #pragma once
 
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,7 +99,9 @@ TEST(ClientEncoding, DownloadsWriteTheDecodedFileAndCountItsBytes) {
 
 // A coded body that stops before the end of its stream is cut short, though its Content-Length
 // matches what came: for every download and every answer, one error line, the old file kept
-// with its bytes and mode, and nothing left beside it.
+// with its bytes and mode, and nothing left beside it. After a whole gzip member, so is a body
+// that stops within the next member, or within the 10 bytes read as its header, whatever they
+// hold.
 TEST(ClientEncoding, StreamsCutBeforeTheirEndFail) {
   ApiEnv env;
   const std::filesystem::path dir = env.dir().path() / "out";
@@ -110,13 +113,28 @@ TEST(ClientEncoding, StreamsCutBeforeTheirEndFail) {
                                     env.server().baseURL() + R"(/signed/report.csv?sig=abc","file_name":"r.csv"}})");
   struct Cut {
     std::string coding;
-    size_t dropped;  // bytes left off the end; 0: half of them
+    size_t dropped;      // bytes left off the end; 0: half of them
+    std::string more{};  // or, the stream left whole, what follows it
   };
-  const std::vector<Cut> cuts = {{"gzip", 0}, {"gzip", 8}, {"deflate", 0}, {"deflate", 4},
-                                 {"br", 0},   {"br", 1},   {"zstd", 0},    {"zstd", 1}};
+  const std::string member = gzip(csv);  // a next member
+  const std::vector<Cut> cuts = {{"gzip", 0},
+                                 {"gzip", 8},
+                                 {"gzip", 0, "\x1f"},
+                                 {"gzip", 0, "more"},
+                                 {"gzip", 0, std::string(9, '\0')},
+                                 {"gzip", 0, member.substr(0, 9)},
+                                 {"gzip", 0, member.substr(0, 10)},
+                                 {"gzip", 0, member.substr(0, member.size() / 2)},
+                                 {"deflate", 0},
+                                 {"deflate", 4},
+                                 {"br", 0},
+                                 {"br", 1},
+                                 {"zstd", 0},
+                                 {"zstd", 1}};
   auto cutReply = [](const Cut& c, const std::string& contentType, std::string_view body) {
     std::string bytes = encoded(c.coding, body);
-    bytes.resize(c.dropped ? bytes.size() - c.dropped : bytes.size() / 2);
+    if (!c.more.empty()) bytes += c.more;
+    else bytes.resize(c.dropped ? bytes.size() - c.dropped : bytes.size() / 2);
     Reply r = Reply::raw(200, contentType, bytes);
     r.headers.push_back({"Content-Encoding", c.coding});
     return r;
@@ -135,7 +153,9 @@ TEST(ClientEncoding, StreamsCutBeforeTheirEndFail) {
         {"/ad/get/", cutReply(c, "application/json; charset=utf-8", envelope), {"ad", "get"}},
     };
     for (const Run& run : runs) {
-      const std::string what = c.coding + " less " + std::to_string(c.dropped) + ": " + label(run.args);
+      const std::string what = c.coding + (c.more.empty() ? " less " + std::to_string(c.dropped)
+                                                          : " and " + std::to_string(c.more.size()) + " bytes more") +
+                               ": " + label(run.args);
       std::ofstream(out, std::ios::trunc) << "old";
       ASSERT_EQ(::chmod(out.c_str(), 0604), 0);
       env.server().on("/report/task/download/", fetchAnswer);
@@ -155,7 +175,10 @@ TEST(ClientEncoding, StreamsCutBeforeTheirEndFail) {
 
 // The codings read as libcurl read them, with its texts for a body that is not what its coding
 // says: aliases, stacked codings, raw deflate and several zstd frames are taken; unknown
-// codings, bad streams and bytes after the end are refused.
+// codings, bad streams and bytes after the end are refused. gzip members follow one another as
+// Go's reader reads them: taken whole, each one checked; 10 bytes or more after the last that
+// do not begin with a gzip header's first three are refused in Go's words. A zlib stream sent
+// as gzip has no members after it.
 TEST(ClientEncoding, CodingsAndTheirRefusals) {
   ApiEnv env;
   const std::string csv = report();
@@ -166,15 +189,29 @@ TEST(ClientEncoding, CodingsAndTheirRefusals) {
     std::string coding, body;
     std::string err;  // after `Error: Get "URL": `; empty: the file is written whole
   };
+  // A gzip member whose check value does not match what it holds.
+  auto badCheck = [](std::string member) {
+    member[member.size() - 8] ^= 1;
+    return member;
+  };
+  const std::string badMethod = std::string("\x1f\x8b\x07", 3) + std::string(7, '\0');  // the method is no deflate
   const std::vector<Case> cases = {
       {"x-gzip", gzip(csv), ""},
+      {"gzip", gzip(csv.substr(0, 1000)) + gzip(csv.substr(1000)), ""},
+      {"x-gzip", gzip("") + gzip(csv.substr(0, 1)) + gzip("") + gzip(csv.substr(1)) + gzip(""), ""},
       {"GZIP, identity", gzip(csv), ""},
       {"br, gzip", gzip(brotli(csv)), ""},
       {"deflate", encoded("raw deflate", csv), ""},
       {"zstd", zstd(csv.substr(0, 1000)) + zstd(csv.substr(1000)), ""},
       {"compress", csv, "Unrecognized content encoding type. libcurl understands deflate, gzip, br, zstd content encodings."},
       {"gzip", csv, "Error while processing content unencoding: incorrect header check"},
-      {"gzip", gzip(csv) + "more", "Failed writing received data to disk/application"},
+      {"gzip", gzip(csv) + "more, and no member", "gzip: invalid header"},
+      {"x-gzip", gzip(csv) + std::string(10, '\0'), "gzip: invalid header"},
+      {"gzip", gzip(csv.substr(0, 1000)) + gzip(csv.substr(1000)) + std::string(4096, '\0'), "gzip: invalid header"},
+      {"gzip", gzip(csv) + badMethod + gzip(""), "gzip: invalid header"},
+      {"gzip", gzip(csv.substr(0, 1000)) + badCheck(gzip(csv.substr(1000))),
+       "Error while processing content unencoding: incorrect data check"},
+      {"gzip", deflate(csv) + gzip(""), "Failed writing received data to disk/application"},
       {"br", brotli(csv) + "more", "Failed writing received data to disk/application"},
       {"br", csv, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
       {"zstd", csv, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
@@ -193,6 +230,92 @@ TEST(ClientEncoding, CodingsAndTheirRefusals) {
       EXPECT_EQ(r.status, 1) << c.coding;
       EXPECT_EQ(r.err, "Error: Get \"" + url + "\": " + c.err + "\n") << c.coding;
       EXPECT_FALSE(std::filesystem::exists(out)) << c.coding;
+    }
+  }
+}
+
+// A gzip body of two members, the text split between them, however the pieces it comes in are
+// cut: with the boundary inside a piece, or a piece ending in the first member's trailer, at its
+// end, or within the second member's header. `ad get` prints the answer's data whole; a download
+// and a fetched download address write the whole file. Bytes after the last member that are no
+// member are refused, split across pieces alike, and the old file is left as it was.
+TEST(ClientEncoding, GzipMembersWhereverThePiecesEnd) {
+  ApiEnv env;
+  const std::string out = (env.dir().path() / "report.csv").string();
+  const std::string csv = report();
+  const std::string data = R"({"list":[{"ad_id":"7","ad_name":"Ad 7"}]})";
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":)" + data + "}";
+  const std::string api = env.server().baseURL();
+  const std::string signedURL = api + "/signed/report.csv?sig=abc";
+  struct Run {
+    std::string path;  // where the gzip answer comes from
+    std::string contentType, text;
+    std::vector<std::string> args;
+    std::string url, out, err;  // the request's URL, and what a whole body shows
+  };
+  const std::vector<Run> runs = {
+      {"/ad/get/", "application/json; charset=utf-8", envelope, {"ad", "get"},
+       api + "/ad/get/?advertiser_id=" + kTestAdvertiser,
+       "{\n  \"list\": [\n    {\n      \"ad_id\": \"7\",\n      \"ad_name\": \"Ad 7\"\n    }\n  ]\n}\n", ""},
+      {"/report/task/download/", "application/octet-stream", csv,
+       {"report", "task", "download", "--task-id=T1", "--out=" + out},
+       api + "/report/task/download/?advertiser_id=" + kTestAdvertiser + "&task_id=T1", "",
+       "wrote " + std::to_string(csv.size()) + " bytes to " + out + "\n"},
+      {"/signed/report.csv", "application/octet-stream", csv,
+       {"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, signedURL, "",
+       "fetched " + std::to_string(csv.size()) + " bytes from download_url to " + out + "\n"},
+  };
+  struct Case {
+    std::string name;
+    // Where the first piece ends, counted from the end of the first member (of the last, when
+    // bytes follow it); none: sent whole, with a Content-Length.
+    std::optional<long> split;
+    std::string after;  // bytes after the last member
+    std::string err;    // after `Error: Get "URL": `; empty: the body is whole
+  };
+  const std::vector<Case> cases = {
+      {"sent whole", std::nullopt, "", ""},
+      {"first piece ends in the trailer", -3, "", ""},
+      {"first piece ends with the first member", 0, "", ""},
+      {"header split 1 + 9", 1, "", ""},
+      {"header split 5 + 5", 5, "", ""},
+      {"header split 9 + 1", 9, "", ""},
+      {"header in the first piece, the member's data in the next", 10, "", ""},
+      {"zeros after, sent whole", std::nullopt, std::string(16, '\0'), "gzip: invalid header"},
+      {"junk after, split 4 + 11", 4, "junk, no member", "gzip: invalid header"},
+  };
+  for (const Case& c : cases) {
+    for (const Run& run : runs) {
+      const std::string what = c.name + ": " + label(run.args);
+      // The text split inside it: in the middle of the envelope's data, or of the file.
+      const size_t at = run.text == envelope ? envelope.find("ad_name") : run.text.size() / 2;
+      const std::string first = gzip(run.text.substr(0, at));
+      const std::string body = first + gzip(run.text.substr(at)) + c.after;
+      Reply reply = Reply::raw(200, run.contentType, body);
+      reply.headers.push_back({"Content-Encoding", "gzip"});
+      if (c.split) {
+        reply.chunked = true;
+        reply.first_chunk = static_cast<size_t>(*c.split + static_cast<long>(c.after.empty() ? first.size()
+                                                                                             : body.size() - c.after.size()));
+        reply.first_chunk_pause = std::chrono::milliseconds(30);
+      }
+      env.server().on("/report/task/download/",
+                      rawJSON(R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":")" + signedURL +
+                              R"(","file_name":"report.csv"}})"));
+      env.server().on(run.path, reply);
+      std::ofstream(out, std::ios::trunc) << "old";
+      auto r = env.run(run.args);
+      if (c.err.empty()) {
+        EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
+        EXPECT_TRUE(r.out == run.out) << what << ": printed " << r.out;
+        EXPECT_EQ(r.err, run.err) << what;
+        EXPECT_TRUE(slurp(out) == (run.out.empty() ? csv : "old")) << what << ": the file holds " << slurp(out).size() << " bytes";
+      } else {
+        EXPECT_EQ(r.status, 1) << what;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_EQ(r.err, "Error: Get \"" + run.url + "\": " + c.err + "\n") << what;
+        EXPECT_EQ(slurp(out), "old") << what;
+      }
     }
   }
 }
@@ -228,7 +351,8 @@ TEST(ClientEncoding, AnswersOfUnknownLengthArriveWhole) {
 
 // Every coding, alone and stacked, at decoded sizes that fill the room they are decoded into
 // exactly (an answer's grows by doubling, a file's is written from a 256 KiB buffer) and one
-// byte beside it; sent whole or with its first byte alone (a one-byte first chunk). The answer's
+// byte beside it (gzip also as two members, the first holding half the text, so that a member
+// ends where a room is full); sent whole or with its first byte alone (a one-byte first chunk). The answer's
 // data is printed, and the file written, byte for byte. One test per coding, so that they run
 // side by side.
 struct Coding {
@@ -238,6 +362,7 @@ struct Coding {
 };
 const Coding kCodings[] = {
     {"gzip", "gzip", [](std::string_view t) { return gzip(t); }},
+    {"gzip-members", "gzip", [](std::string_view t) { return gzip(t.substr(0, t.size() / 2)) + gzip(t.substr(t.size() / 2)); }},
     {"deflate", "deflate", [](std::string_view t) { return deflate(t); }},
     {"raw-deflate", "deflate", [](std::string_view t) { return encoded("raw deflate", t); }},
     {"br", "br", [](std::string_view t) { return brotli(t); }},
