@@ -138,9 +138,10 @@ TEST(HeadCut, HeadsAHostileServerMakesUpEndInAnAnswerOrAnError) {
     for (const Outcome& o : {fetch(server.at() + "/start"), apiGet(server.at())}) {
       if (o.ok) continue;
       EXPECT_FALSE(o.text.empty());
-      if (o.text.find("connection broken") != std::string::npos)
+      if (o.text.find("connection broken") != std::string::npos) {
         EXPECT_TRUE(o.text.starts_with("Get \"" + server.at() + "/next\": net/http: HTTP/1.x transport connection broken: "))
             << o.text;
+      }
     }
   }
 }
