@@ -590,7 +590,8 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
                                    .errbuf = errbuf,
                                    .stalledFor = stall.stalled ? to.stall_s : 0,
                                    .ended = done.ended,
-                                   .answer = &head}));
+                                   .answer = &head,
+                                   .tls = done.tls}));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.

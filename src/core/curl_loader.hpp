@@ -45,6 +45,9 @@ struct Api {
   // OpenSSL's SSL_CTX_set_info_callback, from the libssl that libcurl runs on (null where it
   // runs on no libssl): how the program sees a TLS handshake start and end.
   void (*ssl_ctx_set_info_callback)(SSL_CTX*, void (*)(const SSL*, int, int));
+  // Its SSL_CTX_set_msg_callback (null likewise): how the program sees the records the server
+  // sends.
+  void (*ssl_ctx_set_msg_callback)(SSL_CTX*, void (*)(int, int, int, const void*, size_t, SSL*, void*));
 };
 
 // Loads libcurl.so.4 (and finds the libssl it loaded) and runs curl_global_init, once per process. Failure: "load libcurl: ..."

@@ -119,7 +119,8 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
                                      .rc = done.rc,
                                      .errbuf = errbuf,
                                      .ended = done.ended,
-                                     .answer = &st.answer}));
+                                     .answer = &st.answer,
+                                     .tls = done.tls}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

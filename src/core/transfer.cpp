@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/fsutil.hpp"
 #include "core/io.hpp"
@@ -28,17 +30,91 @@ constexpr auto kRedirectBodyWait = std::chrono::milliseconds(100);
 // which ends as it starts).
 thread_local std::optional<Clock::time_point>* t_handshakeSince = nullptr;
 
-void onTlsEvent(const SSL*, int where, int) {
-  std::optional<Clock::time_point>* since = t_handshakeSince;
-  if (!since) return;
-  if ((where & SSL_CB_HANDSHAKE_START) && !*since) *since = Clock::now();
-  if (where & SSL_CB_HANDSHAKE_DONE) since->reset();
+// What the TLS layer of this thread's transfer meets, while `perform` drives it: the
+// connection whose handshake began last (the host's, or an https proxy's: each has its own),
+// and what the failure's wording needs (TlsSeen).
+struct TlsWatch {
+  const SSL* handshake = nullptr;
+  TlsSeen seen;
+};
+thread_local TlsWatch* t_tls = nullptr;
+
+void onTlsEvent(const SSL* ssl, int where, int ret) {
+  if (std::optional<Clock::time_point>* since = t_handshakeSince) {
+    if ((where & SSL_CB_HANDSHAKE_START) && !*since) *since = Clock::now();
+    if (where & SSL_CB_HANDSHAKE_DONE) since->reset();
+  }
+  TlsWatch* tls = t_tls;
+  if (!tls) return;
+  if (where & SSL_CB_HANDSHAKE_START) {
+    tls->handshake = ssl;
+    tls->seen.firstRecord.clear();
+  }
+  // An alert received (its level, then its description) that ends the connection: a fatal
+  // one, close_notify (a connection's ordinary end) aside.
+  if (where == SSL_CB_READ_ALERT && (ret >> 8) == SSL3_AL_FATAL && (ret & 0xff) != SSL_AD_CLOSE_NOTIFY)
+    tls->seen.alert = ret & 0xff;
 }
 
-// Each TLS context libcurl makes, the host's or an https proxy's, tells its handshakes.
-CURLcode onTlsContext(CURL*, void* ctx, void* api) {
-  static_cast<const curl::Api*>(api)->ssl_ctx_set_info_callback(static_cast<SSL_CTX*>(ctx), onTlsEvent);
+// Each record's header, as it is read and before anything checks it: the first the server
+// sends in a handshake is kept (a record read by another connection, an https proxy's that
+// carries the handshake, is not this handshake's).
+void onTlsRecord(int written, int, int type, const void* bytes, size_t size, SSL* ssl, void*) {
+  TlsWatch* tls = t_tls;
+  if (!tls || written || type != SSL3_RT_HEADER || ssl != tls->handshake || !tls->seen.firstRecord.empty()) return;
+  tls->seen.firstRecord.assign(static_cast<const char*>(bytes), std::min<size_t>(size, 5));
+}
+
+// Each TLS context libcurl makes, the host's or an https proxy's, tells its handshakes, the
+// alerts it receives and the records it reads.
+CURLcode onTlsContext(CURL*, void* ctx, void* data) {
+  const auto* api = static_cast<const curl::Api*>(data);
+  api->ssl_ctx_set_info_callback(static_cast<SSL_CTX*>(ctx), onTlsEvent);
+  if (api->ssl_ctx_set_msg_callback) api->ssl_ctx_set_msg_callback(static_cast<SSL_CTX*>(ctx), onTlsRecord);
   return CURLE_OK;
+}
+
+// A TLS alert as Go names it (crypto/tls): "tls: " and its name, "tls: alert(N)" for a code
+// Go does not name.
+std::string alertText(int code) {
+  static constexpr std::pair<int, std::string_view> kNames[] = {
+      {0, "close notify"},
+      {10, "unexpected message"},
+      {20, "bad record MAC"},
+      {21, "decryption failed"},
+      {22, "record overflow"},
+      {30, "decompression failure"},
+      {40, "handshake failure"},
+      {42, "bad certificate"},
+      {43, "unsupported certificate"},
+      {44, "revoked certificate"},
+      {45, "expired certificate"},
+      {46, "unknown certificate"},
+      {47, "illegal parameter"},
+      {48, "unknown certificate authority"},
+      {49, "access denied"},
+      {50, "error decoding message"},
+      {51, "error decrypting message"},
+      {60, "export restriction"},
+      {70, "protocol version not supported"},
+      {71, "insufficient security level"},
+      {80, "internal error"},
+      {86, "inappropriate fallback"},
+      {90, "user canceled"},
+      {100, "no renegotiation"},
+      {109, "missing extension"},
+      {110, "unsupported extension"},
+      {111, "certificate unobtainable"},
+      {112, "unrecognized name"},
+      {113, "bad certificate status response"},
+      {114, "bad certificate hash value"},
+      {115, "unknown PSK identity"},
+      {116, "certificate required"},
+      {120, "no application protocol"},
+  };
+  for (const auto& [c, name] : kNames)
+    if (c == code) return "tls: " + std::string(name);
+  return "tls: alert(" + std::to_string(code) + ")";
 }
 
 // The errno of a failed receive, as libcurl's socket layer words it ("Recv failure: " and the
@@ -103,9 +179,14 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
 
 Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   std::optional<Clock::time_point> handshakeSince;
+  TlsWatch tls;
   t_handshakeSince = &handshakeSince;
+  t_tls = &tls;
   struct Unwatch {
-    ~Unwatch() { t_handshakeSince = nullptr; }
+    ~Unwatch() {
+      t_handshakeSince = nullptr;
+      t_tls = nullptr;
+    }
   } unwatch;
 
   const auto start = Clock::now();
@@ -178,6 +259,7 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   }
   // A transfer removed before its end closes its connection; an ended one leaves it cached.
   api.multi_remove_handle(multi.get(), h);
+  out.tls = std::move(tls.seen);
   return out;
 }
 
@@ -214,6 +296,9 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   if (recvErrno) cause = "read: " + fsutil::errnoText(recvErrno);
   else if (f.rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
     cause = "EOF";
+  // The TLS layer ended on the server's alert, in a handshake or in the receive.
+  const bool alerted = f.tls.alert >= 0 && (f.rc == CURLE_SSL_CONNECT_ERROR || f.rc == CURLE_RECV_ERROR);
+  if (alerted) cause = "remote error: " + alertText(f.tls.alert);
 
   // A head that began (a status line came) and did not end breaks the answer.
   const bool headBegun = f.answer && f.answer->begun;
@@ -241,6 +326,9 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
   if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);
+  // The host's handshake (past any proxy) was answered by a plain HTTP server.
+  if (f.rc == CURLE_SSL_CONNECT_ERROR && f.tls.firstRecord == "HTTP/")
+    return withURL("http: server gave HTTP response to HTTPS client");
   if (timedOut) {
     if (ready == 0) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
     if (f.stalledFor > 0)
@@ -268,7 +356,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     case CURLE_PARTIAL_FILE:
       return Error("unexpected EOF");
     case CURLE_RECV_ERROR: {
-      const std::string reason = recvErrno ? cause : osErrno ? "read: " + errnoText : detail;
+      const std::string reason = recvErrno || alerted ? cause : osErrno ? "read: " + errnoText : detail;
       return readingBody ? Error(reason) : withURL(reason);
     }
     case CURLE_SEND_ERROR:

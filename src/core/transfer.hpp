@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/curl_loader.hpp"
@@ -62,9 +63,16 @@ class Multi {
   CURLM* multi_;
 };
 
+// What the TLS layer of a transfer met, as OpenSSL told it while `perform` ran.
+struct TlsSeen {
+  std::string firstRecord;  // the first 5 bytes (a record's header) the server sent in the last handshake
+  int alert = -1;           // the fatal alert the server sent (its description); -1 for none
+};
+
 struct Outcome {
   CURLcode rc = CURLE_OK;
   Ended ended = Ended::None;
+  TlsSeen tls;
 };
 // Runs the transfer set up on `handle` (with `s`) to its end on `multi`, ending it where one
 // of the program's limits runs out first: the connection to the first hop (the proxy, else the
@@ -87,6 +95,7 @@ struct Failed {
   long stalledFor = 0;  // seconds: an upload's watch ended it when nothing moved for that long
   Ended ended = Ended::None;
   const receive::Answer* answer = nullptr;  // what it took of its answer
+  TlsSeen tls = {};  // perform's Outcome::tls
 };
 // The one wording of a failed transfer, in the words of Go's client, from what the program
 // knows of it: the proxy it chose, which limit ended it, whether the connection to the first
@@ -114,6 +123,12 @@ struct Failed {
 //   "net/http: HTTP/1.x transport connection broken: " and "unexpected EOF", or the receive's
 //   error; a head Go's reader refuses (Answer::headError) likewise, with its reason. Until a
 //   final head has ended, the answer is awaited: a limit running out then awaits headers.
+// - a plain HTTP server's answer to the host's TLS handshake (its first record begins
+//   "HTTP/"), directly or through a proxy's tunnel: "http: server gave HTTP response to HTTPS
+//   client" (an https proxy's own handshake keeps its words);
+// - a fatal alert from the server that ended its TLS, in a handshake or while the answer is
+//   read: "remote error: tls: NAME", the alert as Go names it ("tls: alert(N)" for a code it
+//   does not name). A certificate the client refuses keeps libcurl's words.
 // A transfer that libcurl ended well but whose answer's head never ended fails here too.
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 

@@ -3,6 +3,7 @@
 // one text it has, with no time or count that varies from run to run.
 #include <httplib.h>
 
+#include <openssl/crypto.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -84,6 +85,48 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
   std::string interims;
   for (int i = 0; i < 6; ++i) interims += interim;
+  // An https address answered by a plain HTTP server, which answers the client's hello as a
+  // request it cannot read; by a server that is not HTTP either.
+  RawServer plain([&](int fd) {
+    firstBytes(fd);
+    sendAll(fd, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  });
+  const std::string plainAt = "127.0.0.1:" + std::to_string(plain.port());
+  const TunnelProxy plainTunnel(TunnelProxy::Kind::Connect, plain.port());
+  const std::string plainTunnelURL = "http://127.0.0.1:" + std::to_string(plainTunnel.port());
+  RawServer plainTlsTunnel([&](int fd) {  // an https proxy whose tunnels lead to it
+    TlsSession tls(ca, fd);
+    tls.readRequest();
+    tls.write("HTTP/1.1 200 Connection established\r\n\r\n");
+    tls.relay(connectTo(plain.port()));
+  });
+  const std::string plainTlsTunnelURL = "https://127.0.0.1:" + std::to_string(plainTlsTunnel.port());
+  RawServer ssh([&](int fd) {
+    firstBytes(fd);
+    sendAll(fd, "SSH-2.0-x\r\n");
+  });
+  const std::string sshAt = "127.0.0.1:" + std::to_string(ssh.port());
+  // TLS servers that refuse the client's hello with a fatal alert: its description `code`.
+  auto refuseHello = [&](unsigned char code) {
+    return [&firstBytes, code](int fd) {
+      firstBytes(fd);
+      const char alert[] = {0x15, 0x03, 0x01, 0x00, 0x02, 0x02, static_cast<char>(code)};
+      sendAll(fd, std::string_view(alert, sizeof alert));
+    };
+  };
+  RawServer handshakeFailure(refuseHello(40));
+  const std::string handshakeFailureAt = "127.0.0.1:" + std::to_string(handshakeFailure.port());
+  RawServer unrecognizedName(refuseHello(112));
+  const std::string unrecognizedNameAt = "127.0.0.1:" + std::to_string(unrecognizedName.port());
+  RawServer unnamedAlert(refuseHello(200));
+  const std::string unnamedAlertAt = "127.0.0.1:" + std::to_string(unnamedAlert.port());
+  // A TLS server that takes the request, then ends the connection with an alert.
+  RawServer alertAfterRequest([&](int fd) {
+    TlsSession tls(ca, fd);
+    tls.readRequest();
+    tls.failOnBadRecord();
+  });
+  const std::string alertAfterRequestAt = "127.0.0.1:" + std::to_string(alertAfterRequest.port());
   const SilentPort unconnectable;
   const std::string unconnectableAt = "127.0.0.1:" + std::to_string(unconnectable.port());
   const std::string refusedAt = "127.0.0.1:" + std::to_string(closedPort());
@@ -94,6 +137,9 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const std::string reset = "read: connection reset by peer";
   const std::string broken = "net/http: HTTP/1.x transport connection broken: ";
   const std::string stalled = "transfer stalled: no data moved for 1 seconds";
+  const std::string wrongVersion =
+      std::string("OpenSSL/") + OpenSSL_version(OPENSSL_VERSION_STRING) + ": error:0A00010B:SSL routines::wrong version number";
+  const std::string httpToHttps = "http: server gave HTTP response to HTTPS client";
   struct Row {
     const char* fault;
     std::string origin;
@@ -157,6 +203,30 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
        broken + "unsupported transfer encoding: \"gzip\""},
       {"too many 1xx heads", answers(interims + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
        broken + "net/http: too many 1xx informational responses"},
+      {"plain HTTP server at an https address", "https://" + plainAt, {}, httpToHttps},
+      {"plain HTTP server through a tunnel", "https://api.quazel.test", {{"HTTPS_PROXY", plainTunnelURL}}, httpToHttps},
+      {"plain HTTP server through an https proxy's tunnel",
+       "https://api.quazel.test",
+       {{"HTTPS_PROXY", plainTlsTunnelURL}, {"SSL_CERT_FILE", ca.caFile()}},
+       httpToHttps},
+      {"plain HTTP server as an https proxy", "http://api.quazel.test", {{"HTTP_PROXY", "https://" + plainAt}},
+       "proxyconnect tcp: " + wrongVersion},
+      {"not an HTTP server at an https address", "https://" + sshAt, {}, wrongVersion},
+      {"TLS hello refused", "https://" + handshakeFailureAt, {}, "remote error: tls: handshake failure"},
+      {"TLS hello refused for its name", "https://" + unrecognizedNameAt, {}, "remote error: tls: unrecognized name"},
+      {"TLS hello refused with an alert of no name", "https://" + unnamedAlertAt, {}, "remote error: tls: alert(200)"},
+      {"https proxy refuses the TLS hello, https address",
+       "https://api.quazel.test",
+       {{"HTTPS_PROXY", "https://" + handshakeFailureAt}},
+       "proxyconnect tcp: remote error: tls: handshake failure"},
+      {"https proxy refuses the TLS hello, http address",
+       "http://api.quazel.test",
+       {{"HTTP_PROXY", "https://" + handshakeFailureAt}},
+       "proxyconnect tcp: remote error: tls: handshake failure"},
+      {"TLS alert after the request",
+       "https://" + alertAfterRequestAt,
+       {{"SSL_CERT_FILE", ca.caFile()}},
+       "remote error: tls: bad record MAC"},
   };
   for (const Row& row : rows) {
     const ScopedEnvironment env(row.env);
@@ -183,6 +253,32 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     EXPECT_EQ(fetch.get(), "Get \"" + row.origin + "/r.csv\": " + (row.fetchReason.empty() ? row.reason : row.fetchReason))
         << row.fault;
   }
+}
+
+// A fatal alert that ends the answer's body is the body's failure: its words with no address,
+// as every failure of a body.
+TEST(TransferFailure, AnAlertInTheBodyIsTheBodysFailure) {
+  TempDir dir;
+  const TestCA ca(dir.path(), "qzcli test CA");
+  RawServer server([&](int fd) {
+    TlsSession tls(ca, fd);
+    tls.readRequest();
+    tls.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"code\":0,");
+    tls.failOnBadRecord();
+  });
+  const std::string origin = "https://127.0.0.1:" + std::to_string(server.port());
+  const ScopedEnvironment env({{"SSL_CERT_FILE", ca.caFile()}});
+  Client client(origin + "/open_api/v1.3", "t");
+  const std::string alert = "remote error: tls: bad record MAC";
+  EXPECT_EQ(outcome(client.Get("/ad/get/", {})), alert);
+  EXPECT_EQ(outcome(client.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {})), alert);
+  std::string fetched;
+  EXPECT_EQ(outcome(qz::core::Fetch(origin + "/r.csv", [&](std::string_view chunk) {
+              fetched.append(chunk);
+              return qz::Status{};
+            })),
+            alert);
+  EXPECT_EQ(fetched, "{\"code\":0,");
 }
 
 // The built program's own limits: a TLS handshake that is never answered ends after 10 seconds

@@ -41,6 +41,9 @@ std::string readRequest(int fd);
 // Writes `bytes` to `fd`, or as much of them as the peer takes before it goes.
 void sendAll(int fd, std::string_view bytes);
 
+// A connection to `port` on 127.0.0.1: its socket, -1 when it was not made.
+int connectTo(int port);
+
 // A proxy on loopback that opens tunnels: SOCKS5 (taking no credentials) or HTTP's CONNECT.
 // It records the host each client asks for and joins the client to `port` on 127.0.0.1
 // whatever it asked for.

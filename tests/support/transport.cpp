@@ -7,12 +7,16 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "support/raw_server.hpp"
 
 namespace qz::test {
 namespace QZ_TU {
@@ -138,6 +142,48 @@ std::string TlsSession::readRequest() {
     }
   }
   return got;
+}
+
+void TlsSession::write(std::string_view bytes) {
+  while (ssl_ && !bytes.empty()) {
+    const int n = SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()));
+    if (n <= 0) break;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void TlsSession::failOnBadRecord() {
+  if (!ssl_) return;
+  // An application data record of 32 bytes that no key decrypts, read in place of the socket.
+  static constexpr unsigned char kRecord[5] = {0x17, 0x03, 0x03, 0x00, 0x20};
+  BIO* bad = BIO_new(BIO_s_mem());
+  BIO_write(bad, kRecord, sizeof kRecord);
+  const std::string noise(32, '\0');
+  BIO_write(bad, noise.data(), static_cast<int>(noise.size()));
+  SSL_set0_rbio(ssl_, bad);
+  char buf[64];
+  (void)SSL_read(ssl_, buf, sizeof buf);
+}
+
+void TlsSession::relay(int upstream) {
+  const int fd = ssl_ ? SSL_get_fd(ssl_) : -1;
+  char buf[16384];
+  for (bool open = fd >= 0 && upstream >= 0; open;) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {upstream, POLLIN, 0}};
+    // Bytes OpenSSL has already taken from the socket are not the socket's to tell of.
+    if (SSL_pending(ssl_) == 0 && ::poll(fds, 2, 10000) <= 0) break;
+    if (SSL_pending(ssl_) > 0 || fds[0].revents != 0) {
+      const int n = SSL_read(ssl_, buf, sizeof buf);
+      open = n > 0;
+      if (open) sendAll(upstream, std::string_view(buf, static_cast<size_t>(n)));
+    }
+    if (open && fds[1].revents != 0) {
+      const ssize_t n = ::read(upstream, buf, sizeof buf);
+      open = n > 0;
+      if (open) write(std::string_view(buf, static_cast<size_t>(n)));
+    }
+  }
+  if (upstream >= 0) ::close(upstream);
 }
 
 }  // namespace qz::test

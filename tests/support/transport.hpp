@@ -69,6 +69,14 @@ class TlsSession {
   bool ok() const { return ssl_ != nullptr; }
   // Reads a request: its head, then as many body bytes as its Content-Length says.
   std::string readRequest();
+  // Writes `bytes` to the client.
+  void write(std::string_view bytes);
+  // Makes the server's TLS fail on a record that does not decrypt, as if the client had sent
+  // it: the server sends the client a fatal bad_record_mac alert.
+  void failOnBadRecord();
+  // Copies bytes both ways between the client and `upstream` (a plain socket, closed after)
+  // until either side closes: the TLS end of a tunnel.
+  void relay(int upstream);
 
  private:
   ssl_ctx_st* ctx_ = nullptr;
