@@ -64,11 +64,11 @@ void queryEscape(std::string& out, std::string_view s) {
 using transfer::urlError;
 
 // The checks made before a request leaves, in this order: control characters, an empty
-// scheme, the host's brackets, port digits and characters (`parse "URL": ...`), then an http
-// or https scheme and a non-empty host (`Get "URL": ...`); curl reports whatever else is
-// wrong with the address.
+// scheme, the host's brackets, port digits and characters, the escapes of the path and the
+// fragment (`parse "URL": ...`), then an http or https scheme and a non-empty host (`Get "URL":
+// ...`); curl reports whatever else is wrong with the address.
 Status checkURL(std::string_view method, std::string_view url) {
-  auto parseErr = [&](std::string_view why) { return fail(std::string("parse ").append(quotedURL(url)).append(": ").append(why)); };
+  auto parseErr = [&](std::string_view why) { return fail(parseError(url, why)); };
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return parseErr("net/url: invalid control character in URL");
 
@@ -112,6 +112,7 @@ Status checkURL(std::string_view method, std::string_view url) {
     }
     hasHost = !hostName.empty();
   }
+  QZ_TRY(checkEscapes(url));
 
   if (scheme != "http" && scheme != "https")
     return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));

@@ -59,13 +59,15 @@ struct EasyDeleter {
 Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeouts& limits) {
   // The time-out covers the whole chain of redirects.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.total_ms);
+  // An address Go's parser refuses is refused before anything is sent.
+  QZ_TRY_ASSIGN(const std::string address, readAddress(url));
   QZ_TRY_ASSIGN(const curl::Api* api, curl::load());
   // Each address of the chain (the first, then each a redirect leads to) is a request of its
   // own, on an easy handle of its own (nothing of the hop before is left on it), run on the one
   // multi handle (which keeps the connections they leave open): an http or https address, with
   // its own choice of proxy, named by its failures.
   transfer::Multi multi(*api);
-  std::string target = readAddress(*api, url);
+  std::string target = address;
   if (!multi) return fail(transfer::urlError("GET", target, "curl_multi_init failed"));
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
@@ -93,13 +95,14 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
                                 .handshakeMs = limits.handshake_ms};
     transfer::setUp(*api, e, setup);
     api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    api->easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);  // the path as Go sends it, its dot segments too
 
     const transfer::Outcome done = transfer::perform(*api, multi, e, setup);
     if (st.sinkError) return fail(*st.sinkError);
     if (st.answer.outOfMemory) return fail("out of memory");
     if (st.answer.redirected) {
       // Followed up to 10 times, each address resolved against the one that gave it.
-      if (redirects == 10) return fail(transfer::urlError("GET", url, "Maximum (10) redirects followed"));
+      if (redirects == 10) return fail(transfer::urlError("GET", address, "Maximum (10) redirects followed"));
       auto next = resolveLocation(*api, target, st.answer.location);
       if (!next) return fail(urlError(next.error().text()));
       target = std::move(*next);

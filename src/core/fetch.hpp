@@ -15,7 +15,7 @@ namespace qz::core {
 // Receives the body piece by piece; an error ends the transfer and is returned as it is.
 using FetchSink = std::function<Status(std::string_view chunk)>;
 
-// GET of `url` (a space or a byte outside ASCII in it percent-encoded, see readAddress) with
+// GET of `url` (sent as Go sends it, spaces in its query as %20, see readAddress) with
 // http and https only (anything else fails with `Get "URL": unsupported protocol scheme
 // "file"`), TLS peer and host verification on, an overall time-out of its own for the whole
 // chain of redirects (limits.total_ms), and Go's limits on each connection and TLS handshake.

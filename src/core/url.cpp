@@ -97,6 +97,127 @@ std::string maskURLSecrets(std::string_view url) {
 
 std::string quotedURL(std::string_view url) { return gofmt::quote(redactURL(url)); }
 
+Error parseError(std::string_view url, std::string_view why) {
+  return Error(std::string("parse ").append(quotedURL(url)).append(": ").append(why));
+}
+
+URLParts splitURL(std::string_view url) {
+  URLParts p;
+  std::string_view rest = url;
+  if (const size_t hash = url.find('#'); hash != std::string_view::npos) {
+    p.hasFragment = true;
+    p.fragment = url.substr(hash + 1);
+    rest = url.substr(0, hash);
+  }
+  size_t start = 0;
+  if (const size_t n = schemeNameLength(rest); n > 0 && n < rest.size() && rest[n] == ':') start = n + 1;
+  if (const size_t q = rest.find('?', start); q != std::string_view::npos) {
+    p.hasQuery = true;
+    p.query = rest.substr(q + 1);
+    rest = rest.substr(0, q);
+  }
+  const std::string_view after = rest.substr(start);
+  size_t pathAt = start;
+  if (start > 0 && !after.starts_with('/')) {
+    p.opaque = true;
+  } else if (after.starts_with("//") && (start > 0 || !after.starts_with("///"))) {
+    pathAt = std::min(rest.find('/', start + 2), rest.size());
+  }
+  p.head = rest.substr(0, pathAt);
+  p.path = rest.substr(pathAt);
+  return p;
+}
+
+namespace {
+
+// The two parts of an address whose escapes Go reads and writes again.
+enum class Part { Path, Fragment };
+
+// Whether Go writes the byte `c` escaped in a path or a fragment.
+bool goEscapes(unsigned char c, Part part) {
+  if (asciiLetter(static_cast<char>(c)) || asciiDigit(static_cast<char>(c))) return false;
+  switch (c) {
+    case '-':
+    case '_':
+    case '.':
+    case '~':
+      return false;
+    case '$':
+    case '&':
+    case '+':
+    case ',':
+    case '/':
+    case ':':
+    case ';':
+    case '=':
+    case '?':
+    case '@':
+      return part == Part::Path && c == '?';
+    case '!':
+    case '(':
+    case ')':
+    case '*':
+      return part == Part::Path;
+    default:
+      return true;
+  }
+}
+
+// A path or fragment as Go writes it: as given when it holds nothing Go would escape (escapes
+// aside, and the sub-delimiters, '[' and ']' that Go leaves as they are), else decoded and
+// escaped again, with upper-case hex. Its escapes are valid (checkEscapes).
+std::string goEscaped(std::string_view s, Part part) {
+  constexpr std::string_view kKept = "!$&'()*+,;=:@[]%";
+  auto kept = [&](unsigned char c) {
+    return kKept.find(static_cast<char>(c)) != std::string_view::npos || !goEscapes(c, part);
+  };
+  if (std::ranges::all_of(s, kept)) return std::string(s);
+  constexpr char kUpperHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : unescape(s, false)) {
+    if (goEscapes(c, part)) out.append({'%', kUpperHex[c >> 4], kUpperHex[c & 15]});
+    else out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+// The first bad escape in `s`: a '%' and the (at most) two bytes after it that are not two hex
+// digits; empty when there is none.
+std::string_view badEscape(std::string_view s) {
+  using json::hexValue;
+  for (size_t i = s.find('%'); i != std::string_view::npos; i = s.find('%', i + 3))
+    if (i + 2 >= s.size() || hexValue(s[i + 1]) < 0 || hexValue(s[i + 2]) < 0) return s.substr(i, 3);
+  return {};
+}
+
+}  // namespace
+
+Status checkEscapes(std::string_view url) {
+  const URLParts p = splitURL(url);
+  if (const std::string_view bad = p.opaque ? std::string_view() : badEscape(p.path); !bad.empty())
+    return fail(parseError(url.substr(0, url.find('#')), "invalid URL escape " + gofmt::quote(bad)));
+  if (const std::string_view bad = badEscape(p.fragment); !bad.empty())
+    return fail(parseError(url, "invalid URL escape " + gofmt::quote(bad)));
+  return {};
+}
+
+Result<std::string> readAddress(std::string_view url) {
+  if (std::ranges::any_of(url, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return std::string(url);
+  QZ_TRY(checkEscapes(url));
+  const URLParts p = splitURL(url);
+  std::string out(p.head);
+  out.append(p.opaque ? std::string(p.path) : goEscaped(p.path, Part::Path));
+  if (p.hasQuery) {
+    out.push_back('?');
+    for (char c : p.query) {
+      if (c == ' ') out.append("%20");
+      else out.push_back(c);
+    }
+  }
+  if (!p.fragment.empty()) out.append("#").append(goEscaped(p.fragment, Part::Fragment));
+  return out;
+}
+
 Endpoint endpointOf(std::string_view url) {
   Endpoint e;
   const size_t colon = url.find(':');
@@ -171,7 +292,8 @@ Result<std::string> urlOf(const curl::Api& api, CURLU* u) {
 }  // namespace
 
 Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location) {
-  if (location.starts_with('#')) return std::string(base.substr(0, base.find('#'))).append(location);
+  base = base.substr(0, base.find('#'));
+  if (location.starts_with('#')) return std::string(base).append(location);
   if (const size_t n = schemeNameLength(location); n > 0 && n < location.size() && location[n] == ':' &&
                                                    !location.substr(n + 1).starts_with("//")) {
     std::string scheme = lowerASCII(location.substr(0, n));
@@ -185,15 +307,6 @@ Result<std::string> resolveLocation(const curl::Api& api, std::string_view base,
   if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kLocationFlags); rc != CURLUE_OK)
     return fail(unparsable(api, rc));
   return urlOf(api, u.get());
-}
-
-std::string readAddress(const curl::Api& api, std::string_view url) {
-  const std::string given(url);
-  if (std::ranges::none_of(given, [](char c) { return c == ' ' || static_cast<unsigned char>(c) >= 0x80; })) return given;
-  std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
-  if (!u || api.url_set(u.get(), CURLUPART_URL, given.c_str(), kLocationFlags) != CURLUE_OK) return given;
-  auto read = urlOf(api, u.get());
-  return read ? std::move(*read) : given;
 }
 
 }  // namespace qz::core

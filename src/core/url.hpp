@@ -58,16 +58,47 @@ inline constexpr int64_t kKeptRedirectBody = 2048;
 
 // Where a redirect leads: `location` (a Location header's value) resolved against `base`, the
 // address that answered with it, as libcurl follows a redirect (spaces and bytes outside ASCII
-// percent-encoded; any scheme with "//" is read, for the caller to judge). A Location that is
+// percent-encoded; any scheme with "//" is read, for the caller to judge); the fragment of
+// `base` takes no part (RFC 3986, 5.2), so that "?y" from /x#f leads to /x?y. A Location that is
 // only a fragment leads to `base` itself (its own fragment replaced); one with a scheme other
 // than http and https and no "//" after it is an address of that scheme, returned as it is
 // with its scheme in lower case (for the caller to refuse). A Location that cannot be read
 // fails with "The redirect target URL could not be parsed: <the parser's reason>".
 Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location);
 
-// An address holding a space or a byte outside ASCII, read as a Location is (those bytes
-// percent-encoded); any other address, or one the parser refuses, as it is, for the transfer
-// to read or refuse in its own words.
-std::string readAddress(const curl::Api& api, std::string_view url);
+// `parse "URL": why`, the address quoted as quotedURL quotes it: Go's words for an address its
+// URL parser refuses.
+Error parseError(std::string_view url, std::string_view why);
+
+// An address cut as Go's URL parser cuts it: the fragment after the first '#'; a scheme name
+// before a ':'; the query after the first '?' that follows; "//" and an authority up to the next
+// '/' (after a scheme, or with no scheme and no third '/'); then the path, or, after a scheme
+// with no '/' next, the opaque rest. What each part holds is the caller's to judge.
+struct URLParts {
+  std::string_view head;  // the scheme and its ':', "//" and the authority, as given
+  std::string_view path;  // the path, or the opaque rest
+  bool opaque = false;
+  bool hasQuery = false;     // a '?' was given (perhaps with nothing after it)
+  std::string_view query;    // after the '?'
+  bool hasFragment = false;  // a '#' was given
+  std::string_view fragment;
+};
+URLParts splitURL(std::string_view url);
+
+// The escapes Go's URL parser refuses: a '%' in the path (an opaque rest is not read) or in the
+// fragment that two hex digits do not follow fails with `parse "URL": invalid URL escape "%2 "`
+// (the three bytes from the '%', fewer at the end of the part). An error in the path quotes the
+// address without its fragment, one in the fragment the whole address, as Go does; the query is
+// never read.
+Status checkEscapes(std::string_view url);
+
+// A download address as it is sent: the path as Go sends it (as given when Go's escaping would
+// keep it, else decoded and escaped again with upper-case hex), the query as given but for each
+// space sent as %20 (bytes outside ASCII stay as they are; a '?' with nothing after it is kept),
+// and a fragment, never sent, in Go's escaped form (a '#' with nothing after it dropped): for the
+// transfer (which leaves the fragment out) and for every error that names the address. A bad
+// escape is refused (checkEscapes) before anything is sent. An address with a control character
+// is left as it is, for the transfer to refuse in its own words.
+Result<std::string> readAddress(std::string_view url);
 
 }  // namespace qz::core

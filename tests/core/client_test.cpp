@@ -278,6 +278,8 @@ TEST(ClientTransport, UnusableBaseURLs) {
       {"http://", R"(Get "http:/ad/get/": http: no Host in request URL)"},  // trailing slashes go first
       {"http://a b", R"(parse "http://a b/ad/get/": invalid character " " in host name)"},
       {"http://h:x", R"(parse "http://h:x/ad/get/": invalid port ":x" after host)"},
+      {"http://h:x/a%2", R"(parse "http://h:x/a%2/ad/get/": invalid port ":x" after host)"},
+      {"ftp://x/a%2", R"(parse "ftp://x/a%2/ad/get/": invalid URL escape "%2/")"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(Client(c.base, kToken).Get("/ad/get/", {})), c.want) << c.base;
 }

@@ -114,8 +114,10 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
   // Redirects the first request of a run to `location`; answers any other, whose target it keeps.
   std::string location, asked;
   bool moved = false;
+  int hits = 0;
   RawServer redirector([&](int fd) {
     const std::string target = readTarget(fd);
+    ++hits;
     if (!std::exchange(moved, true)) {
       sendAll(fd, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
     } else {
@@ -152,12 +154,14 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
        "Error: Get \"mailto:someone@example.com\": unsupported protocol scheme \"mailto\""},
       {"ftp:x", "", "Error: Get \"ftp:x\": unsupported protocol scheme \"ftp\""},
       {"#s", "/b/c/d;p?q", "", "/b/c/d;p?q"},
+      {"?y", "/ia/x?y", "", "/ia/x#f"},  // the address's own fragment takes no part
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     location = c.location;
     asked.clear();
     moved = false;
+    hits = 0;
     const std::string out = env.dir().file("r.csv", "old");
     const size_t before = env.server().requests().size();
     const RunResult r = fetchInto(env, at + c.path, out);
@@ -165,6 +169,7 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
       EXPECT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
       EXPECT_EQ(asked, c.asked);
+      EXPECT_EQ(hits, c.asked.empty() ? 1 : 2);
       // The platform's server is asked for the report, and for the file when it was sent there.
       EXPECT_EQ(env.server().requests().size(), before + (c.asked.empty() ? 2 : 1));
     } else {
@@ -301,6 +306,77 @@ TEST(FetchAddress, ASpaceIsSentEscaped) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
   EXPECT_EQ(asked, "/sp%20ace");
+}
+
+// A download address is sent as Go sends it. A path that Go's escaping keeps is sent byte for
+// byte (escapes of either case, '+', '=', '~', dot segments: a signed address as it was signed);
+// any other is decoded and escaped again with upper-case hex. The query goes as given (bytes
+// outside ASCII raw, a '?' with nothing after it kept), each space as %20 (where Go would send
+// it raw); the fragment never goes. A bad escape in the path or the fragment is refused in Go's
+// words before anything connects, quoting the address (without its fragment for one in the
+// path).
+TEST(FetchAddress, IsSentAsGoSendsIt) {
+  ApiEnv env;
+  int connections = 0;
+  std::string asked;
+  RawServer server([&](int fd) {
+    ++connections;
+    asked = readTarget(fd);
+    sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+  });
+  const std::string at = "http://127.0.0.1:" + std::to_string(server.port());
+  const std::string signedPath = "/b/r%2Fa%2fb+c=d~e%7e%7E.csv?X-Sig=ab%2Bc%2fd%3D&k=~v+w=&e=";
+  struct Case {
+    std::string given;  // after the host
+    std::string sent;   // the request's target; "" when refused with
+    std::string err = "";
+  };
+  const Case cases[] = {
+      {"/f.csv?q=\xc3\xa9&e=", "/f.csv?q=\xc3\xa9&e="},
+      {"/f.csv?", "/f.csv?"},
+      {"/q?x=a b&y=1+2", "/q?x=a%20b&y=1+2"},
+      {"/a b#c d", "/a%20b"},
+      {"/d/\xc3\xbc/r.csv", "/d/%C3%BC/r.csv"},
+      {"/a%41{b} c%2F?z", "/aA%7Bb%7D%20c/?z"},
+      {signedPath, signedPath},
+      {"/a/b/../c/./d/..?p=../x", "/a/b/../c/./d/..?p=../x"},
+      {"/a%2 b", "", "parse \"" + at + "/a%2 b\": invalid URL escape \"%2 \""},
+      {"/a%2#f", "", "parse \"" + at + "/a%2\": invalid URL escape \"%2\""},
+      {"/ok?q=%zz#a%zz", "", "parse \"" + at + "/ok?q=%zz#a%zz\": invalid URL escape \"%zz\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    asked.clear();
+    connections = 0;
+    const std::string out = env.dir().file("r.csv", "old");
+    const size_t before = env.server().requests().size();
+    const RunResult r = fetchInto(env, at + c.given, out);
+    EXPECT_EQ(env.server().requests().size(), before + 1);  // the report's address, asked for once
+    if (c.err.empty()) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "a,b\n");
+      EXPECT_EQ(asked, c.sent);
+      EXPECT_EQ(connections, 1);
+    } else {
+      EXPECT_EQ(r.err, "Error: " + c.err + "\n");
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+      EXPECT_EQ(connections, 0);
+    }
+  }
+}
+
+// A failure names the address as it was sent (its path escaped as Go escapes it, a space in its
+// query as %20), with its fragment as Go writes one.
+TEST(FetchAddress, AFailureNamesTheAddressAsSent) {
+  ApiEnv env;
+  const std::string hostPort = "127.0.0.1:" + std::to_string(closedPort());
+  const std::string out = env.dir().file("r.csv", "old");
+  const RunResult r = fetchInto(env, "http://" + hostPort + "/a b/\xc3\xbc?x=1 2&q=\xc3\xa9#c d", out);
+  EXPECT_EQ(r.err, "Error: Get \"http://" + hostPort + "/a%20b/%C3%BC?x=1%202&q=\xc3\xa9#c%20d\": dial tcp " + hostPort +
+                       ": connect: connection refused\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
 }
 
 // An address that an error quotes stays on one line: quoted as Go quotes it.
