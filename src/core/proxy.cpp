@@ -77,22 +77,19 @@ std::string_view authorityOf(std::string_view value) {
   return rest.substr(0, rest.find_first_of("/?#"));
 }
 
-// A proxy setting with its password masked: everything in the user information after the
-// user name's ':'; the setting as it is when it holds no password. Where the authority holds
-// no '@' but a later part does, what lies between the authority's ':' and that last '@' is
-// masked too: a password with a '/', '?' or '#' left unescaped, never shown.
+// A proxy setting with its password masked: everything from the first ':' after its
+// "scheme://" (or its start) to its last '@'; the setting as it is when no '@' follows such a
+// ':'. The password of the authority's user information lies inside (after that ':' or a later
+// one, before that '@' or an earlier one), and so does any password whose ':', '@', '/', '?'
+// or '#' fall elsewhere (outside the authority, after the scheme's bare ':', around an '@' of
+// its own): no part of it shows.
 std::string maskedSetting(std::string_view value) {
-  const std::string_view authority = authorityOf(value);
-  const size_t start = static_cast<size_t>(authority.data() - value.data());
-  size_t at = authority.rfind('@');
-  if (at == std::string_view::npos) {
-    at = value.rfind('@');
-    if (at == std::string_view::npos || at < start + authority.size()) return std::string(value);
-    at -= start;
-  }
-  const size_t colon = authority.substr(0, std::min(at, authority.size())).find(':');
-  if (colon == std::string_view::npos) return std::string(value);
-  return std::string(value.substr(0, start + colon + 1)).append("***").append(value.substr(start + at));
+  const size_t start = schemeLength(value);
+  const size_t at = value.rfind('@');
+  if (at == std::string_view::npos || at < start) return std::string(value);
+  const size_t colon = value.find(':', start);
+  if (colon == std::string_view::npos || colon > at) return std::string(value);
+  return std::string(value.substr(0, colon + 1)).append("***").append(value.substr(at));
 }
 
 // Each "scheme://..." in a text, up to a blank or a quote, as redactURL shows it.
@@ -241,14 +238,23 @@ bool validUserinfo(std::string_view info) {
          });
 }
 
-// A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
-Result<Proxy> parseSetting(std::string_view value) {
+// A proxy setting read as a URL, after "http://" when it starts with no "scheme://", for a
+// request to `to`.
+Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
   auto refused = [&](std::string_view why) {
     // Escaped as Go's %q escapes (on one line, no control byte), between single quotes.
     const std::string quoted = gofmt::quote(redactURL(maskedSetting(value)));
     return fail(std::string(why).append(" '").append(quoted, 1, quoted.size() - 2).append("'"));
   };
   auto badSyntax = [&] { return refused("Unsupported proxy syntax in"); };
+  // A scheme Go keeps (http, https or socks5, in any case) followed by a ':' but no "//" names
+  // no host: Go reads the setting as that scheme and an opaque part or a path, never after
+  // "http://" as it reads "proxy.example:3128".
+  if (const size_t name = schemeNameLength(value);
+      name < value.size() && value[name] == ':' && !value.substr(name + 1).starts_with("//")) {
+    const std::string kept = lowerASCII(value.substr(0, name));
+    if (kept == "http" || kept == "https" || kept == "socks5") return badSyntax();
+  }
   Proxy p;
   const size_t lead = schemeLength(value);
   p.scheme = lead == 0 ? "http" : lowerASCII(value.substr(0, lead - 3));
@@ -268,12 +274,16 @@ Result<Proxy> parseSetting(std::string_view value) {
   if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
       (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
     return badSyntax();
+  bool passwordGiven = false;
   if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
     const std::string_view info = rest.substr(0, at);
     if (!validUserinfo(info)) return badSyntax();
     const size_t colon = info.find(':');
     p.user = unescape(info.substr(0, colon), false);
     if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
+    passwordGiven = colon != std::string_view::npos;
+    // libcurl takes the credentials as C strings: a "%00" would cut them where Go sends all.
+    if (p.user->find('\0') != std::string::npos || p.password.find('\0') != std::string::npos) return badSyntax();
     rest.remove_prefix(at + 1);
   }
   std::string_view host = rest, port;
@@ -299,6 +309,13 @@ Result<Proxy> parseSetting(std::string_view value) {
   if (host.empty() || number < 1 || number > 65535) return badSyntax();
   p.host.assign(host);
   p.port.assign(port);
+  // Go's SOCKS dialer logs in with no empty user name, nor with a user name or password over
+  // 255 bytes (what a SOCKS5 login carries): such a setting is refused before anything is
+  // sent, in the words of that dialer's failure.
+  if (p.scheme == "socks5" && p.user &&
+      ((p.user->empty() && passwordGiven) || p.user->size() > 255 || p.password.size() > 255))
+    return fail("socks connect tcp " + hostPort(p.host, p.port) + "->" + hostPort(to.host, to.port) +
+                ": invalid username/password");
   return p;
 }
 
@@ -319,7 +336,7 @@ Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env
   std::string noProxy = env("NO_PROXY");
   if (noProxy.empty()) noProxy = env("no_proxy");
   if (excepted(noProxy, lowerASCII(trimmed(to.host)), to.port)) return std::nullopt;
-  QZ_TRY_ASSIGN(Proxy p, parseSetting(setting));
+  QZ_TRY_ASSIGN(Proxy p, parseSetting(setting, to));
   return p;
 }
 

@@ -43,24 +43,35 @@ using Environment = std::function<std::string(std::string_view)>;
 //   that the request's port (the scheme's when the URL gives none) must then equal. A name
 //   matches by its text, an IP host (without brackets) too: "2" and ".0.2.2" match 192.0.2.2.
 // - A setting that does not start with "scheme://" is read as "http://" followed by all of it
-//   (a "://" further on is no scheme's). Its authority runs to the first '/', '?' or '#'; the
-//   user information (read, and masked, only there) is the authority's part before its last
-//   '@': "http://u:pw@proxy:3128/p@q" is the proxy proxy:3128 with user u and password pw.
+//   (a "://" further on is no scheme's): "proxy.example:3128" is http://proxy.example:3128.
+//   Its authority runs to the first '/', '?' or '#'; the user information (read only there)
+//   is the authority's part before its last '@': "http://u:pw@proxy:3128/p@q" is the proxy
+//   proxy:3128 with user u and password pw.
 //   Schemes are http, https, socks5 and socks5h; any other, a setting that names no usable
-//   host and port, or one Go's URL parser refuses (a control byte anywhere; user information
-//   holding more than ASCII letters, digits, "-._:~!$&'()*+,;=@" and escapes; a '%' that
-//   starts no escape of two hex digits outside the query) is used for nothing and fails with
-//   the setting between single quotes, its password masked and its bytes escaped as Go's %q
+//   host and port (http, https or socks5, in any case, followed by a ':' but no "//" among
+//   them: "socks5:u:pw@proxy:1080"), or one Go's URL parser refuses (a control byte anywhere;
+//   user information holding more than ASCII letters, digits, "-._:~!$&'()*+,;=@" and
+//   escapes; a '%' that starts no escape of two hex digits outside the query) or libcurl could
+//   not pass on whole ("%00" in the user information) is used for nothing and fails with the
+//   setting between single quotes, its password masked and its bytes escaped as Go's %q
 //   escapes them ("\n", "\x1b", "\xff"): "Unsupported proxy scheme for
-//   'ftp://user:***@host:3128'", "Unsupported proxy syntax in '...'".
+//   'ftp://user:***@host:3128'", "Unsupported proxy syntax in '...'". The mask covers all from
+//   the first ':' after the "scheme://" (or the setting's start) to the setting's last '@', so
+//   that no part of a password shows wherever its ':', '@', '/', '?' and '#' fall:
+//   'ftp://u/x:***@host', 'https://u:***@host/%zz' for "https://u:P@W/x@host/%zz".
+// - A socks5 or socks5h setting whose user information holds an empty user name and a
+//   password, or a user name or password (decoded) over 255 bytes, is used for nothing and
+//   fails as Go's SOCKS dialer does: "socks connect tcp PROXY:PORT->HOST:PORT: invalid
+//   username/password" (the request's host, and its port or its scheme's).
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 
 // Hands the choice to a transfer: the proxy and its credentials, or none at all.
 void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy);
 
-// An error text of libcurl's as the program shows it: the password of a proxy the environment
-// names, quoted as it stands there, and of any "scheme://..." URL in it (up to a blank or a
-// quote), shows as "***" after the user name (see redactURL).
+// An error text of libcurl's as the program shows it: a proxy setting the environment names,
+// quoted as it stands there, masked as a refusal masks it, and the password of any
+// "scheme://..." URL in it (up to a blank or a quote) shown as "***" after the user name (see
+// redactURL).
 std::string shownError(std::string_view text);
 
 }  // namespace qz::core::proxy

@@ -5,6 +5,9 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <random>
 #include <regex>
 #include <string>
@@ -67,6 +70,12 @@ std::string chosen(const std::map<std::string, std::string>& vars, const std::st
   return out + qz::core::hostPort((*p)->host, (*p)->port);
 }
 
+// The error of a call that was to fail.
+template <class T>
+std::string failureOf(const qz::Result<T>& r) {
+  return r ? "<success>" : r.error().text();
+}
+
 // Which variable, which setting, and the refusals; the cases of Go's own documentation and
 // tests among them.
 TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
@@ -89,15 +98,25 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       // A scheme only at the start: any other setting is read after "http://", a later "://" too.
       {{{"HTTP_PROXY", "user:Pw0rdXYZ@proxy.test:3128/a://b"}}, http, "http://user:Pw0rdXYZ@proxy.test:3128"},
       {{{"HTTP_PROXY", "1ftp://h"}}, http, "http://1ftp:80"},
-      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http, "http://http:80"},
+      {{{"HTTP_PROXY", "proxy.example:3128"}}, http, "http://proxy.example:3128"},
+      {{{"HTTP_PROXY", "localhost:3128"}}, http, "http://localhost:3128"},
+      {{{"HTTP_PROXY", "ftp:u:PW@h:1"}}, http, "http://ftp:u:PW@h:1"},
+      {{{"HTTP_PROXY", "socks5h:u:PW@h:1"}}, http, "http://socks5h:u:PW@h:1"},
+      // A scheme Go keeps, with a ':' but no "//" after it, names no host.
+      {{{"HTTP_PROXY", "socks5:u:PW@h:1"}}, http, "error: Unsupported proxy syntax in 'socks5:***@h:1'"},
+      {{{"HTTP_PROXY", "HTTPS:h:1"}}, http, "error: Unsupported proxy syntax in 'HTTPS:h:1'"},
+      {{{"HTTP_PROXY", "Http:"}}, http, "error: Unsupported proxy syntax in 'Http:'"},
+      {{{"HTTP_PROXY", "http:/u:a@Pw0rdXYZ@host:3128?q=1://x"}}, http,
+       "error: Unsupported proxy syntax in 'http:***@host:3128?q=1://x'"},
       // User information is the authority's, before its last '@': the authority ends at the
       // first '/', '?' or '#', and an '@' after it is no user information's.
       {{{"HTTP_PROXY", "http://u:PW@proxy:3128/p@q"}}, http, "http://u:PW@proxy:3128"},
       {{{"HTTP_PROXY", "u:PW@proxy:3128?q@r"}}, http, "http://u:PW@proxy:3128"},
       {{{"HTTP_PROXY", "http://u:P@W@proxy:3128#f@g"}}, http, "http://u:P@W@proxy:3128"},
       {{{"HTTP_PROXY", "http://proxy:3128/u:PW@q"}}, http, "http://proxy:3128"},
-      {{{"HTTP_PROXY", "ftp://u:PW@h:1/p@q"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@h:1/p@q'"},
-      {{{"HTTP_PROXY", "u:PW@h:0?q@r#f@g"}}, http, "error: Unsupported proxy syntax in 'u:***@h:0?q@r#f@g'"},
+      // A refusal masks all from the first ':' to the last '@', wherever the authority ends.
+      {{{"HTTP_PROXY", "ftp://u:PW@h:1/p@q"}}, http, "error: Unsupported proxy scheme for 'ftp://u:***@q'"},
+      {{{"HTTP_PROXY", "u:PW@h:0?q@r#f@g"}}, http, "error: Unsupported proxy syntax in 'u:***@g'"},
       // http and https each have their own setting, upper case first, and only these.
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "http://insecure.tld/", "http://http.proxy.tld:80"},
       {{{"HTTP_PROXY", "http.proxy.tld"}, {"HTTPS_PROXY", "secure.proxy.tld"}}, "https://secure.tld/", "http://secure.proxy.tld:80"},
@@ -181,6 +200,24 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "socks5:u:Pw0rdXYZ[@0.0.0.0:3128/a://b"}}, http,
        "error: Unsupported proxy syntax in 'socks5:***@0.0.0.0:3128/a://b'"},
       {{{"HTTP_PROXY", "http://a-._~!$&'()*+,;=b:%41:@c@proxy:1"}}, http, "http://a-._~!$&'()*+,;=b:A:@c@proxy:1"},
+      // Credentials go to libcurl as C strings: one holding a NUL is refused, not cut.
+      {{{"HTTP_PROXY", "http://u:p%00w@h:1"}}, http, "error: Unsupported proxy syntax in 'http://u:***@h:1'"},
+      {{{"HTTP_PROXY", "http://u%00@h:1"}}, http, "error: Unsupported proxy syntax in 'http://u%00@h:1'"},
+      {{{"HTTP_PROXY", "http://u:p%2500w@h:1"}}, http, "http://u:p%00w@h:1"},
+      // A SOCKS login Go's dialer refuses: an empty user name with a password, a user name or
+      // password over 255 bytes. An empty user name without a password, or for another scheme,
+      // is used.
+      {{{"HTTP_PROXY", "socks5://:pw@h:1"}}, http, "error: socks connect tcp h:1->example.com:80: invalid username/password"},
+      {{{"HTTPS_PROXY", "SOCKS5H://:@[::1]"}}, "https://x.test:8443/",
+       "error: socks connect tcp [::1]:1080->x.test:8443: invalid username/password"},
+      {{{"HTTPS_PROXY", "socks5://" + std::string(256, 'u') + "@h:1"}}, "https://[2001:db8::1]/",
+       "error: socks connect tcp h:1->[2001:db8::1]:443: invalid username/password"},
+      {{{"HTTP_PROXY", "socks5h://u:" + std::string(255, 'p') + "%41@h:1"}}, http,
+       "error: socks connect tcp h:1->example.com:80: invalid username/password"},
+      {{{"HTTP_PROXY", "socks5://" + std::string(255, 'u') + ":" + std::string(255, 'p') + "@h:1"}}, http,
+       "socks5://" + std::string(255, 'u') + ":" + std::string(255, 'p') + "@h:1"},
+      {{{"HTTP_PROXY", "socks5://@h:1"}}, http, "socks5://:@h:1"},
+      {{{"HTTP_PROXY", "http://:pw@h:1"}}, http, "http://:pw@h:1"},
       {{{"HTTP_PROXY", "http://ü.proxy:3128"}}, http, "http://ü.proxy:3128"},
       // The setting shows escaped as %q escapes, between the single quotes.
       {{{"HTTP_PROXY", "http://a\nb:1"}}, http, "error: Unsupported proxy syntax in 'http://a\\nb:1'"},
@@ -266,12 +303,11 @@ RunResult adGetVia(ApiEnv& env, const std::string& setting, const std::string& a
 
 // Settings built from the pieces of a URL, each with a token after a ':' (not the one of a
 // leading "scheme://") and before a later '@', half of them with a path, query or fragment
-// holding another '@' at the end. Where nothing between the scheme and that '@'
-// ends the authority ('/', '?', '#'), the token is in the password: whatever forURL makes of
-// the setting, its refusal never shows the token, and a setting it accepts has the token in
-// its password. Where the authority ends before the token, the token is no credential: an
-// accepted setting's proxy holds none of it. A few of the refused ones go through the built
-// program too.
+// holding another '@' at the end. Wherever the token lies, a refusal never shows it. Where
+// nothing between the scheme and that '@' ends the authority ('/', '?', '#'), the token is in
+// the password: a setting forURL accepts has the token in its password. Where the authority
+// ends before the token, the token is no credential: an accepted setting's proxy holds none
+// of it. A few of the refused ones go through the built program too.
 TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
   const std::string token = "Pw0rdXYZ";
   const std::vector<std::string> schemes = {"http", "HTTPS", "socks5", "ftp"};
@@ -300,20 +336,24 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     auto p = proxy::forURL("http://example.com/", [&](std::string_view name) {
       return name == "HTTP_PROXY" ? setting : std::string();
     });
-    if (authorityEnd < before.size()) {
-      if (p && *p) {
-        const std::string taken = (*p)->user.value_or("") + ":" + (*p)->password + "@" + (*p)->host + ":" + (*p)->port;
-        EXPECT_EQ(taken.find(token), std::string::npos) << setting << "\n" << taken;
-      }
-    } else if (authorityEnd >= before.size() + token.size() + mid.size()) {  // else the token is the host's or port's
-      if (!p) {
+    // Whether the authority ends inside the token or after it, before the '@': the token is the
+    // host's or the port's.
+    const bool hosts = authorityEnd >= before.size() && authorityEnd < before.size() + token.size() + mid.size();
+    if (!p) {
+      // A SOCKS login refused names the proxy as a used setting's failure does: the token may be
+      // its host or port. Any other refusal quotes the setting, which never shows the token.
+      if (!hosts || !p.error().text().starts_with("socks connect tcp ")) {
         EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
-        if (refusals++ % 1500 == 0 && refused.size() < 8) refused.push_back(setting);
-      } else {
-        ASSERT_TRUE(*p) << setting;
-        EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
-        ++accepted;
       }
+      if (refusals++ % 2500 == 0 && refused.size() < 8) refused.push_back(setting);
+    } else if (authorityEnd < before.size()) {
+      ASSERT_TRUE(*p) << setting;
+      const std::string taken = (*p)->user.value_or("") + ":" + (*p)->password + "@" + (*p)->host + ":" + (*p)->port;
+      EXPECT_EQ(taken.find(token), std::string::npos) << setting << "\n" << taken;
+    } else if (!hosts) {
+      ASSERT_TRUE(*p) << setting;
+      EXPECT_NE((*p)->password.find(token), std::string::npos) << setting;
+      ++accepted;
     }
     if (HasFailure()) break;  // the first setting that fails is enough to show
   }
@@ -326,6 +366,133 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     EXPECT_EQ(r.status, 1) << setting;
     EXPECT_NE(r.err.find("Unsupported proxy"), std::string::npos) << setting << "\n" << r.err;
     EXPECT_EQ((r.out + r.err).find(token), std::string::npos) << setting << "\n" << r.out << r.err;
+  }
+}
+
+// Passwords of letters that nothing else in a setting holds, nor any text the program prints,
+// with ':', '@', '/', '?', '#' and '%' before, among and after them, in settings of many shapes
+// (a scheme or none, one with no "//", user names holding '@', '/', '?' or '#', an '@' in the
+// path, query or fragment): whatever forURL makes of a setting, no letter of its password
+// shows, neither in its refusal nor in an error text of libcurl's that quotes the setting. A
+// sample goes through the program: a refusal reaches nothing, and a setting used through a
+// stand-in proxy that ends each connection fails showing none of its password either.
+TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
+  ApiEnv env;
+  std::atomic<int> connections{0};
+  RawServer standIn([&](int) { ++connections; });
+  const std::string standInAt = "127.0.0.1:" + std::to_string(standIn.port());
+  const std::string letters = "QZJWVX";
+  // Half the passwords take only marks that keep them in the user information.
+  const std::vector<std::string> inInfo = {":", "@", "%41", "%40", "%3A", "%25"};
+  const std::vector<std::string> anywhere = {":",  "@",   "/",  "?",  "#",  "%",  "%zz", "%4",  "%41",
+                                             "%00", "://", "//", "@/", "/@", "?@", "#@",  "%40", "%3A"};
+  const std::vector<std::string> leads = {"",        "http://", "HTTP://", "https://", "socks5://", "socks5h://",
+                                          "ftp://",  "//",      "http:",   "socks5:",  "http:/",    "u://"};
+  const std::vector<std::string> users = {"", "", "u", "u", "a@b", "u/x", "u?x", "u#x", "%41", "u%00", "h:1", "u@"};
+  const std::vector<std::string> hosts = {standInAt, standInAt, standInAt, "[::1]:1", "proxy.test", "…"};
+  const std::vector<std::string> ends = {"", "", "", "/", "/p@q", "?q@r", "#f@g", "/%zz", "?%zz", "/x:y@z", "#%4"};
+  const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
+  std::mt19937 random(11);
+  auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  auto password = [&] {
+    const std::vector<std::string>& marks = random() % 2 ? inInfo : anywhere;
+    std::string order = letters;
+    std::shuffle(order.begin(), order.end(), random);
+    std::string made = random() % 2 ? pick(marks) : "";
+    for (size_t i = 0; i < order.size();) {
+      const size_t n = 1 + random() % 3;
+      made += order.substr(i, n);
+      i += n;
+      for (unsigned m = random() % 3; m > 0; --m) made += pick(marks);
+    }
+    return made;
+  };
+  auto shows = [&](std::string_view text) { return text.find_first_of(letters) != std::string_view::npos; };
+  const std::string api = "http://api.quazel.test/open_api/v1.3";
+  const std::string get = "Error: Get \"" + api + "/ad/get/?advertiser_id=" + kTestAdvertiser + "\": ";
+  auto forSetting = [](const std::string& setting) {
+    return proxy::forURL("http://example.com/", [&](std::string_view name) {
+      return name == "HTTP_PROXY" ? setting : std::string();
+    });
+  };
+  auto quoted = [](const std::string& setting) {
+    ScopedEnvironment scoped({{"HTTP_PROXY", setting}});
+    return proxy::shownError("Could not use '" + setting + "' as a proxy");
+  };
+
+  // Settings whose password's ':' or '@' falls outside the authority, masked to their last '@'.
+  struct Shown {
+    std::string setting, refusal;
+  };
+  for (const Shown& c : std::vector<Shown>{
+           {"//u:PW@127.0.0.1:3128", "Unsupported proxy syntax in '//u:***@127.0.0.1:3128'"},
+           {"ftp://u/x:PW@…", "Unsupported proxy scheme for 'ftp://u/x:***@…'"},
+           {"http://a@b:PW1#PW2@…", "Unsupported proxy syntax in 'http://a@b:***@…'"},
+           {"https://u:P@W/x@…/%zz", "Unsupported proxy syntax in 'https://u:***@…/%zz'"},
+       }) {
+    SCOPED_TRACE(c.setting);
+    EXPECT_EQ(failureOf(forSetting(c.setting)), c.refusal);
+    EXPECT_EQ(quoted(c.setting), "Could not use " + c.refusal.substr(c.refusal.find('\'')) + " as a proxy");
+    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", c.setting}, {"QUAZEL_BASE_URL", api}});
+    EXPECT_EQ(r.err, get + c.refusal + "\n");
+    EXPECT_EQ(r.status, 1);
+  }
+
+  size_t refusals = 0, socksRefusals = 0, usedWithPassword = 0;
+  std::vector<std::string> refusedRuns, usedRuns;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string before = pick(leads) + pick(users), secret = password();
+    if (secret.starts_with("//") && std::regex_match(before, schemeName)) continue;  // its ':' would be the scheme's
+    const std::string setting = before + ":" + secret + "@" + pick(hosts) + pick(ends);
+    const std::string libcurls = quoted(setting);
+    EXPECT_FALSE(shows(libcurls)) << setting << "\n" << libcurls;
+    const auto p = forSetting(setting);
+    if (!p && p.error().text().starts_with("socks connect tcp ")) {
+      // A SOCKS login refused names the proxy as Go dials it: what follows the user information
+      // in the authority, which holds no letter of the password that user information holds.
+      const size_t lead = setting.find("://") + 3;
+      const std::string authority = setting.substr(lead, setting.find_first_of("/?#", lead) - lead);
+      const std::string info = authority.substr(0, authority.rfind('@'));
+      for (char letter : letters) {
+        if (info.find(letter) != std::string::npos) {
+          EXPECT_EQ(p.error().text().find(letter), std::string::npos) << setting;
+        }
+      }
+      ++socksRefusals;
+    } else if (!p) {
+      EXPECT_FALSE(shows(p.error().text())) << setting << "\n" << p.error().text();
+      if (refusals++ % 1000 == 0) refusedRuns.push_back(setting);
+    } else {
+      ASSERT_TRUE(*p) << setting;
+      const bool holds = shows((*p)->password);
+      usedWithPassword += holds ? 1 : 0;
+      if (holds && qz::core::hostPort((*p)->host, (*p)->port) == standInAt && usedRuns.size() < 24 && random() % 8 == 0)
+        usedRuns.push_back(setting);
+    }
+    if (HasFailure()) break;  // the first setting that fails is enough to show
+  }
+  EXPECT_GT(refusals, 5000u);
+  EXPECT_GT(socksRefusals, 100u);
+  EXPECT_GT(usedWithPassword, 1000u);
+  EXPECT_GE(usedRuns.size(), 20u);
+
+  for (const std::string& setting : refusedRuns) {
+    SCOPED_TRACE(setting);
+    const int before = connections;
+    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", setting}, {"QUAZEL_BASE_URL", api}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with(get) && std::count(r.err.begin(), r.err.end(), '\n') == 1) << r.err;
+    EXPECT_FALSE(shows(r.out + r.err)) << r.out << r.err;
+    EXPECT_EQ(connections, before);
+  }
+  for (const std::string& setting : usedRuns) {
+    SCOPED_TRACE(setting);
+    const int before = connections;
+    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", setting}, {"QUAZEL_BASE_URL", api}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with(get)) << r.err;
+    EXPECT_FALSE(shows(r.out + r.err)) << r.out << r.err;
+    EXPECT_GT(connections, before);
   }
 }
 
@@ -346,7 +513,7 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"ftp://user:PASSWORD@127.0.0.1:3128", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128'"},
            {"http://user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"user:PASSWORD@127.0.0.1:99999", "Unsupported proxy syntax in 'user:***@127.0.0.1:99999'"},
-           {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@W/RD@127.0.0.1:99999'"},
+           {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"ftp://user:PASS/WORD@127.0.0.1:3128", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128'"},
            {"ftp://user:PASS?WORD@127.0.0.1:3128/p", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128/p'"},
            {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
@@ -398,6 +565,85 @@ TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(proxyServer.requests().size(), 1u);
   EXPECT_EQ(proxyServer.requests()[0].header("Proxy-Authorization"), "Basic dTpQQVNTJXp6");  // u:PASS%zz
+}
+
+// Settings the program would have used otherwise than Go does are refused before anything is
+// sent, the request's URL named as for any refusal: a scheme Go keeps with no "//" (so no
+// host), user information holding a NUL, a SOCKS login Go's dialer refuses. The stand-in
+// proxy they name sees no connection, though it sees one from a setting Go uses; a SOCKS
+// stand-in that asks for a login receives the logins Go's dialer sends.
+TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
+  ApiEnv env;
+  std::atomic<int> connections{0};
+  RawServer standIn([&](int) { ++connections; });
+  std::mutex mu;
+  std::vector<std::string> logins;  // "user:password"
+  RawServer socks([&](int fd) {
+    auto take = [fd](size_t n) {
+      std::string got(n, '\0');
+      return n == 0 || ::recv(fd, got.data(), n, MSG_WAITALL) == static_cast<ssize_t>(n) ? got : std::string();
+    };
+    const std::string greeting = take(2);
+    if (greeting.size() != 2 || take(static_cast<unsigned char>(greeting[1])).empty()) return;
+    sendAll(fd, std::string("\x05\x02", 2));  // a user name and password, please
+    const std::string userLength = take(2);
+    if (userLength.size() != 2) return;
+    const std::string user = take(static_cast<unsigned char>(userLength[1])), passwordLength = take(1);
+    if (passwordLength.empty()) return;
+    const std::string password = take(static_cast<unsigned char>(passwordLength[0]));
+    {
+      std::lock_guard lock(mu);
+      logins.push_back(user + ":" + password);
+    }
+    sendAll(fd, std::string("\x01\x01", 2));  // refused
+  });
+  auto lastLogin = [&] {
+    std::lock_guard lock(mu);
+    return logins.empty() ? std::string("<none>") : logins.back();
+  };
+  const std::string at = "127.0.0.1:" + std::to_string(standIn.port());
+  const std::string socksAt = "127.0.0.1:" + std::to_string(socks.port());
+  const std::string http = "http://api.quazel.test/open_api/v1.3", https = "https://api.quazel.test:8443/open_api/v1.3";
+  const std::string badLogin = "->api.quazel.test:80: invalid username/password";
+  struct Case {
+    std::string setting, api, reason;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"socks5:u:PW@" + at, http, "Unsupported proxy syntax in 'socks5:***@" + at + "'"},
+           {"SOCKS5:u:PW@" + at, http, "Unsupported proxy syntax in 'SOCKS5:***@" + at + "'"},
+           {"Http:u:PW@" + at, http, "Unsupported proxy syntax in 'Http:***@" + at + "'"},
+           {"https:/" + at, https, "Unsupported proxy syntax in 'https:/" + at + "'"},
+           {"http://u:P%00W@" + at, http, "Unsupported proxy syntax in 'http://u:***@" + at + "'"},
+           {"socks5://u%00:PW@" + at, http, "Unsupported proxy syntax in 'socks5://u\\x00:***@" + at + "'"},
+           {"socks5://:PW@" + at, http, "socks connect tcp " + at + badLogin},
+           {"socks5h://:@" + at, https,
+            "socks connect tcp " + at + "->api.quazel.test:8443: invalid username/password"},
+           {"socks5://" + std::string(256, 'u') + ":PW@" + at, http, "socks connect tcp " + at + badLogin},
+           {"socks5://u:" + std::string(256, 'p') + "@" + at, http, "socks connect tcp " + at + badLogin},
+       }) {
+    SCOPED_TRACE(c.setting);
+    const int before = connections;
+    const RunResult r =
+        env.run({"ad", "get"}, "", {{"HTTP_PROXY", c.setting}, {"HTTPS_PROXY", c.setting}, {"QUAZEL_BASE_URL", c.api}});
+    EXPECT_EQ(r.err, "Error: Get \"" + c.api + "/ad/get/?advertiser_id=" + kTestAdvertiser + "\": " + c.reason + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(connections, before);
+  }
+  const std::string longest = std::string(255, 'u') + ":" + std::string(255, 'p');
+  for (const auto& [setting, login] : std::vector<std::pair<std::string, std::string>>{
+           {"socks5://u:PW@" + socksAt, "u:PW"},
+           {"socks5://" + longest + "@" + socksAt, longest},
+       }) {
+    SCOPED_TRACE(setting);
+    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", setting}, {"QUAZEL_BASE_URL", http}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lastLogin(), login);
+  }
+  // A setting Go uses reaches the first stand-in.
+  const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", "http://u:PW@" + at}, {"QUAZEL_BASE_URL", http}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_GT(connections, 0) << r.err;
 }
 
 // User information ends where the authority does: with an '@' in the path, query or fragment,
@@ -482,6 +728,7 @@ TEST(Proxy, EachRequestGoesWhereTheRulesSay) {
       {{{"http_proxy", viaHTTP}}, "api.quazel.test", Goes::Proxy},
       {{{"HTTP_PROXY", viaHTTP}, {"http_proxy", refused}}, "api.quazel.test", Goes::Proxy},
       {{{"HTTP_PROXY", "127.0.0.1:" + std::to_string(httpProxy.port())}}, "api.quazel.test", Goes::Proxy},
+      {{{"http_proxy", "localhost:" + std::to_string(httpProxy.port())}}, "api.quazel.test", Goes::Proxy},
       {{{"HTTPS_PROXY", viaHTTP}, {"ALL_PROXY", viaHTTP}, {"all_proxy", viaHTTP}}, "127.1", Goes::Direct},
       {{{"HTTP_PROXY", viaHTTP}}, "127.1", Goes::Proxy},
       {{{"HTTP_PROXY", viaHTTP}, {"NO_PROXY", "*.quazel.test"}}, "api.quazel.test", Goes::Fails, unresolved},
@@ -603,12 +850,6 @@ TEST(Proxy, ADirectFailureNeverNamesAProxy) {
     EXPECT_EQ(r.err, "Error: Get \"" + vars["QUAZEL_BASE_URL"] + "/ad/get/?advertiser_id=" + kTestAdvertiser +
                          "\": dial tcp " + host + ":" + port + ": connect: connection refused\n");
   }
-}
-
-// The error of a call that was to fail.
-template <class T>
-std::string failureOf(const qz::Result<T>& r) {
-  return r ? "<success>" : r.error().text();
 }
 
 // A connection that is not made in time fails in the words of the timer that ended the wait.
