@@ -352,8 +352,18 @@ void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy
       (proxy->scheme == "socks5" ? std::string("socks5h") : proxy->scheme) + "://" + hostPort(proxy->host, proxy->port);
   api.easy_setopt(handle, CURLOPT_PROXY, address.c_str());
   if (proxy->user) {
-    api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy->user->c_str());
-    api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy->password.c_str());
+    // libcurl decodes %XX escapes in the credentials it is given: each '%' of them goes as
+    // "%25", so that they arrive as decoded once, as Go sends them.
+    auto escaped = [](std::string_view s) {
+      std::string out;
+      for (char c : s) {
+        if (c == '%') out.append("%25");
+        else out.push_back(c);
+      }
+      return out;
+    };
+    api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, escaped(*proxy->user).c_str());
+    api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, escaped(proxy->password).c_str());
   }
 }
 

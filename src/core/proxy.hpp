@@ -65,7 +65,8 @@ using Environment = std::function<std::string(std::string_view)>;
 //   username/password" (the request's host, and its port or its scheme's).
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 
-// Hands the choice to a transfer: the proxy and its credentials, or none at all.
+// Hands the choice to a transfer: the proxy and its credentials (sent as they are, with no
+// escape decoded a second time), or none at all.
 void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy);
 
 // An error text of libcurl's as the program shows it: a proxy setting the environment names,

@@ -561,17 +561,22 @@ TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
   }
   EXPECT_TRUE(proxyServer.requests().empty());
   // The same proxy with a well-formed password is used, so the refusals above were the settings'.
-  const RunResult r = adGetVia(env, "http://u:PASS%25zz" + at, api);
+  // Credentials go as decoded once, as Go sends them: an escaped '%' stays a '%'.
+  RunResult r = adGetVia(env, "http://u:PASS%25zz" + at, api);
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(proxyServer.requests().size(), 1u);
   EXPECT_EQ(proxyServer.requests()[0].header("Proxy-Authorization"), "Basic dTpQQVNTJXp6");  // u:PASS%zz
+  r = adGetVia(env, "http://u%2500:P%2541W" + at, api);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(proxyServer.requests().size(), 2u);
+  EXPECT_EQ(proxyServer.requests()[1].header("Proxy-Authorization"), "Basic dSUwMDpQJTQxVw==");  // u%00:P%41W
 }
 
 // Settings the program would have used otherwise than Go does are refused before anything is
 // sent, the request's URL named as for any refusal: a scheme Go keeps with no "//" (so no
 // host), user information holding a NUL, a SOCKS login Go's dialer refuses. The stand-in
 // proxy they name sees no connection, though it sees one from a setting Go uses; a SOCKS
-// stand-in that asks for a login receives the logins Go's dialer sends.
+// stand-in that asks for a login receives the logins Go's dialer sends, as Go sends them.
 TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
   ApiEnv env;
   std::atomic<int> connections{0};
@@ -633,6 +638,7 @@ TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
   const std::string longest = std::string(255, 'u') + ":" + std::string(255, 'p');
   for (const auto& [setting, login] : std::vector<std::pair<std::string, std::string>>{
            {"socks5://u:PW@" + socksAt, "u:PW"},
+           {"socks5h://u%25:P%2541W@" + socksAt, "u%:P%41W"},
            {"socks5://" + longest + "@" + socksAt, longest},
        }) {
     SCOPED_TRACE(setting);
