@@ -83,13 +83,21 @@ std::string_view authorityOf(std::string_view value) {
 // one, before that '@' or an earlier one), and so does any password whose ':', '@', '/', '?'
 // or '#' fall elsewhere (outside the authority, after the scheme's bare ':', around an '@' of
 // its own): no part of it shows.
-std::string maskedSetting(std::string_view value) {
+// What of a setting is masked, [first, last): from after the first ':' past its "scheme://"
+// to its last '@'; nothing when it has no such pair.
+std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view value) {
   const size_t start = schemeLength(value);
   const size_t at = value.rfind('@');
-  if (at == std::string_view::npos || at < start) return std::string(value);
+  if (at == std::string_view::npos || at < start) return std::nullopt;
   const size_t colon = value.find(':', start);
-  if (colon == std::string_view::npos || colon > at) return std::string(value);
-  return std::string(value.substr(0, colon + 1)).append("***").append(value.substr(at));
+  if (colon == std::string_view::npos || colon > at) return std::nullopt;
+  return std::pair{colon + 1, at};
+}
+
+std::string maskedSetting(std::string_view value) {
+  const auto range = maskedRange(value);
+  if (!range) return std::string(value);
+  return std::string(value.substr(0, range->first)).append("***").append(value.substr(range->second));
 }
 
 // Each "scheme://..." in a text, up to a blank or a quote, as redactURL shows it.
@@ -286,6 +294,11 @@ Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
     if (p.user->find('\0') != std::string::npos || p.password.find('\0') != std::string::npos) return badSyntax();
     rest.remove_prefix(at + 1);
   }
+  // A host that stands where the setting is masked (an '@' after it: a password that held a
+  // '/', '?' or '#' unescaped may have run into it) is never named.
+  const size_t hostAt = static_cast<size_t>(rest.data() - value.data());
+  const auto range = maskedRange(value);
+  p.concealed = range && hostAt >= range->first && hostAt < range->second;
   std::string_view host = rest, port;
   if (rest.starts_with('[')) {
     const size_t close = rest.find(']');
@@ -314,12 +327,14 @@ Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
   // sent, in the words of that dialer's failure.
   if (p.scheme == "socks5" && p.user &&
       ((p.user->empty() && passwordGiven) || p.user->size() > 255 || p.password.size() > 255))
-    return fail("socks connect tcp " + hostPort(p.host, p.port) + "->" + hostPort(to.host, to.port) +
+    return fail("socks connect tcp " + p.shownAddress() + "->" + hostPort(to.host, to.port) +
                 ": invalid username/password");
   return p;
 }
 
 }  // namespace
+
+std::string Proxy::shownAddress() const { return concealed ? "***" : hostPort(host, port); }
 
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env) {
   const std::string scheme = schemeOf(url);

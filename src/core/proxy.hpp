@@ -26,6 +26,12 @@ struct Proxy {
   std::string port;    // given, else the scheme's: 80, 443, 1080
   std::optional<std::string> user;  // decoded, with the password when the setting has one
   std::string password;
+  // Its host stands where the setting is masked (between the ':' after the scheme and a later
+  // '@'): what the user meant as part of a password may have been read as the host, so an
+  // error names it "***".
+  bool concealed = false;
+  std::string shownHost() const { return concealed ? "***" : host; }
+  std::string shownAddress() const;  // "host:port" as an error names it
 };
 
 // An environment variable's value, "" when unset.

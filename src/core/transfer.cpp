@@ -271,12 +271,15 @@ Error urlError(std::string_view method, std::string_view url, std::string_view r
 
 Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   auto withURL = [&](std::string_view reason) { return urlError(f.method, f.url, reason); };
-  const std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(f.rc));
+  std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(f.rc));
   const Endpoint target = endpointOf(f.url);
   const proxy::Proxy* via = f.via ? &*f.via : nullptr;
+  if (via && via->concealed && !via->host.empty())  // libcurl's words name a proxy's host
+    for (size_t at = detail.find(via->host); at != std::string::npos; at = detail.find(via->host, at + 3))
+      detail.replace(at, via->host.size(), "***");
   // The first hop: the proxy, else the host; through a proxy, its failures are named as such.
   const std::string prefix = via ? "proxyconnect tcp: " : "";
-  const std::string dial = prefix + "dial tcp " + (via ? hostPort(via->host, via->port) : hostPort(target.host, target.port));
+  const std::string dial = prefix + "dial tcp " + (via ? via->shownAddress() : hostPort(target.host, target.port));
 
   long osErrno = 0, status = 0, connectCode = 0;
   char* ip = nullptr;
@@ -320,7 +323,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   }
   // Through a proxy the only name looked up here is the proxy's.
   if (f.rc == CURLE_COULDNT_RESOLVE_PROXY || f.rc == CURLE_COULDNT_RESOLVE_HOST)
-    return withURL(prefix + "dial tcp: lookup " + (via ? via->host : target.host) + ": no such host");
+    return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : target.host) + ": no such host");
   if (!reached && !timedOut && f.rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(f.rc))));
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.

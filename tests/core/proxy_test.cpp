@@ -438,6 +438,21 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
     EXPECT_EQ(r.status, 1);
   }
 
+  // Settings whose host stands after the password's ':' and before a later '@': what the user
+  // meant as the password may have run into it, so an error names that proxy "***".
+  const std::string closedAt = "127.0.0.1:" + std::to_string(closedPort());
+  for (const Shown& c : std::vector<Shown>{
+           {"http://u:QZ@JWVX.invalid/p@" + standInAt, "proxyconnect tcp: dial tcp: lookup ***: no such host"},
+           {"http://u:QZ@" + closedAt + "/JW@VX", "proxyconnect tcp: dial tcp ***: connect: connection refused"},
+           {"socks5://:QZ@JWVX.invalid/x@" + standInAt,
+            "socks connect tcp ***->api.quazel.test:80: invalid username/password"},
+       }) {
+    SCOPED_TRACE(c.setting);
+    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", c.setting}, {"QUAZEL_BASE_URL", api}});
+    EXPECT_EQ(r.err, get + c.refusal + "\n");
+    EXPECT_EQ(r.status, 1);
+  }
+
   size_t refusals = 0, socksRefusals = 0, usedWithPassword = 0;
   std::vector<std::string> refusedRuns, usedRuns;
   for (int i = 0; i < 20000; ++i) {
@@ -448,16 +463,9 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
     EXPECT_FALSE(shows(libcurls)) << setting << "\n" << libcurls;
     const auto p = forSetting(setting);
     if (!p && p.error().text().starts_with("socks connect tcp ")) {
-      // A SOCKS login refused names the proxy as Go dials it: what follows the user information
-      // in the authority, which holds no letter of the password that user information holds.
-      const size_t lead = setting.find("://") + 3;
-      const std::string authority = setting.substr(lead, setting.find_first_of("/?#", lead) - lead);
-      const std::string info = authority.substr(0, authority.rfind('@'));
-      for (char letter : letters) {
-        if (info.find(letter) != std::string::npos) {
-          EXPECT_EQ(p.error().text().find(letter), std::string::npos) << setting;
-        }
-      }
+      // A SOCKS login refused names the proxy as Go dials it, "***" where its host stands
+      // where the password may have run.
+      EXPECT_FALSE(shows(p.error().text())) << setting << "\n" << p.error().text();
       ++socksRefusals;
     } else if (!p) {
       EXPECT_FALSE(shows(p.error().text())) << setting << "\n" << p.error().text();
