@@ -18,11 +18,28 @@
 //                             /ordala/report/get/ answers one row whose dimensions hold a
 //                             generic object of N members, all of one key (1,600,000 make
 //                             ~27 MiB)
+//   qzfake --redirect-hops=N --redirect-body=sized|chunked --tls-cert=FILE --tls-key=FILE
+//                             /report/task/download/ answers a task whose download_url leads,
+//                             over https on a loopback port of its own (the certificate and key
+//                             given as PEM files), through N redirects (302s on that host) to a
+//                             small CSV file; each redirect carries nginx's small HTML page with
+//                             a Content-Length (sized) or in chunks (chunked)
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 #include "support/codings.hpp"
@@ -139,6 +156,132 @@ std::string reportWithRepeatedKeys(unsigned members) {
   return data + R"(}},"metrics":{"cost":"1.50"}}],"page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})";
 }
 
+// The redirect chain, written byte for byte as nginx sends it (a server library would choose the
+// framing and compress the pages itself): /hop/1 ... /hop/N answer a 302 to the next hop, the
+// last to /file, a small CSV. Each connection is kept alive and served on a thread of its own.
+class RedirectChain {
+ public:
+  RedirectChain(const std::string& cert, const std::string& key, unsigned hops, bool chunked)
+      : ctx_(SSL_CTX_new(TLS_server_method())), hops_(hops), chunked_(chunked) {
+    if (!ctx_ || SSL_CTX_use_certificate_chain_file(ctx_, cert.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx_, key.c_str(), SSL_FILETYPE_PEM) != 1) {
+      std::fprintf(stderr, "qzfake: cannot use the certificate %s and key %s\n", cert.c_str(), key.c_str());
+      std::exit(1);
+    }
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 64) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+      std::perror("qzfake: listening for the redirect chain");
+      std::exit(1);
+    }
+    port_ = ntohs(a.sin_port);
+    accept_ = std::thread([this] {
+      for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0 || errno == EINTR;) {
+        if (fd < 0) continue;
+        std::lock_guard lock(mu_);
+        open_.insert(fd);
+        std::thread([this, fd] { serve(fd); }).detach();
+      }
+    });
+  }
+
+  // Ends every connection and waits for their threads.
+  ~RedirectChain() {
+    ::shutdown(listener_, SHUT_RDWR);
+    accept_.join();
+    std::unique_lock lock(mu_);
+    for (int fd : open_) ::shutdown(fd, SHUT_RDWR);
+    closed_.wait(lock, [this] { return open_.empty(); });
+    ::close(listener_);
+    SSL_CTX_free(ctx_);
+  }
+
+  RedirectChain(const RedirectChain&) = delete;
+  RedirectChain& operator=(const RedirectChain&) = delete;
+
+  std::string firstHop() const { return origin() + "/hop/1"; }
+
+ private:
+  std::string origin() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+  // The answer to a request for `target`.
+  std::string answer(const std::string& target) const {
+    static constexpr std::string_view kPage =
+        "<html>\r\n<head><title>302 Found</title></head>\r\n<body>\r\n<center><h1>302 Found</h1></center>\r\n"
+        "<hr><center>nginx/1.22.1</center>\r\n</body>\r\n</html>\r\n";
+    static const std::string kFile = [] {
+      std::string csv = "ad_id,stat_time_day,spend\n";
+      for (unsigned n = 0; n < 10; ++n) csv += std::to_string(7000000000000000000ULL + n) + ",2026-01-01,1.50\n";
+      return csv;
+    }();
+    // A head with its status line and nginx's first fields, then `rest`.
+    auto with = [](std::string_view status, std::string_view rest) {
+      return "HTTP/1.1 " + std::string(status) + "\r\nServer: nginx/1.22.1\r\nDate: Thu, 01 Jan 2026 00:00:00 GMT\r\n" +
+             std::string(rest);
+    };
+    if (target == "/file")
+      return with("200 OK", "Content-Type: text/csv\r\nContent-Length: " + std::to_string(kFile.size()) +
+                                "\r\nConnection: keep-alive\r\n\r\n" + kFile);
+    const unsigned hop =
+        target.starts_with("/hop/") ? static_cast<unsigned>(std::strtoul(target.c_str() + 5, nullptr, 10)) : 0;
+    if (hop == 0 || hop > hops_)
+      return with("404 Not Found",
+                  "Content-Type: text/plain\r\nContent-Length: 10\r\nConnection: keep-alive\r\n\r\nnot found\n");
+    const std::string location = origin() + (hop == hops_ ? "/file" : "/hop/" + std::to_string(hop + 1));
+    if (!chunked_)
+      return with("302 Moved Temporarily",
+                  "Content-Type: text/html\r\nContent-Length: " + std::to_string(kPage.size()) +
+                      "\r\nConnection: keep-alive\r\nLocation: " + location + "\r\n\r\n" + std::string(kPage));
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", kPage.size());
+    return with("302 Found", "Content-Type: text/html; charset=utf-8\r\nTransfer-Encoding: chunked\r\n"
+                             "Connection: keep-alive\r\nLocation: " + location + "\r\n\r\n" + size + "\r\n" +
+                             std::string(kPage) + "\r\n0\r\n\r\n");
+  }
+
+  // One connection: its requests in turn (heads only: the client sends GETs), until it goes.
+  void serve(int fd) {
+    SSL* ssl = SSL_new(ctx_);
+    if (ssl && SSL_set_fd(ssl, fd) == 1 && SSL_accept(ssl) == 1) {
+      std::string got;
+      char buf[4096];
+      for (;;) {
+        size_t end;
+        while ((end = got.find("\r\n\r\n")) == std::string::npos) {
+          const int n = SSL_read(ssl, buf, sizeof buf);
+          if (n <= 0) break;
+          got.append(buf, static_cast<size_t>(n));
+        }
+        if (end == std::string::npos) break;
+        const size_t start = got.find(' ');
+        const std::string target = start < end ? got.substr(start + 1, got.find(' ', start + 1) - start - 1) : "";
+        got.erase(0, end + 4);
+        const std::string reply = answer(target);
+        if (SSL_write(ssl, reply.data(), static_cast<int>(reply.size())) <= 0) break;
+      }
+    }
+    SSL_free(ssl);
+    // Closed under the lock, so that its number is not taken again before it leaves open_.
+    std::lock_guard lock(mu_);
+    open_.erase(fd);
+    ::close(fd);
+    closed_.notify_all();
+  }
+
+  SSL_CTX* ctx_;
+  unsigned hops_;
+  bool chunked_;
+  int listener_ = -1, port_ = 0;
+  std::thread accept_;
+  std::mutex mu_;
+  std::condition_variable closed_;
+  std::set<int> open_;  // connections being served
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +293,9 @@ int main(int argc, char** argv) {
   unsigned comments = 0;
   std::string_view replyInfo = "numbers";  // what the comments' reply_user_info lists
   unsigned repeatedKeys = 0;
+  unsigned redirectHops = 0;
+  std::string_view redirectBody = "sized";  // how the redirects' pages go: "sized" or "chunked"
+  std::string tlsCert, tlsKey;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--ad-get-records=")) records = static_cast<unsigned>(std::strtoul(argv[i] + 17, nullptr, 10));
@@ -163,6 +309,11 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--comment-reply-info=")) replyInfo = arg.substr(21);
     if (arg.starts_with("--report-repeated-keys="))
       repeatedKeys = static_cast<unsigned>(std::strtoul(argv[i] + 23, nullptr, 10));
+    if (arg.starts_with("--redirect-hops="))
+      redirectHops = static_cast<unsigned>(std::strtoul(argv[i] + 16, nullptr, 10));
+    if (arg.starts_with("--redirect-body=")) redirectBody = arg.substr(16);
+    if (arg.starts_with("--tls-cert=")) tlsCert = arg.substr(11);
+    if (arg.starts_with("--tls-key=")) tlsKey = arg.substr(10);
   }
   qz::test::FakeQuazel server;
   if (downloadBytes > 0) {
@@ -210,6 +361,16 @@ int main(int argc, char** argv) {
     server.on("/ad/get/", qz::test::Reply::ok(
                               R"({"list":[{"ad_id":"1","ad_name":"bench ad","campaign_id":"2","adgroup_id":"3"}],)"
                               R"("page_info":{"page":1,"page_size":10,"total_number":1,"total_page":1}})"));
+  }
+  std::optional<RedirectChain> chain;
+  if (redirectHops > 0) {
+    std::signal(SIGPIPE, SIG_IGN);  // a client that goes while it is answered ends its connection only
+    chain.emplace(tlsCert, tlsKey, redirectHops, redirectBody == "chunked");
+    server.on("/report/task/download/",
+              qz::test::Reply::raw(200, "application/json",
+                                   R"({"code":0,"message":"OK","request_id":"bench","data":{"download_url":")" +
+                                       chain->firstHop() +
+                                       R"(","file_name":"report.csv","output_format":"CSV_DOWNLOAD"}})"));
   }
   std::printf("%s\n", server.baseURL().c_str());
   std::fflush(stdout);
