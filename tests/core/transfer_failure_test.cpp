@@ -33,12 +33,12 @@ std::string outcome(const qz::Result<T>& r) {
 }
 
 // Each fault against the three kinds of transfer. Where a timer ends the transfer, the time
-// limits are short and in the proportions of the real ones: the request's and the upload's own
-// limits (overall, connection, stall) end with the dial's, so that they end a connection never
-// made; the download's dial limit ends before its overall one; a TLS handshake's limit ends
-// long before either (a twentieth of them, so that a slow run still starts and ends its
-// handshake's limit first). Where the fault ends it, they are long, so that a slow run still
-// meets the fault first.
+// limits are short: the request's and the upload's own limits (overall, connection) end with
+// the dial's, so that they end a connection never made; the download's dial limit ends before
+// its overall one; a TLS handshake's limit ends long before either (a twentieth of them), and
+// the upload's stall watch after them, so that a slow run (the sanitizer build under load)
+// still meets the timer that must end it first. Where the fault ends it, they are the real
+// limits, so that a slow run still meets the fault first.
 TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   TempDir dir;
   const TestCA ca(dir.path(), "qzcli test CA");
@@ -136,7 +136,7 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   const std::string handshake = "net/http: TLS handshake timeout";
   const std::string reset = "read: connection reset by peer";
   const std::string broken = "net/http: HTTP/1.x transport connection broken: ";
-  const std::string stalled = "transfer stalled: no data moved for 1 seconds";
+  const std::string stalled = "transfer stalled: no data moved for 3 seconds";
   const std::string wrongVersion =
       std::string("OpenSSL/") + OpenSSL_version(OPENSSL_VERSION_STRING) + ": error:0A00010B:SSL routines::wrong version number";
   const std::string httpToHttps = "http: server gave HTTP response to HTTPS client";
@@ -231,12 +231,20 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   for (const Row& row : rows) {
     const ScopedEnvironment env(row.env);
     Client client(row.origin + "/open_api/v1.3", "t");
-    const long scale = row.timed ? 1 : 10;
-    client.setTimeouts({.total_ms = 2000 * scale,
-                        .connect_ms = 2000 * scale,
-                        .stall_s = scale,
-                        .dial_ms = 2000 * scale,
-                        .handshake_ms = 100 * scale});
+    // Where a timer ends it: the handshake's limit a twentieth of the others, the upload's stall
+    // watch after them; where the fault does: the real limits.
+    client.setTimeouts(row.timed ? qz::core::Timeouts{.total_ms = 2000,
+                                                      .connect_ms = 2000,
+                                                      .stall_s = 3,
+                                                      .dial_ms = 2000,
+                                                      .handshake_ms = 100}
+                                 : qz::core::Timeouts{.total_ms = 30000,
+                                                      .connect_ms = 30000,
+                                                      .stall_s = 30,
+                                                      .dial_ms = 30000,
+                                                      .handshake_ms = 10000});
+    const qz::core::Timeouts fetchLimits = row.timed ? qz::core::Timeouts{.total_ms = 3000, .dial_ms = 2000, .handshake_ms = 100}
+                                                     : qz::core::Timeouts{.total_ms = 60000, .dial_ms = 30000, .handshake_ms = 10000};
     // The three at once: a row lasts as long as its slowest.
     auto get = std::async(std::launch::async, [&] { return outcome(client.Get("/ad/get/", {})); });
     auto upload = std::async(std::launch::async, [&] {
@@ -244,7 +252,7 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     });
     auto fetch = std::async(std::launch::async, [&] {
       return outcome(qz::core::Fetch(row.origin + "/r.csv", [](std::string_view) { return qz::Status{}; },
-                                     {.total_ms = 3000 * scale, .dial_ms = 2000 * scale, .handshake_ms = 100 * scale}));
+                                     fetchLimits));
     });
     EXPECT_EQ(get.get(), "Get \"" + row.origin + "/open_api/v1.3/ad/get/\": " + row.reason) << row.fault;
     EXPECT_EQ(upload.get(), "Post \"" + row.origin + "/open_api/v1.3/file/image/ad/upload/\": " +
