@@ -37,7 +37,6 @@ namespace {
 
 // ---- query text ------------------------------------------------------------------------
 
-constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 bool unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -587,12 +586,10 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
                                   {.method = t.method,
                                    .url = t.url,
                                    .via = *via,
-                                   .rc = rc,
+                                   .done = done,
+                                   .answer = head,
                                    .errbuf = errbuf,
-                                   .stalledFor = stall.stalled ? to.stall_s : 0,
-                                   .ended = done.ended,
-                                   .answer = &head,
-                                   .tls = done.tls}));
+                                   .stalledFor = stall.stalled ? to.stall_s : 0}));
   }
   // An encoded body that stops before the end of its stream is cut short, whatever its
   // Content-Length said.

@@ -115,15 +115,8 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
                   terminal::safe(st.errorBody));
     if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
     if (done.rc != CURLE_OK || !st.answer.complete)
-      return fail(transfer::failure(*api, e,
-                                    {.method = "GET",
-                                     .url = target,
-                                     .via = *via,
-                                     .rc = done.rc,
-                                     .errbuf = errbuf,
-                                     .ended = done.ended,
-                                     .answer = &st.answer,
-                                     .tls = done.tls}));
+      return fail(transfer::failure(
+          *api, e, {.method = "GET", .url = target, .via = *via, .done = done, .answer = st.answer, .errbuf = errbuf}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

@@ -77,12 +77,6 @@ std::string_view authorityOf(std::string_view value) {
   return rest.substr(0, rest.find_first_of("/?#"));
 }
 
-// A proxy setting with its password masked: everything from the first ':' after its
-// "scheme://" (or its start) to its last '@'; the setting as it is when no '@' follows such a
-// ':'. The password of the authority's user information lies inside (after that ':' or a later
-// one, before that '@' or an earlier one), and so does any password whose ':', '@', '/', '?'
-// or '#' fall elsewhere (outside the authority, after the scheme's bare ':', around an '@' of
-// its own): no part of it shows.
 // What of a setting is masked, [first, last): from after the first ':' past its "scheme://"
 // to its last '@'; nothing when it has no such pair.
 std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view value) {
@@ -94,6 +88,12 @@ std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view value) {
   return std::pair{colon + 1, at};
 }
 
+// A proxy setting with its password masked: everything from the first ':' after its
+// "scheme://" (or its start) to its last '@'; the setting as it is when no '@' follows such a
+// ':'. The password of the authority's user information lies inside (after that ':' or a later
+// one, before that '@' or an earlier one), and so does any password whose ':', '@', '/', '?'
+// or '#' fall elsewhere (outside the authority, after the scheme's bare ':', around an '@' of
+// its own): no part of it shows.
 std::string maskedSetting(std::string_view value) {
   const auto range = maskedRange(value);
   if (!range) return std::string(value);

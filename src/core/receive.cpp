@@ -74,19 +74,18 @@ void Answer::startHead(std::string_view statusLine) {
   fields_.clear();
 }
 
+bool Answer::continuesNothing(std::string_view text) {
+  if (!fields_.empty() || !(text.starts_with(' ') || text.starts_with('\t'))) return false;
+  headError = "malformed MIME header initial line: " + std::string(text);
+  return true;
+}
+
 bool Answer::addLine(std::string_view line) {
   const std::string_view text = withoutEnd(line);
-  if (text.starts_with(' ') || text.starts_with('\t')) {
-    // A continuation of the field before it, joined with one blank; the head's first field
-    // line can continue nothing.
-    if (fields_.empty()) {
-      headError = "malformed MIME header initial line: " + std::string(text);
-      return false;
-    }
-    fields_.back().append(" ").append(trimmed(text));
-    return true;
-  }
-  fields_.emplace_back(trimmed(text));
+  if (continuesNothing(text)) return false;
+  // A line that starts with a blank continues the field before it, joined with one blank.
+  if (text.starts_with(' ') || text.starts_with('\t')) fields_.back().append(" ").append(trimmed(text));
+  else fields_.emplace_back(trimmed(text));
   return true;
 }
 
@@ -181,14 +180,13 @@ size_t header(char* data, size_t size, size_t n, void* arg) {
 
 int debug(CURL*, curl_infotype type, char* data, size_t size, void* arg) {
   auto* h = static_cast<Answer*>(arg);
-  if (type != CURLINFO_HEADER_IN || size == 0 || (data[0] != ' ' && data[0] != '\t')) return 0;
-  // A line that starts with a blank right after a status line: curl fails the transfer at it.
-  if (h->begun && !h->headStarts_ && !h->complete && h->fields_.empty() && h->headError.empty()) {
-    try {
-      h->headError = "malformed MIME header initial line: " + std::string(withoutEnd(std::string_view(data, size)));
-    } catch (const std::bad_alloc&) {
-      h->outOfMemory = true;
-    }
+  // A line that starts with a blank right after a status line: curl fails the transfer at it,
+  // before the header callback sees it.
+  if (type != CURLINFO_HEADER_IN || !h->begun || h->headStarts_ || h->complete || !h->headError.empty()) return 0;
+  try {
+    h->continuesNothing(withoutEnd(std::string_view(data, size)));
+  } catch (const std::bad_alloc&) {
+    h->outOfMemory = true;
   }
   return 0;
 }

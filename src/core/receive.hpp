@@ -53,6 +53,7 @@ struct Answer {
   friend int debug(CURL*, curl_infotype, char*, size_t, void*);
   void startHead(std::string_view statusLine);
   bool addLine(std::string_view line);
+  bool continuesNothing(std::string_view text);  // a first field line that starts with a blank: refused
   bool endHead();
 
   bool headStarts_ = true;  // the next line is a status line

@@ -270,8 +270,10 @@ Error urlError(std::string_view method, std::string_view url, std::string_view r
 }
 
 Error failure(const curl::Api& api, CURL* h, const Failed& f) {
+  const CURLcode rc = f.done.rc;
+  const TlsSeen& tls = f.done.tls;
   auto withURL = [&](std::string_view reason) { return urlError(f.method, f.url, reason); };
-  std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(f.rc));
+  std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(rc));
   const Endpoint target = endpointOf(f.url);
   const proxy::Proxy* via = f.via ? &*f.via : nullptr;
   if (via && via->concealed && !via->host.empty())  // libcurl's words name a proxy's host
@@ -281,36 +283,34 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   const std::string prefix = via ? "proxyconnect tcp: " : "";
   const std::string dial = prefix + "dial tcp " + (via ? via->shownAddress() : hostPort(target.host, target.port));
 
-  long osErrno = 0, status = 0, connectCode = 0;
+  long osErrno = 0, connectCode = 0;
   char* ip = nullptr;
   curl_off_t ready = 0;
   api.easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
-  api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   api.easy_getinfo(h, CURLINFO_HTTP_CONNECTCODE, &connectCode);
   api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
   api.easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &ready);  // set once the way to the host is open
   const bool reached = ip && *ip;  // the connection to the first hop was made
-  const bool timedOut = f.stalledFor > 0 || f.rc == CURLE_OPERATION_TIMEDOUT;
+  const bool timedOut = f.stalledFor > 0 || rc == CURLE_OPERATION_TIMEDOUT;
   const std::string errnoText = osErrno ? fsutil::errnoText(static_cast<int>(osErrno)) : std::string();
   // What the receiving side met: a reset (or another error of the receive), or, in a TLS
   // handshake, the connection's end.
   const int recvErrno = receiveErrno(f.errbuf);
   std::string cause = detail;
   if (recvErrno) cause = "read: " + fsutil::errnoText(recvErrno);
-  else if (f.rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
+  else if (rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
     cause = "EOF";
   // The TLS layer ended on the server's alert, in a handshake or in the receive.
-  const bool alerted = f.tls.alert >= 0 && (f.rc == CURLE_SSL_CONNECT_ERROR || f.rc == CURLE_RECV_ERROR);
-  if (alerted) cause = "remote error: " + alertText(f.tls.alert);
+  const bool alerted = tls.alert >= 0 && (rc == CURLE_SSL_CONNECT_ERROR || rc == CURLE_RECV_ERROR);
+  if (alerted) cause = "remote error: " + alertText(tls.alert);
 
   // A head that began (a status line came) and did not end breaks the answer.
-  const bool headBegun = f.answer && f.answer->begun;
-  const bool headEnded = f.answer ? f.answer->complete : status > 0;
+  const bool headBegun = f.answer.begun;
+  const bool headEnded = f.answer.complete;
   constexpr std::string_view kBroken = "net/http: HTTP/1.x transport connection broken: ";
-  if (f.answer && !f.answer->headError.empty())
-    return withURL(std::string(kBroken).append(terminal::safe(f.answer->headError)));
+  if (!f.answer.headError.empty()) return withURL(std::string(kBroken).append(terminal::safe(f.answer.headError)));
 
-  switch (f.ended) {
+  switch (f.done.ended) {
     case Ended::Dial:
       return withURL(dial + ": i/o timeout");
     case Ended::Handshake:
@@ -322,15 +322,15 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
       break;
   }
   // Through a proxy the only name looked up here is the proxy's.
-  if (f.rc == CURLE_COULDNT_RESOLVE_PROXY || f.rc == CURLE_COULDNT_RESOLVE_HOST)
+  if (rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST)
     return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : target.host) + ": no such host");
-  if (!reached && !timedOut && f.rc == CURLE_COULDNT_CONNECT)
-    return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(f.rc))));
+  if (!reached && !timedOut && rc == CURLE_COULDNT_CONNECT)
+    return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(rc))));
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
   if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);
   // The host's handshake (past any proxy) was answered by a plain HTTP server.
-  if (f.rc == CURLE_SSL_CONNECT_ERROR && f.tls.firstRecord == "HTTP/")
+  if (rc == CURLE_SSL_CONNECT_ERROR && tls.firstRecord == "HTTP/")
     return withURL("http: server gave HTTP response to HTTPS client");
   if (timedOut) {
     if (ready == 0) return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
@@ -341,7 +341,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   }
   const bool readingBody = headEnded;
   if (headBegun && !headEnded) {
-    switch (f.rc) {
+    switch (rc) {
       case CURLE_OK:
       case CURLE_GOT_NOTHING:
       case CURLE_PARTIAL_FILE:
@@ -353,7 +353,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
         break;
     }
   }
-  switch (f.rc) {
+  switch (rc) {
     case CURLE_GOT_NOTHING:
       return withURL("EOF");
     case CURLE_PARTIAL_FILE:

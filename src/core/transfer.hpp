@@ -90,12 +90,10 @@ struct Failed {
   std::string_view method;  // "GET" or "POST"
   std::string_view url;
   const std::optional<proxy::Proxy>& via;
-  CURLcode rc;
+  const Outcome& done;             // how perform ended it
+  const receive::Answer& answer;   // what it took of its answer
   const char* errbuf;
   long stalledFor = 0;  // seconds: an upload's watch ended it when nothing moved for that long
-  Ended ended = Ended::None;
-  const receive::Answer* answer = nullptr;  // what it took of its answer
-  TlsSeen tls = {};  // perform's Outcome::tls
 };
 // The one wording of a failed transfer, in the words of Go's client, from what the program
 // knows of it: the proxy it chose, which limit ended it, whether the connection to the first

@@ -172,7 +172,6 @@ std::string goEscaped(std::string_view s, Part part) {
     return kKept.find(static_cast<char>(c)) != std::string_view::npos || !goEscapes(c, part);
   };
   if (std::ranges::all_of(s, kept)) return std::string(s);
-  constexpr char kUpperHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : unescape(s, false)) {
     if (goEscapes(c, part)) out.append({'%', kUpperHex[c >> 4], kUpperHex[c & 15]});
@@ -192,8 +191,9 @@ std::string_view badEscape(std::string_view s) {
 
 }  // namespace
 
-Status checkEscapes(std::string_view url) {
-  const URLParts p = splitURL(url);
+namespace {
+
+Status checkEscapes(std::string_view url, const URLParts& p) {
   if (const std::string_view bad = p.opaque ? std::string_view() : badEscape(p.path); !bad.empty())
     return fail(parseError(url.substr(0, url.find('#')), "invalid URL escape " + gofmt::quote(bad)));
   if (const std::string_view bad = badEscape(p.fragment); !bad.empty())
@@ -201,10 +201,14 @@ Status checkEscapes(std::string_view url) {
   return {};
 }
 
+}  // namespace
+
+Status checkEscapes(std::string_view url) { return checkEscapes(url, splitURL(url)); }
+
 Result<std::string> readAddress(std::string_view url) {
   if (std::ranges::any_of(url, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return std::string(url);
-  QZ_TRY(checkEscapes(url));
   const URLParts p = splitURL(url);
+  QZ_TRY(checkEscapes(url, p));
   std::string out(p.head);
   out.append(p.opaque ? std::string(p.path) : goEscaped(p.path, Part::Path));
   if (p.hasQuery) {

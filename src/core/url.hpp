@@ -12,6 +12,8 @@
 
 namespace qz::core {
 
+// The hex digits of a percent escape as Go writes them.
+inline constexpr char kUpperHex[] = "0123456789ABCDEF";
 inline bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool asciiDigit(char c) { return c >= '0' && c <= '9'; }
 // The length of the scheme name an address starts with (a letter, then letters, digits, '+',
