@@ -62,60 +62,15 @@ void queryEscape(std::string& out, std::string_view s) {
 
 using transfer::urlError;
 
-// The checks made before a request leaves, in this order: control characters, an empty
-// scheme, the host's brackets, port digits and characters, the escapes of the path and the
-// fragment (`parse "URL": ...`), then an http or https scheme and a non-empty host (`Get "URL":
-// ...`); curl reports whatever else is wrong with the address.
+// The checks made before a request leaves: the address as Go's parser reads it (`parse "URL":
+// ...`), then an http or https scheme and a host (`Get "URL": ...`); curl reports whatever else
+// is wrong with the address.
 Status checkURL(std::string_view method, std::string_view url) {
-  auto parseErr = [&](std::string_view why) { return fail(parseError(url, why)); };
-  for (unsigned char c : url)
-    if (c < 0x20 || c == 0x7f) return parseErr("net/url: invalid control character in URL");
-
-  std::string scheme;
-  size_t rest = 0;
-  if (const size_t n = schemeNameLength(url); n < url.size() && url[n] == ':') {
-    if (n == 0) return parseErr("missing protocol scheme");
-    scheme = lowerASCII(url.substr(0, n));
-    rest = n + 1;
-  }
-  std::string_view after = url.substr(rest);
-
-  bool hasHost = false;
-  bool hasAuthority = after.starts_with("//");
-  std::string_view hostport;
-  if (hasAuthority) {
-    std::string_view authority = after.substr(2);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    hostport = authority;
-    std::string_view hostName = hostport, port;
-    if (hostport.starts_with('[')) {
-      size_t close = hostport.find(']');
-      if (close == std::string_view::npos) return parseErr("missing ']' in host");
-      hostName = hostport.substr(1, close - 1);
-      std::string_view tail = hostport.substr(close + 1);
-      if (!tail.empty()) {
-        if (tail[0] != ':') return parseErr("invalid port " + gofmt::quote(tail) + " after host");
-        port = tail.substr(1);
-      }
-    } else if (size_t colon = hostport.rfind(':'); colon != std::string_view::npos) {
-      hostName = hostport.substr(0, colon);
-      port = hostport.substr(colon + 1);
-    }
-    for (char c : port)
-      if (!asciiDigit(c)) return parseErr("invalid port " + gofmt::quote(":" + std::string(port)) + " after host");
-    for (unsigned char c : hostName) {
-      if (c >= 0x80 || asciiLetter(static_cast<char>(c)) || asciiDigit(static_cast<char>(c))) continue;
-      if (std::string_view("-._~!$&'()*+,;=:[]<>\"%").find(static_cast<char>(c)) != std::string_view::npos) continue;
-      return parseErr("invalid character " + gofmt::quote(std::string(1, static_cast<char>(c))) + " in host name");
-    }
-    hasHost = !hostName.empty();
-  }
-  QZ_TRY(checkEscapes(url));
-
+  QZ_TRY_ASSIGN(const URLParts p, parseURL(url));
+  const std::string scheme = lowerASCII(p.scheme);
   if (scheme != "http" && scheme != "https")
     return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
-  if (!hasHost) return fail(urlError(method, url, "http: no Host in request URL"));
+  if (!p.namesHost()) return fail(urlError(method, url, "http: no Host in request URL"));
   return {};
 }
 
@@ -573,7 +528,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   const CURLcode rc = done.rc;
   if (body.sinkError) return fail(std::move(*body.sinkError));
   if (head.outOfMemory) return fail("out of memory");
-  if (!head.decodeError.empty()) return fail(urlError(t.method, t.url, head.decodeError));
+  if (!head.decodeError.empty()) return fail(head.decodeError);
   // An upload answered before all of it was sent has its answer, however the sending ended:
   // stopped here, or cut off by the server.
   const bool answered = upload && (stall.answered || answerComplete(*api, e, head, body, sources));

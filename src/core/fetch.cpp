@@ -72,8 +72,10 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
     auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", target, reason); };
-    if (const std::string scheme = schemeOf(target); scheme != "http" && scheme != "https")
+    const URLParts parts = splitURL(target);
+    if (const std::string scheme = lowerASCII(parts.scheme); scheme != "http" && scheme != "https")
       return fail(urlError("unsupported protocol scheme " + gofmt::quote(scheme)));
+    if (!parts.namesHost()) return fail(urlError("http: no Host in request URL"));
     auto via = proxy::forURL(target, io::getenvNonEmpty);
     if (!via) return fail(urlError(via.error().text()));
     std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
@@ -102,9 +104,9 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
     if (st.answer.outOfMemory) return fail("out of memory");
     if (st.answer.redirected) {
       // Followed up to 10 times, each address resolved against the one that gave it.
-      if (redirects == 10) return fail(transfer::urlError("GET", address, "Maximum (10) redirects followed"));
-      auto next = resolveLocation(*api, target, st.answer.location);
+      auto next = resolveLocation(target, st.answer.location);
       if (!next) return fail(urlError(next.error().text()));
+      if (redirects == 10) return fail(transfer::urlError("GET", address, "Maximum (10) redirects followed"));
       target = std::move(*next);
       continue;
     }
@@ -113,7 +115,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
     if (st.answer.complete && st.answer.status != 200)
       return fail("download_url returned http " + std::to_string(st.answer.status) + ": " +
                   terminal::safe(st.errorBody));
-    if (!st.answer.decodeError.empty()) return fail(urlError(st.answer.decodeError));
+    if (!st.answer.decodeError.empty()) return fail(st.answer.decodeError);  // a body's failure names no address
     if (done.rc != CURLE_OK || !st.answer.complete)
       return fail(transfer::failure(
           *api, e, {.method = "GET", .url = target, .via = *via, .done = done, .answer = st.answer, .errbuf = errbuf}));

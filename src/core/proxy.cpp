@@ -77,29 +77,6 @@ std::string_view authorityOf(std::string_view value) {
   return rest.substr(0, rest.find_first_of("/?#"));
 }
 
-// What of a setting is masked, [first, last): from after the first ':' past its "scheme://"
-// to its last '@'; nothing when it has no such pair.
-std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view value) {
-  const size_t start = schemeLength(value);
-  const size_t at = value.rfind('@');
-  if (at == std::string_view::npos || at < start) return std::nullopt;
-  const size_t colon = value.find(':', start);
-  if (colon == std::string_view::npos || colon > at) return std::nullopt;
-  return std::pair{colon + 1, at};
-}
-
-// A proxy setting with its password masked: everything from the first ':' after its
-// "scheme://" (or its start) to its last '@'; the setting as it is when no '@' follows such a
-// ':'. The password of the authority's user information lies inside (after that ':' or a later
-// one, before that '@' or an earlier one), and so does any password whose ':', '@', '/', '?'
-// or '#' fall elsewhere (outside the authority, after the scheme's bare ':', around an '@' of
-// its own): no part of it shows.
-std::string maskedSetting(std::string_view value) {
-  const auto range = maskedRange(value);
-  if (!range) return std::string(value);
-  return std::string(value.substr(0, range->first)).append("***").append(value.substr(range->second));
-}
-
 // Each "scheme://..." in a text, up to a blank or a quote, as redactURL shows it.
 std::string redactURLs(std::string_view text) {
   std::string out;
@@ -127,7 +104,10 @@ std::string shownError(std::string_view text) {
   for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"}) {
     const std::string value = io::getenvNonEmpty(name);
     if (value.empty()) continue;
-    const std::string masked = maskedSetting(value);
+    // Masked as any address is: what lies between the first ':' after its "scheme://" and its
+    // last '@' (see maskedRange), so that no part of a password shows wherever its ':', '@',
+    // '/', '?' and '#' fall.
+    const std::string masked = shownPiece(value, value);
     if (masked == value) continue;
     for (size_t at = out.find(value); at != std::string::npos; at = out.find(value, at + masked.size()))
       out.replace(at, value.size(), masked);
@@ -251,7 +231,7 @@ bool validUserinfo(std::string_view info) {
 Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
   auto refused = [&](std::string_view why) {
     // Escaped as Go's %q escapes (on one line, no control byte), between single quotes.
-    const std::string quoted = gofmt::quote(redactURL(maskedSetting(value)));
+    const std::string quoted = gofmt::quote(redactURL(value));
     return fail(std::string(why).append(" '").append(quoted, 1, quoted.size() - 2).append("'"));
   };
   auto badSyntax = [&] { return refused("Unsupported proxy syntax in"); };

@@ -138,6 +138,8 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   api.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   api.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  // Some firewalls in front of storage refuse a request that names no client.
+  api.easy_setopt(h, CURLOPT_USERAGENT, "qzcli");
   api.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   api.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   // The certificate authorities the environment names, for the host and an HTTPS proxy alike:
@@ -276,12 +278,19 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(rc));
   const Endpoint target = endpointOf(f.url);
   const proxy::Proxy* via = f.via ? &*f.via : nullptr;
-  if (via && via->concealed && !via->host.empty())  // libcurl's words name a proxy's host
-    for (size_t at = detail.find(via->host); at != std::string::npos; at = detail.find(via->host, at + 3))
-      detail.replace(at, via->host.size(), "***");
+  // libcurl's words name the host they met: never one that stands where a password may be.
+  auto conceal = [&](const std::string& host) {
+    if (host.empty()) return;
+    for (size_t at = detail.find(host); at != std::string::npos; at = detail.find(host, at + 3))
+      detail.replace(at, host.size(), "***");
+  };
+  if (via && via->concealed) conceal(via->host);
+  if (target.concealed) conceal(target.host);
+  const std::string targetHost = target.concealed ? "***" : target.host;
   // The first hop: the proxy, else the host; through a proxy, its failures are named as such.
   const std::string prefix = via ? "proxyconnect tcp: " : "";
-  const std::string dial = prefix + "dial tcp " + (via ? via->shownAddress() : hostPort(target.host, target.port));
+  const std::string dial =
+      prefix + "dial tcp " + (via ? via->shownAddress() : target.concealed ? "***" : hostPort(target.host, target.port));
 
   long osErrno = 0, connectCode = 0;
   char* ip = nullptr;
@@ -323,7 +332,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   }
   // Through a proxy the only name looked up here is the proxy's.
   if (rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST)
-    return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : target.host) + ": no such host");
+    return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : targetHost) + ": no such host");
   if (!reached && !timedOut && rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(rc))));
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.

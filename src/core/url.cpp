@@ -54,23 +54,6 @@ std::string unescape(std::string_view s, bool plusIsSpace) {
   return out;
 }
 
-std::string redactURL(std::string_view url) {
-  const size_t scheme = url.find("://");
-  if (scheme != std::string_view::npos) {
-    const size_t start = scheme + 3;
-    const std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
-    const size_t at = authority.rfind('@');
-    const size_t colon = at == std::string_view::npos ? at : authority.substr(0, at).find(':');
-    if (colon != std::string_view::npos) {
-      std::string out(url.substr(0, start));
-      out.append(unescape(authority.substr(0, colon), false)).append(":***");
-      out.append(url.substr(start + at));
-      return maskURLSecrets(out);
-    }
-  }
-  return maskURLSecrets(url);
-}
-
 std::string maskURLSecrets(std::string_view url) {
   size_t qpos = url.find('?');
   if (qpos == std::string_view::npos) return std::string(url);
@@ -95,10 +78,45 @@ std::string maskURLSecrets(std::string_view url) {
   return out;
 }
 
-std::string quotedURL(std::string_view url) { return gofmt::quote(redactURL(url)); }
+std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view address) {
+  const size_t name = schemeNameLength(address);
+  const size_t start = name > 0 && address.substr(name).starts_with("://") ? name + 3 : 0;
+  const size_t at = address.rfind('@');
+  if (at == std::string_view::npos || at < start) return std::nullopt;
+  const size_t colon = address.find(':', start);
+  if (colon == std::string_view::npos || colon > at) return std::nullopt;
+  return std::pair{colon + 1, at};
+}
 
-Error parseError(std::string_view url, std::string_view why) {
-  return Error(std::string("parse ").append(quotedURL(url)).append(": ").append(why));
+std::string shownPiece(std::string_view address, std::string_view piece) {
+  const bool inside = piece.data() >= address.data() && piece.data() + piece.size() <= address.data() + address.size();
+  if (!inside) address = piece;
+  const auto range = maskedRange(address);
+  if (!range) return std::string(piece);
+  const size_t from = static_cast<size_t>(piece.data() - address.data()), to = from + piece.size();
+  if (range->second <= from || range->first >= to) return std::string(piece);
+  const size_t first = std::max(range->first, from), last = std::min(range->second, to);
+  return std::string(piece.substr(0, first - from)).append("***").append(piece.substr(last - from));
+}
+
+std::string redactURL(std::string_view url) { return maskURLSecrets(shownPiece(url, url)); }
+
+std::string quotedURL(std::string_view url) { return quotedURL(url, url); }
+
+std::string quotedURL(std::string_view address, std::string_view url) {
+  return gofmt::quote(maskURLSecrets(shownPiece(address, url)));
+}
+
+Error parseError(std::string_view url, std::string_view why) { return parseError(url, url, why); }
+
+Error parseError(std::string_view address, std::string_view url, std::string_view why) {
+  return Error(std::string("parse ").append(quotedURL(address, url)).append(": ").append(why));
+}
+
+bool URLParts::namesHost() const {
+  if (opaque || !hasAuthority) return false;
+  const size_t at = authority.rfind('@');
+  return !authority.substr(at == std::string_view::npos ? 0 : at + 1).empty();
 }
 
 URLParts splitURL(std::string_view url) {
@@ -110,7 +128,10 @@ URLParts splitURL(std::string_view url) {
     rest = url.substr(0, hash);
   }
   size_t start = 0;
-  if (const size_t n = schemeNameLength(rest); n > 0 && n < rest.size() && rest[n] == ':') start = n + 1;
+  if (const size_t n = schemeNameLength(rest); n > 0 && n < rest.size() && rest[n] == ':') {
+    p.scheme = rest.substr(0, n);
+    start = n + 1;
+  }
   if (const size_t q = rest.find('?', start); q != std::string_view::npos) {
     p.hasQuery = true;
     p.query = rest.substr(q + 1);
@@ -122,6 +143,8 @@ URLParts splitURL(std::string_view url) {
     p.opaque = true;
   } else if (after.starts_with("//") && (start > 0 || !after.starts_with("///"))) {
     pathAt = std::min(rest.find('/', start + 2), rest.size());
+    p.hasAuthority = true;
+    p.authority = rest.substr(start + 2, pathAt - start - 2);
   }
   p.head = rest.substr(0, pathAt);
   p.path = rest.substr(pathAt);
@@ -165,7 +188,7 @@ bool goEscapes(unsigned char c, Part part) {
 
 // A path or fragment as Go writes it: as given when it holds nothing Go would escape (escapes
 // aside, and the sub-delimiters, '[' and ']' that Go leaves as they are), else decoded and
-// escaped again, with upper-case hex. Its escapes are valid (checkEscapes).
+// escaped again, with upper-case hex. Its escapes are valid (parseURL).
 std::string goEscaped(std::string_view s, Part part) {
   constexpr std::string_view kKept = "!$&'()*+,;=:@[]%";
   auto kept = [&](unsigned char c) {
@@ -193,24 +216,83 @@ std::string_view badEscape(std::string_view s) {
 
 namespace {
 
-Status checkEscapes(std::string_view url, const URLParts& p) {
-  if (const std::string_view bad = p.opaque ? std::string_view() : badEscape(p.path); !bad.empty())
-    return fail(parseError(url.substr(0, url.find('#')), "invalid URL escape " + gofmt::quote(bad)));
-  if (const std::string_view bad = badEscape(p.fragment); !bad.empty())
-    return fail(parseError(url, "invalid URL escape " + gofmt::quote(bad)));
+// Whether Go's parser refuses the byte `c` (ASCII) unescaped in a host name.
+bool badInHost(unsigned char c) {
+  if (asciiLetter(static_cast<char>(c)) || asciiDigit(static_cast<char>(c))) return false;
+  return std::string_view("-_.~!$&'()*+,;=:[]<>\"").find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+// The reason Go's parser refuses a host (or an IPv6 zone, which may escape more) in its
+// escapes and bytes: an escape of an ASCII byte but "%25" (in a zone, of a byte a host may not
+// hold but a blank), a byte a host may not hold; "" when it takes it.
+std::string hostFault(std::string_view address, std::string_view host, bool zone) {
+  using json::hexValue;
+  for (size_t i = 0; i < host.size(); ++i) {
+    const auto c = static_cast<unsigned char>(host[i]);
+    if (c == '%') {
+      const std::string_view escape = host.substr(i, 3);
+      const bool hex = escape.size() == 3 && hexValue(escape[1]) >= 0 && hexValue(escape[2]) >= 0;
+      const auto value = hex ? static_cast<unsigned char>(hexValue(escape[1]) * 16 + hexValue(escape[2])) : 0;
+      const bool refused = zone ? value >= 0x80 || (value != ' ' && badInHost(value)) : value < 0x80;
+      if (!hex || (escape != "%25" && refused)) return "invalid URL escape " + gofmt::quote(shownPiece(address, escape));
+      i += 2;
+    } else if (c < 0x80 && badInHost(c)) {
+      return "invalid character " + gofmt::quote(shownPiece(address, host.substr(i, 1))) + " in host name";
+    }
+  }
   return {};
 }
 
-}  // namespace
+// Whether a port after a host is as Go takes it: none, or ':' and digits.
+bool validOptionalPort(std::string_view port) {
+  return port.empty() || (port.starts_with(':') && std::ranges::all_of(port.substr(1), asciiDigit));
+}
 
-Status checkEscapes(std::string_view url) { return checkEscapes(url, splitURL(url)); }
+// The reason Go's parser refuses an authority's host and port; "" when it takes them.
+std::string hostPortFault(std::string_view address, std::string_view host) {
+  auto badPort = [&](std::string_view port) {
+    return "invalid port " + gofmt::quote(shownPiece(address, port)) + " after host";
+  };
+  if (host.starts_with('[')) {
+    const size_t close = host.rfind(']');
+    if (close == std::string_view::npos) return "missing ']' in host";
+    if (!validOptionalPort(host.substr(close + 1))) return badPort(host.substr(close + 1));
+    if (const size_t zone = host.substr(0, close).find("%25"); zone != std::string_view::npos) {
+      std::string fault = hostFault(address, host.substr(0, zone), false);
+      if (fault.empty()) fault = hostFault(address, host.substr(zone, close - zone), true);
+      if (fault.empty()) fault = hostFault(address, host.substr(close), false);
+      return fault;
+    }
+  } else if (const size_t colon = host.rfind(':'); colon != std::string_view::npos) {
+    if (!validOptionalPort(host.substr(colon))) return badPort(host.substr(colon));
+  }
+  return hostFault(address, host, false);
+}
 
-Result<std::string> readAddress(std::string_view url) {
-  if (std::ranges::any_of(url, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return std::string(url);
-  const URLParts p = splitURL(url);
-  QZ_TRY(checkEscapes(url, p));
-  std::string out(p.head);
-  out.append(p.opaque ? std::string(p.path) : goEscaped(p.path, Part::Path));
+// Whether user information holds only what Go's parser takes there.
+bool validUserinfo(std::string_view info) {
+  return std::ranges::all_of(info, [](char c) {
+    return asciiLetter(c) || asciiDigit(c) || std::string_view("-._:~!$&'()*+,;=%@").find(c) != std::string_view::npos;
+  });
+}
+
+std::string badEscapeReason(std::string_view address, std::string_view bad) {
+  return "invalid URL escape " + gofmt::quote(shownPiece(address, bad));
+}
+
+// Whether a byte is one Go's parser refuses anywhere before the fragment.
+bool controlByte(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// An address in the form it is sent (see readAddress), as Go writes it from its parts: the
+// scheme in lower case, "//" and the authority when either it or the path is not empty, the
+// path (escaped) or the opaque rest, the query, the fragment (escaped). An address without a
+// scheme (which no transfer takes) keeps its head as given.
+std::string sentForm(const URLParts& p, std::string_view scheme, std::string_view authority, std::string_view path) {
+  std::string out;
+  if (scheme.empty()) out.assign(p.head);
+  else if (out.assign(lowerASCII(scheme)).push_back(':'); !p.opaque && !(authority.empty() && path.empty()))
+    out.append("//").append(authority);
+  out.append(p.opaque ? std::string(path) : goEscaped(path, Part::Path));
   if (p.hasQuery) {
     out.push_back('?');
     for (char c : p.query) {
@@ -220,6 +302,42 @@ Result<std::string> readAddress(std::string_view url) {
   }
   if (!p.fragment.empty()) out.append("#").append(goEscaped(p.fragment, Part::Fragment));
   return out;
+}
+
+}  // namespace
+
+Result<URLParts> parseURL(std::string_view url) {
+  const std::string_view before = url.substr(0, url.find('#'));
+  auto refused = [&](std::string_view why) { return fail(parseError(url, before, why)); };
+  if (std::ranges::any_of(before, [](char c) { return controlByte(static_cast<unsigned char>(c)); }))
+    return refused("net/url: invalid control character in URL");
+  if (before.starts_with(':')) return refused("missing protocol scheme");
+  const URLParts p = splitURL(url);
+  if (p.scheme.empty() && !p.hasAuthority && !p.path.starts_with('/') &&
+      p.path.substr(0, p.path.find('/')).find(':') != std::string_view::npos)
+    return refused("first path segment in URL cannot contain colon");
+  if (p.hasAuthority) {
+    const size_t at = p.authority.rfind('@');
+    const std::string_view host = at == std::string_view::npos ? p.authority : p.authority.substr(at + 1);
+    if (std::string fault = hostPortFault(url, host); !fault.empty()) return refused(fault);
+    if (at != std::string_view::npos) {
+      const std::string_view info = p.authority.substr(0, at);
+      if (!validUserinfo(info)) return refused("net/url: invalid userinfo");
+      const size_t colon = info.find(':');
+      for (std::string_view part : {info.substr(0, colon), colon == std::string_view::npos ? std::string_view() : info.substr(colon + 1)})
+        if (const std::string_view bad = badEscape(part); !bad.empty()) return refused(badEscapeReason(url, bad));
+    }
+  }
+  if (const std::string_view bad = p.opaque ? std::string_view() : badEscape(p.path); !bad.empty())
+    return refused(badEscapeReason(url, bad));
+  if (const std::string_view bad = badEscape(p.fragment); !bad.empty())
+    return fail(parseError(url, badEscapeReason(url, bad)));
+  return p;
+}
+
+Result<std::string> readAddress(std::string_view url) {
+  QZ_TRY_ASSIGN(const URLParts p, parseURL(url));
+  return sentForm(p, p.scheme, p.authority, p.path);
 }
 
 Endpoint endpointOf(std::string_view url) {
@@ -242,6 +360,10 @@ Endpoint endpointOf(std::string_view url) {
   }
   e.host.assign(host);
   e.port = port.empty() ? (https ? "443" : "80") : std::string(port);
+  if (const auto range = maskedRange(url)) {
+    const size_t at = static_cast<size_t>(authority.data() - url.data());
+    e.concealed = at < range->second && at + authority.size() > range->first;
+  }
   return e;
 }
 
@@ -251,15 +373,6 @@ std::string hostPort(std::string_view host, std::string_view port) {
   else out.append(host);
   return out.append(":").append(port);
 }
-
-namespace {
-
-struct UrlDeleter {
-  const curl::Api* api;
-  void operator()(CURLU* u) const { api->url_cleanup(u); }
-};
-
-}  // namespace
 
 Hop hopOf(long status, bool hasLocation, int64_t declaredLength, bool chunked) {
   if (!hasLocation) return Hop::Answer;
@@ -277,40 +390,60 @@ Hop hopOf(long status, bool hasLocation, int64_t declaredLength, bool chunked) {
 
 namespace {
 
-// The flags of libcurl's own following, with any scheme read so that the caller can name an
-// address it will not fetch.
-constexpr unsigned kLocationFlags = CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME;
-
-Error unparsable(const curl::Api& api, CURLUcode rc) {
-  return Error(std::string("The redirect target URL could not be parsed: ") + api.url_strerror(rc));
-}
-
-Result<std::string> urlOf(const curl::Api& api, CURLU* u) {
-  char* resolved = nullptr;
-  if (CURLUcode rc = api.url_get(u, CURLUPART_URL, &resolved, 0); rc != CURLUE_OK) return fail(unparsable(api, rc));
-  std::string out(resolved);
-  api.free(resolved);
-  return out;
+// A path with its dot segments resolved as Go resolves a reference's path against its base's
+// (both escaped): the reference alone when it starts with '/', else after the base's last '/';
+// "." and ".." segments removed; "" stays "".
+std::string resolvePath(std::string_view base, std::string_view ref) {
+  std::string full;
+  if (ref.empty()) full.assign(base);
+  else if (ref[0] != '/') full.assign(base.substr(0, base.rfind('/') + 1)).append(ref);
+  else full.assign(ref);
+  if (full.empty()) return full;
+  std::string dst = "/";
+  bool first = true;
+  std::string_view rest = full, elem;
+  for (bool found = true; found;) {
+    const size_t slash = rest.find('/');
+    found = slash != std::string_view::npos;
+    elem = rest.substr(0, slash);
+    rest = found ? rest.substr(slash + 1) : std::string_view();
+    if (elem == ".") {
+      first = false;
+    } else if (elem == "..") {
+      const size_t index = std::string_view(dst).substr(1).rfind('/');
+      dst.resize(index == std::string_view::npos ? 1 : index + 1);
+      first = index == std::string_view::npos;
+    } else {
+      if (!first) dst.push_back('/');
+      dst.append(elem);
+      first = false;
+    }
+  }
+  if (elem == "." || elem == "..") dst.push_back('/');
+  if (dst.size() > 1 && dst[1] == '/') dst.erase(0, 1);
+  return dst;
 }
 
 }  // namespace
 
-Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location) {
-  base = base.substr(0, base.find('#'));
-  if (location.starts_with('#')) return std::string(base).append(location);
-  if (const size_t n = schemeNameLength(location); n > 0 && n < location.size() && location[n] == ':' &&
-                                                   !location.substr(n + 1).starts_with("//")) {
-    std::string scheme = lowerASCII(location.substr(0, n));
-    if (scheme != "http" && scheme != "https") return scheme.append(location.substr(n));
+Result<std::string> resolveLocation(std::string_view base, std::string_view location) {
+  auto ref = parseURL(location);
+  if (!ref)
+    return fail("failed to parse Location header " + quotedURL(location) + ": " + std::string(ref.error().text()));
+  QZ_TRY_ASSIGN(const URLParts from, parseURL(base));
+  URLParts to = *ref;
+  // A reference with a scheme or an authority of its own names its address whole.
+  const std::string_view scheme = ref->scheme.empty() ? from.scheme : ref->scheme;
+  if (!ref->scheme.empty() || !ref->authority.empty())
+    return sentForm(to, scheme, ref->authority, ref->opaque ? ref->path : resolvePath(goEscaped(ref->path, Part::Path), ""));
+  // Otherwise it is resolved against the base: its host, and its query when it gives no path and
+  // no query (and its fragment when it gives none either).
+  if (ref->path.empty() && !ref->hasQuery) {
+    to.hasQuery = from.hasQuery;
+    to.query = from.query;
+    if (ref->fragment.empty()) to.fragment = from.fragment;
   }
-  std::unique_ptr<CURLU, UrlDeleter> u(api.url(), UrlDeleter{&api});
-  if (!u) return fail("out of memory");
-  const std::string from(base), to(location);
-  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, from.c_str(), CURLU_NON_SUPPORT_SCHEME); rc != CURLUE_OK)
-    return fail(unparsable(api, rc));
-  if (CURLUcode rc = api.url_set(u.get(), CURLUPART_URL, to.c_str(), kLocationFlags); rc != CURLUE_OK)
-    return fail(unparsable(api, rc));
-  return urlOf(api, u.get());
+  return sentForm(to, scheme, from.authority, resolvePath(goEscaped(from.path, Part::Path), goEscaped(ref->path, Part::Path)));
 }
 
 }  // namespace qz::core

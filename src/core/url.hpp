@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/curl_loader.hpp"
 #include "core/error.hpp"
 
 namespace qz::core {
@@ -31,18 +32,31 @@ std::string unescape(std::string_view s, bool plusIsSpace = true);
 // Replaces the values of secret query parameters in a URL with their mask. Error texts that
 // carry a request URL also show a password in it as "***".
 std::string maskURLSecrets(std::string_view url);
-// A URL as the program shows it anywhere (error texts, `auth show`): a password in the user
-// information becomes "***" after the unescaped user name (user, host and path stay), and
-// secret query values are masked as maskURLSecrets does.
+// What of an address (a URL, a Location, a proxy setting) is never shown, [first, last): from
+// after the first ':' past its "scheme://" (or its start, when it starts with none) to its last
+// '@'; nothing when no '@' follows such a ':'. A password lies inside wherever its ':', '@', '/',
+// '?' and '#' fall, and so does any host or port a password may have run into.
+std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view address);
+// `piece`, a part of `address` (or, when it is not, an address of its own), as an error shows
+// it: what of it lies in the address's masked range written "***".
+std::string shownPiece(std::string_view address, std::string_view piece);
+// A URL as the program shows it anywhere (error texts, `auth show`): its masked range as "***"
+// (see maskedRange) and secret query values masked as maskURLSecrets does.
 std::string redactURL(std::string_view url);
 // A URL as an error quotes it: redacted, then double-quoted with Go's escapes (%q), so that
-// the error stays one line and nothing in the address reaches the terminal as a control.
+// the error stays one line and nothing in the address reaches the terminal as a control. With
+// `address`, `url` is a part of it (an address cut short, a piece a reason names), masked as a
+// part of that address.
 std::string quotedURL(std::string_view url);
+std::string quotedURL(std::string_view address, std::string_view url);
 
 // The host (without brackets) and port (given, else the scheme's) of an http or https URL.
 struct Endpoint {
   std::string host;
   std::string port;
+  // The host or port stands in the URL's masked range (a password with a '/', '?' or '#' may
+  // have run into it): an error names neither.
+  bool concealed = false;
 };
 Endpoint endpointOf(std::string_view url);
 // "host:port", with brackets around an IPv6 host.
@@ -58,49 +72,58 @@ enum class Hop { Answer, Follow, FollowAfterBody };
 Hop hopOf(long status, bool hasLocation, int64_t declaredLength, bool chunked);
 inline constexpr int64_t kKeptRedirectBody = 2048;
 
-// Where a redirect leads: `location` (a Location header's value) resolved against `base`, the
-// address that answered with it, as libcurl follows a redirect (spaces and bytes outside ASCII
-// percent-encoded; any scheme with "//" is read, for the caller to judge); the fragment of
-// `base` takes no part (RFC 3986, 5.2), so that "?y" from /x#f leads to /x?y. A Location that is
-// only a fragment leads to `base` itself (its own fragment replaced); one with a scheme other
-// than http and https and no "//" after it is an address of that scheme, returned as it is
-// with its scheme in lower case (for the caller to refuse). A Location that cannot be read
-// fails with "The redirect target URL could not be parsed: <the parser's reason>".
-Result<std::string> resolveLocation(const curl::Api& api, std::string_view base, std::string_view location);
-
 // `parse "URL": why`, the address quoted as quotedURL quotes it: Go's words for an address its
-// URL parser refuses.
+// URL parser refuses. With `address`, `url` is a part of it (see quotedURL).
 Error parseError(std::string_view url, std::string_view why);
+Error parseError(std::string_view address, std::string_view url, std::string_view why);
 
 // An address cut as Go's URL parser cuts it: the fragment after the first '#'; a scheme name
 // before a ':'; the query after the first '?' that follows; "//" and an authority up to the next
 // '/' (after a scheme, or with no scheme and no third '/'); then the path, or, after a scheme
 // with no '/' next, the opaque rest. What each part holds is the caller's to judge.
 struct URLParts {
-  std::string_view head;  // the scheme and its ':', "//" and the authority, as given
-  std::string_view path;  // the path, or the opaque rest
+  std::string_view scheme;     // as given, "" when none
+  std::string_view head;       // the scheme and its ':', "//" and the authority, as given
+  bool hasAuthority = false;   // a "//" was read as the authority's start
+  std::string_view authority;  // after the "//": user information, host and port
+  std::string_view path;       // the path, or the opaque rest
   bool opaque = false;
   bool hasQuery = false;     // a '?' was given (perhaps with nothing after it)
   std::string_view query;    // after the '?'
   bool hasFragment = false;  // a '#' was given
   std::string_view fragment;
+
+  // Whether it names a host to send to (a port alone counts, as Go counts it).
+  bool namesHost() const;
 };
 URLParts splitURL(std::string_view url);
 
-// The escapes Go's URL parser refuses: a '%' in the path (an opaque rest is not read) or in the
-// fragment that two hex digits do not follow fails with `parse "URL": invalid URL escape "%2 "`
-// (the three bytes from the '%', fewer at the end of the part). An error in the path quotes the
-// address without its fragment, one in the fragment the whole address, as Go does; the query is
-// never read.
-Status checkEscapes(std::string_view url);
+// An address read as Go's url.Parse reads it, or refused in its words (`parse "URL": why`, the
+// address quoted without its fragment, or whole for a fault in the fragment, masked as
+// quotedURL masks, and so is any piece of it a reason quotes): a control byte before the
+// fragment ("net/url: invalid control character in URL"), a ':' first ("missing protocol
+// scheme"), a ':' in the first segment of a relative path, the authority's host ("missing ']'
+// in host", `invalid port ":x" after host`, `invalid character " " in host name`, an escape of
+// an ASCII byte) and user information ("net/url: invalid userinfo"), and an escape that two hex
+// digits do not follow in the user information, the path (an opaque rest is not read) or the
+// fragment (`invalid URL escape "%2 "`). The query is never read.
+Result<URLParts> parseURL(std::string_view url);
 
-// A download address as it is sent: the path as Go sends it (as given when Go's escaping would
-// keep it, else decoded and escaped again with upper-case hex), the query as given but for each
-// space sent as %20 (bytes outside ASCII stay as they are; a '?' with nothing after it is kept),
-// and a fragment, never sent, in Go's escaped form (a '#' with nothing after it dropped): for the
-// transfer (which leaves the fragment out) and for every error that names the address. A bad
-// escape is refused (checkEscapes) before anything is sent. An address with a control character
-// is left as it is, for the transfer to refuse in its own words.
+// An address as it is sent: the scheme and authority as given, the path as Go sends it (as given
+// when Go's escaping would keep it, else decoded and escaped again with upper-case hex), the
+// query as given but for each space sent as %20 (bytes outside ASCII stay as they are; a '?'
+// with nothing after it is kept), and a fragment, never sent, in Go's escaped form (a '#' with
+// nothing after it dropped): for the transfer (which leaves the fragment out) and for every
+// error that names the address. An address Go's parser refuses is refused (parseURL) before
+// anything is sent.
 Result<std::string> readAddress(std::string_view url);
+
+// Where a redirect leads, as Go's client makes the next address: `location` (a Location
+// header's value) read as Go reads an address and resolved against `base`, the address that
+// answered with it (RFC 3986, 5.2, with Go's removal of dot segments), then sent by the rule of
+// readAddress. A Location Go's parser refuses fails with `failed to parse Location header
+// "LOCATION": parse "LOCATION": why`. The result may name no host or another scheme, for the
+// caller to refuse as it refuses any address.
+Result<std::string> resolveLocation(std::string_view base, std::string_view location);
 
 }  // namespace qz::core

@@ -183,11 +183,10 @@ TEST(ClientEncoding, CodingsAndTheirRefusals) {
   ApiEnv env;
   const std::string csv = report();
   const std::string out = (env.dir().path() / "report.csv").string();
-  const std::string url = env.server().baseURL() + "/report/task/download/?advertiser_id=1234567890&task_id=T1";
   const std::string wrote = "wrote " + std::to_string(csv.size()) + " bytes to " + out + "\n";
   struct Case {
     std::string coding, body;
-    std::string err;  // after `Error: Get "URL": `; empty: the file is written whole
+    std::string err;  // after `Error: ` (a body's failure names no address); empty: the file is written whole
   };
   // A gzip member whose check value does not match what it holds.
   auto badCheck = [](std::string member) {
@@ -228,7 +227,7 @@ TEST(ClientEncoding, CodingsAndTheirRefusals) {
       EXPECT_TRUE(slurp(out) == csv) << c.coding << ": the file holds " << slurp(out).size() << " bytes";
     } else {
       EXPECT_EQ(r.status, 1) << c.coding;
-      EXPECT_EQ(r.err, "Error: Get \"" + url + "\": " + c.err + "\n") << c.coding;
+      EXPECT_EQ(r.err, "Error: " + c.err + "\n") << c.coding;  // a body's failure names no address
       EXPECT_FALSE(std::filesystem::exists(out)) << c.coding;
     }
   }
@@ -251,18 +250,16 @@ TEST(ClientEncoding, GzipMembersWhereverThePiecesEnd) {
     std::string path;  // where the gzip answer comes from
     std::string contentType, text;
     std::vector<std::string> args;
-    std::string url, out, err;  // the request's URL, and what a whole body shows
+    std::string out, err;  // what a whole body shows
   };
   const std::vector<Run> runs = {
       {"/ad/get/", "application/json; charset=utf-8", envelope, {"ad", "get"},
-       api + "/ad/get/?advertiser_id=" + kTestAdvertiser,
        "{\n  \"list\": [\n    {\n      \"ad_id\": \"7\",\n      \"ad_name\": \"Ad 7\"\n    }\n  ]\n}\n", ""},
       {"/report/task/download/", "application/octet-stream", csv,
-       {"report", "task", "download", "--task-id=T1", "--out=" + out},
-       api + "/report/task/download/?advertiser_id=" + kTestAdvertiser + "&task_id=T1", "",
+       {"report", "task", "download", "--task-id=T1", "--out=" + out}, "",
        "wrote " + std::to_string(csv.size()) + " bytes to " + out + "\n"},
       {"/signed/report.csv", "application/octet-stream", csv,
-       {"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, signedURL, "",
+       {"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, "",
        "fetched " + std::to_string(csv.size()) + " bytes from download_url to " + out + "\n"},
   };
   struct Case {
@@ -271,7 +268,7 @@ TEST(ClientEncoding, GzipMembersWhereverThePiecesEnd) {
     // bytes follow it); none: sent whole, with a Content-Length.
     std::optional<long> split;
     std::string after;  // bytes after the last member
-    std::string err;    // after `Error: Get "URL": `; empty: the body is whole
+    std::string err;    // after `Error: `; empty: the body is whole
   };
   const std::vector<Case> cases = {
       {"sent whole", std::nullopt, "", ""},
@@ -313,7 +310,7 @@ TEST(ClientEncoding, GzipMembersWhereverThePiecesEnd) {
       } else {
         EXPECT_EQ(r.status, 1) << what;
         EXPECT_EQ(r.out, "") << what;
-        EXPECT_EQ(r.err, "Error: Get \"" + run.url + "\": " + c.err + "\n") << what;
+        EXPECT_EQ(r.err, "Error: " + c.err + "\n") << what;
         EXPECT_EQ(slurp(out), "old") << what;
       }
     }

@@ -97,7 +97,8 @@ TEST_F(ClientTest, GetSendsQueryAndTokenOnlyAndReturnsDataBytes) {
   EXPECT_EQ(req.q("fields"), R"(["a"])");
   EXPECT_EQ(req.q("name"), "a b");
   EXPECT_EQ(req.header("Access-Token"), kToken);
-  for (const char* absent : {"Content-Type", "Accept", "Expect", "User-Agent"})
+  EXPECT_EQ(req.header("User-Agent"), "qzcli");
+  for (const char* absent : {"Content-Type", "Accept", "Expect"})
     EXPECT_FALSE(req.hasHeader(absent)) << absent << ": " << req.header(absent);
 }
 
@@ -295,7 +296,7 @@ TEST(ClientTransport, PasswordsInTheURLAreRedacted) {
   };
   const Case cases[] = {
       {"http://user:secret@h:x", R"(parse "http://user:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
-      {"http://us%40er:p%3Aw@h:x", R"(parse "http://us@er:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
+      {"http://us%40er:p%3Aw@h:x", R"(parse "http://us%40er:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
       {"http://user:@h:x", R"(parse "http://user:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
       {"http://a:b@c@h:x", R"(parse "http://a:***@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},
       {"http://user@h:x", R"(parse "http://user@h:x/a/?access_token=abcd…ijkl": invalid port ":x" after host)"},

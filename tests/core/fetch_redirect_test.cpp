@@ -101,11 +101,12 @@ TEST(FetchRedirect, TheHeadIsEnoughWhateverTheBody) {
   }
 }
 
-// Where a Location leads: resolved against the address that gave it (a fragment alone leads
-// back to that address, its query kept), spaces and bytes outside ASCII percent-encoded; one
-// that cannot be read is refused in the URL parser's words, naming that address; one of a
-// scheme other than http and https is refused by that scheme, asking nothing more; a failure
-// at a later hop names the hop.
+// Where a Location leads, as Go's client makes the next address: resolved against the address
+// that gave it (a fragment alone leads back to that address, its query kept, dot segments
+// removed as Go removes them), its path escaped as Go escapes it, a space in its query as %20
+// and its other bytes as they came; one Go's parser refuses is refused in its words, naming the
+// address that gave it; one of a scheme other than http and https, or naming no host, is
+// refused as any address is, asking nothing more; a failure at a later hop names the hop.
 TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
   ApiEnv env;
   env.server().onAny(Reply::raw(200, "text/csv", "a,b\n"));
@@ -119,7 +120,11 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
     const std::string target = readTarget(fd);
     ++hits;
     if (!std::exchange(moved, true)) {
-      sendAll(fd, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+      // Closed, so that the next address is asked for once, on a connection of its own (libcurl
+      // sends a request again on a new connection when a kept one turns out closed, and then
+      // drops a '?' that nothing follows).
+      sendAll(fd, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + location +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else {
       asked = target;
       sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
@@ -127,7 +132,17 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
   });
   const std::string at = "http://127.0.0.1:" + std::to_string(redirector.port());
   const std::string from = at + "/dl/f";
-  const std::string refused = "Error: Get \"" + from + "\": The redirect target URL could not be parsed: ";
+  // A Location Go's parser refuses (quoted whole, then as the parser quotes it): nothing more
+  // is asked for.
+  auto refused = [&](const std::string& header, const std::string& parsed, const std::string& why) {
+    return "Error: Get \"" + from + "\": failed to parse Location header \"" + header + "\": parse \"" + parsed +
+           "\": " + why;
+  };
+  auto badEscape = [&](const std::string& quoted, const std::string& escape) {
+    return refused(quoted, quoted, "invalid URL escape \"" + escape + "\"");
+  };
+  const std::string control = "net/url: invalid control character in URL";
+  auto noHost = [](const std::string& url) { return "Error: Get \"" + url + "\": http: no Host in request URL"; };
   struct Case {
     std::string location;
     std::string asked;  // of the redirecting server next, or
@@ -136,22 +151,44 @@ TEST(FetchRedirect, TheLocationIsResolvedAgainstItsAddress) {
   };
   const Case cases[] = {
       {"/dl/fi nal", "/dl/fi%20nal"},
-      {"fin\xc3\xa4l?x=1 2", "/dl/fin%c3%a4l?x=1+2"},
+      {"fin\xc3\xa4l?x=1 2", "/dl/fin%C3%A4l?x=1%202"},
+      {"/r.csv?name=Q1 report&city=Z\xc3\xbcrich&sig=x", "/r.csv?name=Q1%20report&city=Z\xc3\xbcrich&sig=x"},
+      {"/n?", "/n?"},
+      {".//d", "/b//d", "", "/b/c"},
+      {"///report.csv", "///report.csv"},
+      {"/\xc3\xa9", "/%C3%A9"},
+      {"/{}", "/%7B%7D"},
+      {"/\"", "/%22"},
+      {"/\\x", "/%5Cx"},
+      {"/|^`", "/%7C%5E%60"},
+      {"/<>", "/%3C%3E"},
+      {"/a/./b/../../c/.", "/c/"},
       {"../up#part", "/up"},
       {"  /trimmed \t ", "/trimmed"},
       {"//127.0.0.1:" + port + "/other", ""},
-      {"http://127.0.0.1:99999/g", "", refused + "Port number was not a decimal number between 0 and 65535"},
-      {"http://", "", refused + "No host part in the URL"},
-      {"http://[::1", "", refused + "Bad IPv6 address"},
-      {"http://a b/x", "", refused + "Bad hostname"},
-      {"http:127.0.0.1/x", "", refused + "Unsupported number of slashes following scheme"},
-      {"/a\tb", "", refused + "Bad path"},
-      {"/dl/o\x01k", "", refused + "Bad path"},
+      {"http://127.0.0.1:99999/g", "", "Error: Get \"http://127.0.0.1:99999/g\": URL using bad/illegal format or missing URL"},
+      {"http://", "", noHost("http:")},
+      {"http:/x", "", noHost("http:///x")},
+      {"http:///x", "", noHost("http:///x")},
+      {"http:127.0.0.1/x", "", noHost("http:127.0.0.1/x")},
+      {"http://[::1", "", refused("http://[::1", "http://[::1", "missing ']' in host")},
+      {"http://a b/x", "", refused("http://a b/x", "http://a b/x", "invalid character \" \" in host name")},
+      {"http://h:8o/x", "", refused("http://h:8o/x", "http://h:8o/x", "invalid port \":8o\" after host")},
+      {"/fi%zznal", "", badEscape("/fi%zznal", "%zz")},
+      {"/a%", "", badEscape("/a%", "%")},
+      {"/a%2", "", badEscape("/a%2", "%2")},
+      {"#%zz", "", badEscape("#%zz", "%zz")},
+      {"http://h/b%zz", "", badEscape("http://h/b%zz", "%zz")},
+      {"a:b/c:d", "", "Error: Get \"a:b/c:d\": unsupported protocol scheme \"a\""},
+      {"1a:b", "", refused("1a:b", "1a:b", "first path segment in URL cannot contain colon")},
+      {"/a\tb", "", refused("/a\\tb", "/a\\tb", control)},
+      {"/dl/o\x01k", "", refused("/dl/o\\x01k", "/dl/o\\x01k", control)},
+      {"/dl/o\x7fk#frag", "", refused("/dl/o\\x7fk#frag", "/dl/o\\x7fk", control)},
       {closed + "/gone", "", "Error: Get \"" + closed + "/gone\": dial tcp " + closed.substr(7) + ": connect: connection refused"},
       {"gopher://u:secret@h/x", "", "Error: Get \"gopher://u:***@h/x\": unsupported protocol scheme \"gopher\""},
       {"data:text/plain,hello", "", "Error: Get \"data:text/plain,hello\": unsupported protocol scheme \"data\""},
       {"mailto:someone@example.com", "",
-       "Error: Get \"mailto:someone@example.com\": unsupported protocol scheme \"mailto\""},
+       "Error: Get \"mailto:***@example.com\": unsupported protocol scheme \"mailto\""},
       {"ftp:x", "", "Error: Get \"ftp:x\": unsupported protocol scheme \"ftp\""},
       {"#s", "/b/c/d;p?q", "", "/b/c/d;p?q"},
       {"?y", "/ia/x?y", "", "/ia/x#f"},  // the address's own fragment takes no part
@@ -343,6 +380,12 @@ TEST(FetchAddress, IsSentAsGoSendsIt) {
       {"/a%2 b", "", "parse \"" + at + "/a%2 b\": invalid URL escape \"%2 \""},
       {"/a%2#f", "", "parse \"" + at + "/a%2\": invalid URL escape \"%2\""},
       {"/ok?q=%zz#a%zz", "", "parse \"" + at + "/ok?q=%zz#a%zz\": invalid URL escape \"%zz\""},
+      // A control byte before the fragment (the JSON answer escapes it): never cut there.
+      {"/report.csv?sig=abc\\u0000&expires=1", "",
+       "parse \"" + at + "/report.csv?sig=abc\\x00&expires=1\": net/url: invalid control character in URL"},
+      {"/r\\u0001.csv", "", "parse \"" + at + "/r\\x01.csv\": net/url: invalid control character in URL"},
+      {"/r?x=\\u007f#f", "", "parse \"" + at + "/r?x=\\x7f\": net/url: invalid control character in URL"},
+      {"/f.csv#a\\u0001b", "/f.csv"},  // the fragment is never sent
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
@@ -384,7 +427,7 @@ TEST(FetchRedirect, AnAddressInAnErrorIsQuoted) {
   ApiEnv env;
   const std::string out = env.dir().file("r.csv", "old");
   const RunResult r = fetchInto(env, "http://127.0.0.1:1/a\\nb\\\"c\\u001b[2J", out);
-  EXPECT_EQ(r.err, "Error: Get \"http://127.0.0.1:1/a\\nb\\\"c\\x1b[2J\": URL using bad/illegal format or missing URL\n");
+  EXPECT_EQ(r.err, "Error: parse \"http://127.0.0.1:1/a\\nb\\\"c\\x1b[2J\": net/url: invalid control character in URL\n");
   EXPECT_EQ(r.status, 1);
 }
 

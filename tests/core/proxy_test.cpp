@@ -524,7 +524,7 @@ TEST(Proxy, ASettingsPasswordNeverShows) {
            {"http://user:PA'S S@W/RD@127.0.0.1:99999", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999'"},
            {"ftp://user:PASS/WORD@127.0.0.1:3128", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128'"},
            {"ftp://user:PASS?WORD@127.0.0.1:3128/p", "Unsupported proxy scheme for 'ftp://user:***@127.0.0.1:3128/p'"},
-           {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us@er:***@127.0.0.1:99999'"},
+           {"http://us%40er:PA%3ASS@127.0.0.1:99999", "Unsupported proxy syntax in 'http://us%40er:***@127.0.0.1:99999'"},
            {"http://user:PASSWORD@127.0.0.1:99999/\x1b[2J\n", "Unsupported proxy syntax in 'http://user:***@127.0.0.1:99999/\\x1b[2J\\n'"},
        }) {
     SCOPED_TRACE(c.setting);
@@ -627,7 +627,7 @@ TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
            {"Http:u:PW@" + at, http, "Unsupported proxy syntax in 'Http:***@" + at + "'"},
            {"https:/" + at, https, "Unsupported proxy syntax in 'https:/" + at + "'"},
            {"http://u:P%00W@" + at, http, "Unsupported proxy syntax in 'http://u:***@" + at + "'"},
-           {"socks5://u%00:PW@" + at, http, "Unsupported proxy syntax in 'socks5://u\\x00:***@" + at + "'"},
+           {"socks5://u%00:PW@" + at, http, "Unsupported proxy syntax in 'socks5://u%00:***@" + at + "'"},
            {"socks5://:PW@" + at, http, "socks connect tcp " + at + badLogin},
            {"socks5h://:@" + at, https,
             "socks connect tcp " + at + "->api.quazel.test:8443: invalid username/password"},
