@@ -40,12 +40,6 @@ void loadOnce() {
                   dynlib::symbol(lib, "curl_mime_data", g_api.mime_data) &&
                   dynlib::symbol(lib, "curl_mime_data_cb", g_api.mime_data_cb) &&
                   dynlib::symbol(lib, "curl_mime_free", g_api.mime_free) &&
-                  dynlib::symbol(lib, "curl_url", g_api.url) &&
-                  dynlib::symbol(lib, "curl_url_cleanup", g_api.url_cleanup) &&
-                  dynlib::symbol(lib, "curl_url_set", g_api.url_set) &&
-                  dynlib::symbol(lib, "curl_url_get", g_api.url_get) &&
-                  dynlib::symbol(lib, "curl_url_strerror", g_api.url_strerror) &&
-                  dynlib::symbol(lib, "curl_free", g_api.free) &&
                   dynlib::symbol(lib, "curl_multi_init", g_api.multi_init) &&
                   dynlib::symbol(lib, "curl_multi_add_handle", g_api.multi_add_handle) &&
                   dynlib::symbol(lib, "curl_multi_remove_handle", g_api.multi_remove_handle) &&

@@ -67,11 +67,13 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
   // multi handle (which keeps the connections they leave open): an http or https address, with
   // its own choice of proxy, named by its failures.
   transfer::Multi multi(*api);
-  std::string target = address;
-  if (!multi) return fail(transfer::urlError("GET", target, "curl_multi_init failed"));
+  NamedAddress hop = named(address);
+  const std::string& target = hop.sent;
+  const std::string& shown = hop.shown;
+  if (!multi) return fail(transfer::urlError("GET", shown, "curl_multi_init failed"));
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
-    auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", target, reason); };
+    auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", shown, reason); };
     const URLParts parts = splitURL(target);
     if (const std::string scheme = lowerASCII(parts.scheme); scheme != "http" && scheme != "https")
       return fail(urlError("unsupported protocol scheme " + gofmt::quote(scheme)));
@@ -107,7 +109,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
       auto next = resolveLocation(target, st.answer.location);
       if (!next) return fail(urlError(next.error().text()));
       if (redirects == 10) return fail(transfer::urlError("GET", address, "Maximum (10) redirects followed"));
-      target = std::move(*next);
+      hop = named(std::move(*next), hop);
       continue;
     }
     // An answer other than 200 is its status and as much of its body as came, however the
@@ -118,7 +120,13 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
     if (!st.answer.decodeError.empty()) return fail(st.answer.decodeError);  // a body's failure names no address
     if (done.rc != CURLE_OK || !st.answer.complete)
       return fail(transfer::failure(
-          *api, e, {.method = "GET", .url = target, .via = *via, .done = done, .answer = st.answer, .errbuf = errbuf}));
+          *api, e, {.method = "GET",
+                                             .url = shown,
+                                             .via = *via,
+                                             .done = done,
+                                             .answer = st.answer,
+                                             .errbuf = errbuf,
+                                             .concealedHost = hop.concealed}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

@@ -276,7 +276,8 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   const TlsSeen& tls = f.done.tls;
   auto withURL = [&](std::string_view reason) { return urlError(f.method, f.url, reason); };
   std::string detail = proxy::shownError(f.errbuf[0] ? std::string_view(f.errbuf) : api.easy_strerror(rc));
-  const Endpoint target = endpointOf(f.url);
+  Endpoint target = endpointOf(f.url);
+  target.concealed = target.concealed || f.concealedHost;
   const proxy::Proxy* via = f.via ? &*f.via : nullptr;
   // libcurl's words name the host they met: never one that stands where a password may be.
   auto conceal = [&](const std::string& host) {

@@ -94,6 +94,7 @@ struct Failed {
   const receive::Answer& answer;   // what it took of its answer
   const char* errbuf;
   long stalledFor = 0;  // seconds: an upload's watch ended it when nothing moved for that long
+  bool concealedHost = false;  // the host stands where a password may be: never named
 };
 // The one wording of a failed transfer, in the words of Go's client, from what the program
 // knows of it: the proxy it chose, which limit ended it, whether the connection to the first

@@ -79,8 +79,10 @@ std::string maskURLSecrets(std::string_view url) {
 }
 
 std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view address) {
+  // An empty authority ("scheme:///...") counts as none: Go writes "scheme:/x" so.
   const size_t name = schemeNameLength(address);
-  const size_t start = name > 0 && address.substr(name).starts_with("://") ? name + 3 : 0;
+  const std::string_view after = address.substr(name);
+  const size_t start = name > 0 && after.starts_with("://") && !after.starts_with(":///") ? name + 3 : 0;
   const size_t at = address.rfind('@');
   if (at == std::string_view::npos || at < start) return std::nullopt;
   const size_t colon = address.find(':', start);
@@ -284,14 +286,14 @@ std::string badEscapeReason(std::string_view address, std::string_view bad) {
 bool controlByte(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
 // An address in the form it is sent (see readAddress), as Go writes it from its parts: the
-// scheme in lower case, "//" and the authority when either it or the path is not empty, the
-// path (escaped) or the opaque rest, the query, the fragment (escaped). An address without a
-// scheme (which no transfer takes) keeps its head as given.
+// scheme in lower case, "//" and the authority when there is one and either it or the path is
+// not empty (with no scheme, when it is not empty), the path (escaped) or the opaque rest, the
+// query, the fragment (escaped).
 std::string sentForm(const URLParts& p, std::string_view scheme, std::string_view authority, std::string_view path) {
   std::string out;
-  if (scheme.empty()) out.assign(p.head);
-  else if (out.assign(lowerASCII(scheme)).push_back(':'); !p.opaque && !(authority.empty() && path.empty()))
-    out.append("//").append(authority);
+  if (!scheme.empty()) out.assign(lowerASCII(scheme)).push_back(':');
+  if (!p.opaque && !authority.empty()) out.append("//").append(authority);
+  else if (!p.opaque && !scheme.empty() && !path.empty()) out.append("//");
   out.append(p.opaque ? std::string(path) : goEscaped(path, Part::Path));
   if (p.hasQuery) {
     out.push_back('?');
@@ -365,6 +367,26 @@ Endpoint endpointOf(std::string_view url) {
     e.concealed = at < range->second && at + authority.size() > range->first;
   }
   return e;
+}
+
+NamedAddress named(std::string sent) {
+  const URLParts p = splitURL(sent);
+  const auto range = maskedRange(sent);
+  const size_t at = p.hasAuthority ? p.authority.rfind('@') : std::string_view::npos;
+  const bool tainted =
+      range && (at == std::string_view::npos || range->second != static_cast<size_t>(p.authority.data() - sent.data()) + at);
+  const bool concealed = endpointOf(sent).concealed;
+  return {.sent = sent, .shown = sent, .concealed = concealed, .tainted = tainted};
+}
+
+NamedAddress named(std::string sent, const NamedAddress& from) {
+  // Resolved against `from` (its scheme and authority kept), it may hold what `from` masked.
+  const URLParts to = splitURL(sent), base = splitURL(from.sent);
+  if (!from.tainted || lowerASCII(to.scheme) != lowerASCII(base.scheme) || to.hasAuthority != base.hasAuthority ||
+      to.authority != base.authority)
+    return named(std::move(sent));
+  std::string shown = lowerASCII(to.scheme).append(to.scheme.empty() ? "***" : "://***");
+  return {.sent = std::move(sent), .shown = std::move(shown), .concealed = true, .tainted = true};
 }
 
 std::string hostPort(std::string_view host, std::string_view port) {
@@ -443,7 +465,8 @@ Result<std::string> resolveLocation(std::string_view base, std::string_view loca
     to.query = from.query;
     if (ref->fragment.empty()) to.fragment = from.fragment;
   }
-  return sentForm(to, scheme, from.authority, resolvePath(goEscaped(from.path, Part::Path), goEscaped(ref->path, Part::Path)));
+  const std::string basePath = from.opaque ? std::string() : goEscaped(from.path, Part::Path);
+  return sentForm(to, scheme, from.authority, resolvePath(basePath, goEscaped(ref->path, Part::Path)));
 }
 
 }  // namespace qz::core

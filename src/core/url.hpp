@@ -33,8 +33,8 @@ std::string unescape(std::string_view s, bool plusIsSpace = true);
 // carry a request URL also show a password in it as "***".
 std::string maskURLSecrets(std::string_view url);
 // What of an address (a URL, a Location, a proxy setting) is never shown, [first, last): from
-// after the first ':' past its "scheme://" (or its start, when it starts with none) to its last
-// '@'; nothing when no '@' follows such a ':'. A password lies inside wherever its ':', '@', '/',
+// after the first ':' past its "scheme://" (or its start, when it starts with none, or with one
+// that an empty authority follows) to its last '@'; nothing when no '@' follows such a ':'. A password lies inside wherever its ':', '@', '/',
 // '?' and '#' fall, and so does any host or port a password may have run into.
 std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view address);
 // `piece`, a part of `address` (or, when it is not, an address of its own), as an error shows
@@ -59,6 +59,19 @@ struct Endpoint {
   bool concealed = false;
 };
 Endpoint endpointOf(std::string_view url);
+// An address of a chain of redirects, as it is sent and as errors name it. Where its masked
+// range reaches past the password of its user information (a password's '/', '?' or '#' may
+// have cut it into the host, the path or the query), an address a redirect from it leads to
+// on the same authority may carry pieces of that password that its own range does not cover:
+// such an address is named "scheme://***". No error names a host that stands in the range.
+struct NamedAddress {
+  std::string sent;
+  std::string shown;       // what an error quotes (quotedURL masks it further)
+  bool concealed = false;  // no error names its host or port
+  bool tainted = false;    // its range reaches past its user information, or it inherits one that did
+};
+NamedAddress named(std::string sent);
+NamedAddress named(std::string sent, const NamedAddress& from);
 // "host:port", with brackets around an IPv6 host.
 std::string hostPort(std::string_view host, std::string_view port);
 
