@@ -336,6 +336,7 @@ TEST_F(ClientTest, MultipartSendsFieldsThenFilesStreamedFromDisk) {
   auto req = server.only();
   EXPECT_TRUE(req.header("Content-Type").starts_with("multipart/form-data; boundary=")) << req.header("Content-Type");
   EXPECT_EQ(req.header("Access-Token"), kToken);
+  EXPECT_EQ(req.header("User-Agent"), "qzcli");
   EXPECT_FALSE(req.hasHeader("Expect"));
   ASSERT_EQ(req.parts.size(), 5u);
   const test::Part want[] = {

@@ -409,6 +409,32 @@ TEST(FetchAddress, IsSentAsGoSendsIt) {
   }
 }
 
+// Every hop of a download address names the program, once, and nothing else of the program's:
+// no token, no Referer.
+TEST(FetchAddress, EveryHopNamesTheProgram) {
+  ApiEnv env;
+  std::vector<std::string> heads;
+  RawServer server([&](int fd) {
+    heads.push_back(readUntil(fd, "\r\n\r\n"));
+    sendAll(fd, heads.size() < 3 ? "HTTP/1.1 302 Found\r\nLocation: /hop" + std::to_string(heads.size()) +
+                                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"
+                                 : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\na,b\n");
+  });
+  const std::string out = env.dir().file("r.csv", "old");
+  const RunResult r = fetchInto(env, "http://127.0.0.1:" + std::to_string(server.port()) + "/f", out);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(heads.size(), 3u);
+  for (const std::string& head : heads) {
+    SCOPED_TRACE(head);
+    const size_t at = head.find("\r\nUser-Agent: ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(head.substr(at, head.find("\r\n", at + 2) - at), "\r\nUser-Agent: qzcli");
+    EXPECT_EQ(head.find("User-Agent", at + 3), std::string::npos);
+    EXPECT_EQ(head.find("Access-Token"), std::string::npos);
+    EXPECT_EQ(head.find("Referer"), std::string::npos);
+  }
+}
+
 // A failure names the address as it was sent (its path escaped as Go escapes it, a space in its
 // query as %20), with its fragment as Go writes one.
 TEST(FetchAddress, AFailureNamesTheAddressAsSent) {
