@@ -14,6 +14,7 @@
 #include "core/url.hpp"
 #include "support/raw_server.hpp"
 #include "support/runner.hpp"
+#include "support/secrets.hpp"
 
 namespace QZ_TU {
 
@@ -77,18 +78,7 @@ TEST(AddressMask, NoPartOfAPasswordShowsWhereverItsMarksFall) {
   const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
   std::mt19937 random(7);
   auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
-  auto password = [&] {
-    std::string order = letters;
-    std::shuffle(order.begin(), order.end(), random);
-    std::string made = random() % 2 ? pick(marks) : "";
-    for (size_t i = 0; i < order.size();) {
-      const size_t n = 1 + random() % 3;
-      made += order.substr(i, n);
-      i += n;
-      for (unsigned m = random() % 3; m > 0; --m) made += pick(marks);
-    }
-    return made;
-  };
+  auto password = [&] { return madePassword(random, letters, marks); };
   auto shows = [&](std::string_view text) { return text.find_first_of(letters) != std::string_view::npos; };
   // What an error prints of an address sent: the address quoted, and the host it dials.
   auto sentShows = [&](const core::NamedAddress& hop) {

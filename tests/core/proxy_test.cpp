@@ -20,6 +20,7 @@
 #include "support/fake_quazel.hpp"
 #include "support/raw_server.hpp"
 #include "support/runner.hpp"
+#include "support/secrets.hpp"
 #include "support/transport.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -394,19 +395,7 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
   const std::regex schemeName("[A-Za-z][A-Za-z0-9+.-]*");
   std::mt19937 random(11);
   auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
-  auto password = [&] {
-    const std::vector<std::string>& marks = random() % 2 ? inInfo : anywhere;
-    std::string order = letters;
-    std::shuffle(order.begin(), order.end(), random);
-    std::string made = random() % 2 ? pick(marks) : "";
-    for (size_t i = 0; i < order.size();) {
-      const size_t n = 1 + random() % 3;
-      made += order.substr(i, n);
-      i += n;
-      for (unsigned m = random() % 3; m > 0; --m) made += pick(marks);
-    }
-    return made;
-  };
+  auto password = [&] { return madePassword(random, letters, random() % 2 ? inInfo : anywhere); };
   auto shows = [&](std::string_view text) { return text.find_first_of(letters) != std::string_view::npos; };
   const std::string api = "http://api.quazel.test/open_api/v1.3";
   const std::string get = "Error: Get \"" + api + "/ad/get/?advertiser_id=" + kTestAdvertiser + "\": ";
