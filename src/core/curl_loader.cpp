@@ -56,6 +56,7 @@ void loadOnce() {
   if (void* ssl = ::dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
     dynlib::symbol(ssl, "SSL_CTX_set_info_callback", g_api.ssl_ctx_set_info_callback);
     dynlib::symbol(ssl, "SSL_CTX_set_msg_callback", g_api.ssl_ctx_set_msg_callback);
+    dynlib::symbol(ssl, "SSL_get0_alpn_selected", g_api.ssl_get0_alpn_selected);
   }
   if (CURLcode rc = global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
     g_error = "load libcurl: curl_global_init failed (" + std::to_string(static_cast<int>(rc)) + ")";

@@ -42,6 +42,8 @@ struct Api {
   // Its SSL_CTX_set_msg_callback (null likewise): how the program sees the records the server
   // sends.
   void (*ssl_ctx_set_msg_callback)(SSL_CTX*, void (*)(int, int, int, const void*, size_t, SSL*, void*));
+  // Its SSL_get0_alpn_selected (null likewise): the protocol a TLS connection agreed on.
+  void (*ssl_get0_alpn_selected)(const SSL*, const unsigned char**, unsigned*);
 };
 
 // Loads libcurl.so.4 (and finds the libssl it loaded) and runs curl_global_init, once per process. Failure: "load libcurl: ..."

@@ -28,17 +28,87 @@ std::string_view withoutEnd(std::string_view line) {
   return line;
 }
 
-// The code of a status line as libcurl reads it: after the protocol's name and version, blanks
-// skipped, at most three digits ("HTTP/1.1  302 Found" is a 302). 0 when it has none.
-long statusOf(std::string_view line) {
-  if (!line.starts_with("HTTP/")) return 0;
-  size_t i = line.find_first_of(" \t");
-  if (i == std::string_view::npos) return 0;
-  i = line.find_first_not_of(" \t", i);
-  if (i == std::string_view::npos) return 0;
+// Go's strconv.Atoi, for numbers that matter only up to a million: an optional sign, then
+// decimal digits (at least one); nullopt for any other text. A value's size saturates a long
+// way past that, so that a long run of digits cannot overflow it.
+std::optional<long> goAtoi(std::string_view s) {
+  const bool negative = s.starts_with('-');
+  if (negative || s.starts_with('+')) s.remove_prefix(1);
+  if (s.empty() || !std::ranges::all_of(s, asciiDigit)) return std::nullopt;
+  constexpr long kSaturated = 1'000'000'000;
+  long n = 0;
+  for (char c : s) n = std::min(n * 10 + (c - '0'), kSaturated);
+  return negative ? -n : n;
+}
+
+// A status line as Go's reader reads it (net/http's ReadResponse): its protocol up to the
+// first space, its code the next word after any spaces, exactly three characters that Atoi
+// takes, not negative; the protocol "HTTP/" and two numbers from 0 to a million around a dot.
+// The fault found first, and the text it quotes.
+struct StatusLine {
+  enum class Fault { None, Response, Code, Version } fault = Fault::None;
+  std::string_view quoted;  // the line, the code or the protocol
+  std::string_view proto;
   long code = 0;
-  for (size_t end = std::min(line.size(), i + 3); i < end && asciiDigit(line[i]); ++i) code = code * 10 + (line[i] - '0');
-  return code;
+  bool http11 = false;  // HTTP/1.1 or later
+};
+
+StatusLine readStatusLine(std::string_view line) {
+  using Fault = StatusLine::Fault;
+  const size_t space = line.find(' ');
+  if (space == std::string_view::npos) return {.fault = Fault::Response, .quoted = line};
+  StatusLine s{.proto = line.substr(0, space)};
+  std::string_view rest = line.substr(space + 1);
+  rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+  const std::string_view code = rest.substr(0, rest.find(' '));
+  const std::optional<long> n = code.size() == 3 ? goAtoi(code) : std::nullopt;
+  if (!n || *n < 0) return {.fault = Fault::Code, .quoted = code};
+  s.code = *n;
+  constexpr long kBig = 1'000'000;
+  long major = 1, minor = 1;
+  if (s.proto == "HTTP/1.0") {
+    minor = 0;
+  } else if (s.proto != "HTTP/1.1") {
+    const size_t dot = s.proto.find('.');
+    const std::optional<long> a = s.proto.starts_with("HTTP/") && dot != std::string_view::npos
+                                      ? goAtoi(s.proto.substr(5, dot - 5))
+                                      : std::nullopt;
+    const std::optional<long> b = a ? goAtoi(s.proto.substr(dot + 1)) : std::nullopt;
+    if (!b || *a < 0 || *a > kBig || *b < 0 || *b > kBig) {
+      s.fault = Fault::Version;
+      s.quoted = s.proto;
+      return s;
+    }
+    major = *a;
+    minor = *b;
+  }
+  s.http11 = major > 1 || (major == 1 && minor >= 1);
+  return s;
+}
+
+// A field line's name and value as Go's reader splits it: the name up to the first colon, as it
+// stands (a name with a blank before its colon is no field Go knows), the value after it with
+// the blanks before it skipped. nullopt for a line with no colon.
+struct Field {
+  std::string_view name, value;
+};
+std::optional<Field> splitField(std::string_view line) {
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view value = line.substr(colon + 1);
+  value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+  return Field{line.substr(0, colon), value};
+}
+
+// The fields whose values the program reads, by name without regard to case.
+enum class Known { Other, Location, ContentEncoding, ContentLength, TransferEncoding };
+Known knownField(std::string_view name) {
+  using gofmt::equalFoldASCII;
+  if (equalFoldASCII(name, "Location")) return Known::Location;
+  if (equalFoldASCII(name, "Content-Encoding")) return Known::ContentEncoding;
+  if (equalFoldASCII(name, "Content-Length")) return Known::ContentLength;
+  if (equalFoldASCII(name, "Transfer-Encoding")) return Known::TransferEncoding;
+  return Known::Other;
 }
 
 // A Content-Length as Go reads it: decimal digits only, below 2^63; nullopt otherwise.
@@ -62,16 +132,64 @@ constexpr int kMostInterim = 5;
 
 }  // namespace
 
-void Answer::startHead(std::string_view statusLine) {
+bool Answer::startHead(std::string_view statusLine) {
   begun = true;
   headStarts_ = false;
-  status = statusOf(statusLine);
-  http10_ = statusLine.starts_with("HTTP/1.0");
   complete = false;
   codings = decoding::Chain();
   length = -1;
   location.clear();
   fields_.clear();
+  foldedCoding_ = foldedLength_ = false;
+  using Fault = StatusLine::Fault;
+  StatusLine read = readStatusLine(withoutEnd(statusLine));
+  // HTTP/2's status line, which libcurl writes itself, names a version Go's HTTP/1 reader does
+  // not take: it is one only where the connection agreed on HTTP/2.
+  if (read.fault == Fault::Version && overHTTP2()) {
+    read.fault = Fault::None;
+    read.http11 = true;
+  }
+  status = read.code;
+  http10_ = !read.http11;
+  switch (read.fault) {
+    case Fault::Response:
+      headError = "malformed HTTP response " + gofmt::quote(read.quoted);
+      return false;
+    case Fault::Code:
+      headError = "malformed HTTP status code " + gofmt::quote(read.quoted);
+      return false;
+    case Fault::Version:
+      headError = "malformed HTTP version " + gofmt::quote(read.quoted);
+      return false;
+    case Fault::None:
+      break;
+  }
+  // libcurl reads some versions Go takes as another status ("HTTP/+1.1 204" as a 200,
+  // "HTTP/20.0 204" as a 0): it would frame the answer otherwise.
+  if (curlStatus() != status) {
+    headError = "unsupported HTTP version " + gofmt::quote(read.proto);
+    return false;
+  }
+  return true;
+}
+
+long Answer::curlStatus() const {
+  long code = status;
+  if (api_) api_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+  return code;
+}
+
+bool Answer::overHTTP2() const {
+  curl_tlssessioninfo* tls = nullptr;
+  // No TLS: libcurl asks for HTTP/2 only in a TLS handshake.
+  if (!api_ || api_->easy_getinfo(handle_, CURLINFO_TLS_SSL_PTR, &tls) != CURLE_OK || !tls || !tls->internals)
+    return false;
+  // A TLS library the program cannot ask: libcurl's word stands.
+  if (tls->backend != CURLSSLBACKEND_OPENSSL || !api_->ssl_get0_alpn_selected) return true;
+  const unsigned char* agreed = nullptr;
+  unsigned size = 0;
+  api_->ssl_get0_alpn_selected(static_cast<const SSL*>(tls->internals), &agreed, &size);
+  return size == 2 && agreed[0] == 'h' && agreed[1] == '2';
 }
 
 bool Answer::continuesNothing(std::string_view text) {
@@ -83,34 +201,56 @@ bool Answer::continuesNothing(std::string_view text) {
 bool Answer::addLine(std::string_view line) {
   const std::string_view text = withoutEnd(line);
   if (continuesNothing(text)) return false;
+  // libcurl ends the head at a line that starts with CR and takes what follows as the body;
+  // Go's reader reads it as a field line.
+  if (text.starts_with('\r')) {
+    headError = text.find(':') == std::string_view::npos ? "malformed MIME header: missing colon: " + gofmt::quote(text)
+                                                          : "unsupported header line " + gofmt::quote(text);
+    return false;
+  }
   // A line that starts with a blank continues the field before it, joined with one blank.
-  if (text.starts_with(' ') || text.starts_with('\t')) fields_.back().append(" ").append(trimmed(text));
-  else fields_.emplace_back(trimmed(text));
+  if (text.starts_with(' ') || text.starts_with('\t')) {
+    std::string& field = fields_.back();
+    const std::string_view more = trimmed(text);
+    if (!more.empty()) {
+      if (const auto f = splitField(field)) {
+        const Known known = knownField(f->name);
+        foldedCoding_ = foldedCoding_ || known == Known::TransferEncoding;
+        foldedLength_ = foldedLength_ || known == Known::ContentLength;
+      }
+    }
+    field.append(" ").append(more);
+  } else {
+    fields_.emplace_back(trimmed(text));
+  }
   return true;
 }
 
 // The head has ended: its fields read as Go's reader reads a response's, in its order (the
-// transfer coding, then the lengths, then the length itself where the status allows a body).
+// transfer coding, then the lengths, then the length itself where the status allows a body);
+// then whether libcurl frames the body as Go does.
 bool Answer::endHead() {
   std::vector<std::string_view> codingsOf, lengths, transfer;
   bool located = false;
-  for (const std::string& field : fields_) {
-    const size_t colon = field.find(':');
-    if (colon == std::string::npos) continue;  // curl refuses such a line before it comes here
-    std::string_view name = std::string_view(field).substr(0, colon);
-    while (name.ends_with(' ')) name.remove_suffix(1);
-    std::string_view value = std::string_view(field).substr(colon + 1);
-    value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
-    using gofmt::equalFoldASCII;
-    if (equalFoldASCII(name, "Location")) {
-      if (!located) location.assign(value);  // the first counts, empty or not
-      located = true;
-    } else if (equalFoldASCII(name, "Content-Encoding")) {
-      codingsOf.push_back(value);
-    } else if (equalFoldASCII(name, "Content-Length")) {
-      lengths.push_back(value);
-    } else if (equalFoldASCII(name, "Transfer-Encoding")) {
-      transfer.push_back(value);
+  for (const std::string& line : fields_) {
+    const auto field = splitField(line);
+    if (!field) continue;  // curl refuses such a line before it comes here
+    switch (knownField(field->name)) {
+      case Known::Location:
+        if (!located) location.assign(field->value);  // the first counts, empty or not
+        located = true;
+        break;
+      case Known::ContentEncoding:
+        codingsOf.push_back(field->value);
+        break;
+      case Known::ContentLength:
+        lengths.push_back(field->value);
+        break;
+      case Known::TransferEncoding:
+        transfer.push_back(field->value);
+        break;
+      case Known::Other:
+        break;
     }
   }
   // One transfer coding, chunked, taken from HTTP/1.1 on; it overrides any length.
@@ -133,7 +273,8 @@ bool Answer::endHead() {
       return false;
     }
   }
-  if (status < 200 || status == 204 || status == 304) {
+  const bool bodiless = status < 200 || status == 204 || status == 304;
+  if (bodiless) {
     length = 0;
   } else if (!chunked && !lengths.empty() && !trimmed(lengths[0]).empty()) {
     const auto n = lengthOf(trimmed(lengths[0]));
@@ -143,7 +284,13 @@ bool Answer::endHead() {
     }
     length = *n;
   }
-  if (status < 200) {  // an interim answer: the next line starts the next head
+  // libcurl frames the body by a framing field's first line alone: where a later line of it
+  // changed what Go reads, the body cannot be read as Go reads it.
+  if (!bodiless && (chunked ? foldedCoding_ : foldedLength_ && length >= 0)) {
+    headError = std::string("unsupported folded header ") + (chunked ? "\"Transfer-Encoding\"" : "\"Content-Length\"");
+    return false;
+  }
+  if (status < 200 && status != 101) {  // an interim answer: the next line starts the next head
     if (++interim_ > kMostInterim) {
       headError = "net/http: too many 1xx informational responses";
       return false;
@@ -163,11 +310,11 @@ bool Answer::endHead() {
 size_t header(char* data, size_t size, size_t n, void* arg) {
   auto* h = static_cast<Answer*>(arg);
   const std::string_view line(data, size * n);
-  const bool blank = line.find_first_not_of("\r\n") == std::string_view::npos;
+  const bool blank = line == "\r\n" || line == "\n";  // libcurl ends a head at any line that starts with CR
   try {
     if (h->headStarts_) {
-      if (!blank) h->startHead(line);
-      return line.size();
+      if (blank) return line.size();
+      return h->startHead(line) ? line.size() : 0;
     }
     if (h->complete) return line.size();  // a trailer
     if (blank) return h->endHead() ? line.size() : 0;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/curl_loader.hpp"
 #include "core/decoding.hpp"
 
 namespace qz::core::receive {
@@ -17,22 +18,27 @@ namespace qz::core::receive {
 // What a transfer has taken of its answer: what its head says, read line by line as curl
 // passes them (HTTP/2's too; a proxy's answer to CONNECT is not passed) and judged as Go's
 // reader judges it once the head has ended. A head's first line is its status line: the
-// answer's first line, or the first after the empty line that ended a head before it (a 1xx);
-// no other line is one. A line that starts with a blank continues the field before it (the
-// head's first field can continue nothing: the head is refused). Lines after a final answer's
-// head (a chunked body's trailers) are not read. The answer also tells why the body stopped
-// when its target did not stop it.
+// answer's first line, or the first after the empty line that ended a head before it (a 1xx
+// other than 101); no other line is one. It is read as Go reads it, and the code must be the
+// one libcurl read (HTTP/2's, which libcurl writes as "HTTP/2 NNN ", is taken where the
+// connection agreed on h2). A line that starts with a blank continues the field before it
+// (the head's first field can continue nothing: the head is refused); a head ends at an empty
+// line ("\r\n" or "\n"). Where libcurl would frame the answer otherwise than Go's reader (it
+// ends a head at any line that starts with CR, reads a framing field's first line alone), the
+// head is refused. Lines after a final answer's head (a chunked body's trailers) are not read.
+// The answer also tells why the body stopped when its target did not stop it.
 struct Answer {
   long status = 0;          // of the latest head's status line
   bool begun = false;       // a status line has come: a failure from here on breaks an answer
-  bool complete = false;    // the head of a final answer (status 200 and above) has ended
+  bool complete = false;    // the head of a final answer (status 101, 200 and above) has ended
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
   int64_t length = -1;      // its Content-Length, -1 when none or the body is chunked
   bool outOfMemory = false;  // memory ran out while the headers or the body came in
   std::string decodeError;   // the body is not what its coding says: why
-  // Why Go's reader refuses the head (a line it cannot read, lengths that disagree or are no
-  // number, a transfer coding it does not take, too many 1xx heads): the transfer ends there,
-  // nothing of the answer taken.
+  // Why Go's reader refuses the head (a status line or a field line it cannot read, lengths
+  // that disagree or are no number, a transfer coding it does not take, too many 1xx heads), or
+  // why libcurl cannot frame it as Go would: the transfer ends there, nothing of the answer
+  // taken.
   std::string headError;
   // Of a redirect (see hopOf), its first Location, trimmed.
   std::string location;
@@ -48,18 +54,32 @@ struct Answer {
   // callback takes it: the piece's length, or 0 to stop.
   size_t take(std::string_view piece, decoding::Target& to);
 
+  // The transfer whose answer this is (transfer::setUp tells it): asked what libcurl read of a
+  // status line, and which protocol its connection agreed on.
+  void readBy(const curl::Api& api, CURL* handle) {
+    api_ = &api;
+    handle_ = handle;
+  }
+
  private:
   friend size_t header(char*, size_t, size_t, void*);
   friend int debug(CURL*, curl_infotype, char*, size_t, void*);
-  void startHead(std::string_view statusLine);
+  bool startHead(std::string_view statusLine);
   bool addLine(std::string_view line);
   bool continuesNothing(std::string_view text);  // a first field line that starts with a blank: refused
   bool endHead();
+  long curlStatus() const;  // the code libcurl read of the latest status line
+  bool overHTTP2() const;   // the connection agreed on HTTP/2
 
+  const curl::Api* api_ = nullptr;
+  CURL* handle_ = nullptr;
   bool headStarts_ = true;  // the next line is a status line
-  bool http10_ = false;     // the head's status line names HTTP/1.0
+  bool http10_ = false;     // the head's status line names HTTP/1.0 (or below)
   int interim_ = 0;         // 1xx heads read so far
   std::vector<std::string> fields_;  // the head's field lines, continuations joined, trimmed
+  // A Transfer-Encoding or Content-Length field went on in a line of more than blanks: libcurl
+  // read its first line alone.
+  bool foldedCoding_ = false, foldedLength_ = false;
   size_t redirectBody_ = 0;    // bytes of a followed redirect's body thrown away
 };
 // curl's header callback, over an Answer.

@@ -162,6 +162,7 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   api.easy_setopt(h, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   api.easy_setopt(h, CURLOPT_HEADERFUNCTION, receive::header);
   api.easy_setopt(h, CURLOPT_HEADERDATA, s.answer);
+  s.answer->readBy(api, h);
   api.easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   // A head line curl refuses reaches only its debug callback, which runs only when verbose.
   api.easy_setopt(h, CURLOPT_DEBUGFUNCTION, receive::debug);

@@ -1,8 +1,9 @@
 // How an answer's head is read, through the built program: its status line is its first line
-// (or the first after a 1xx head), read with any blanks after the version; a later line that
+// (or the first after a 1xx head other than 101), read as Go reads it; a later line that
 // starts "HTTP/" is a header like any other, whatever digits follow it. An answer is one only
 // once its head has ended, and a head is read as Go's reader reads it: its lengths, its first
-// Location, a first field line that starts with a blank.
+// Location, field names as they stand, a first field line that starts with a blank; a head
+// libcurl would frame otherwise (a line that starts with CR, a folded framing field) is refused.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,9 +64,10 @@ TEST(AnswerHead, OnlyTheFirstLineIsTheStatusLine) {
   }
 }
 
-// An API answer whose head carries a line starting "HTTP/" after its status line: its coding
-// and its data are taken as without it.
-TEST(AnswerHead, AnAPIAnswerKeepsItsHeadersPastAnHTTPLine) {
+// An API answer whose head carries a line starting "HTTP/" after its status line, or a field
+// whose name has a blank before its colon: its coding and its data are taken as without it.
+// A 101 is a final answer, its body what follows its head.
+TEST(AnswerHead, AnAPIAnswerTakesOnlyTheHeadGoReads) {
   ApiEnv env;
   const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":{"list":[]}})";
   const std::string packed = gzip(envelope);
@@ -80,6 +82,10 @@ TEST(AnswerHead, AnAPIAnswerKeepsItsHeadersPastAnHTTPLine) {
       {"of too many digits",
        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nHTTP/x: 99999999999999999999\r\nContent-Length: " +
            std::to_string(envelope.size()) + "\r\n\r\n" + envelope},
+      {"a coding with a blank before its colon",
+       "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding : gzip\r\nContent-Length: " +
+           std::to_string(envelope.size()) + "\r\n\r\n" + envelope},
+      {"a 101", "HTTP/1.1 101 Switching Protocols\r\nContent-Type: application/json\r\n\r\n" + envelope},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +146,53 @@ TEST(AnswerHead, AHeadIsAnAnswerOnlyOnceItHasEndedAsGoReadsIt) {
       {"the first of two Locations",
        {{"/f", "HTTP/1.1 302 Found\r\nLocation: /final\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n"}}, "",
        "", {"/f", "/final"}, "a,b\n"},
+      // Framing fields that go on in a later line: libcurl reads their first line alone.
+      {"a folded transfer coding",
+       {{"/f", "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}, "/f",
+       broken + "unsupported folded header \"Transfer-Encoding\"", {"/f"}},
+      {"a transfer coding folded into a blank line",
+       {{"/f", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n \r\n\r\n3\r\nabc\r\n0\r\n\r\n"}}, "", "",
+       {"/f"}, "abc"},
+      {"a length folded into two numbers", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n 4\r\n\r\nabc"}}, "/f",
+       broken + "bad Content-Length \"3 4\"", {"/f"}},
+      {"a length on its folded line", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length:\r\n 3\r\n\r\nabc"}}, "/f",
+       "Invalid Content-Length: value", {"/f"}},
+      // A line that starts with CR: libcurl would end the head at it.
+      {"a line of a CR alone", {{"/f", "HTTP/1.1 200 OK\r\n\r\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed MIME header: missing colon: \"\\r\"", {"/f"}},
+      {"a field after a CR", {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\rX: y\r\n\r\nabc"}}, "/f",
+       broken + "unsupported header line \"\\rX: y\"", {"/f"}},
+      // A blank before the colon: a field of another name.
+      {"a Location with a blank before its colon",
+       {{"/f", "HTTP/1.1 302 Found\r\nLocation : /final\r\nContent-Length: 5\r\n\r\nmoved"}}, "",
+       "download_url returned http 302: moved", {"/f"}},
+      {"a coding with a blank before its colon",
+       {{"/f", "HTTP/1.1 200 OK\r\nContent-Encoding : gzip\r\nContent-Length: 4\r\n\r\nabcd"}}, "", "", {"/f"},
+       "abcd"},
+      {"a second length with a blank before its colon",
+       {{"/f", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length : 4\r\n\r\nabc"}}, "", "", {"/f"}, "abc"},
+      // 101 is a final answer.
+      {"a 101", {{"/f", "HTTP/1.1 101 Switching Protocols\r\n\r\nabc"}}, "",
+       "download_url returned http 101: abc", {"/f"}},
+      // The status line as Go's reader reads it.
+      {"no space in the status line", {{"/f", "HTTP/x\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed HTTP response \"HTTP/x\"", {"/f"}},
+      {"a tab after the code", {{"/f", "HTTP/1.1 200\tOK\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed HTTP status code \"200\\tOK\"", {"/f"}},
+      {"a code of four characters", {{"/f", "HTTP/1.1 200x\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed HTTP status code \"200x\"", {"/f"}},
+      {"HTTP/2 over HTTP/1.1", {{"/f", "HTTP/2 200 OK\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed HTTP version \"HTTP/2\"", {"/f"}},
+      {"a version in lower case", {{"/f", "http/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "malformed HTTP version \"http/1.1\"", {"/f"}},
+      {"a signed version libcurl reads as a 200",
+       {{"/f", "HTTP/+1.1 204 No Content\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "unsupported HTTP version \"HTTP/+1.1\"", {"/f"}},
+      {"a version libcurl reads as HTTP/2 with a code of 0",
+       {{"/f", "HTTP/20.0 200 OK\r\nContent-Length: 3\r\n\r\nabc"}}, "/f",
+       broken + "unsupported HTTP version \"HTTP/20.0\"", {"/f"}},
+      {"HTTP/2.0 as Go and libcurl read it", {{"/f", "HTTP/2.0 200 OK\r\nContent-Length: 3\r\n\r\nabc"}}, "", "",
+       {"/f"}, "abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,7 +2,8 @@
 // its status line has come whole it is an EOF (as no answer at all: libcurl tells the two
 // apart nowhere), in its head a broken connection, in its body a body cut short.
 // And heads a hostile server makes up (interim heads, folded lines, odd lengths and codings,
-// cuts anywhere) after a redirect end in an answer or an error, never worse.
+// odd status lines, lines of a CR, names with a blank before the colon, cuts anywhere) after a
+// redirect end in an answer or an error, never worse.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,14 +113,18 @@ TEST(HeadCut, AnAnswerCutAtAnyByteIsNeverWhole) {
 TEST(HeadCut, HeadsAHostileServerMakesUpEndInAnAnswerOrAnError) {
   const ScopedEnvironment env({});
   CutServer server;
-  const std::vector<std::string> statuses = {"HTTP/1.1 200 OK", "HTTP/1.1 100 Continue", "HTTP/1.1 103 Early Hints",
-                                             "HTTP/1.0 200 OK", "HTTP/1.1 302 Found", "HTTP/1.1  200",
-                                             "HTTP/1.1 204 No Content"};
+  const std::vector<std::string> statuses = {
+      "HTTP/1.1 200 OK",   "HTTP/1.1 100 Continue",  "HTTP/1.1 103 Early Hints", "HTTP/1.0 200 OK",
+      "HTTP/1.1 302 Found", "HTTP/1.1  200",         "HTTP/1.1 204 No Content", "HTTP/1.1 101 Switching Protocols",
+      "HTTP/2 200 OK",     "http/1.1 200 OK",        "HTTP/1.1 200\tOK",        "HTTP/+1.1 204 No Content",
+      "HTTP/x"};
   const std::vector<std::string> fields = {
       "Content-Length: 4", "Content-Length: +4", "Content-Length: 5",        "Content-Length: 99999999999999999999",
       "Content-Length:",   "Transfer-Encoding: chunked", "Transfer-Encoding: gzip", "Location: /next",
       "Location:",         "\tX: y",                     " folded",                 "X: a",
-      "Content-Encoding: gzip", "HTTP/x: 302",           "Connection: close"};
+      "Content-Encoding: gzip", "HTTP/x: 302",           "Connection: close",       "\r",
+      "Transfer-Encoding:", " chunked",                  "Location : /next",        "Content-Length : 4",
+      "Content-Encoding : gzip"};
   const std::vector<std::string> bodies = {"a,b\n", "4\r\na,b\n\r\n0\r\n\r\n", "", "\x1f\x8b\x08junk"};
   std::mt19937 random(20261216);
   auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };

@@ -70,6 +70,12 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     resetConnection(fd);
   });
   const std::string resetAfterRequestAt = "127.0.0.1:" + std::to_string(resetAfterRequest.port());
+  RawServer http2Text([&](int fd) {  // a TLS server that agreed on no HTTP/2, answering as libcurl writes HTTP/2's head
+    TlsSession tls(ca, fd);
+    tls.readRequest();
+    tls.write("HTTP/2 200 \r\ncontent-length: 2\r\n\r\n{}");
+  });
+  const std::string http2TextAt = "127.0.0.1:" + std::to_string(http2Text.port());
   // Servers that take the whole request, answer `bytes`, then close, reset or fall silent.
   enum class Then { Close, Reset, Silence };
   std::vector<std::unique_ptr<RawServer>> answering;
@@ -203,6 +209,15 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
        broken + "unsupported transfer encoding: \"gzip\""},
       {"too many 1xx heads", answers(interims + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
        broken + "net/http: too many 1xx informational responses"},
+      {"a line of a CR alone", answers("HTTP/1.1 200 OK\r\n\r\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
+       broken + "malformed MIME header: missing colon: \"\\r\""},
+      {"a folded transfer coding",
+       answers("HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", Then::Close), {},
+       broken + "unsupported folded header \"Transfer-Encoding\""},
+      {"HTTP/2 over HTTP/1.1", answers("HTTP/2 200 OK\r\nContent-Length: 2\r\n\r\n{}", Then::Close), {},
+       broken + "malformed HTTP version \"HTTP/2\""},
+      {"HTTP/2's head over TLS that agreed on HTTP/1.1", "https://" + http2TextAt, {{"SSL_CERT_FILE", ca.caFile()}},
+       broken + "malformed HTTP version \"HTTP/2\""},
       {"plain HTTP server at an https address", "https://" + plainAt, {}, httpToHttps},
       {"plain HTTP server through a tunnel", "https://api.quazel.test", {{"HTTPS_PROXY", plainTunnelURL}}, httpToHttps},
       {"plain HTTP server through an https proxy's tunnel",
