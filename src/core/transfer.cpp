@@ -326,6 +326,11 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : target.host) + ": no such host");
   if (!reached && !timedOut && rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(rc))));
+  if (via) {
+    long proxyError = 0;
+    api.easy_getinfo(h, CURLINFO_PROXY_ERROR, &proxyError);
+    if (const auto refused = proxy::refusedLogin(*via, target, rc, proxyError)) return withURL(*refused);
+  }
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
   if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);

@@ -127,6 +127,8 @@ struct Failed {
 // - a fatal alert from the server that ended its TLS, in a handshake or while the answer is
 //   read: "remote error: tls: NAME", the alert as Go names it ("tls: alert(N)" for a code it
 //   does not name). A certificate the client refuses keeps libcurl's words.
+// - a SOCKS5 proxy that asks for a login Go's dialer refuses (see proxy::apply): "socks
+//   connect tcp PROXY:PORT->HOST:PORT: invalid username/password".
 // A transfer that libcurl ended well but whose answer's head never ended fails here too.
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 
