@@ -2,8 +2,8 @@
 // program's environment for a scope, and bodies in the codings of HTTP (support/codings.hpp).
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
