@@ -226,9 +226,8 @@ bool validUserinfo(std::string_view info) {
          });
 }
 
-// A proxy setting read as a URL, after "http://" when it starts with no "scheme://", for a
-// request to `to`.
-Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
+// A proxy setting read as a URL, after "http://" when it starts with no "scheme://".
+Result<Proxy> parseSetting(std::string_view value) {
   auto refused = [&](std::string_view why) {
     // Escaped as Go's %q escapes (on one line, no control byte), between single quotes.
     const std::string quoted = gofmt::quote(redactURL(value));
@@ -262,14 +261,12 @@ Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
   if (!wellEscaped(tail.substr(0, tail.find_first_of("?#"))) ||
       (hash != std::string_view::npos && !wellEscaped(tail.substr(hash + 1))))
     return badSyntax();
-  bool passwordGiven = false;
   if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
     const std::string_view info = rest.substr(0, at);
     if (!validUserinfo(info)) return badSyntax();
     const size_t colon = info.find(':');
     p.user = unescape(info.substr(0, colon), false);
     if (colon != std::string_view::npos) p.password = unescape(info.substr(colon + 1), false);
-    passwordGiven = colon != std::string_view::npos;
     // libcurl takes the credentials as C strings: a "%00" would cut them where Go sends all.
     if (p.user->find('\0') != std::string::npos || p.password.find('\0') != std::string::npos) return badSyntax();
     rest.remove_prefix(at + 1);
@@ -302,19 +299,25 @@ Result<Proxy> parseSetting(std::string_view value, const Endpoint& to) {
   if (host.empty() || number < 1 || number > 65535) return badSyntax();
   p.host.assign(host);
   p.port.assign(port);
-  // Go's SOCKS dialer logs in with no empty user name, nor with a user name or password over
-  // 255 bytes (what a SOCKS5 login carries): such a setting is refused before anything is
-  // sent, in the words of that dialer's failure.
-  if (p.scheme == "socks5" && p.user &&
-      ((p.user->empty() && passwordGiven) || p.user->size() > 255 || p.password.size() > 255))
-    return fail("socks connect tcp " + p.shownAddress() + "->" + hostPort(to.host, to.port) +
-                ": invalid username/password");
   return p;
 }
 
 }  // namespace
 
 std::string Proxy::shownAddress() const { return concealed ? "***" : hostPort(host, port); }
+
+bool Proxy::loginUsable() const {
+  auto fits = [](const std::string& s) { return !s.empty() && s.size() <= 255; };
+  return user && fits(*user) && fits(password);
+}
+
+std::optional<std::string> refusedLogin(const Proxy& proxy, const Endpoint& to, CURLcode rc, long proxyError) {
+  // Only such a login makes libcurl find a user name too long (see apply).
+  if (proxy.scheme != "socks5" || proxy.loginUsable() || rc != CURLE_PROXY || proxyError != CURLPX_LONG_USER)
+    return std::nullopt;
+  return "socks connect tcp " + proxy.shownAddress() + "->" + hostPort(to.host, to.port) +
+         ": invalid username/password";
+}
 
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env) {
   const std::string scheme = schemeOf(url);
@@ -331,7 +334,7 @@ Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env
   std::string noProxy = env("NO_PROXY");
   if (noProxy.empty()) noProxy = env("no_proxy");
   if (excepted(noProxy, lowerASCII(trimmed(to.host)), to.port)) return std::nullopt;
-  QZ_TRY_ASSIGN(Proxy p, parseSetting(setting, to));
+  QZ_TRY_ASSIGN(Proxy p, parseSetting(setting));
   return p;
 }
 
@@ -346,20 +349,29 @@ void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy
   const std::string address =
       (proxy->scheme == "socks5" ? std::string("socks5h") : proxy->scheme) + "://" + hostPort(proxy->host, proxy->port);
   api.easy_setopt(handle, CURLOPT_PROXY, address.c_str());
-  if (proxy->user) {
-    // libcurl decodes %XX escapes in the credentials it is given: each '%' of them goes as
-    // "%25", so that they arrive as decoded once, as Go sends them.
-    auto escaped = [](std::string_view s) {
-      std::string out;
-      for (char c : s) {
-        if (c == '%') out.append("%25");
-        else out.push_back(c);
-      }
-      return out;
-    };
-    api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, escaped(*proxy->user).c_str());
-    api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, escaped(proxy->password).c_str());
-  }
+  const bool socks = proxy->scheme == "socks5";
+  // A SOCKS5 greeting offers "no authentication", then a login when libcurl has a user name
+  // (an empty one too), and GSS-API unless told otherwise: Go's dialer offers no GSS-API.
+  if (socks) api.easy_setopt(handle, CURLOPT_SOCKS5_AUTH, static_cast<long>(CURLAUTH_BASIC));
+  if (!proxy->user) return;
+  // libcurl decodes %XX escapes in the credentials it is given: each '%' of them goes as
+  // "%25", so that they arrive as decoded once, as Go sends them.
+  auto escaped = [](std::string_view s) {
+    std::string out;
+    for (char c : s) {
+      if (c == '%') out.append("%25");
+      else out.push_back(c);
+    }
+    return out;
+  };
+  // A login Go's dialer refuses goes as a user name libcurl refuses: libcurl still offers a
+  // login, and where the proxy asks for it, finds the name too long (CURLPX_LONG_USER) before
+  // it sends any of it; where the proxy asks for none, the transfer goes on without.
+  const bool refused = socks && !proxy->loginUsable();
+  const std::string user = refused ? std::string(256, 'x') : escaped(*proxy->user);
+  const std::string password = refused ? std::string() : escaped(proxy->password);
+  api.easy_setopt(handle, CURLOPT_PROXYUSERNAME, user.c_str());
+  api.easy_setopt(handle, CURLOPT_PROXYPASSWORD, password.c_str());
 }
 
 }  // namespace qz::core::proxy

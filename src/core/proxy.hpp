@@ -11,6 +11,7 @@
 
 #include "core/curl_loader.hpp"
 #include "core/error.hpp"
+#include "core/url.hpp"
 
 namespace qz::core::proxy {
 
@@ -24,8 +25,11 @@ struct Proxy {
   std::string scheme;  // "http", "https" or "socks5" (the proxy resolves the target's name)
   std::string host;    // without brackets
   std::string port;    // given, else the scheme's: 80, 443, 1080
-  std::optional<std::string> user;  // decoded, with the password when the setting has one
+  std::optional<std::string> user;  // decoded, with the password: the setting has user information
   std::string password;
+  // Whether Go's SOCKS dialer logs in with these credentials when the proxy asks for a login: a
+  // user name and a password, neither empty nor over 255 bytes (what a SOCKS5 login carries).
+  bool loginUsable() const;
   // Its host stands where the setting is masked (between the ':' after the scheme and a later
   // '@'): what the user meant as part of a password may have been read as the host, so an
   // error names it "***".
@@ -65,15 +69,21 @@ using Environment = std::function<std::string(std::string_view)>;
 //   the first ':' after the "scheme://" (or the setting's start) to the setting's last '@', so
 //   that no part of a password shows wherever its ':', '@', '/', '?' and '#' fall:
 //   'ftp://u/x:***@host', 'https://u:***@host/%zz' for "https://u:P@W/x@host/%zz".
-// - A socks5 or socks5h setting whose user information holds an empty user name and a
-//   password, or a user name or password (decoded) over 255 bytes, is used for nothing and
-//   fails as Go's SOCKS dialer does: "socks connect tcp PROXY:PORT->HOST:PORT: invalid
-//   username/password" (the request's host, and its port or its scheme's).
 Result<std::optional<Proxy>> forURL(std::string_view url, const Environment& env);
 
 // Hands the choice to a transfer: the proxy and its credentials (sent as they are, with no
-// escape decoded a second time), or none at all.
+// escape decoded a second time), or none at all. A SOCKS5 proxy is greeted as Go's dialer
+// greets it: offered "no authentication", and a login too whenever the setting has user
+// information. A login Go's dialer refuses (see loginUsable) reaches the proxy in no part: the
+// transfer fails where the proxy asks for it, before anything of it is sent (see
+// refusedLogin), and goes on where the proxy asks for none.
 void apply(const curl::Api& api, CURL* handle, const std::optional<Proxy>& proxy);
+
+// The failure of a transfer to `to` through `proxy` that libcurl ended (with `rc`, and
+// `proxyError` its CURLINFO_PROXY_ERROR) where the SOCKS5 proxy asked for a login that Go's
+// dialer refuses, in that dialer's words: "socks connect tcp PROXY:PORT->HOST:PORT: invalid
+// username/password" (the request's host, and its port or its scheme's); nothing for any other.
+std::optional<std::string> refusedLogin(const Proxy& proxy, const Endpoint& to, CURLcode rc, long proxyError);
 
 // An error text of libcurl's as the program shows it: a proxy setting the environment names,
 // quoted as it stands there, masked as a refusal masks it, and the password of any

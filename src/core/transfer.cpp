@@ -35,11 +35,12 @@ thread_local std::optional<Clock::time_point>* t_handshakeSince = nullptr;
 // and what the failure's wording needs (TlsSeen).
 struct TlsWatch {
   const SSL* handshake = nullptr;
+  bool sealed13 = false;  // the record being read is a TLS 1.3 one
   TlsSeen seen;
 };
 thread_local TlsWatch* t_tls = nullptr;
 
-void onTlsEvent(const SSL* ssl, int where, int ret) {
+void onTlsEvent(const SSL* ssl, int where, int) {
   if (std::optional<Clock::time_point>* since = t_handshakeSince) {
     if ((where & SSL_CB_HANDSHAKE_START) && !*since) *since = Clock::now();
     if (where & SSL_CB_HANDSHAKE_DONE) since->reset();
@@ -50,18 +51,23 @@ void onTlsEvent(const SSL* ssl, int where, int ret) {
     tls->handshake = ssl;
     tls->seen.firstRecord.clear();
   }
-  // An alert received (its level, then its description) that ends the connection: a fatal
-  // one, close_notify (a connection's ordinary end) aside.
-  if (where == SSL_CB_READ_ALERT && (ret >> 8) == SSL3_AL_FATAL && (ret & 0xff) != SSL_AD_CLOSE_NOTIFY)
-    tls->seen.alert = ret & 0xff;
 }
 
-// Each record's header, as it is read and before anything checks it: the first the server
-// sends in a handshake is kept (a record read by another connection, an https proxy's that
-// carries the handshake, is not this handshake's).
+// What the server sends, as it is read and before anything acts on it: the first record's
+// header of a handshake (a record read by another connection, an https proxy's that carries
+// the handshake, is not this handshake's), and the first alert that ends the connection as
+// Go's TLS reads it (TlsSeen::alert; OpenSSL passes over a TLS 1.3 user_canceled). A record is
+// TLS 1.3's once the server has chosen that version: sealed, its content's type inside.
 void onTlsRecord(int written, int, int type, const void* bytes, size_t size, SSL* ssl, void*) {
   TlsWatch* tls = t_tls;
-  if (!tls || written || type != SSL3_RT_HEADER || ssl != tls->handshake || !tls->seen.firstRecord.empty()) return;
+  if (!tls || written) return;
+  const auto* b = static_cast<const unsigned char*>(bytes);
+  if (type == SSL3_RT_HEADER) tls->sealed13 = false;  // a record begins
+  if (type == SSL3_RT_INNER_CONTENT_TYPE) tls->sealed13 = true;
+  if (type == SSL3_RT_ALERT && size == 2 && tls->seen.alert < 0 && b[1] != SSL_AD_CLOSE_NOTIFY &&
+      (tls->sealed13 || b[0] == SSL3_AL_FATAL))
+    tls->seen.alert = b[1];
+  if (type != SSL3_RT_HEADER || ssl != tls->handshake || !tls->seen.firstRecord.empty()) return;
   tls->seen.firstRecord.assign(static_cast<const char*>(bytes), std::min<size_t>(size, 5));
 }
 
@@ -219,6 +225,12 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
       }
     }
     if (done || running == 0) break;
+    // The server's alert has failed the connection, as it fails Go's, whatever libcurl goes on
+    // to make of it.
+    if (tls.seen.alert >= 0) {
+      out.rc = CURLE_RECV_ERROR;
+      break;
+    }
 
     const auto now = Clock::now();
     auto next = kNever;
@@ -262,6 +274,9 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   }
   // A transfer removed before its end closes its connection; an ended one leaves it cached.
   api.multi_remove_handle(multi.get(), h);
+  // An alert came before the end libcurl saw as good (a body that only the connection's close
+  // ends): that end is the alert's failure.
+  if (out.rc == CURLE_OK && tls.seen.alert >= 0) out.rc = CURLE_RECV_ERROR;
   out.tls = std::move(tls.seen);
   return out;
 }
@@ -311,8 +326,10 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   if (recvErrno) cause = "read: " + fsutil::errnoText(recvErrno);
   else if (rc == CURLE_SSL_CONNECT_ERROR && osErrno == 0 && detail.find("SSL_ERROR_SYSCALL") != std::string::npos)
     cause = "EOF";
-  // The TLS layer ended on the server's alert, in a handshake or in the receive.
-  const bool alerted = tls.alert >= 0 && (rc == CURLE_SSL_CONNECT_ERROR || rc == CURLE_RECV_ERROR);
+  // The server's alert ended the connection, in a handshake or in the receive: it names the
+  // fault, whatever libcurl made of it (an expired certificate's alert is a failed
+  // verification to libcurl, a TLS 1.3 user_canceled a connection closed).
+  const bool alerted = tls.alert >= 0;
   if (alerted) cause = "remote error: " + alertText(tls.alert);
 
   // A head that began (a status line came) and did not end breaks the answer.
@@ -337,6 +354,11 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : targetHost) + ": no such host");
   if (!reached && !timedOut && rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(rc))));
+  if (via) {
+    long proxyError = 0;
+    api.easy_getinfo(h, CURLINFO_PROXY_ERROR, &proxyError);
+    if (const auto refused = proxy::refusedLogin(*via, target, rc, proxyError)) return withURL(*refused);
+  }
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
   if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);
@@ -351,6 +373,10 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     return withURL("context deadline exceeded (Client.Timeout exceeded while awaiting headers)");
   }
   const bool readingBody = headEnded;
+  if (alerted) {
+    if (headBegun && !headEnded) return withURL(std::string(kBroken).append(cause));
+    return readingBody ? Error(cause) : withURL(cause);
+  }
   if (headBegun && !headEnded) {
     switch (rc) {
       case CURLE_OK:
@@ -370,7 +396,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     case CURLE_PARTIAL_FILE:
       return Error("unexpected EOF");
     case CURLE_RECV_ERROR: {
-      const std::string reason = recvErrno || alerted ? cause : osErrno ? "read: " + errnoText : detail;
+      const std::string reason = recvErrno ? cause : osErrno ? "read: " + errnoText : detail;
       return readingBody ? Error(reason) : withURL(reason);
     }
     case CURLE_SEND_ERROR:

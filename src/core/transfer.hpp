@@ -66,7 +66,11 @@ class Multi {
 // What the TLS layer of a transfer met, as OpenSSL told it while `perform` ran.
 struct TlsSeen {
   std::string firstRecord;  // the first 5 bytes (a record's header) the server sent in the last handshake
-  int alert = -1;           // the fatal alert the server sent (its description); -1 for none
+  // The server's first alert that ends its TLS as Go's TLS reads it (its description); -1 for
+  // none. close_notify is a connection's ordinary end; under TLS 1.3 every other alert ends it,
+  // whatever its level; under earlier versions, and before the server has chosen one, only a
+  // fatal one.
+  int alert = -1;
 };
 
 struct Outcome {
@@ -78,7 +82,9 @@ struct Outcome {
 // of the program's limits runs out first: the connection to the first hop (the proxy, else the
 // host) not made within s.dialMs, a TLS handshake not ended within s.handshakeMs (each armed
 // only where it runs out before libcurl's own limits), and a redirect's small body not come at
-// once (see receive::Answer).
+// once (see receive::Answer). An alert from the server that ends the connection as Go's TLS
+// reads it (see TlsSeen) ends the transfer as failed (CURLE_RECV_ERROR where libcurl would go
+// on, or ended well: a body that only the connection's close ends).
 Outcome perform(const curl::Api& api, Multi& multi, CURL* handle, const Setup& s);
 
 // `Get "URL": reason`: the method with only its first letter upper case, the address as an
@@ -125,9 +131,13 @@ struct Failed {
 // - a plain HTTP server's answer to the host's TLS handshake (its first record begins
 //   "HTTP/"), directly or through a proxy's tunnel: "http: server gave HTTP response to HTTPS
 //   client" (an https proxy's own handshake keeps its words);
-// - a fatal alert from the server that ended its TLS, in a handshake or while the answer is
-//   read: "remote error: tls: NAME", the alert as Go names it ("tls: alert(N)" for a code it
-//   does not name). A certificate the client refuses keeps libcurl's words.
+// - an alert from the server that ended its TLS (any but close_notify under TLS 1.3, a fatal
+//   one otherwise), in a handshake or while the answer is read: "remote error: tls: NAME", the
+//   alert as Go names it ("tls: alert(N)" for a code it does not name; certificate_expired is
+//   "tls: expired certificate"), a failure of the body once the head has ended. A certificate
+//   the client refuses keeps libcurl's words ("SSL certificate problem: ...").
+// - a SOCKS5 proxy that asks for a login Go's dialer refuses (see proxy::apply): "socks
+//   connect tcp PROXY:PORT->HOST:PORT: invalid username/password".
 // A transfer that libcurl ended well but whose answer's head never ended fails here too.
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 

@@ -205,18 +205,12 @@ TEST(Proxy, TheEnvironmentChoosesAsGoDoes) {
       {{{"HTTP_PROXY", "http://u:p%00w@h:1"}}, http, "error: Unsupported proxy syntax in 'http://u:***@h:1'"},
       {{{"HTTP_PROXY", "http://u%00@h:1"}}, http, "error: Unsupported proxy syntax in 'http://u%00@h:1'"},
       {{{"HTTP_PROXY", "http://u:p%2500w@h:1"}}, http, "http://u:p%00w@h:1"},
-      // A SOCKS login Go's dialer refuses: an empty user name with a password, a user name or
-      // password over 255 bytes. An empty user name without a password, or for another scheme,
-      // is used.
-      {{{"HTTP_PROXY", "socks5://:pw@h:1"}}, http, "error: socks connect tcp h:1->example.com:80: invalid username/password"},
-      {{{"HTTPS_PROXY", "SOCKS5H://:@[::1]"}}, "https://x.test:8443/",
-       "error: socks connect tcp [::1]:1080->x.test:8443: invalid username/password"},
-      {{{"HTTPS_PROXY", "socks5://" + std::string(256, 'u') + "@h:1"}}, "https://[2001:db8::1]/",
-       "error: socks connect tcp h:1->[2001:db8::1]:443: invalid username/password"},
+      // A SOCKS login Go's dialer refuses (an empty part, a part over 255 bytes) is the
+      // proxy's to ask for: the setting is used (see TheSocksGreetingAndLoginAreGos).
+      {{{"HTTP_PROXY", "socks5://:pw@h:1"}}, http, "socks5://:pw@h:1"},
+      {{{"HTTPS_PROXY", "SOCKS5H://:@[::1]"}}, "https://x.test:8443/", "socks5://:@[::1]:1080"},
       {{{"HTTP_PROXY", "socks5h://u:" + std::string(255, 'p') + "%41@h:1"}}, http,
-       "error: socks connect tcp h:1->example.com:80: invalid username/password"},
-      {{{"HTTP_PROXY", "socks5://" + std::string(255, 'u') + ":" + std::string(255, 'p') + "@h:1"}}, http,
-       "socks5://" + std::string(255, 'u') + ":" + std::string(255, 'p') + "@h:1"},
+       "socks5://u:" + std::string(255, 'p') + "A@h:1"},
       {{{"HTTP_PROXY", "socks5://@h:1"}}, http, "socks5://:@h:1"},
       {{{"HTTP_PROXY", "http://:pw@h:1"}}, http, "http://:pw@h:1"},
       {{{"HTTP_PROXY", "http://ü.proxy:3128"}}, http, "http://ü.proxy:3128"},
@@ -341,11 +335,7 @@ TEST(Proxy, ARefusedSettingNeverShowsItsPassword) {
     // host's or the port's.
     const bool hosts = authorityEnd >= before.size() && authorityEnd < before.size() + token.size() + mid.size();
     if (!p) {
-      // A SOCKS login refused names the proxy as a used setting's failure does: the token may be
-      // its host or port. Any other refusal quotes the setting, which never shows the token.
-      if (!hosts || !p.error().text().starts_with("socks connect tcp ")) {
-        EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
-      }
+      EXPECT_EQ(p.error().text().find(token), std::string::npos) << setting << "\n" << p.error().text();
       if (refusals++ % 2500 == 0 && refused.size() < 8) refused.push_back(setting);
     } else if (authorityEnd < before.size()) {
       ASSERT_TRUE(*p) << setting;
@@ -430,10 +420,11 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
   // Settings whose host stands after the password's ':' and before a later '@': what the user
   // meant as the password may have run into it, so an error names that proxy "***".
   const std::string closedAt = "127.0.0.1:" + std::to_string(closedPort());
+  const TunnelProxy askingLogin(TunnelProxy::Kind::Socks5, closedPort(), 2);
   for (const Shown& c : std::vector<Shown>{
            {"http://u:QZ@JWVX.invalid/p@" + standInAt, "proxyconnect tcp: dial tcp: lookup ***: no such host"},
            {"http://u:QZ@" + closedAt + "/JW@VX", "proxyconnect tcp: dial tcp ***: connect: connection refused"},
-           {"socks5://:QZ@JWVX.invalid/x@" + standInAt,
+           {"socks5://:QZ@127.0.0.1:" + std::to_string(askingLogin.port()) + "/JW@VX",
             "socks connect tcp ***->api.quazel.test:80: invalid username/password"},
        }) {
     SCOPED_TRACE(c.setting);
@@ -442,7 +433,7 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
     EXPECT_EQ(r.status, 1);
   }
 
-  size_t refusals = 0, socksRefusals = 0, usedWithPassword = 0;
+  size_t refusals = 0, usedWithPassword = 0;
   std::vector<std::string> refusedRuns, usedRuns;
   for (int i = 0; i < 20000; ++i) {
     const std::string before = pick(leads) + pick(users), secret = password();
@@ -451,12 +442,7 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
     const std::string libcurls = quoted(setting);
     EXPECT_FALSE(shows(libcurls)) << setting << "\n" << libcurls;
     const auto p = forSetting(setting);
-    if (!p && p.error().text().starts_with("socks connect tcp ")) {
-      // A SOCKS login refused names the proxy as Go dials it, "***" where its host stands
-      // where the password may have run.
-      EXPECT_FALSE(shows(p.error().text())) << setting << "\n" << p.error().text();
-      ++socksRefusals;
-    } else if (!p) {
+    if (!p) {
       EXPECT_FALSE(shows(p.error().text())) << setting << "\n" << p.error().text();
       if (refusals++ % 1000 == 0) refusedRuns.push_back(setting);
     } else {
@@ -469,7 +455,6 @@ TEST(Proxy, NoPartOfAPasswordShowsWhereverItsMarksFall) {
     if (HasFailure()) break;  // the first setting that fails is enough to show
   }
   EXPECT_GT(refusals, 5000u);
-  EXPECT_GT(socksRefusals, 100u);
   EXPECT_GT(usedWithPassword, 1000u);
   EXPECT_GE(usedRuns.size(), 20u);
 
@@ -571,42 +556,14 @@ TEST(Proxy, ASettingGoWouldNotParseSendsNothing) {
 
 // Settings the program would have used otherwise than Go does are refused before anything is
 // sent, the request's URL named as for any refusal: a scheme Go keeps with no "//" (so no
-// host), user information holding a NUL, a SOCKS login Go's dialer refuses. The stand-in
-// proxy they name sees no connection, though it sees one from a setting Go uses; a SOCKS
-// stand-in that asks for a login receives the logins Go's dialer sends, as Go sends them.
+// host), user information holding a NUL. The stand-in proxy they name sees no connection,
+// though it sees one from a setting Go uses.
 TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
   ApiEnv env;
   std::atomic<int> connections{0};
   RawServer standIn([&](int) { ++connections; });
-  std::mutex mu;
-  std::vector<std::string> logins;  // "user:password"
-  RawServer socks([&](int fd) {
-    auto take = [fd](size_t n) {
-      std::string got(n, '\0');
-      return n == 0 || ::recv(fd, got.data(), n, MSG_WAITALL) == static_cast<ssize_t>(n) ? got : std::string();
-    };
-    const std::string greeting = take(2);
-    if (greeting.size() != 2 || take(static_cast<unsigned char>(greeting[1])).empty()) return;
-    sendAll(fd, std::string("\x05\x02", 2));  // a user name and password, please
-    const std::string userLength = take(2);
-    if (userLength.size() != 2) return;
-    const std::string user = take(static_cast<unsigned char>(userLength[1])), passwordLength = take(1);
-    if (passwordLength.empty()) return;
-    const std::string password = take(static_cast<unsigned char>(passwordLength[0]));
-    {
-      std::lock_guard lock(mu);
-      logins.push_back(user + ":" + password);
-    }
-    sendAll(fd, std::string("\x01\x01", 2));  // refused
-  });
-  auto lastLogin = [&] {
-    std::lock_guard lock(mu);
-    return logins.empty() ? std::string("<none>") : logins.back();
-  };
   const std::string at = "127.0.0.1:" + std::to_string(standIn.port());
-  const std::string socksAt = "127.0.0.1:" + std::to_string(socks.port());
   const std::string http = "http://api.quazel.test/open_api/v1.3", https = "https://api.quazel.test:8443/open_api/v1.3";
-  const std::string badLogin = "->api.quazel.test:80: invalid username/password";
   struct Case {
     std::string setting, api, reason;
   };
@@ -617,11 +574,6 @@ TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
            {"https:/" + at, https, "Unsupported proxy syntax in 'https:/" + at + "'"},
            {"http://u:P%00W@" + at, http, "Unsupported proxy syntax in 'http://u:***@" + at + "'"},
            {"socks5://u%00:PW@" + at, http, "Unsupported proxy syntax in 'socks5://u%00:***@" + at + "'"},
-           {"socks5://:PW@" + at, http, "socks connect tcp " + at + badLogin},
-           {"socks5h://:@" + at, https,
-            "socks connect tcp " + at + "->api.quazel.test:8443: invalid username/password"},
-           {"socks5://" + std::string(256, 'u') + ":PW@" + at, http, "socks connect tcp " + at + badLogin},
-           {"socks5://u:" + std::string(256, 'p') + "@" + at, http, "socks connect tcp " + at + badLogin},
        }) {
     SCOPED_TRACE(c.setting);
     const int before = connections;
@@ -632,21 +584,88 @@ TEST(Proxy, ASettingGoWouldNotUseReachesNothing) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(connections, before);
   }
-  const std::string longest = std::string(255, 'u') + ":" + std::string(255, 'p');
-  for (const auto& [setting, login] : std::vector<std::pair<std::string, std::string>>{
-           {"socks5://u:PW@" + socksAt, "u:PW"},
-           {"socks5h://u%25:P%2541W@" + socksAt, "u%:P%41W"},
-           {"socks5://" + longest + "@" + socksAt, longest},
-       }) {
-    SCOPED_TRACE(setting);
-    const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", setting}, {"QUAZEL_BASE_URL", http}});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(lastLogin(), login);
-  }
-  // A setting Go uses reaches the first stand-in.
+  // A setting Go uses reaches the stand-in.
   const RunResult r = env.run({"ad", "get"}, "", {{"HTTP_PROXY", "http://u:PW@" + at}, {"QUAZEL_BASE_URL", http}});
   EXPECT_EQ(r.status, 1);
   EXPECT_GT(connections, 0) << r.err;
+}
+
+// A SOCKS5 proxy is greeted as Go's dialer greets it, for a request and a download address
+// alike: "no authentication" offered, and a login too whenever the setting has user
+// information (an '@' in its authority, even an empty one), never GSS-API. A login the proxy
+// asks for goes as decoded once from the setting. One Go's dialer refuses (an empty user name
+// or password, either over 255 bytes) fails where the proxy asks for it, in that dialer's
+// words, with nothing of it sent; a proxy that asks for no login lets the transfer through.
+TEST(Proxy, TheSocksGreetingAndLoginAreGos) {
+  ApiEnv env;
+  env.server().onAny(Reply::ok(R"({"list":[],"page_info":{}})"));
+  const TunnelProxy open(TunnelProxy::Kind::Socks5, env.server().port());
+  const TunnelProxy asking(TunnelProxy::Kind::Socks5, env.server().port(), 2);
+  const std::string port = std::to_string(env.server().port());
+  const std::string out = (env.dir().path() / "r.csv").string();
+  const std::string offerNone("\x05\x01\x00", 3), offerLogin("\x05\x02\x00\x02", 4);
+  auto login = [](const std::string& user, const std::string& password) {
+    return "\x01" + std::string(1, static_cast<char>(user.size())) + user +
+           std::string(1, static_cast<char>(password.size())) + password;
+  };
+  const std::string u255(255, 'u'), p255(255, 'p');
+  struct Case {
+    std::string scheme, info;  // the setting's scheme, and what comes before the proxy's address
+    bool asks;                 // the proxy asks for a login
+    std::string greeting, login;  // what the proxy received: a login is only asked for where `asks`
+    bool refused = false;
+    bool https = false;  // the address asked for is https (the refused login fails before its TLS)
+  };
+  const Case cases[] = {
+      {"socks5", "", false, offerNone, ""},
+      {"socks5", "u:PW@", true, offerLogin, login("u", "PW")},
+      {"socks5", "u:PW@", false, offerLogin, ""},
+      {"socks5h", "u%25:P%2541W@", true, offerLogin, login("u%", "P%41W")},
+      {"socks5", u255 + ":" + p255 + "@", true, offerLogin, login(u255, p255)},
+      {"socks5", "@", false, offerLogin, ""},
+      {"socks5", "@", true, offerLogin, "", true},
+      {"socks5", ":PW@", true, offerLogin, "", true},
+      {"socks5", "u@", false, offerLogin, ""},
+      {"socks5", "u@", true, offerLogin, "", true},
+      {"SOCKS5H", "u:@", true, offerLogin, "", true, true},
+      {"socks5", std::string(256, 'u') + ":PW@", false, offerLogin, ""},
+      {"socks5", std::string(256, 'u') + ":PW@", true, offerLogin, "", true},
+      {"socks5", "u:" + p255 + "%41@", true, offerLogin, "", true},
+  };
+  for (const Case& c : cases) {
+    const TunnelProxy& proxy = c.asks ? asking : open;
+    const std::string proxyAt = "127.0.0.1:" + std::to_string(proxy.port());
+    const std::string setting = c.scheme + "://" + c.info + proxyAt;
+    const std::string host = c.https ? "api.quazel.test:8443" : "api.quazel.test:" + port;
+    const std::string base = (c.https ? "https://" : "http://") + host;
+    env.server().on("/report/task/download/", Reply::raw(200, "application/json", fileAnswer(base + "/r.csv")));
+    struct Command {
+      std::vector<std::string> args;
+      std::string apiBase, shown;
+    };
+    for (const Command& cmd : {
+             Command{{"ad", "get"}, base + "/open_api/v1.3", "Get \"" + base + "/open_api/v1.3/ad/get/?advertiser_id=" + kTestAdvertiser},
+             Command{{"report", "task", "download", "--task-id=T1", "--out=" + out, "--fetch"}, env.server().baseURL(),
+                     "Get \"" + base + "/r.csv"},
+         }) {
+      SCOPED_TRACE(cmd.args[0] + " via " + setting);
+      const size_t logins = asking.logins().size();
+      const RunResult r = env.run(cmd.args, "", {{"HTTP_PROXY", setting}, {"HTTPS_PROXY", setting}, {"QUAZEL_BASE_URL", cmd.apiBase}});
+      if (c.refused) {
+        EXPECT_EQ(r.err, "Error: " + cmd.shown + "\": socks connect tcp " + proxyAt + "->" + host +
+                             ": invalid username/password\n");
+        EXPECT_EQ(r.status, 1);
+      } else {
+        EXPECT_EQ(r.status, 0) << r.err;
+      }
+      const std::vector<std::string> greetings = proxy.greetings(), taken = asking.logins();
+      EXPECT_EQ(greetings.empty() ? "<none>" : greetings.back(), c.greeting);
+      EXPECT_EQ(taken.size(), logins + (c.asks ? 1 : 0));
+      if (c.asks && !taken.empty()) {
+        EXPECT_EQ(taken.back(), c.login);
+      }
+    }
+  }
 }
 
 // User information ends where the authority does: with an '@' in the path, query or fragment,

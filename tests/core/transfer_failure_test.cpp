@@ -112,20 +112,33 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
     sendAll(fd, "SSH-2.0-x\r\n");
   });
   const std::string sshAt = "127.0.0.1:" + std::to_string(ssh.port());
-  // TLS servers that refuse the client's hello with a fatal alert: its description `code`.
-  auto refuseHello = [&](unsigned char code) {
-    return [&firstBytes, code](int fd) {
+  // TLS servers that answer the client's hello with an alert (a fatal one unless told): its
+  // description `code`.
+  std::vector<std::unique_ptr<RawServer>> alerting;
+  auto alertsHello = [&](unsigned char code, char level = 2) {
+    alerting.push_back(std::make_unique<RawServer>([&firstBytes, code, level](int fd) {
       firstBytes(fd);
-      const char alert[] = {0x15, 0x03, 0x01, 0x00, 0x02, 0x02, static_cast<char>(code)};
+      const char alert[] = {0x15, 0x03, 0x01, 0x00, 0x02, level, static_cast<char>(code)};
       sendAll(fd, std::string_view(alert, sizeof alert));
-    };
+    }));
+    return "127.0.0.1:" + std::to_string(alerting.back()->port());
   };
-  RawServer handshakeFailure(refuseHello(40));
-  const std::string handshakeFailureAt = "127.0.0.1:" + std::to_string(handshakeFailure.port());
-  RawServer unrecognizedName(refuseHello(112));
-  const std::string unrecognizedNameAt = "127.0.0.1:" + std::to_string(unrecognizedName.port());
-  RawServer unnamedAlert(refuseHello(200));
-  const std::string unnamedAlertAt = "127.0.0.1:" + std::to_string(unnamedAlert.port());
+  const std::string handshakeFailureAt = alertsHello(40);
+  // TLS servers that send the client an alert, then close: as their first words, right after
+  // their handshake (then taking the request), or after the request and the first bytes of an
+  // answer's head.
+  auto alertsAfter = [&](TlsSession::Version version, int level, int code, std::string head = "") {
+    alerting.push_back(std::make_unique<RawServer>([&ca, version, level, code, head](int fd) {
+      TlsSession tls(ca, fd, version);
+      if (!head.empty()) {
+        tls.readRequest();
+        tls.write(head);
+      }
+      tls.sendAlert(level, code);
+      if (head.empty()) tls.readRequest();
+    }));
+    return "https://127.0.0.1:" + std::to_string(alerting.back()->port());
+  };
   // A TLS server that takes the request, then ends the connection with an alert.
   RawServer alertAfterRequest([&](int fd) {
     TlsSession tls(ca, fd);
@@ -228,8 +241,25 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
        "proxyconnect tcp: " + wrongVersion},
       {"not an HTTP server at an https address", "https://" + sshAt, {}, wrongVersion},
       {"TLS hello refused", "https://" + handshakeFailureAt, {}, "remote error: tls: handshake failure"},
-      {"TLS hello refused for its name", "https://" + unrecognizedNameAt, {}, "remote error: tls: unrecognized name"},
-      {"TLS hello refused with an alert of no name", "https://" + unnamedAlertAt, {}, "remote error: tls: alert(200)"},
+      {"TLS hello refused for its name", "https://" + alertsHello(112), {}, "remote error: tls: unrecognized name"},
+      {"TLS hello refused with an alert of no name", "https://" + alertsHello(200), {}, "remote error: tls: alert(200)"},
+      // The server's alert names the cause, though libcurl reads this one as its own
+      // verification failing.
+      {"TLS hello refused for an expired certificate", "https://" + alertsHello(45), {},
+       "remote error: tls: expired certificate"},
+      // A warning before the server has chosen a version, or under TLS 1.2, is dropped; under
+      // TLS 1.3 any alert but close_notify ends the connection, whatever its level.
+      {"TLS hello answered with a warning user_canceled", "https://" + alertsHello(90, 1), {}, "EOF"},
+      {"TLS 1.3 user_canceled before the request", alertsAfter(TlsSession::Version::Tls13, 1, 90),
+       {{"SSL_CERT_FILE", ca.caFile()}}, "remote error: tls: user canceled"},
+      {"TLS 1.2 warning user_canceled before the request", alertsAfter(TlsSession::Version::Tls12, 1, 90),
+       {{"SSL_CERT_FILE", ca.caFile()}}, "EOF"},
+      {"TLS 1.2 fatal user_canceled before the request", alertsAfter(TlsSession::Version::Tls12, 2, 90),
+       {{"SSL_CERT_FILE", ca.caFile()}}, "remote error: tls: user canceled"},
+      {"TLS 1.3 user_canceled in the answer's head",
+       alertsAfter(TlsSession::Version::Tls13, 1, 90, "HTTP/1.1 200 OK\r\n"),
+       {{"SSL_CERT_FILE", ca.caFile()}},
+       broken + "remote error: tls: user canceled"},
       {"https proxy refuses the TLS hello, https address",
        "https://api.quazel.test",
        {{"HTTPS_PROXY", "https://" + handshakeFailureAt}},
@@ -278,30 +308,63 @@ TEST(TransferFailure, EachFaultHasOneTextForEveryTransfer) {
   }
 }
 
-// A fatal alert that ends the answer's body is the body's failure: its words with no address,
-// as every failure of a body.
+// An alert that ends the answer's body is the body's failure: its words with no address, as
+// every failure of a body, for a body of known length cut short and for one that only the
+// connection's close ends. Under TLS 1.3 any alert but close_notify counts, whatever its level;
+// under TLS 1.2 a warning is dropped. A body of known length read whole is the answer, whatever
+// follows it.
 TEST(TransferFailure, AnAlertInTheBodyIsTheBodysFailure) {
   TempDir dir;
   const TestCA ca(dir.path(), "qzcli test CA");
-  RawServer server([&](int fd) {
-    TlsSession tls(ca, fd);
-    tls.readRequest();
-    tls.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"code\":0,");
-    tls.failOnBadRecord();
-  });
-  const std::string origin = "https://127.0.0.1:" + std::to_string(server.port());
   const ScopedEnvironment env({{"SSL_CERT_FILE", ca.caFile()}});
-  Client client(origin + "/open_api/v1.3", "t");
-  const std::string alert = "remote error: tls: bad record MAC";
-  EXPECT_EQ(outcome(client.Get("/ad/get/", {})), alert);
-  EXPECT_EQ(outcome(client.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {})), alert);
-  std::string fetched;
-  EXPECT_EQ(outcome(qz::core::Fetch(origin + "/r.csv", [&](std::string_view chunk) {
-              fetched.append(chunk);
-              return qz::Status{};
-            })),
-            alert);
-  EXPECT_EQ(fetched, "{\"code\":0,");
+  const std::string whole = R"({"code":0,"message":"OK","request_id":"r1","data":{}})";
+  const std::string cut = R"({"code":0,)";
+  using Version = TlsSession::Version;
+  constexpr int kBadRecord = -1;  // the server fails on a record that does not decrypt
+  struct Row {
+    const char* fault;
+    Version version;
+    std::string length;  // the answer's Content-Length, none when empty
+    std::string body;    // what the server sends of it before the alert
+    int level, code;     // the alert's
+    std::string reason;  // "" for an answer taken
+  };
+  const std::string canceled = "remote error: tls: user canceled";
+  const Row rows[] = {
+      {"a bad record in a body of known length", Version::Any, "100", cut, 2, kBadRecord,
+       "remote error: tls: bad record MAC"},
+      {"TLS 1.3 user_canceled in a body of known length", Version::Tls13, "100", cut, 1, 90, canceled},
+      {"TLS 1.3 user_canceled ending a body that only a close ends", Version::Tls13, "", whole, 1, 90, canceled},
+      {"TLS 1.3 fatal user_canceled ending a body that only a close ends", Version::Tls13, "", whole, 2, 90, canceled},
+      {"TLS 1.2 warning user_canceled ending a body that only a close ends", Version::Tls12, "", whole, 1, 90, ""},
+      {"TLS 1.2 fatal user_canceled ending a body that only a close ends", Version::Tls12, "", whole, 2, 90, canceled},
+      {"TLS 1.3 user_canceled after a body of known length read whole", Version::Tls13,
+       std::to_string(whole.size()), whole, 1, 90, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fault);
+    RawServer server([&](int fd) {
+      TlsSession tls(ca, fd, row.version);
+      tls.readRequest();
+      std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+      if (!row.length.empty()) head += "Content-Length: " + row.length + "\r\n";
+      tls.write(head + "\r\n" + row.body);
+      if (row.code == kBadRecord) tls.failOnBadRecord();
+      else tls.sendAlert(row.level, row.code);
+    });
+    const std::string origin = "https://127.0.0.1:" + std::to_string(server.port());
+    const std::string want = row.reason.empty() ? "<success>" : row.reason;
+    Client client(origin + "/open_api/v1.3", "t");
+    EXPECT_EQ(outcome(client.Get("/ad/get/", {})), want);
+    EXPECT_EQ(outcome(client.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {})), want);
+    std::string fetched;
+    EXPECT_EQ(outcome(qz::core::Fetch(origin + "/r.csv", [&](std::string_view chunk) {
+                fetched.append(chunk);
+                return qz::Status{};
+              })),
+              want);
+    EXPECT_EQ(fetched, row.body);
+  }
 }
 
 // The built program's own limits: a TLS handshake that is never answered ends after 10 seconds

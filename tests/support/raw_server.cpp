@@ -124,7 +124,8 @@ void resetConnection(int fd) {
   ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
 }
 
-TunnelProxy::TunnelProxy(Kind kind, int port) : kind_(kind), target_(port), server_([this](int fd) { serve(fd); }) {}
+TunnelProxy::TunnelProxy(Kind kind, int port, unsigned char method)
+    : kind_(kind), target_(port), method_(method), server_([this](int fd) { serve(fd); }) {}
 
 std::vector<std::string> TunnelProxy::asked() const {
   std::lock_guard lock(mu_);
@@ -136,16 +137,49 @@ std::vector<std::string> TunnelProxy::heads() const {
   return heads_;
 }
 
-namespace {
+std::vector<std::string> TunnelProxy::greetings() const {
+  std::unique_lock lock(mu_);
+  ended_.wait(lock, [this] { return !serving_; });
+  return greetings_;
+}
 
-// What a SOCKS5 client asks for, once it is greeted: "host:port", "" when it asks for
-// something else.
-std::string socksRequest(int fd) {
-  // Greeting: version 5 and the methods offered; "no authentication" is taken.
+std::vector<std::string> TunnelProxy::logins() const {
+  std::unique_lock lock(mu_);
+  ended_.wait(lock, [this] { return !serving_; });
+  return logins_;
+}
+
+// What a SOCKS5 client asks for, once it is greeted (and logged in where the method asks for
+// it): "host:port", "" when it asks for something else or stops before.
+std::string TunnelProxy::socksRequest(int fd) {
+  // Greeting: version 5 and the methods offered, answered with the method chosen.
   unsigned char head[2];
   if (!readExactly(fd, head, 2) || head[0] != 5) return "";
   std::string methods(head[1], '\0');
-  if (!readExactly(fd, methods.data(), methods.size()) || !writeAll(fd, "\x05\x00", 2)) return "";
+  const bool greeted = readExactly(fd, methods.data(), methods.size());
+  {
+    std::lock_guard lock(mu_);
+    greetings_.push_back(std::string(reinterpret_cast<const char*>(head), 2) + methods);
+  }
+  const unsigned char chosen[2] = {5, method_};
+  if (!greeted || !writeAll(fd, chosen, 2)) return "";
+  if (method_ == 2) {
+    // A login: version 1, the user name and the password, each after its length.
+    std::string login;
+    auto take = [&](size_t n) {
+      for (char c; n > 0 && readExactly(fd, &c, 1); --n) login.push_back(c);
+      return n == 0;
+    };
+    const bool taken = take(2) && take(static_cast<unsigned char>(login[1])) && take(1) &&
+                       take(static_cast<unsigned char>(login.back()));
+    {
+      std::lock_guard lock(mu_);
+      logins_.push_back(login);
+    }
+    if (!taken || !writeAll(fd, "\x01\x00", 2)) return "";
+  } else if (method_ != 0) {
+    return "";
+  }
   // Request: version, CONNECT, reserved, address type, address, port.
   unsigned char req[4];
   if (!readExactly(fd, req, 4) || req[1] != 1) return "";
@@ -167,6 +201,8 @@ std::string socksRequest(int fd) {
   if (!readExactly(fd, port, 2)) return "";
   return host + ":" + std::to_string(port[0] << 8 | port[1]);
 }
+
+namespace {
 
 // What an HTTP client asks for with CONNECT: "host:port", "" when it asks for something else;
 // `head` takes the request's head.
@@ -193,6 +229,20 @@ void relay(int a, int b) {
 }  // namespace
 
 void TunnelProxy::serve(int fd) {
+  {
+    std::lock_guard lock(mu_);
+    serving_ = true;
+  }
+  struct Ended {
+    TunnelProxy* proxy;
+    ~Ended() {
+      {
+        std::lock_guard lock(proxy->mu_);
+        proxy->serving_ = false;
+      }
+      proxy->ended_.notify_all();
+    }
+  } ended{this};
   std::string head;
   const std::string asked = kind_ == Kind::Socks5 ? socksRequest(fd) : connectRequest(fd, head);
   if (asked.empty()) return;

@@ -2,6 +2,7 @@
 // are not HTTP servers (a SOCKS proxy, a server that answers something other than HTTP).
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -44,26 +45,38 @@ void sendAll(int fd, std::string_view bytes);
 // A connection to `port` on 127.0.0.1: its socket, -1 when it was not made.
 int connectTo(int port);
 
-// A proxy on loopback that opens tunnels: SOCKS5 (taking no credentials) or HTTP's CONNECT.
-// It records the host each client asks for and joins the client to `port` on 127.0.0.1
-// whatever it asked for.
+// A proxy on loopback that opens tunnels: SOCKS5 or HTTP's CONNECT. It records the host each
+// client asks for and joins the client to `port` on 127.0.0.1 whatever it asked for. As a
+// SOCKS5 proxy it answers each greeting with the method `method` (0, no authentication;
+// 2, a login, which it takes whatever it holds; any other, then it closes).
 class TunnelProxy {
  public:
   enum class Kind { Socks5, Connect };
-  TunnelProxy(Kind kind, int port);
+  TunnelProxy(Kind kind, int port, unsigned char method = 0);
   int port() const { return server_.port(); }
   // "host:port" of each tunnel asked for, as it came (a SOCKS address of type domain name, or
   // "ip ADDRESS:port" for one of an IP type).
   std::vector<std::string> asked() const;
   // The head of each CONNECT request, as it came ("" for SOCKS).
   std::vector<std::string> heads() const;
+  // Each SOCKS5 greeting as it came (version, number of methods, methods), once the
+  // connection it came on has ended.
+  std::vector<std::string> greetings() const;
+  // What came in answer to each request for a login, as it came: a whole login (version,
+  // length, user name, length, password), or the part that came before the client closed;
+  // once the connection it came on has ended.
+  std::vector<std::string> logins() const;
 
  private:
   void serve(int fd);
+  std::string socksRequest(int fd);
   Kind kind_;
   int target_;
+  unsigned char method_;
   mutable std::mutex mu_;
-  std::vector<std::string> asked_, heads_;
+  mutable std::condition_variable ended_;
+  bool serving_ = false;  // a connection is being served
+  std::vector<std::string> asked_, heads_, greetings_, logins_;
   RawServer server_;
 };
 

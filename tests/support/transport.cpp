@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -62,6 +63,67 @@ Cert makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PK
   return cert;
 }
 
+std::string fromHex(std::string_view hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  return out;
+}
+
+std::string bigEndian(uint64_t value, size_t bytes) {
+  std::string out(bytes, '\0');
+  for (size_t i = bytes; i > 0; --i, value >>= 8) out[i - 1] = static_cast<char>(value & 0xff);
+  return out;
+}
+
+// A TLS record's header: its type, TLS 1.2's version (every record carries it), its length.
+std::string recordHeader(int type, size_t length) {
+  return std::string(1, static_cast<char>(type)) + "\x03\x03" + bigEndian(length, 2);
+}
+
+std::string hmac(std::string_view key, std::string_view data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned length = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+       data.size(), out, &length);
+  return std::string(reinterpret_cast<const char*>(out), length);
+}
+
+// TLS 1.3's HKDF-Expand-Label with no context, for at most one block (32 bytes).
+std::string expandLabel(std::string_view secret, std::string_view label, size_t length) {
+  const std::string full = "tls13 " + std::string(label);
+  std::string info = bigEndian(length, 2) + static_cast<char>(full.size()) + full;
+  info += std::string("\0\x01", 2);  // the empty context, then the block's counter
+  return hmac(secret, info).substr(0, length);
+}
+
+// TLS 1.2's pseudo-random function (P_SHA256) over a label and its seed.
+std::string prf(std::string_view secret, const std::string& labelAndSeed, size_t length) {
+  std::string out, a = labelAndSeed;
+  while (out.size() < length) {
+    a = hmac(secret, a);
+    out += hmac(secret, a + labelAndSeed);
+  }
+  return out.substr(0, length);
+}
+
+// AES-128-GCM: the sealed text, then its 16-byte tag.
+std::string seal(std::string_view key, std::string_view nonce, std::string_view aad, std::string_view text) {
+  auto bytes = [](std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); };
+  std::string out(text.size() + 16, '\0');
+  auto* to = reinterpret_cast<unsigned char*>(out.data());
+  int n = 0;
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!ctx || EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+      EVP_EncryptUpdate(ctx, nullptr, &n, bytes(aad), static_cast<int>(aad.size())) != 1 ||
+      EVP_EncryptUpdate(ctx, to, &n, bytes(text), static_cast<int>(text.size())) != 1 ||
+      EVP_EncryptFinal_ex(ctx, to + n, &n) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, to + text.size()) != 1)
+    ADD_FAILURE() << "sealing a record";
+  EVP_CIPHER_CTX_free(ctx);
+  return out;
+}
+
 template <class Write>
 void writePEM(const std::string& path, Write write) {
   FILE* f = std::fopen(path.c_str(), "w");
@@ -112,11 +174,27 @@ TlsServer::~TlsServer() {
   thread_.join();
 }
 
-TlsSession::TlsSession(const TestCA& ca, int fd) : ctx_(SSL_CTX_new(TLS_server_method())) {
+TlsSession::TlsSession(const TestCA& ca, int fd, Version version) : ctx_(SSL_CTX_new(TLS_server_method())) {
   if (!ctx_ || SSL_CTX_use_certificate_chain_file(ctx_, ca.certFile().c_str()) != 1 ||
       SSL_CTX_use_PrivateKey_file(ctx_, ca.keyFile().c_str(), SSL_FILETYPE_PEM) != 1)
     return;
+  if (version != Version::Any) {
+    const int v = version == Version::Tls12 ? TLS1_2_VERSION : TLS1_3_VERSION;
+    SSL_CTX_set_min_proto_version(ctx_, v);
+    SSL_CTX_set_max_proto_version(ctx_, v);
+    SSL_CTX_set_cipher_list(ctx_, "ECDHE-ECDSA-AES128-GCM-SHA256");
+    SSL_CTX_set_ciphersuites(ctx_, "TLS_AES_128_GCM_SHA256");
+    SSL_CTX_set_options(ctx_, SSL_OP_NO_TICKET);
+    SSL_CTX_set_num_tickets(ctx_, 0);
+    // The secret the server's records are sealed with, as the key log names it.
+    SSL_CTX_set_keylog_callback(ctx_, [](const SSL* ssl, const char* line) {
+      const std::string_view text(line);
+      if (text.starts_with("SERVER_TRAFFIC_SECRET_0 ") || text.starts_with("CLIENT_RANDOM "))
+        static_cast<TlsSession*>(SSL_get_app_data(ssl))->secret_ = QZ_TU::fromHex(text.substr(text.rfind(' ') + 1));
+    });
+  }
   ssl_ = SSL_new(ctx_);
+  if (ssl_) SSL_set_app_data(ssl_, this);
   if (ssl_ && SSL_set_fd(ssl_, fd) == 1 && SSL_accept(ssl_) == 1) return;
   SSL_free(ssl_);
   ssl_ = nullptr;
@@ -149,7 +227,40 @@ void TlsSession::write(std::string_view bytes) {
     const int n = SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()));
     if (n <= 0) break;
     bytes.remove_prefix(static_cast<size_t>(n));
+    written_ += (static_cast<uint64_t>(n) + SSL3_RT_MAX_PLAIN_LENGTH - 1) / SSL3_RT_MAX_PLAIN_LENGTH;
   }
+}
+
+void TlsSession::sendAlert(int level, int description) {
+  using namespace QZ_TU;
+  if (!ssl_ || secret_.empty()) {
+    ADD_FAILURE() << "an alert sent on a session of no given version";
+    return;
+  }
+  const std::string alert = {static_cast<char>(level), static_cast<char>(description)};
+  std::string record;
+  if (SSL_version(ssl_) == TLS1_3_VERSION) {
+    // An application data record whose content, once opened, is the alert (type 21); its nonce
+    // the traffic IV with the record's sequence number laid over its end.
+    std::string nonce = expandLabel(secret_, "iv", 12);
+    const std::string seq = bigEndian(written_, 8);
+    for (size_t i = 0; i < seq.size(); ++i) nonce[4 + i] = static_cast<char>(nonce[4 + i] ^ seq[i]);
+    record = recordHeader(23, alert.size() + 1 + 16);
+    record += seal(expandLabel(secret_, "key", 16), nonce, record, alert + "\x15");
+  } else {
+    // An alert record with its explicit nonce (the sequence number: the server's Finished was
+    // the first of its records under these keys), sealed with the server's key and salt.
+    unsigned char randoms[64];
+    SSL_get_server_random(ssl_, randoms, 32);
+    SSL_get_client_random(ssl_, randoms + 32, 32);
+    const std::string keys =
+        prf(secret_, "key expansion" + std::string(reinterpret_cast<const char*>(randoms), sizeof randoms), 40);
+    const std::string seq = bigEndian(written_ + 1, 8);
+    record = recordHeader(21, seq.size() + alert.size() + 16) + seq;
+    record += seal(keys.substr(16, 16), keys.substr(36, 4) + seq, seq + recordHeader(21, alert.size()), alert);
+  }
+  sendAll(SSL_get_fd(ssl_), record);
+  ++written_;
 }
 
 void TlsSession::failOnBadRecord() {

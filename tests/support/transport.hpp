@@ -2,6 +2,7 @@
 // program's environment for a scope, and bodies in the codings of HTTP (support/codings.hpp).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,7 +63,10 @@ class TlsServer {
 // certificate a TestCA made: for servers that misbehave after the handshake.
 class TlsSession {
  public:
-  TlsSession(const TestCA& ca, int fd);  // completes the handshake
+  // The version the server takes: any the client offers, or only TLS 1.2 or TLS 1.3 (each with
+  // one AES-128-GCM cipher and no session ticket, so that sendAlert can add to its records).
+  enum class Version { Any, Tls12, Tls13 };
+  TlsSession(const TestCA& ca, int fd, Version version = Version::Any);  // completes the handshake
   ~TlsSession();
   TlsSession(const TlsSession&) = delete;
   TlsSession& operator=(const TlsSession&) = delete;
@@ -74,6 +78,10 @@ class TlsSession {
   // Makes the server's TLS fail on a record that does not decrypt, as if the client had sent
   // it: the server sends the client a fatal bad_record_mac alert.
   void failOnBadRecord();
+  // Sends the client an alert (its level, 1 for a warning or 2 for a fatal one, and its
+  // description) as the connection's next record, sealed with the server's keys: alerts that
+  // OpenSSL's API never sends, such as user_canceled. For a session of a given version only.
+  void sendAlert(int level, int description);
   // Copies bytes both ways between the client and `upstream` (a plain socket, closed after)
   // until either side closes: the TLS end of a tunnel.
   void relay(int upstream);
@@ -81,6 +89,8 @@ class TlsSession {
  private:
   ssl_ctx_st* ctx_ = nullptr;
   ssl_st* ssl_ = nullptr;
+  std::string secret_;    // the server's traffic secret (TLS 1.3) or the master secret (TLS 1.2)
+  uint64_t written_ = 0;  // application data records sent
 };
 
 // While it lives, the environment the program reads (io::getenv) is `env` and nothing else.
