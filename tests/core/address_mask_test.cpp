@@ -58,6 +58,15 @@ TEST(AddressMask, APasswordWithAMarkOfAnAddressShowsNowhere) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
   }
+  // Through a SOCKS proxy that asks for a login Go's dialer refuses: its refusal names no host
+  // that stands where the password may be.
+  TunnelProxy socks(TunnelProxy::Kind::Socks5, closedPort(), 2);
+  const std::string out = env.dir().file("r.csv", "old");
+  const std::string proxyAt = "127.0.0.1:" + std::to_string(socks.port());
+  const RunResult r = fetchInto(env, "http://h.test:12/PW@files.test/x", out, {{"HTTP_PROXY", "socks5://@" + proxyAt}});
+  EXPECT_EQ(r.err, "Error: Get \"http://h.test:***@files.test/x\": socks connect tcp " + proxyAt +
+                       "->***: invalid username/password\n");
+  EXPECT_EQ(r.status, 1);
 }
 
 // Passwords of letters that nothing else in an address holds, nor any text the program prints,
