@@ -67,10 +67,7 @@ using transfer::urlError;
 // is wrong with the address.
 Status checkURL(std::string_view method, std::string_view url) {
   QZ_TRY_ASSIGN(const URLParts p, parseURL(url));
-  const std::string scheme = lowerASCII(p.scheme);
-  if (scheme != "http" && scheme != "https")
-    return fail(urlError(method, url, "unsupported protocol scheme \"" + scheme + "\""));
-  if (!p.namesHost()) return fail(urlError(method, url, "http: no Host in request URL"));
+  if (const std::string why = unsendable(p); !why.empty()) return fail(urlError(method, url, why));
   return {};
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/curl_loader.hpp"
 #include "core/fsutil.hpp"
-#include "core/gofmt.hpp"
 #include "core/io.hpp"
 #include "core/proxy.hpp"
 #include "core/receive.hpp"
@@ -74,10 +73,7 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
   char errbuf[CURL_ERROR_SIZE];
   for (int redirects = 0;; ++redirects) {
     auto urlError = [&](std::string_view reason) { return transfer::urlError("GET", shown, reason); };
-    const URLParts parts = splitURL(target);
-    if (const std::string scheme = lowerASCII(parts.scheme); scheme != "http" && scheme != "https")
-      return fail(urlError("unsupported protocol scheme " + gofmt::quote(scheme)));
-    if (!parts.namesHost()) return fail(urlError("http: no Host in request URL"));
+    if (const std::string why = unsendable(splitURL(target)); !why.empty()) return fail(urlError(why));
     auto via = proxy::forURL(target, io::getenvNonEmpty);
     if (!via) return fail(urlError(via.error().text()));
     std::unique_ptr<CURL, EasyDeleter> h(api->easy_init(), EasyDeleter{api});
@@ -119,14 +115,14 @@ Result<int64_t> Fetch(std::string_view url, const FetchSink& sink, const Timeout
                   terminal::safe(st.errorBody));
     if (!st.answer.decodeError.empty()) return fail(st.answer.decodeError);  // a body's failure names no address
     if (done.rc != CURLE_OK || !st.answer.complete)
-      return fail(transfer::failure(
-          *api, e, {.method = "GET",
-                                             .url = shown,
-                                             .via = *via,
-                                             .done = done,
-                                             .answer = st.answer,
-                                             .errbuf = errbuf,
-                                             .concealedHost = hop.concealed}));
+      return fail(transfer::failure(*api, e,
+                                    {.method = "GET",
+                                     .url = shown,
+                                     .via = *via,
+                                     .done = done,
+                                     .answer = st.answer,
+                                     .errbuf = errbuf,
+                                     .concealedHost = hop.concealed}));
     if (!st.answer.codings.complete()) return fail("unexpected EOF");
     return st.written;
   }

@@ -315,7 +315,7 @@ std::optional<std::string> refusedLogin(const Proxy& proxy, const Endpoint& to, 
   // Only such a login makes libcurl find a user name too long (see apply).
   if (proxy.scheme != "socks5" || proxy.loginUsable() || rc != CURLE_PROXY || proxyError != CURLPX_LONG_USER)
     return std::nullopt;
-  return "socks connect tcp " + proxy.shownAddress() + "->" + (to.concealed ? "***" : hostPort(to.host, to.port)) +
+  return "socks connect tcp " + proxy.shownAddress() + "->" + to.shownAddress() +
          ": invalid username/password";
 }
 

@@ -303,11 +303,9 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   };
   if (via && via->concealed) conceal(via->host);
   if (target.concealed) conceal(target.host);
-  const std::string targetHost = target.concealed ? "***" : target.host;
   // The first hop: the proxy, else the host; through a proxy, its failures are named as such.
   const std::string prefix = via ? "proxyconnect tcp: " : "";
-  const std::string dial =
-      prefix + "dial tcp " + (via ? via->shownAddress() : target.concealed ? "***" : hostPort(target.host, target.port));
+  const std::string dial = prefix + "dial tcp " + (via ? via->shownAddress() : target.shownAddress());
 
   long osErrno = 0, connectCode = 0;
   char* ip = nullptr;
@@ -351,7 +349,7 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   }
   // Through a proxy the only name looked up here is the proxy's.
   if (rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST)
-    return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : targetHost) + ": no such host");
+    return withURL(prefix + "dial tcp: lookup " + (via ? via->shownHost() : target.shownHost()) + ": no such host");
   if (!reached && !timedOut && rc == CURLE_COULDNT_CONNECT)
     return withURL(dial + ": " + (osErrno ? "connect: " + errnoText : std::string(api.easy_strerror(rc))));
   if (via) {

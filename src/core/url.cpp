@@ -115,6 +115,13 @@ Error parseError(std::string_view address, std::string_view url, std::string_vie
   return Error(std::string("parse ").append(quotedURL(address, url)).append(": ").append(why));
 }
 
+std::string unsendable(const URLParts& p) {
+  if (const std::string scheme = lowerASCII(p.scheme); scheme != "http" && scheme != "https")
+    return "unsupported protocol scheme " + gofmt::quote(scheme);
+  if (!p.namesHost()) return "http: no Host in request URL";
+  return {};
+}
+
 bool URLParts::namesHost() const {
   if (opaque || !hasAuthority) return false;
   const size_t at = authority.rfind('@');
@@ -148,7 +155,6 @@ URLParts splitURL(std::string_view url) {
     p.hasAuthority = true;
     p.authority = rest.substr(start + 2, pathAt - start - 2);
   }
-  p.head = rest.substr(0, pathAt);
   p.path = rest.substr(pathAt);
   return p;
 }
@@ -388,6 +394,8 @@ NamedAddress named(std::string sent, const NamedAddress& from) {
   std::string shown = lowerASCII(to.scheme).append(to.scheme.empty() ? "***" : "://***");
   return {.sent = std::move(sent), .shown = std::move(shown), .concealed = true, .tainted = true};
 }
+
+std::string Endpoint::shownAddress() const { return concealed ? "***" : hostPort(host, port); }
 
 std::string hostPort(std::string_view host, std::string_view port) {
   std::string out;

@@ -34,8 +34,9 @@ std::string unescape(std::string_view s, bool plusIsSpace = true);
 std::string maskURLSecrets(std::string_view url);
 // What of an address (a URL, a Location, a proxy setting) is never shown, [first, last): from
 // after the first ':' past its "scheme://" (or its start, when it starts with none, or with one
-// that an empty authority follows) to its last '@'; nothing when no '@' follows such a ':'. A password lies inside wherever its ':', '@', '/',
-// '?' and '#' fall, and so does any host or port a password may have run into.
+// that an empty authority follows) to its last '@'; nothing when no '@' follows such a ':'. A
+// password lies inside wherever its ':', '@', '/', '?' and '#' fall, and so does any host or
+// port a password may have run into.
 std::optional<std::pair<size_t, size_t>> maskedRange(std::string_view address);
 // `piece`, a part of `address` (or, when it is not, an address of its own), as an error shows
 // it: what of it lies in the address's masked range written "***".
@@ -57,6 +58,8 @@ struct Endpoint {
   // The host or port stands in the URL's masked range (a password with a '/', '?' or '#' may
   // have run into it): an error names neither.
   bool concealed = false;
+  std::string shownHost() const { return concealed ? "***" : host; }
+  std::string shownAddress() const;  // "host:port" as an error names it
 };
 Endpoint endpointOf(std::string_view url);
 // An address of a chain of redirects, as it is sent and as errors name it. Where its masked
@@ -96,7 +99,6 @@ Error parseError(std::string_view address, std::string_view url, std::string_vie
 // with no '/' next, the opaque rest. What each part holds is the caller's to judge.
 struct URLParts {
   std::string_view scheme;     // as given, "" when none
-  std::string_view head;       // the scheme and its ':', "//" and the authority, as given
   bool hasAuthority = false;   // a "//" was read as the authority's start
   std::string_view authority;  // after the "//": user information, host and port
   std::string_view path;       // the path, or the opaque rest
@@ -110,6 +112,10 @@ struct URLParts {
   bool namesHost() const;
 };
 URLParts splitURL(std::string_view url);
+// Why a request cannot be sent to an address, in the words of Go's transport: `unsupported
+// protocol scheme "ftp"` for a scheme other than http and https, "http: no Host in request
+// URL" for one that names no host; "" when it can.
+std::string unsendable(const URLParts& p);
 
 // An address read as Go's url.Parse reads it, or refused in its words (`parse "URL": why`, the
 // address quoted without its fragment, or whole for a fault in the fragment, masked as
