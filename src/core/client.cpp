@@ -214,9 +214,7 @@ bool startBody(BodyState& st) {
   curl_off_t length = -1;
   if (st.answer->codings.empty()) st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (st.sink) {
-    char* ct = nullptr;
-    st.api->easy_getinfo(st.handle, CURLINFO_CONTENT_TYPE, &ct);
-    auto take = st.sink->accept(status, ct ? std::string_view(ct) : std::string_view(), length);
+    auto take = st.sink->accept(status, st.answer->contentType, length);
     if (!take) {
       st.sinkError = std::move(take).error();
       return false;
@@ -542,9 +540,7 @@ Result<HttpReply> perform(const Transfer& t, const Timeouts& to) {
   // Content-Length said.
   if (!head.codings.complete()) return fail("unexpected EOF");
   api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
-  char* ct = nullptr;
-  api->easy_getinfo(e, CURLINFO_CONTENT_TYPE, &ct);
-  if (ct) reply.content_type = ct;
+  reply.content_type = std::move(head.contentType);
   return reply;
 }
 

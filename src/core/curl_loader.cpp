@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -14,6 +17,19 @@ namespace {
 Api g_api{};
 std::string g_error;  // empty after a successful load
 
+// libcurl's memory: the C library's, each failure counted.
+std::atomic<uint64_t> g_refused{0};
+template <class T>
+T* counted(T* p, bool asked = true) {
+  if (!p && asked) g_refused.fetch_add(1, std::memory_order_relaxed);
+  return p;
+}
+void* curlMalloc(size_t n) { return counted(std::malloc(n)); }
+void curlFree(void* p) { std::free(p); }
+void* curlRealloc(void* p, size_t n) { return counted(std::realloc(p, n), n > 0); }
+char* curlStrdup(const char* s) { return counted(::strdup(s)); }
+void* curlCalloc(size_t n, size_t size) { return counted(std::calloc(n, size)); }
+
 void loadOnce() {
   void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
   if (!lib) {
@@ -21,8 +37,9 @@ void loadOnce() {
     g_error = std::string("load libcurl: ") + (e ? e : "unknown error");
     return;
   }
-  CURLcode (*global_init)(long) = nullptr;
-  const bool ok = dynlib::symbol(lib, "curl_global_init", global_init) &&
+  CURLcode (*global_init)(long, curl_malloc_callback, curl_free_callback, curl_realloc_callback,
+                         curl_strdup_callback, curl_calloc_callback) = nullptr;
+  const bool ok = dynlib::symbol(lib, "curl_global_init_mem", global_init) &&
                   dynlib::symbol(lib, "curl_easy_init", g_api.easy_init) &&
                   dynlib::symbol(lib, "curl_easy_setopt", g_api.easy_setopt) &&
                   dynlib::symbol(lib, "curl_easy_perform", g_api.easy_perform) &&
@@ -61,12 +78,15 @@ void loadOnce() {
     // libcrypto is libssl's own dependency: looked up through it.
     dynlib::symbol(ssl, "X509_verify_cert_error_string", g_api.x509_verify_cert_error_string);
   }
-  if (CURLcode rc = global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
+  if (CURLcode rc = global_init(CURL_GLOBAL_DEFAULT, curlMalloc, curlFree, curlRealloc, curlStrdup, curlCalloc);
+      rc != CURLE_OK) {
     g_error = "load libcurl: curl_global_init failed (" + std::to_string(static_cast<int>(rc)) + ")";
   }
 }
 
 }  // namespace
+
+uint64_t refusedAllocations() { return g_refused.load(std::memory_order_relaxed); }
 
 Result<const Api*> load() {
   static std::once_flag once;

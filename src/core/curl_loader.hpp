@@ -6,6 +6,8 @@
 #include <curl/curl.h>
 #include <openssl/types.h>
 
+#include <cstdint>
+
 #include "core/error.hpp"
 
 namespace qz::core::curl {
@@ -50,8 +52,13 @@ struct Api {
   const char* (*x509_verify_cert_error_string)(long);
 };
 
-// Loads libcurl.so.4 (and finds the libssl it loaded) and runs curl_global_init, once per process. Failure: "load libcurl: ..."
-// (the same error on every later call).
+// Loads libcurl.so.4 (and finds the libssl it loaded) and initialises it, once per process.
+// Failure: "load libcurl: ..." (the same error on every later call).
 Result<const Api*> load();
+
+// How many of libcurl's allocations have failed in this process. libcurl answers both a failed
+// allocation and one of its own limits on a buffer (a head line's, a request head's) with
+// CURLE_OUT_OF_MEMORY: where this did not grow, memory was not the cause.
+uint64_t refusedAllocations();
 
 }  // namespace qz::core::curl

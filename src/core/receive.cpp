@@ -92,10 +92,11 @@ std::optional<Field> splitField(std::string_view line) {
 }
 
 // The fields whose values the program reads, by name without regard to case.
-enum class Known { Other, Location, ContentEncoding, ContentLength, TransferEncoding, Upgrade, Connection };
+enum class Known { Other, Location, ContentType, ContentEncoding, ContentLength, TransferEncoding, Upgrade, Connection };
 Known knownField(std::string_view name) {
   using gofmt::equalFoldASCII;
   if (equalFoldASCII(name, "Location")) return Known::Location;
+  if (equalFoldASCII(name, "Content-Type")) return Known::ContentType;
   if (equalFoldASCII(name, "Upgrade")) return Known::Upgrade;
   if (equalFoldASCII(name, "Connection")) return Known::Connection;
   if (equalFoldASCII(name, "Content-Encoding")) return Known::ContentEncoding;
@@ -146,6 +147,7 @@ bool Answer::startHead(std::string_view statusLine) {
   length = -1;
   untilClose = false;
   location.clear();
+  contentType.clear();
   fields_.clear();
   foldedCoding_ = foldedLength_ = false;
   using Fault = StatusLine::Fault;
@@ -238,15 +240,19 @@ bool Answer::addLine(std::string_view line) {
 // then whether libcurl frames the body as Go does.
 bool Answer::endHead() {
   std::vector<std::string_view> codingsOf, lengths, transfer, connection;
-  std::optional<std::string_view> upgrade;
+  // Of a field read as one value, the first counts, empty or not.
+  std::optional<std::string_view> upgrade, type;
   bool located = false;
   for (const std::string& line : fields_) {
     const auto field = splitField(line);
     if (!field) continue;  // curl refuses such a line before it comes here
     switch (knownField(field->name)) {
       case Known::Location:
-        if (!located) location.assign(field->value);  // the first counts, empty or not
+        if (!located) location.assign(field->value);
         located = true;
+        break;
+      case Known::ContentType:
+        if (!type) type = field->value;
         break;
       case Known::ContentEncoding:
         codingsOf.push_back(field->value);
@@ -312,11 +318,15 @@ bool Answer::endHead() {
     headStarts_ = true;
     return true;
   }
+  contentType.assign(type.value_or(""));
   // A 101 is a final answer with no body, whatever its head says (libcurl would read one as a
   // 200's): the transfer ends at its head. Where it switches protocols (it names an Upgrade and
   // its Connection lists "Upgrade"), its body is the rest of the connection as it comes, which
-  // libcurl reads so only where no length or chunking frames it.
+  // libcurl reads so only where no length or chunking frames it. From HTTP/1.1 on, a Connection
+  // that lists "close" is dropped before the switch is looked for (Go's shouldClose): such an
+  // answer switches nothing.
   if (status == 101) {
+    if (!http10_ && listsToken(connection, "close")) connection.clear();
     if (upgrade.value_or("").empty() || !listsToken(connection, "Upgrade")) {
       complete = noBody = true;
       return false;
@@ -332,7 +342,7 @@ bool Answer::endHead() {
   }
   for (std::string_view coding : codingsOf) codings.add(coding);
   complete = true;
-  untilClose = length < 0 && !chunked;
+  untilClose = length < 0 && !chunked && !http2_;  // HTTP/2's streams frame their bodies
   if (!stopAtRedirect) return true;
   const Hop hop = hopOf(status, !location.empty(), length, chunked);
   redirected = hop != Hop::Answer;
@@ -393,7 +403,15 @@ int debug(CURL*, curl_infotype type, char* data, size_t size, void* arg) {
   // before the header callback sees it.
   if (type != CURLINFO_HEADER_IN || !h->begun || h->headStarts_ || h->complete || !h->headError.empty()) return 0;
   try {
-    h->continuesNothing(withoutEnd(std::string_view(data, size)));
+    const std::string_view line(data, size);
+    if (h->continuesNothing(withoutEnd(line)) || line.empty() || std::string_view(" \t\r\n").find(line[0]) != line.npos)
+      return 0;  // a line that continues a field, or ends the head
+    // curl stores a field line up to its first CR and fails the transfer where no colon comes
+    // before it; Go reads the name up to the colon, CR and all. (curl has refused a line with
+    // no colon at all already.)
+    const size_t colon = line.find(':');
+    if (line.find('\r') < colon && colon != std::string_view::npos)
+      h->headError = "unsupported CR in header field name " + gofmt::quote(line.substr(0, colon));
   } catch (const std::bad_alloc&) {
     h->outOfMemory = true;
   }

@@ -33,7 +33,8 @@ struct Answer {
   bool complete = false;    // the head of a final answer (status 101, 200 and above) has ended
   decoding::Chain codings;  // what its Content-Encoding names: the Content-Length is then not the body's length
   int64_t length = -1;      // its Content-Length, -1 when none or the body is chunked
-  bool untilClose = false;  // its body is all the connection brings: neither a length nor chunks frame it
+  // Its body is all the connection brings: neither a length, chunks nor an HTTP/2 stream frame it.
+  bool untilClose = false;
   // A final answer that has no body though libcurl would read one (a 101 that switches no
   // protocol): the transfer ended at its head, which is the whole answer.
   bool noBody = false;
@@ -53,6 +54,8 @@ struct Answer {
   std::string headError;
   // Of a redirect (see hopOf), its first Location, trimmed.
   std::string location;
+  // Its first Content-Type, as Go's Header.Get reads it ("" when none): libcurl keeps the last.
+  std::string contentType;
   // Set by the caller: an answer that leads on (hopOf) ends the transfer at its head, its
   // body neither waited for nor read, or once its small body is in (taken, neither decoded
   // nor kept, up to kKeptRedirectBody bytes; the transfer may end it early); `redirected`
@@ -105,7 +108,7 @@ struct Answer {
 size_t header(char* data, size_t size, size_t n, void* answer);
 // curl's debug callback, over an Answer: of what curl tells, only the head's lines matter, to
 // name a line curl refuses before the header callback would see it (a first field line that
-// starts with a blank).
+// starts with a blank; a CR in a field's name, which curl cannot store).
 int debug(CURL* handle, curl_infotype type, char* data, size_t size, void* answer);
 
 // A target that takes only bytes as they are: decoded bytes reach it through a buffer.

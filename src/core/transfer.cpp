@@ -16,6 +16,7 @@
 #include "core/io.hpp"
 #include "core/terminal.hpp"
 #include "core/url.hpp"
+#include "core/wire.hpp"
 
 namespace qz::core::transfer {
 
@@ -176,10 +177,12 @@ bool beginsHandshake(std::string_view header) {
 
 // How the TLS of a transfer ended, as the record callback saw it, in the words of Go's TLS
 // (libcurl's for a refused certificate); "" where it saw no such end. The server's
-// close_notify is the connection's end: "EOF", or "unexpected EOF" once the answer has begun.
+// close_notify is the connection's end: "EOF", or "unexpected EOF" once the answer has begun;
+// an end inside a record is "unexpected EOF" wherever it came.
 std::string tlsEnd(const TlsSeen& tls, bool answerBegun) {
   if (tls.alert >= 0) return "remote error: " + alertText(tls.alert);
   if (tls.closed) return answerBegun ? "unexpected EOF" : "EOF";
+  if (tls.cutInRecord) return "unexpected EOF";
   if (!beginsHandshake(tls.firstRecord)) return "tls: first record does not look like a TLS handshake";
   if (!tls.certificate.empty()) return tls.certificate;
   if (tls.sent < 0) return "";
@@ -228,7 +231,7 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
   // The user information goes apart from the address, as Go reads it: libcurl would end it at
   // its first '@'. libcurl sends the user name and password as they are given.
   const URLParts parts = splitURL(s.url);
-  api.easy_setopt(h, CURLOPT_URL, withoutUserinfo(s.url, parts).c_str());
+  api.easy_setopt(h, CURLOPT_URL, addressSent(s.url, parts).c_str());
   if (const auto login = loginOf(parts)) {
     api.easy_setopt(h, CURLOPT_USERNAME, login->user.c_str());
     api.easy_setopt(h, CURLOPT_PASSWORD, login->password.c_str());
@@ -305,6 +308,8 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   const bool httpsProxy = *s.via && (*s.via)->scheme == "https";
   std::optional<Clock::time_point> redirectedAt;
 
+  const uint64_t cutsBefore = wire::recordCuts();
+  const uint64_t refusedBefore = curl::refusedAllocations();
   if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {CURLE_OUT_OF_MEMORY};
   // A transfer that stops without libcurl's word of its end has failed.
   Outcome out{.rc = CURLE_FAILED_INIT};
@@ -378,6 +383,12 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   if (out.rc == CURLE_RECV_ERROR && tls.seen.closed && tls.seen.alert < 0 && answer && answer->complete &&
       answer->untilClose)
     out.rc = CURLE_OK;
+  // A TLS stream that ended inside a record ended no body, though libcurl took its end as one.
+  if (wire::recordCuts() != cutsBefore) {
+    tls.seen.cutInRecord = true;
+    if (out.rc == CURLE_OK && out.ended == Ended::None && answer && answer->untilClose) out.rc = CURLE_PARTIAL_FILE;
+  }
+  out.memoryRefused = curl::refusedAllocations() != refusedBefore;
   out.tls = std::move(tls.seen);
   return out;
 }
@@ -436,6 +447,20 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   constexpr std::string_view kBroken = "net/http: HTTP/1.x transport connection broken: ";
   if (f.answer.nulLine) return withURL("Nul byte in header");  // as libcurl words a NUL inside a line
   if (!f.answer.headError.empty()) return withURL(std::string(kBroken).append(terminal::safe(f.answer.headError)));
+  // libcurl's own limits, which Go's client does not have, named as what they are: libcurl
+  // words some as memory that ran out, where none of its allocations failed.
+  if (!f.done.memoryRefused) {
+    if (rc == CURLE_OUT_OF_MEMORY && !f.errbuf[0]) {
+      curl_off_t answering = 0;  // set once a byte of the answer has been read
+      api.easy_getinfo(h, CURLINFO_STARTTRANSFER_TIME_T, &answering);
+      if (answering == 0) return withURL(kRequestTooLarge);
+      if (!headEnded) return withURL(std::string(kBroken).append("unsupported header line of 102400 bytes or more"));
+    }
+    // A chunked body's trailer line of 4 KiB or more: a body's failure, in Go's words for its
+    // own limit on a trailer.
+    if (rc == CURLE_RECV_ERROR && std::string_view(f.errbuf) == "Out of memory in chunked-encoding")
+      return Error("http: suspiciously long trailer after chunked body");
+  }
 
   switch (f.done.ended) {
     case Ended::Dial:

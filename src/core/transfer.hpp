@@ -86,12 +86,19 @@ struct TlsSeen {
   // A certificate the client's TLS refused, in libcurl's words ("SSL certificate problem: ..."),
   // kept where libcurl loses them (in a handshake over an https proxy's TLS).
   std::string certificate;
+  // A TLS connection of the transfer (the host's, or an https proxy's) ended inside a record or
+  // a record's header, with no close_notify: cut short, as Go's TLS reads it (libcurl takes it
+  // as the stream's end).
+  bool cutInRecord = false;
 };
 
 struct Outcome {
   CURLcode rc = CURLE_OK;
   Ended ended = Ended::None;
   TlsSeen tls;
+  // An allocation of libcurl's failed while the transfer ran: its "out of memory" may be
+  // memory's. Where none did, libcurl ran into one of its own limits.
+  bool memoryRefused = false;
 };
 // Runs the transfer set up on `handle` (with `s`) to its end on `multi`, ending it where one
 // of the program's limits runs out first: the connection to the first hop (the proxy, else the
@@ -100,7 +107,9 @@ struct Outcome {
 // once (see receive::Answer). An alert from the server that ends the connection as Go's TLS
 // reads it (see TlsSeen) ends the transfer as failed (CURLE_RECV_ERROR where libcurl would go
 // on, or ended well: a body that only the connection's close ends); the server's close_notify
-// ends such a body well, whatever its level.
+// ends such a body well, whatever its level. A TLS connection that ended inside a record (see
+// TlsSeen::cutInRecord) ends no body: a transfer libcurl ended well there was cut short
+// (CURLE_PARTIAL_FILE).
 Outcome perform(const curl::Api& api, Multi& multi, CURL* handle, const Setup& s);
 
 // `Get "URL": reason`: the method with only its first letter upper case, the address as an
@@ -140,7 +149,8 @@ struct Failed {
 // - a connection closed before any answer, or in a TLS handshake: "EOF"; a body cut short:
 //   "unexpected EOF"; a connection reset: "read: connection reset by peer" (the receive's
 //   error, whatever a later write met); the server's close_notify, of either level, is such a
-//   close;
+//   close; a TLS connection that ended inside a record is a stream cut short wherever it ended:
+//   "unexpected EOF" (in a head, a broken connection);
 // - an answer whose head began but did not end (its last line cut, a 1xx head and no more):
 //   "net/http: HTTP/1.x transport connection broken: " and "unexpected EOF", or the receive's
 //   error; a head Go's reader refuses (Answer::headError) likewise, with its reason. Until a
@@ -162,6 +172,13 @@ struct Failed {
 //   reason it names ("tls: ..."), the system's error, or the connection's end.
 // - a SOCKS5 proxy that asks for a login Go's dialer refuses (see proxy::apply): "socks
 //   connect tcp PROXY:PORT->HOST:PORT: invalid username/password".
+// - libcurl's own limits, which Go's client does not have, as what they are where libcurl
+//   words them as memory that ran out (none of its allocations having failed) or a bad
+//   argument: a request head of 1 MiB or more (url.hpp's kRequestTooLarge); a head line of
+//   102400 bytes or more, its end counted, a broken connection: "unsupported header line of
+//   102400 bytes or more"; a CR in a field's name likewise (receive::Answer); a chunked body's
+//   trailer line of 4 KiB or more, a failure of the body in Go's words for its own limit on a
+//   trailer: "http: suspiciously long trailer after chunked body".
 // A transfer that libcurl ended well but whose answer's head never ended fails here too.
 Error failure(const curl::Api& api, CURL* handle, const Failed& f);
 

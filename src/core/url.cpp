@@ -125,6 +125,17 @@ std::string unsendable(const URLParts& p) {
   if (const size_t at = p.authority.rfind('@');
       at != std::string_view::npos && p.authority.substr(0, at).find("%00") != std::string_view::npos)
     return "URL using bad/illegal format or missing URL";
+  // libcurl takes no text of more than 8000000 bytes: the address it is handed (addressSent), a
+  // user name or a password.
+  constexpr size_t kMostText = 8000000;
+  const size_t info = p.hasAuthority ? p.authority.rfind('@') + 1 : 0;  // npos + 1 is 0
+  const size_t sent = p.scheme.size() + 1 + (p.hasAuthority ? 2 + p.authority.size() - info : 0) + p.path.size() +
+                      (p.hasQuery ? 1 + p.query.size() : 0);
+  if (sent > kMostText) return std::string(kRequestTooLarge);
+  if (info > kMostText) {
+    const Login login = loginOf(p).value_or(Login{});
+    if (login.user.size() > kMostText || login.password.size() > kMostText) return std::string(kRequestTooLarge);
+  }
   return {};
 }
 
@@ -146,9 +157,9 @@ std::optional<Login> loginOf(const URLParts& p) {
   return login;
 }
 
-std::string withoutUserinfo(std::string_view url, const URLParts& p) {
+std::string addressSent(std::string_view url, const URLParts& p) {
   const size_t at = p.hasAuthority ? p.authority.rfind('@') : std::string_view::npos;
-  std::string out(url);
+  std::string out(url.substr(0, p.hasFragment ? static_cast<size_t>(p.fragment.data() - url.data()) - 1 : url.size()));
   if (at != std::string_view::npos) out.erase(static_cast<size_t>(p.authority.data() - url.data()), at + 1);
   return out;
 }

@@ -116,8 +116,13 @@ URLParts splitURL(std::string_view url);
 // Why a request cannot be sent to an address, in the words of Go's transport: `unsupported
 // protocol scheme "ftp"` for a scheme other than http and https, "http: no Host in request
 // URL" for one that names no host; for user information that decodes to a NUL, which libcurl
-// cannot carry, libcurl's "URL using bad/illegal format or missing URL"; "" when it can.
+// cannot carry, libcurl's "URL using bad/illegal format or missing URL"; for an address
+// (addressSent) or a user name or password longer than libcurl takes (8000000 bytes),
+// kRequestTooLarge: it would make a request head past libcurl's limit anyway; "" when it can.
 std::string unsendable(const URLParts& p);
+// libcurl's limit on a request's head (with a body under 64 KiB, which it sends in the same
+// piece): 1 MiB. Go's client has none.
+inline constexpr std::string_view kRequestTooLarge = "unsupported request head of 1048576 bytes or more";
 
 // The user name and password an address's user information gives, as Go's client sends them
 // (Basic authorization).
@@ -129,9 +134,9 @@ struct Login {
 // libcurl would stop at the first), decoded as Go decodes it: the user name up to its first
 // ':', the password after it (empty when no ':' follows the name); none without an '@'.
 std::optional<Login> loginOf(const URLParts& p);
-// `url` (split into `p`) without its user information: the address libcurl is handed, its
-// login given apart.
-std::string withoutUserinfo(std::string_view url, const URLParts& p);
+// `url` (split into `p`) without its user information and its fragment: the address libcurl is
+// handed, its login given apart (the fragment is never sent).
+std::string addressSent(std::string_view url, const URLParts& p);
 
 // An address read as Go's url.Parse reads it, or refused in its words (`parse "URL": why`, the
 // address quoted without its fragment, or whole for a fault in the fragment, masked as

@@ -1,5 +1,5 @@
-// Defines `recv` and `SSL_read` for the whole program; its own unit (never batched with others),
-// with the plain declarations of both.
+// Defines `recv`, `SSL_read` and `SSL_shutdown` for the whole program; its own unit (never
+// batched with others), with the plain declarations of them.
 #undef _FORTIFY_SOURCE
 #include "core/wire.hpp"
 
@@ -8,38 +8,66 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace qz::core::wire {
 
 namespace {
 
 thread_local Read t_last;
+thread_local uint64_t t_recordCuts = 0;
+// The SSL_read calls under way on this thread (one reads through another where a TLS connection
+// runs inside an https proxy's), and of the latest outermost one, its connection and the cuts
+// met while it ran.
+thread_local int t_reading = 0;
+thread_local const SSL* t_outer = nullptr;
+thread_local uint64_t t_outerCuts = 0;
 
 void note(const void* buf, long n) {
   if (n <= 0) return;
   t_last = {std::string_view(static_cast<const char*>(buf), static_cast<size_t>(n)), t_last.serial + 1};
 }
 
-using SslRead = int (*)(SSL*, void*, int);
-
-// OpenSSL's own SSL_read: the next definition after this program's (where libssl is linked in),
-// else the one of the libssl that libcurl loaded.
-SslRead opensslRead() {
-  static std::atomic<SslRead> real{nullptr};
-  SslRead fn = real.load(std::memory_order_acquire);
+// One of OpenSSL's functions: the next definition after this program's (where libssl is linked
+// in), else the one of the libssl that libcurl loaded; null where neither is. Looked up once.
+template <class Fn>
+Fn openssl(std::atomic<Fn>& found, const char* name) {
+  Fn fn = found.load(std::memory_order_acquire);
   if (fn) return fn;
-  void* p = ::dlsym(RTLD_NEXT, "SSL_read");
+  void* p = ::dlsym(RTLD_NEXT, name);
   if (!p) {
-    if (void* lib = ::dlopen("libssl.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD)) p = ::dlsym(lib, "SSL_read");
+    if (void* lib = ::dlopen("libssl.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD)) p = ::dlsym(lib, name);
   }
-  fn = reinterpret_cast<SslRead>(p);
-  real.store(fn, std::memory_order_release);
+  fn = reinterpret_cast<Fn>(p);
+  found.store(fn, std::memory_order_release);
   return fn;
+}
+
+using SslRead = int (*)(SSL*, void*, int);
+std::atomic<SslRead> g_read{nullptr};
+std::atomic<int (*)(SSL*)> g_shutdown{nullptr};
+std::atomic<int (*)(const SSL*, int)> g_error{nullptr};
+std::atomic<int (*)(const SSL*)> g_pending{nullptr};
+std::atomic<const char* (*)(const SSL*)> g_state{nullptr};
+
+// Whether a read that gave nothing met the connection's end inside a record: the connection
+// ended (OpenSSL tells it as a system error where its reader cannot tell an end, as libcurl's
+// cannot, else as its own; a close_notify is no such end) while OpenSSL held part of a record's
+// header, or a whole header and not yet all of its record ("RB": reading the body).
+bool endedInsideRecord(SSL* ssl) {
+  const auto error = openssl(g_error, "SSL_get_error");
+  const auto pending = openssl(g_pending, "SSL_has_pending");
+  const auto state = openssl(g_state, "SSL_rstate_string");
+  if (!error || !pending || !state) return false;
+  if (const int e = error(ssl, 0); e != SSL_ERROR_SYSCALL && e != SSL_ERROR_SSL) return false;
+  return pending(ssl) || std::strcmp(state(ssl), "RB") == 0;
 }
 
 }  // namespace
 
 Read last() { return t_last; }
+
+uint64_t recordCuts() { return t_recordCuts; }
 
 }  // namespace qz::core::wire
 
@@ -52,9 +80,32 @@ extern "C" ssize_t recv(int fd, void* buf, size_t n, int flags) {
 }
 
 extern "C" int SSL_read(SSL* ssl, void* buf, int num) {
-  const auto real = qz::core::wire::opensslRead();
+  using namespace qz::core::wire;
+  const auto real = openssl(g_read, "SSL_read");
   if (!real) return -1;  // no OpenSSL in this process: no connection of its to read
+  if (t_reading++ == 0) {
+    t_outer = ssl;
+    t_outerCuts = 0;
+  }
   const int got = real(ssl, buf, num);
-  qz::core::wire::note(buf, got);
+  --t_reading;
+  note(buf, got);
+  if (got == 0 && num > 0 && endedInsideRecord(ssl)) {
+    ++t_recordCuts;
+    ++t_outerCuts;
+  }
   return got;
+}
+
+// libcurl closes a TLS connection with a read (for a close_notify that may have come), then a
+// shutdown: a cut met by that read, or by the reads it made through another connection, is no
+// transfer's. (A cut the transfer met before stays counted: the close's read meets it again.)
+extern "C" int SSL_shutdown(SSL* ssl) {
+  using namespace qz::core::wire;
+  const auto real = openssl(g_shutdown, "SSL_shutdown");
+  if (!real) return -1;
+  if (t_reading == 0 && t_outer == ssl) t_recordCuts -= t_outerCuts;
+  t_outer = nullptr;
+  t_outerCuts = 0;
+  return real(ssl);
 }

@@ -6,7 +6,11 @@
 //
 // The program sees it by defining `recv` and `SSL_read` itself (exported from the executable,
 // so that libcurl's calls resolve to them): each calls the system's or OpenSSL's own and notes
-// what it gave.
+// what it gave. It sees libcurl close a TLS connection by defining `SSL_shutdown` likewise.
+//
+// It also sees where a TLS stream ended. libcurl takes the end of a connection that came with no
+// close_notify as the stream's end, wherever it came; Go's TLS takes it so only at a record's
+// boundary, and reads an end inside a record (or inside a record's header) as a stream cut short.
 #pragma once
 
 #include <cstddef>
@@ -20,5 +24,10 @@ struct Read {
   uint64_t serial = 0;     // counts this thread's reads; 0 before the first
 };
 Read last();
+
+// How many TLS streams this thread's reads for a transfer have met the end of inside a record:
+// the connection ended (without close_notify) where OpenSSL held part of a record or of a
+// record's header. Reads that close a connection (see SSL_shutdown) are not counted.
+uint64_t recordCuts();
 
 }  // namespace qz::core::wire

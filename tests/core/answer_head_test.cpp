@@ -6,6 +6,7 @@
 // libcurl would frame otherwise (a line that starts with CR, a folded framing field) is refused.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ TEST(AnswerHead, AFinal101CarriesNoBody) {
       head + "Transfer-Encoding: chunked\r\n\r\n" + "3\r\n{\"c\r\n0\r\n\r\n",
       head + "Upgrade: websocket\r\n\r\n" + envelope,             // no Connection: Upgrade
       head + "Connection: Upgrade\r\nUpgrade:\r\n\r\n" + envelope,  // an empty Upgrade
+      // A Connection that lists "close" is dropped before the switch is looked for.
+      head + "Connection: upgrade, close\r\nUpgrade: websocket\r\n\r\n" + envelope,
+      head + "Connection: Upgrade\r\nConnection: close\r\nUpgrade: websocket\r\n\r\n" + envelope,
   };
   const std::string file = env.dir().file("pic.png", "PK\x03\x04 bytes");
   const std::vector<std::string> commands[] = {{"ad", "get"}, {"file", "image", "upload", "--image-file", file}};
@@ -216,6 +220,12 @@ TEST(AnswerHead, AHeadIsAnAnswerOnlyOnceItHasEndedAsGoReadsIt) {
       {"a 101 that switches protocols",
        {{"/f", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\nConnection: keep-alive, UPGRADE\r\n\r\nabc"}},
        "", "download_url returned http 101: abc", {"/f"}},
+      {"a 101 whose Connection holds close",
+       {{"/f", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\nConnection: Upgrade\r\nConnection: Close\r\n\r\nabc"}},
+       "", "download_url returned http 101: ", {"/f"}},
+      {"an HTTP/1.0 101 whose Connection holds close",
+       {{"/f", "HTTP/1.0 101 Switching Protocols\r\nUpgrade: x\r\nConnection: close, Upgrade\r\n\r\nabc"}}, "",
+       "download_url returned http 101: abc", {"/f"}},
       {"a 101 that switches protocols, framed by a length",
        {{"/f", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\nConnection: Upgrade\r\nContent-Length: 2\r\n\r\nabc"}},
        "/f", broken + "unsupported protocol switch framed by \"Content-Length\"", {"/f"}},
@@ -341,6 +351,87 @@ TEST(AnswerHead, AHeadLineThatStartsWithNulEndsTheTransferAtOnce) {
       }
       EXPECT_EQ(fetched.status, c.refused ? 1 : 0);
     }
+  }
+}
+
+// libcurl's own limits, which Go's client does not have, are named as what they are, never as
+// memory that ran out or a bad argument: a head line of 102400 bytes or more (a field's, a
+// status line's, its line end counted), a CR in a field's name (which curl cannot store), a
+// chunked body's trailer line of 4 KiB or more (a failure of the body), a request head of 1 MiB
+// or more (an address that long; one longer than the 8000000 bytes libcurl takes of any text is
+// refused before anything connects). Through `ad get` and a download address alike.
+TEST(AnswerHead, LibcurlsOwnLimitsAreNamedAsWhatTheyAre) {
+  ApiEnv env;
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":{}})";
+  const std::string length = "Content-Length: " + std::to_string(envelope.size()) + "\r\n\r\n";
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const std::string broken = "net/http: HTTP/1.x transport connection broken: ";
+  const std::string tooLong = broken + "unsupported header line of 102400 bytes or more";
+  auto chunkedWithTrailer = [&](size_t size) {
+    char hex[16];
+    const auto chunk = std::to_chars(hex, hex + sizeof hex, envelope.size(), 16);
+    return ok + "Transfer-Encoding: chunked\r\n\r\n" + std::string(hex, chunk.ptr) + "\r\n" + envelope +
+           "\r\n0\r\nX-T: " + std::string(size - 7, 't') + "\r\n\r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string answer;
+    std::string err;     // after `Error: Get "ADDRESS": `; empty: the answer taken
+    bool inBody = false; // a failure of the body, which names no address
+  };
+  const Case cases[] = {
+      {"a field line of 102400 bytes", ok + "X: " + std::string(102395, 'x') + "\r\n" + length + envelope, tooLong},
+      {"a field line of 102399 bytes", ok + "X: " + std::string(102394, 'x') + "\r\n" + length + envelope, ""},
+      {"a status line of 100 KiB", "HTTP/1.1 200 " + std::string(102400, 'K') + "\r\n" + length + envelope, tooLong},
+      {"a CR in a field's name", ok + "X-A\r: b\r\n" + length + envelope,
+       broken + "unsupported CR in header field name \"X-A\\r\""},
+      {"a CR in a 1xx head's field name", "HTTP/1.1 103 Early Hints\r\nLink\r: </s.css>\r\n\r\n" + ok + length + envelope,
+       broken + "unsupported CR in header field name \"Link\\r\""},
+      {"a CR in a field's value", ok + "X-A: b\rc\r\n" + length + envelope, ""},
+      {"a trailer line of 4096 bytes", chunkedWithTrailer(4096), "http: suspiciously long trailer after chunked body",
+       true},
+      {"a trailer line of 4095 bytes", chunkedWithTrailer(4095), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawServer server([&](int fd) {
+      readRequest(fd);
+      sendAll(fd, c.answer);
+    });
+    const std::string at = "http://127.0.0.1:" + std::to_string(server.port());
+    const RunResult got = env.run({"ad", "get"}, "", {{"QUAZEL_BASE_URL", at}});
+    const std::string out = env.dir().file("r.csv", "old");
+    const RunResult fetched = fetchInto(env, at + "/f", out);
+    if (c.err.empty()) {
+      EXPECT_EQ(got.out, "{}\n");
+      EXPECT_EQ(got.err, "");
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), envelope);
+    } else {
+      auto failed = [&](const std::string& url) {
+        return "Error: " + (c.inBody ? "" : "Get \"" + url + "\": ") + c.err + "\n";
+      };
+      EXPECT_EQ(got.err, failed(at + "/ad/get/?advertiser_id=" + kTestAdvertiser));
+      EXPECT_EQ(fetched.err, failed(at + "/f"));
+      EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+    }
+    EXPECT_EQ(got.status, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(fetched.status, c.err.empty() ? 0 : 1);
+  }
+  // Requests whose head libcurl does not build, the first once connected, the second before.
+  RawServer taking([](int fd) { readUntil(fd, "\r\n\r\n"); });
+  const std::string at = "http://127.0.0.1:" + std::to_string(taking.port());
+  for (const size_t size : {size_t{1} << 20, size_t{8000000}}) {
+    SCOPED_TRACE(size);
+    const std::string base = at + "/" + std::string(size, 'p');
+    const RunResult got = env.run({"ad", "get"}, "", {{"QUAZEL_BASE_URL", base}});
+    EXPECT_EQ(got.err, "Error: Get \"" + base + "/ad/get/?advertiser_id=" + kTestAdvertiser +
+                           "\": unsupported request head of 1048576 bytes or more\n");
+    const std::string out = env.dir().file("r.csv", "old");
+    const RunResult fetched = fetchInto(env, base, out);
+    EXPECT_EQ(fetched.err, "Error: Get \"" + base + "\": unsupported request head of 1048576 bytes or more\n");
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(fetched.status, 1);
   }
 }
 

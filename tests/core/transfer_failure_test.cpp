@@ -482,6 +482,83 @@ TEST(TransferFailure, ACloseNotifyIsTheConnectionsEnd) {
   }
 }
 
+// A TLS stream ends a body only at a record's boundary, as Go's TLS reads it: one that ends
+// (with no close_notify) inside a record's header, after the header alone, or inside the
+// record's body cuts the answer short, "unexpected EOF", whether it is the host's TLS, reached
+// directly or through an http proxy's tunnel, or an https proxy's own. Here the whole answer,
+// a body that only the close ends, comes in whole records first: an end at the boundary after
+// them is the answer. Through the built program too: `ad get` prints nothing, a download
+// address keeps the old file.
+TEST(TransferFailure, ATlsStreamEndsABodyOnlyAtARecordBoundary) {
+  ApiEnv env;
+  const TestCA ca(env.dir().path(), "qzcli test CA");
+  const std::string whole = R"({"code":0,"message":"OK","request_id":"r1","data":{}})";
+  using Version = TlsSession::Version;
+  enum class Route { Direct, Tunnel, HttpsProxy };
+  struct End {
+    const char* where;
+    size_t keep;  // how much of a record after the answer the server sends before it closes
+  };
+  const End ends[] = {{"at the boundary", 0}, {"inside a header", 3}, {"after a header", 5}, {"inside a record", 25}};
+  for (const Version version : {Version::Tls12, Version::Tls13}) {
+    for (const Route route : {Route::Direct, Route::Tunnel, Route::HttpsProxy}) {
+      for (const End& end : ends) {
+        SCOPED_TRACE(std::string(version == Version::Tls12 ? "TLS 1.2" : "TLS 1.3") + " route " +
+                     std::to_string(static_cast<int>(route)) + ", the stream ending " + end.where);
+        RawServer server([&](int fd) {
+          TlsSession tls(ca, fd, version);
+          tls.readRequest();
+          tls.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+          tls.write(whole.substr(0, 20));
+          tls.write(whole.substr(20));
+          if (end.keep > 0) tls.sendCut(std::string(64, '\n'), end.keep);
+        });
+        const TunnelProxy tunnel(TunnelProxy::Kind::Connect, server.port());
+        const std::string at = "127.0.0.1:" + std::to_string(server.port());
+        std::map<std::string, std::string> vars = {{"SSL_CERT_FILE", ca.caFile()}};
+        std::string origin = "https://" + at;
+        if (route == Route::Tunnel) {
+          origin = "https://api.quazel.test";
+          vars["HTTPS_PROXY"] = "http://127.0.0.1:" + std::to_string(tunnel.port());
+        } else if (route == Route::HttpsProxy) {
+          origin = "http://api.quazel.test";
+          vars["HTTP_PROXY"] = "https://" + at;
+        }
+        const std::string want = end.keep > 0 ? "unexpected EOF" : "<success>";
+        std::string fetched;
+        {
+          const ScopedEnvironment scoped(vars);
+          Client client(origin + "/open_api/v1.3", "t");
+          EXPECT_EQ(outcome(client.Get("/ad/get/", {})), want);
+          EXPECT_EQ(outcome(client.PostMultipart("/file/image/ad/upload/", {{"advertiser_id", "1"}}, {})), want);
+          EXPECT_EQ(outcome(qz::core::Fetch(origin + "/r.csv", [&](std::string_view chunk) {
+                      fetched.append(chunk);
+                      return qz::Status{};
+                    })),
+                    want);
+        }
+        EXPECT_EQ(fetched, whole);
+        if (route != Route::Direct) continue;
+        const RunResult got = env.run({"ad", "get"}, "", {{"QUAZEL_BASE_URL", origin}, {"SSL_CERT_FILE", ca.caFile()}});
+        const std::string out = env.dir().file("r.csv", "old");
+        const RunResult saved = fetchInto(env, origin + "/r.csv", out, {{"SSL_CERT_FILE", ca.caFile()}});
+        if (end.keep > 0) {
+          EXPECT_EQ(got.out, "");
+          EXPECT_EQ(got.err, "Error: unexpected EOF\n");
+          EXPECT_EQ(saved.err, "Error: unexpected EOF\n");
+          EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), "old");
+        } else {
+          EXPECT_EQ(got.out, "{}\n");
+          EXPECT_EQ(saved.err, "fetched " + std::to_string(whole.size()) + " bytes from download_url to " + out + "\n");
+          EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), whole);
+        }
+        EXPECT_EQ(got.status, end.keep > 0 ? 1 : 0);
+        EXPECT_EQ(saved.status, end.keep > 0 ? 1 : 0);
+      }
+    }
+  }
+}
+
 // The built program's own limits: a TLS handshake that is never answered ends after 10 seconds
 // in its own words, for a request and a download address alike, long before the overall limits
 // (30 and 300 seconds) would end it. A run still going after 20 seconds is killed.

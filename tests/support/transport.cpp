@@ -248,6 +248,18 @@ void TlsSession::sendAlert(int level, int description) {
 }
 
 void TlsSession::sendSealed(int type, std::string_view content) {
+  if (ssl_) sendAll(SSL_get_fd(ssl_), sealed(type, content));
+}
+
+void TlsSession::sendCut(std::string_view content, size_t keep) {
+  if (!ssl_ || secret_.empty()) {
+    ADD_FAILURE() << "a record cut on a session of no given version";
+    return;
+  }
+  sendAll(SSL_get_fd(ssl_), sealed(SSL3_RT_APPLICATION_DATA, content).substr(0, keep));
+}
+
+std::string TlsSession::sealed(int type, std::string_view content) {
   using namespace QZ_TU;
   std::string record;
   if (SSL_version(ssl_) == TLS1_3_VERSION) {
@@ -270,9 +282,9 @@ void TlsSession::sendSealed(int type, std::string_view content) {
     record = recordHeader(type, seq.size() + content.size() + 16) + seq;
     record += seal(keys.substr(16, 16), keys.substr(36, 4) + seq, seq + recordHeader(type, content.size()), content);
   }
-  sendAll(SSL_get_fd(ssl_), record);
   ++written_;
   sealing_ = true;
+  return record;
 }
 
 void TlsSession::sendUnopenable() {

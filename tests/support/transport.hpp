@@ -86,6 +86,10 @@ class TlsSession {
   // Sends the client an application data record that no key opens: the client's TLS fails on
   // it as a record whose MAC is bad.
   void sendUnopenable();
+  // Sends the client the first `keep` bytes of an application data record holding `content`,
+  // sealed as sendAlert seals it: a record cut short (its header alone is 5 bytes). For a
+  // session of a given version only.
+  void sendCut(std::string_view content, size_t keep);
   // Copies bytes both ways between the client and `upstream` (a plain socket, closed after)
   // until either side closes: the TLS end of a tunnel.
   void relay(int upstream);
@@ -93,7 +97,8 @@ class TlsSession {
  private:
   ssl_ctx_st* ctx_ = nullptr;
   ssl_st* ssl_ = nullptr;
-  // Sends a record of `type` holding `content`, sealed with the server's keys.
+  // A record of `type` holding `content`, sealed with the server's keys: the next it sends.
+  std::string sealed(int type, std::string_view content);
   void sendSealed(int type, std::string_view content);
 
   std::string secret_;    // the server's traffic secret (TLS 1.3) or the master secret (TLS 1.2)

@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/fsutil.hpp"
 #include "support/cases.hpp"
 #include "support/expect.hpp"
+#include "support/raw_server.hpp"
 #include "support/runner.hpp"
 
 // Each test file keeps its own names (the build may compile several files as one unit).
@@ -253,6 +255,43 @@ TEST(ReportTaskDownload, ASignalDuringTheFetchLeavesNothingBehind) {
     EXPECT_EQ(hidden(), std::vector<std::string>{});
   }
   ::setrlimit(RLIMIT_CORE, &core);
+}
+
+// Of two Content-Type fields, the first is the answer's type, as Go's Header.Get reads it:
+// an envelope typed JSON first is no report to write, a CSV typed so first is one.
+TEST(ReportTaskDownload, TheFirstContentTypeCounts) {
+  ApiEnv env;
+  const std::string envelope = R"({"code":0,"message":"OK","request_id":"r1","data":{"download_url":"https://files.example/r",)"
+                               R"("file_name":"r.csv","output_format":"CSV_DOWNLOAD"}})";
+  struct Case {
+    std::string types, body;
+    std::string err;  // {out} stands for the file's path
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"Content-Type: application/json\r\nContent-Type: text/csv\r\n", envelope,
+       "Error: output_format is CSV_DOWNLOAD/XLSX_DOWNLOAD: pass --fetch to follow download_url and write to --out\n",
+       "old"},
+      {"Content-Type: text/csv\r\nContent-Type: application/json\r\n", "a,b\n1,2", "wrote 7 bytes to {out}\n",
+       "a,b\n1,2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.types);
+    RawServer server([&](int fd) {
+      readRequest(fd);
+      sendAll(fd, "HTTP/1.1 200 OK\r\n" + c.types + "Content-Length: " + std::to_string(c.body.size()) + "\r\n\r\n" +
+                      c.body);
+    });
+    const std::string out = env.dir().file("r.csv", "old");
+    const RunResult r = env.run({"report", "task", "download", "--task-id=T1", "--out=" + out}, "",
+                                {{"QUAZEL_BASE_URL", "http://127.0.0.1:" + std::to_string(server.port())}});
+    std::string err = c.err;
+    if (const size_t at = err.find("{out}"); at != std::string::npos) err.replace(at, 5, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, c.saved == "old" ? 1 : 0);
+    EXPECT_EQ(qz::fsutil::readFile(out).value_or(""), c.saved);
+  }
 }
 
 }  // namespace QZ_TU
