@@ -310,7 +310,7 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
 
   const uint64_t cutsBefore = wire::recordCuts();
   const uint64_t refusedBefore = curl::refusedAllocations();
-  if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {CURLE_OUT_OF_MEMORY};
+  if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {.rc = CURLE_OUT_OF_MEMORY, .memoryRefused = true};
   // A transfer that stops without libcurl's word of its end has failed.
   Outcome out{.rc = CURLE_FAILED_INIT};
   for (;;) {

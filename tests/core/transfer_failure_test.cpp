@@ -488,7 +488,8 @@ TEST(TransferFailure, ACloseNotifyIsTheConnectionsEnd) {
 // directly or through an http proxy's tunnel, or an https proxy's own. Here the whole answer,
 // a body that only the close ends, comes in whole records first: an end at the boundary after
 // them is the answer. Through the built program too: `ad get` prints nothing, a download
-// address keeps the old file.
+// address keeps the old file. Before the answer, such an end is "unexpected EOF" too (where a
+// close at a boundary is "EOF"), in its head a broken connection.
 TEST(TransferFailure, ATlsStreamEndsABodyOnlyAtARecordBoundary) {
   ApiEnv env;
   const TestCA ca(env.dir().path(), "qzcli test CA");
@@ -556,6 +557,23 @@ TEST(TransferFailure, ATlsStreamEndsABodyOnlyAtARecordBoundary) {
         EXPECT_EQ(saved.status, end.keep > 0 ? 1 : 0);
       }
     }
+  }
+  // Before the answer, and in its head, such an end is a stream cut short too.
+  const ScopedEnvironment trusted({{"SSL_CERT_FILE", ca.caFile()}});
+  for (const std::string sent : {"", "HTTP/1.1 200 OK\r\n"}) {
+    SCOPED_TRACE(sent);
+    RawServer server([&](int fd) {
+      TlsSession tls(ca, fd, Version::Tls13);
+      tls.readRequest();
+      if (!sent.empty()) tls.write(sent);
+      tls.sendCut(std::string(64, '\n'), 25);
+    });
+    const std::string origin = "https://127.0.0.1:" + std::to_string(server.port());
+    const std::string reason = std::string(sent.empty() ? "" : "net/http: HTTP/1.x transport connection broken: ") + "unexpected EOF";
+    Client client(origin + "/open_api/v1.3", "t");
+    EXPECT_EQ(outcome(client.Get("/ad/get/", {})), "Get \"" + origin + "/open_api/v1.3/ad/get/\": " + reason);
+    EXPECT_EQ(outcome(qz::core::Fetch(origin + "/r.csv", [](std::string_view) { return qz::Status{}; })),
+              "Get \"" + origin + "/r.csv\": " + reason);
   }
 }
 
