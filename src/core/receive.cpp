@@ -404,13 +404,13 @@ int debug(CURL*, curl_infotype type, char* data, size_t size, void* arg) {
   if (type != CURLINFO_HEADER_IN || !h->begun || h->headStarts_ || h->complete || !h->headError.empty()) return 0;
   try {
     const std::string_view line(data, size);
-    if (h->continuesNothing(withoutEnd(line)) || line.empty() || std::string_view(" \t\r\n").find(line[0]) != line.npos)
-      return 0;  // a line that continues a field, or ends the head
-    // curl stores a field line up to its first CR and fails the transfer where no colon comes
-    // before it; Go reads the name up to the colon, CR and all. (curl has refused a line with
-    // no colon at all already.)
+    if (h->continuesNothing(withoutEnd(line))) return 0;
+    // curl stores a line that starts a field (not one that continues a field or ends the head) up
+    // to its first CR, and fails the transfer where no colon comes before it; Go reads the name up
+    // to the colon, CR and all. (curl has refused a line with no colon at all already.)
     const size_t colon = line.find(':');
-    if (line.find('\r') < colon && colon != std::string_view::npos)
+    const bool startsField = !line.starts_with(' ') && !line.starts_with('\t') && !line.starts_with('\r');
+    if (startsField && colon != std::string_view::npos && line.find('\r') < colon)
       h->headError = "unsupported CR in header field name " + gofmt::quote(line.substr(0, colon));
   } catch (const std::bad_alloc&) {
     h->outOfMemory = true;

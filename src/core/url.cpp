@@ -120,19 +120,19 @@ std::string unsendable(const URLParts& p) {
   if (const std::string scheme = lowerASCII(p.scheme); scheme != "http" && scheme != "https")
     return "unsupported protocol scheme " + gofmt::quote(scheme);
   if (!p.namesHost()) return "http: no Host in request URL";
+  // The user information with its '@', up to the authority's last one.
+  const size_t at = p.authority.rfind('@');
+  const std::string_view info = p.authority.substr(0, at == std::string_view::npos ? 0 : at + 1);
   // libcurl takes the user name and password as C strings: a "%00" (the only way to a NUL there,
   // a raw one being refused before) would cut them where Go sends all.
-  if (const size_t at = p.authority.rfind('@');
-      at != std::string_view::npos && p.authority.substr(0, at).find("%00") != std::string_view::npos)
-    return "URL using bad/illegal format or missing URL";
+  if (info.find("%00") != std::string_view::npos) return "URL using bad/illegal format or missing URL";
   // libcurl takes no text of more than 8000000 bytes: the address it is handed (addressSent), a
   // user name or a password.
   constexpr size_t kMostText = 8000000;
-  const size_t info = p.hasAuthority ? p.authority.rfind('@') + 1 : 0;  // npos + 1 is 0
-  const size_t sent = p.scheme.size() + 1 + (p.hasAuthority ? 2 + p.authority.size() - info : 0) + p.path.size() +
-                      (p.hasQuery ? 1 + p.query.size() : 0);
+  const size_t sent = p.scheme.size() + 1 + (p.hasAuthority ? 2 + p.authority.size() - info.size() : 0) +
+                      p.path.size() + (p.hasQuery ? 1 + p.query.size() : 0);
   if (sent > kMostText) return std::string(kRequestTooLarge);
-  if (info > kMostText) {
+  if (info.size() > kMostText) {
     const Login login = loginOf(p).value_or(Login{});
     if (login.user.size() > kMostText || login.password.size() > kMostText) return std::string(kRequestTooLarge);
   }
