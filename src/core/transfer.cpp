@@ -39,6 +39,10 @@ thread_local std::optional<Clock::time_point>* t_handshakeSince = nullptr;
 struct TlsWatch {
   const curl::Api* api = nullptr;
   receive::Answer* answer = nullptr;  // the transfer's, cut where the server's alert ends the connection
+  // The reads of streams that carry HTTP (wire::streamReads) before the transfer, or before the
+  // latest handshake in it: a stream's cut met before then is no cut of the stream that carries
+  // the answer (one of a connection libcurl gave up for a fresh one, or of an earlier transfer).
+  uint64_t streamsFrom = 0;
   const SSL* handshake = nullptr;
   bool sealed13 = false;  // the record being read is a TLS 1.3 one
   TlsSeen seen;
@@ -55,6 +59,7 @@ void onTlsEvent(const SSL* ssl, int where, int ret) {
   if (where & SSL_CB_HANDSHAKE_START) {
     tls->handshake = ssl;
     tls->seen.firstRecord.clear();
+    tls->streamsFrom = wire::streamReads();
   }
   // A handshake that stops on a failure: where the server's certificate was refused, why, in
   // the words libcurl gives it (which it loses when the alert telling the server so goes out
@@ -286,7 +291,7 @@ void setUp(const curl::Api& api, CURL* h, const Setup& s) {
 
 Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   std::optional<Clock::time_point> handshakeSince;
-  TlsWatch tls{.api = &api, .answer = s.answer};
+  TlsWatch tls{.api = &api, .answer = s.answer, .streamsFrom = wire::streamReads()};
   t_handshakeSince = &handshakeSince;
   t_tls = &tls;
   struct Unwatch {
@@ -308,7 +313,6 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   const bool httpsProxy = *s.via && (*s.via)->scheme == "https";
   std::optional<Clock::time_point> redirectedAt;
 
-  const uint64_t cutsBefore = wire::recordCuts();
   const uint64_t refusedBefore = curl::refusedAllocations();
   if (api.multi_add_handle(multi.get(), h) != CURLM_OK) return {.rc = CURLE_OUT_OF_MEMORY, .memoryRefused = true};
   // A transfer that stops without libcurl's word of its end has failed.
@@ -383,8 +387,9 @@ Outcome perform(const curl::Api& api, Multi& multi, CURL* h, const Setup& s) {
   if (out.rc == CURLE_RECV_ERROR && tls.seen.closed && tls.seen.alert < 0 && answer && answer->complete &&
       answer->untilClose)
     out.rc = CURLE_OK;
-  // A TLS stream that ended inside a record ended no body, though libcurl took its end as one.
-  if (wire::recordCuts() != cutsBefore) {
+  // A TLS stream that ended inside a record ended no body, though libcurl took its end as one:
+  // the stream that carried this answer, met on the connection that carried it.
+  if (wire::lastRecordCut() > tls.streamsFrom) {
     tls.seen.cutInRecord = true;
     if (out.rc == CURLE_OK && out.ended == Ended::None && answer && answer->untilClose) out.rc = CURLE_PARTIAL_FILE;
   }
@@ -483,8 +488,11 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
     api.easy_getinfo(h, CURLINFO_PROXY_ERROR, &proxyError);
     if (const auto refused = proxy::refusedLogin(*via, target, rc, proxyError)) return withURL(*refused);
   }
-  // An https proxy's own TLS: before the way was open, and before a tunnel was answered.
-  if (via && via->scheme == "https" && reached && ready == 0 && connectCode == 0 && !timedOut)
+  // An https proxy's own TLS: before the way was open, and before a tunnel was answered, on a
+  // connection of this transfer's own (a kept one tells neither, its way long open).
+  long connects = 0;
+  api.easy_getinfo(h, CURLINFO_NUM_CONNECTS, &connects);
+  if (via && via->scheme == "https" && reached && connects > 0 && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);
   // The host's handshake (past any proxy) was answered by a plain HTTP server.
   if (rc == CURLE_SSL_CONNECT_ERROR && tls.firstRecord == "HTTP/")

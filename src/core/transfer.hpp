@@ -86,9 +86,12 @@ struct TlsSeen {
   // A certificate the client's TLS refused, in libcurl's words ("SSL certificate problem: ..."),
   // kept where libcurl loses them (in a handshake over an https proxy's TLS).
   std::string certificate;
-  // A TLS connection of the transfer (the host's, or an https proxy's) ended inside a record or
-  // a record's header, with no close_notify: cut short, as Go's TLS reads it (libcurl takes it
-  // as the stream's end).
+  // The TLS stream that carries HTTP (the host's; an https proxy's own for an http address)
+  // ended inside a record or a record's header, with no close_notify, on the connection the
+  // transfer ended on: cut short, as Go's TLS reads it (libcurl takes it as the stream's end).
+  // A cut of a connection libcurl gave up for a fresh one (a kept connection that died before
+  // any byte of the answer, which it retries), or of an https proxy's TLS that the host's
+  // stream met at a record's boundary, is none.
   bool cutInRecord = false;
 };
 

@@ -15,13 +15,14 @@ namespace qz::core::wire {
 namespace {
 
 thread_local Read t_last;
-thread_local uint64_t t_recordCuts = 0;
 // The SSL_read calls under way on this thread (one reads through another where a TLS connection
-// runs inside an https proxy's), and of the latest outermost one, its connection and the cuts
-// met while it ran.
+// runs inside an https proxy's); the outermost ones ended, the latest of them that met a cut,
+// and of the latest, its connection and the cut that stood before it.
 thread_local int t_reading = 0;
+thread_local uint64_t t_streamReads = 0;
+thread_local uint64_t t_lastCut = 0;
 thread_local const SSL* t_outer = nullptr;
-thread_local uint64_t t_outerCuts = 0;
+thread_local uint64_t t_cutBefore = 0;
 
 void note(const void* buf, long n) {
   if (n <= 0) return;
@@ -67,7 +68,9 @@ bool endedInsideRecord(SSL* ssl) {
 
 Read last() { return t_last; }
 
-uint64_t recordCuts() { return t_recordCuts; }
+uint64_t streamReads() { return t_streamReads; }
+
+uint64_t lastRecordCut() { return t_lastCut; }
 
 }  // namespace qz::core::wire
 
@@ -83,29 +86,28 @@ extern "C" int SSL_read(SSL* ssl, void* buf, int num) {
   using namespace qz::core::wire;
   const auto real = openssl(g_read, "SSL_read");
   if (!real) return -1;  // no OpenSSL in this process: no connection of its to read
-  if (t_reading++ == 0) {
-    t_outer = ssl;
-    t_outerCuts = 0;
-  }
+  const bool outermost = t_reading++ == 0;
   const int got = real(ssl, buf, num);
   --t_reading;
   note(buf, got);
-  if (got == 0 && num > 0 && endedInsideRecord(ssl)) {
-    ++t_recordCuts;
-    ++t_outerCuts;
-  }
+  // A read through this one (an https proxy's, below the stream that carries HTTP) meets no cut
+  // of the answer's: what its end does to this stream, this read meets.
+  if (!outermost) return got;
+  t_outer = ssl;
+  t_cutBefore = t_lastCut;
+  ++t_streamReads;
+  if (got == 0 && num > 0 && endedInsideRecord(ssl)) t_lastCut = t_streamReads;
   return got;
 }
 
 // libcurl closes a TLS connection with a read (for a close_notify that may have come), then a
-// shutdown: a cut met by that read, or by the reads it made through another connection, is no
-// transfer's. (A cut the transfer met before stays counted: the close's read meets it again.)
+// shutdown: a cut met by that read is no transfer's. (A cut a transfer's own read met before
+// stands: the close's read meets it again.)
 extern "C" int SSL_shutdown(SSL* ssl) {
   using namespace qz::core::wire;
   const auto real = openssl(g_shutdown, "SSL_shutdown");
   if (!real) return -1;
-  if (t_reading == 0 && t_outer == ssl) t_recordCuts -= t_outerCuts;
+  if (t_reading == 0 && t_outer == ssl) t_lastCut = t_cutBefore;
   t_outer = nullptr;
-  t_outerCuts = 0;
   return real(ssl);
 }

@@ -11,6 +11,10 @@
 // It also sees where a TLS stream ended. libcurl takes the end of a connection that came with no
 // close_notify as the stream's end, wherever it came; Go's TLS takes it so only at a record's
 // boundary, and reads an end inside a record (or inside a record's header) as a stream cut short.
+// Such a cut belongs to the stream that carries HTTP: where a TLS connection runs inside an https
+// proxy's, libcurl reads the inner one, which reads the proxy's through its own reads. A cut of
+// the proxy's TLS that the inner stream meets at one of its own records' boundaries is the inner
+// stream's end, as Go's TLS reads it; one it meets inside a record, a cut of its own.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +29,14 @@ struct Read {
 };
 Read last();
 
-// How many TLS streams this thread's reads for a transfer have met the end of inside a record:
-// the connection ended (without close_notify) where OpenSSL held part of a record or of a
-// record's header. Reads that close a connection (see SSL_shutdown) are not counted.
-uint64_t recordCuts();
+// This thread's reads of a stream that carries HTTP (an SSL_read that no other SSL_read
+// runs), counted as each ends.
+uint64_t streamReads();
+
+// Of those, the latest that met the stream's end inside a record (the connection ended, without
+// close_notify, where OpenSSL held part of a record or of a record's header): its number by
+// streamReads' count, 0 for none. A read that closes a connection (see SSL_shutdown) takes back
+// its own: the latest before it stands again.
+uint64_t lastRecordCut();
 
 }  // namespace qz::core::wire

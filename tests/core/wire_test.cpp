@@ -1,8 +1,8 @@
 // What the program learns of a TLS stream's end as libcurl reads it (core/wire, through the
 // program's own SSL_read and SSL_shutdown, which these calls reach too): a read that meets the
-// connection's end inside a record counts a cut, one at a record's boundary or after a
+// connection's end inside a record is the latest cut, one at a record's boundary or after a
 // close_notify none. libcurl closes a connection with a read and then a shutdown: a cut met by
-// that read counts none, while one a read met before it stays counted.
+// that read is taken back, while one a read met before it stands.
 #include <openssl/ssl.h>
 #include <unistd.h>
 
@@ -30,14 +30,14 @@ TEST(Wire, ARecordCutCountsForTheReadsThatTakeTheStream) {
     const char* name;
     End end;
     Then then;
-    uint64_t cuts;
+    bool cut;  // a read from `before` on met a cut that stands
   };
   const Row rows[] = {
-      {"an end at a record's boundary", End::Boundary, Then::ReadToTheEnd, 0},
-      {"an end inside a record", End::Cut, Then::ReadToTheEnd, 1},
-      {"a close_notify", End::CloseNotify, Then::ReadToTheEnd, 0},
-      {"an end inside a record, then the close", End::Cut, Then::AndClose, 1},
-      {"the close meeting an end inside a record", End::Cut, Then::CloseAfterTheAnswer, 0},
+      {"an end at a record's boundary", End::Boundary, Then::ReadToTheEnd, false},
+      {"an end inside a record", End::Cut, Then::ReadToTheEnd, true},
+      {"a close_notify", End::CloseNotify, Then::ReadToTheEnd, false},
+      {"an end inside a record, then the close", End::Cut, Then::AndClose, true},
+      {"the close meeting an end inside a record", End::Cut, Then::CloseAfterTheAnswer, false},
   };
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ctx(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
   ASSERT_TRUE(ctx);
@@ -54,15 +54,17 @@ TEST(Wire, ARecordCutCountsForTheReadsThatTakeTheStream) {
     std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(ctx.get()), SSL_free);
     ASSERT_TRUE(ssl && SSL_set_fd(ssl.get(), fd) == 1 && SSL_connect(ssl.get()) == 1);
     ASSERT_GT(SSL_write(ssl.get(), "GET / HTTP/1.1\r\n\r\n", 18), 0);
-    const uint64_t before = wire::recordCuts();
+    const uint64_t before = wire::streamReads();
     char buf[64];
     EXPECT_EQ(SSL_read(ssl.get(), buf, sizeof buf), 6);
-    if (row.then != Then::CloseAfterTheAnswer) EXPECT_EQ(SSL_read(ssl.get(), buf, sizeof buf), 0);
+    if (row.then != Then::CloseAfterTheAnswer) {
+      EXPECT_EQ(SSL_read(ssl.get(), buf, sizeof buf), 0);
+    }
     if (row.then != Then::ReadToTheEnd) {
       (void)SSL_read(ssl.get(), buf, 32);
       (void)SSL_shutdown(ssl.get());
     }
-    EXPECT_EQ(wire::recordCuts() - before, row.cuts);
+    EXPECT_EQ(wire::lastRecordCut() > before, row.cut);
     ::close(fd);
   }
 }

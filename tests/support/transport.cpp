@@ -326,12 +326,13 @@ void TlsSession::relay(int upstream) {
   if (upstream >= 0) ::close(upstream);
 }
 
-TlsTunnelProxy::TlsTunnelProxy(const TestCA& ca, int port)
-    : server_([&ca, port](int fd) {
-        TlsSession tls(ca, fd);
+TlsTunnelProxy::TlsTunnelProxy(const TestCA& ca, int port, TlsSession::Version version, size_t cut)
+    : server_([&ca, port, version, cut](int fd) {
+        TlsSession tls(ca, fd, version);
         if (tls.readRequest().starts_with("CONNECT ")) {
           tls.write("HTTP/1.1 200 Connection established\r\n\r\n");
           tls.relay(connectTo(port));
+          if (cut > 0) tls.sendCut(std::string(64, '\n'), cut);
         }
       }) {}
 

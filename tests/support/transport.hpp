@@ -108,10 +108,12 @@ class TlsSession {
 
 // An https proxy on loopback: its TLS with the server certificate a TestCA made (which must
 // outlive it), it answers each CONNECT and joins the client to `port` on 127.0.0.1 whatever it
-// asked for.
+// asked for. Given a `cut`, once the far end of a tunnel has closed, it sends the first `cut`
+// bytes of a record of its own before it closes: its own TLS cut short below a whole inner
+// stream (a session of a given `version` only).
 class TlsTunnelProxy {
  public:
-  TlsTunnelProxy(const TestCA& ca, int port);
+  TlsTunnelProxy(const TestCA& ca, int port, TlsSession::Version version = TlsSession::Version::Any, size_t cut = 0);
   std::string url() const { return "https://127.0.0.1:" + std::to_string(server_.port()); }
 
  private:
