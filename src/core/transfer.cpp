@@ -56,9 +56,12 @@ void onTlsEvent(const SSL* ssl, int where, int ret) {
   }
   TlsWatch* tls = t_tls;
   if (!tls) return;
+  // A handshake begins a stream: how an earlier one ended (a kept connection libcurl gave up for
+  // a fresh one, before any byte of the answer) is none of this one's.
   if (where & SSL_CB_HANDSHAKE_START) {
     tls->handshake = ssl;
     tls->seen.firstRecord.clear();
+    tls->seen.closed = false;
     tls->streamsFrom = wire::streamReads();
   }
   // A handshake that stops on a failure: where the server's certificate was refused, why, in

@@ -65,7 +65,9 @@ class Multi {
   CURLM* multi_;
 };
 
-// What the TLS layer of a transfer met, as OpenSSL told it while `perform` ran.
+// What the TLS layer of a transfer met, as OpenSSL told it while `perform` ran. Where the stream
+// ended (closed, cutInRecord) is the last stream's: that of a kept connection libcurl gave up for
+// a fresh one, before any byte of the answer, is forgotten once the fresh one's handshake begins.
 struct TlsSeen {
   std::string firstRecord;  // the first 5 bytes (a record's header) the server sent in the last handshake
   // The server's first alert that ends its TLS as Go's TLS reads it (its description); -1 for

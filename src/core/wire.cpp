@@ -1,5 +1,5 @@
-// Defines `recv`, `SSL_read` and `SSL_shutdown` for the whole program; its own unit (never
-// batched with others), with the plain declarations of them.
+// Defines `recv`, `SSL_read`, `SSL_connect` and `SSL_shutdown` for the whole program; its own
+// unit (never batched with others), with the plain declarations of them.
 #undef _FORTIFY_SOURCE
 #include "core/wire.hpp"
 
@@ -15,9 +15,9 @@ namespace qz::core::wire {
 namespace {
 
 thread_local Read t_last;
-// The SSL_read calls under way on this thread (one reads through another where a TLS connection
-// runs inside an https proxy's); the outermost ones ended, the latest of them that met a cut,
-// and of the latest, its connection and the cut that stood before it.
+// The SSL_read and SSL_connect calls under way on this thread (one reads through another where a
+// TLS connection runs inside an https proxy's); the outermost reads ended, the latest of them
+// that met a cut, and of the latest, its connection and the cut that stood before it.
 thread_local int t_reading = 0;
 thread_local uint64_t t_streamReads = 0;
 thread_local uint64_t t_lastCut = 0;
@@ -46,6 +46,7 @@ Fn openssl(std::atomic<Fn>& found, const char* name) {
 
 using SslRead = int (*)(SSL*, void*, int);
 std::atomic<SslRead> g_read{nullptr};
+std::atomic<int (*)(SSL*)> g_connect{nullptr};
 std::atomic<int (*)(SSL*)> g_shutdown{nullptr};
 std::atomic<int (*)(const SSL*, int)> g_error{nullptr};
 std::atomic<int (*)(const SSL*)> g_pending{nullptr};
@@ -98,6 +99,18 @@ extern "C" int SSL_read(SSL* ssl, void* buf, int num) {
   ++t_streamReads;
   if (got == 0 && num > 0 && endedInsideRecord(ssl)) t_lastCut = t_streamReads;
   return got;
+}
+
+// A handshake reads its connection through the one below it, where there is one: those reads
+// are the handshake's, below the stream that carries HTTP.
+extern "C" int SSL_connect(SSL* ssl) {
+  using namespace qz::core::wire;
+  const auto real = openssl(g_connect, "SSL_connect");
+  if (!real) return -1;
+  ++t_reading;
+  const int done = real(ssl);
+  --t_reading;
+  return done;
 }
 
 // libcurl closes a TLS connection with a read (for a close_notify that may have come), then a

@@ -6,15 +6,17 @@
 //
 // The program sees it by defining `recv` and `SSL_read` itself (exported from the executable,
 // so that libcurl's calls resolve to them): each calls the system's or OpenSSL's own and notes
-// what it gave. It sees libcurl close a TLS connection by defining `SSL_shutdown` likewise.
+// what it gave. It sees libcurl shake hands on and close a TLS connection by defining
+// `SSL_connect` and `SSL_shutdown` likewise.
 //
 // It also sees where a TLS stream ended. libcurl takes the end of a connection that came with no
 // close_notify as the stream's end, wherever it came; Go's TLS takes it so only at a record's
 // boundary, and reads an end inside a record (or inside a record's header) as a stream cut short.
 // Such a cut belongs to the stream that carries HTTP: where a TLS connection runs inside an https
-// proxy's, libcurl reads the inner one, which reads the proxy's through its own reads. A cut of
-// the proxy's TLS that the inner stream meets at one of its own records' boundaries is the inner
-// stream's end, as Go's TLS reads it; one it meets inside a record, a cut of its own.
+// proxy's, libcurl reads the inner one (and shakes hands on it), which reads the proxy's through
+// its own reads. A cut of the proxy's TLS that the inner stream meets at one of its own records'
+// boundaries is the inner stream's end, as Go's TLS reads it; one it meets inside a record, a cut
+// of its own.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +31,8 @@ struct Read {
 };
 Read last();
 
-// This thread's reads of a stream that carries HTTP (an SSL_read that no other SSL_read
-// runs), counted as each ends.
+// This thread's reads of a stream that carries HTTP (an SSL_read that no other SSL_read or
+// SSL_connect runs), counted as each ends.
 uint64_t streamReads();
 
 // Of those, the latest that met the stream's end inside a record (the connection ended, without
