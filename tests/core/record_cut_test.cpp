@@ -275,14 +275,7 @@ TEST(RecordCut, AnHttpsProxysCutBelowAWholeInnerStreamCutsNoAnswer) {
   for (const Version version : {Version::Tls12, Version::Tls13}) {
     for (const Row& row : rows) {
       SCOPED_TRACE(versionName(version) + ": " + row.what);
-      RawServer host([&](int fd) {
-        TlsSession tls(ca, fd, version);
-        tls.readRequest();
-        tls.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
-        tls.write(whole.substr(0, 20));
-        tls.write(whole.substr(20));
-        if (row.hostKeeps > 0) tls.sendCut(std::string(64, '\n'), row.hostKeeps);
-      });
+      RawServer host([&](int fd) { TlsSession(ca, fd, version).answerUntilClose(whole, row.hostKeeps); });
       const TlsTunnelProxy proxy(ca, host.port(), version, row.proxyKeeps);
       const std::map<std::string, std::string> vars = {{"SSL_CERT_FILE", ca.caFile()}, {"HTTPS_PROXY", proxy.url()}};
       const std::string origin = "https://api.quazel.test";

@@ -506,14 +506,7 @@ TEST(TransferFailure, ATlsStreamEndsABodyOnlyAtARecordBoundary) {
       for (const End& end : ends) {
         SCOPED_TRACE(std::string(version == Version::Tls12 ? "TLS 1.2" : "TLS 1.3") + " route " +
                      std::to_string(static_cast<int>(route)) + ", the stream ending " + end.where);
-        RawServer server([&](int fd) {
-          TlsSession tls(ca, fd, version);
-          tls.readRequest();
-          tls.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
-          tls.write(whole.substr(0, 20));
-          tls.write(whole.substr(20));
-          if (end.keep > 0) tls.sendCut(std::string(64, '\n'), end.keep);
-        });
+        RawServer server([&](int fd) { TlsSession(ca, fd, version).answerUntilClose(whole, end.keep); });
         const TunnelProxy tunnel(TunnelProxy::Kind::Connect, server.port());
         const std::string at = "127.0.0.1:" + std::to_string(server.port());
         std::map<std::string, std::string> vars = {{"SSL_CERT_FILE", ca.caFile()}};

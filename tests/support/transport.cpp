@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -303,6 +304,14 @@ void TlsSession::failOnBadRecord() {
   SSL_set0_rbio(ssl_, bad);
   char buf[64];
   (void)SSL_read(ssl_, buf, sizeof buf);
+}
+
+void TlsSession::answerUntilClose(std::string_view body, size_t cut) {
+  readRequest();
+  write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+  write(body.substr(0, 20));
+  write(body.substr(std::min<size_t>(20, body.size())));
+  if (cut > 0) sendCut(std::string(64, '\n'), cut);
 }
 
 void TlsSession::relay(int upstream) {

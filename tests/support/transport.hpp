@@ -90,6 +90,10 @@ class TlsSession {
   // sealed as sendAlert seals it: a record cut short (its header alone is 5 bytes). For a
   // session of a given version only.
   void sendCut(std::string_view content, size_t keep);
+  // Reads a request and answers it with `body` as a JSON body only the close ends, in two
+  // records; then sends the first `cut` bytes of a further record (as sendCut; none for 0): the
+  // stream ends inside that record, or at a boundary.
+  void answerUntilClose(std::string_view body, size_t cut);
   // Copies bytes both ways between the client and `upstream` (a plain socket, closed after)
   // until either side closes: the TLS end of a tunnel.
   void relay(int upstream);
