@@ -427,13 +427,14 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   const std::string prefix = via ? "proxyconnect tcp: " : "";
   const std::string dial = prefix + "dial tcp " + (via ? via->shownAddress() : target.shownAddress());
 
-  long osErrno = 0, connectCode = 0;
+  long osErrno = 0, connectCode = 0, connects = 0;
   char* ip = nullptr;
   curl_off_t ready = 0;
   api.easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
   api.easy_getinfo(h, CURLINFO_HTTP_CONNECTCODE, &connectCode);
   api.easy_getinfo(h, CURLINFO_PRIMARY_IP, &ip);
   api.easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &ready);  // set once the way to the host is open
+  api.easy_getinfo(h, CURLINFO_NUM_CONNECTS, &connects);  // 0 on a kept connection
   const bool reached = ip && *ip;  // the connection to the first hop was made
   const bool timedOut = f.stalledFor > 0 || rc == CURLE_OPERATION_TIMEDOUT;
   const std::string errnoText = osErrno ? fsutil::errnoText(static_cast<int>(osErrno)) : std::string();
@@ -493,8 +494,6 @@ Error failure(const curl::Api& api, CURL* h, const Failed& f) {
   }
   // An https proxy's own TLS: before the way was open, and before a tunnel was answered, on a
   // connection of this transfer's own (a kept one tells neither, its way long open).
-  long connects = 0;
-  api.easy_getinfo(h, CURLINFO_NUM_CONNECTS, &connects);
   if (via && via->scheme == "https" && reached && connects > 0 && ready == 0 && connectCode == 0 && !timedOut)
     return withURL(prefix + cause);
   // The host's handshake (past any proxy) was answered by a plain HTTP server.
